@@ -1,0 +1,19 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <span>
+#include <vector>
+
+namespace platform {
+
+// Reads a whole file into memory; nullopt when it cannot be opened or read.
+std::optional<std::vector<std::uint8_t>> ReadWholeFile(const std::filesystem::path& path);
+
+// Writes bytes to a temporary file beside `path`, flushes it and renames it over `path`,
+// so the previous file stays whole until the new one is complete. False on any failure,
+// in which case the temporary file is removed and `path` is untouched.
+bool WriteFileAtomic(const std::filesystem::path& path, std::span<const std::uint8_t> bytes);
+
+} // namespace platform
