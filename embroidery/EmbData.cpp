@@ -675,3 +675,14 @@ void CEmbData::SplitLayersAtMarks() {
     m_dirty = true;
     ValidateStitches();
 }
+
+bool CEmbData::IsAllLightColors() const {
+    auto layers = Layers();
+    if (layers.empty()) {
+        return false;
+    }
+    return std::all_of(layers.begin(), layers.end(), [](const CLayerInfo& layer) {
+        const tagColorData c = layer.GetColor();
+        return c.m_red > 220 && c.m_green > 220 && c.m_blue > 220;
+    });
+}

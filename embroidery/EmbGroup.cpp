@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "embroidery/EmbData.h"
 #include "embroidery/EmbMath.h"
 
 namespace {
@@ -250,4 +251,19 @@ std::unique_ptr<CEmbNode> CEmbGroup::Clone() const {
         return nullptr;
     }
     return copy;
+}
+
+bool CEmbGroup::IsAllLightColors() const {
+    if (m_children.empty()) {
+        return false;
+    }
+    for (CEmbNode* child : m_children) {
+        const bool light = child->AsGroup() ? child->AsGroup()->IsAllLightColors()
+                           : child->AsData() ? child->AsData()->IsAllLightColors()
+                                             : false;
+        if (!light) {
+            return false;
+        }
+    }
+    return true;
 }

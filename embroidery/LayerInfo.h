@@ -25,6 +25,7 @@ public:
     int GetThreadCode() const;
     // The brand number of the custom colour; 0 for a chart colour.
     int GetBrandNumber() const { return m_isCustom ? m_customColor.m_brand : 0; }
-    // Red, green and blue of the layer: the custom colour's when custom, else the chart row's.
+    // The colour of the layer: the custom colour when custom, else the chart row (a chart
+    // index outside the chart reads as the "Any" row).
     tagColorData GetColor() const;
 };
