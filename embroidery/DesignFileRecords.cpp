@@ -55,9 +55,13 @@ void DesignHeader::Write(platform::BinaryWriter& w) const {
 
 void WriteDateStamp(std::uint8_t field[DATE_STAMP_SIZE], const platform::Clock& clock) {
     char text[32] = "20101231235959";
-    if (auto now = clock.Now()) {
-        std::snprintf(text, sizeof text, "%4d%02d%02d%02d%02d%02d", now->year, now->month, now->day,
-                      now->hour, now->minute, now->second);
+    const platform::DateTime now = clock.Now();
+    const bool valid = now.year >= 0 && now.year <= 9999 && now.month >= 1 && now.month <= 12 && now.day >= 1 &&
+                       now.day <= 31 && now.hour >= 0 && now.hour <= 23 && now.minute >= 0 && now.minute <= 59 &&
+                       now.second >= 0 && now.second <= 60;
+    if (valid) {
+        std::snprintf(text, sizeof text, "%4d%02d%02d%02d%02d%02d", now.year, now.month, now.day, now.hour,
+                      now.minute, now.second);
     }
     std::memcpy(field, text, DATE_STAMP_SIZE - 2);
     field[14] = 0;

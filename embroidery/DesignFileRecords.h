@@ -40,7 +40,7 @@ struct DesignHeader {
 };
 
 // The 14 digits YYYYMMDDhhmmss of the clock's local time and two zero bytes; when the
-// time cannot be had, "20101231235959".
+// clock gives no valid time, "20101231235959".
 void WriteDateStamp(std::uint8_t field[DATE_STAMP_SIZE], const platform::Clock& clock);
 
 // The margins of the extents in the 110 x 110, 50 x 50 and 140 x 200 mm hoops (the last

@@ -11,12 +11,12 @@ using platform::BinaryWriter;
 TEST(DesignFileRecords, DateStampComesFromTheClock) {
     std::uint8_t field[DATE_STAMP_SIZE];
     std::fill(field, field + DATE_STAMP_SIZE, 0xAA);
-    WriteDateStamp(field, platform::FixedClock(platform::LocalDateTime{2024, 3, 7, 9, 5, 1}));
+    WriteDateStamp(field, platform::FixedClock(platform::DateTime{2024, 3, 7, 9, 5, 1}));
     EXPECT_EQ(std::string(reinterpret_cast<char*>(field), 14), "20240307090501");
     EXPECT_EQ(field[14], 0);
     EXPECT_EQ(field[15], 0);
 
-    WriteDateStamp(field, platform::FixedClock(std::nullopt));
+    WriteDateStamp(field, platform::FixedClock(platform::DateTime{-1, 0, 0, 0, 0, 0}));
     EXPECT_EQ(std::string(reinterpret_cast<char*>(field), 14), "20101231235959");
     EXPECT_EQ(field[15], 0);
 }
@@ -43,7 +43,7 @@ TEST(DesignFileRecords, HeaderIsWrittenFieldByFieldAndReadBack) {
     DesignHeader h;
     h.m_stitchOffset = 140;
     h.m_flags = DESIGN_FLAGS_OVM;
-    WriteDateStamp(h.m_date, platform::FixedClock(platform::LocalDateTime{2020, 1, 2, 3, 4, 5}));
+    WriteDateStamp(h.m_date, platform::FixedClock(platform::DateTime{2020, 1, 2, 3, 4, 5}));
     h.m_layerCount = 3;
     h.m_stitchCount = 99;
     h.m_hoopCode = 5;
