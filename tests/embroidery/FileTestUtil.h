@@ -97,3 +97,32 @@ inline std::string TestData(const std::string& name) {
 }
 
 } // namespace filetest
+
+namespace filetest {
+
+// The error code the format reader throws for an image (0 when it reads, -1 for a
+// bounded-reader error, which the file object also turns into a failed read).
+inline int ReadErrorCode(int type, const std::vector<std::uint8_t>& bytes) {
+    CEmbFile file(type);
+    CEmbData design;
+    platform::BinaryReader r(bytes);
+    try {
+        switch (type) {
+        case EMB_FILE_OVM: file.ReadOvm(r, &design); break;
+        case EMB_FILE_OVMPLUS: file.ReadOvmPlus(r, &design); break;
+        case EMB_FILE_OVZ: file.ReadOvz(r, &design); break;
+        default: file.ReadDst(r, &design); break;
+        }
+    } catch (CEmbFile::FileErrorInfo e) {
+        return e;
+    } catch (const platform::FormatError&) {
+        return -1;
+    }
+    return 0;
+}
+
+inline bool ReadImage(CEmbFile& file, const std::vector<std::uint8_t>& bytes, CEmbData& design) {
+    return file.ReadMemory(bytes.data(), bytes.size(), &design);
+}
+
+} // namespace filetest
