@@ -1,0 +1,191 @@
+#include "Brodaline/shapeconv/OrdSetting.h"
+
+#include <algorithm>
+#include <type_traits>
+
+#include "platform/BinaryReader.h"
+#include "platform/BinaryWriter.h"
+
+namespace {
+
+// Template (99): size percent, tapered tip, lock stitch, template path.
+const OrdTailField TEMPLATE_TAIL[] = {
+    {&tagOrdSetting::templateSize},
+    {&tagOrdSetting::taperedTip},
+    {&tagOrdSetting::lockStitch},
+    {&tagOrdSetting::templatePath},
+};
+
+using S = tagOrdSetting;
+const OrdTailField CIRCLE_TAIL[] = {{&S::radius}, {&S::arcAngle}, {&S::baseLineIndex}, {&S::reserved}, {&S::fineTune}};
+const OrdTailField ELLIPSE_TAIL[] = {{&S::width}, {&S::height}, {&S::baseLineIndex}, {&S::reserved}, {&S::fineTune}};
+const OrdTailField POLYGON_TAIL[] = {{&S::sizeKind}, {&S::width}, {&S::height}, {&S::sizeLength}, {&S::sides}};
+const OrdTailField DIAMOND_TAIL[] = {{&S::width}, {&S::height}};
+const OrdTailField STRAIGHT_TAIL[] = {{&S::lengthMode}, {&S::totalLength}, {&S::cycles}, {&S::baseLineChoice},
+                                      {&S::orientation}};
+const OrdTailField TAPERING_TAIL[] = {{&S::totalLength},      {&S::reserved}, {&S::startAngle},     {&S::startTaperChoice},
+                                      {&S::reserved},         {&S::endAngle}, {&S::endTaperChoice}, {&S::orientation}};
+const OrdTailField LIPS_TAIL[] = {{&S::sizeLength}, {&S::lipsAngle}};
+const OrdTailField RADIAL_TAIL[] = {{&S::sizeKind}, {&S::width}, {&S::height}, {&S::sizeLength}, {&S::taperedTip}};
+const OrdTailField SPIRAL_TAIL[] = {{&S::radius}, {&S::arcAngle}, {&S::spacing}, {&S::baseLineIndex}};
+
+void WritePath(platform::BinaryWriter& w, const char16_t (&path)[ORD_PATH_UNITS]) {
+    for (std::size_t i = 0; i + 1 < ORD_PATH_UNITS; ++i) {
+        w.U16(path[i]);
+    }
+    w.U16(0);
+}
+
+void ReadPath(platform::BinaryReader& r, char16_t (&path)[ORD_PATH_UNITS]) {
+    for (std::size_t i = 0; i < ORD_PATH_UNITS; ++i) {
+        path[i] = r.U16();
+    }
+    path[ORD_PATH_UNITS - 1] = 0;
+}
+
+} // namespace
+
+int OrdRecordSize(std::int32_t shapeType) {
+    switch (shapeType) {
+    case ORD_SHAPE_CIRCLE:
+    case ORD_SHAPE_ELLIPSE:
+        return 568;
+    case ORD_SHAPE_TRIANGLE:
+    case ORD_SHAPE_SQUARE:
+    case ORD_SHAPE_PENTAGON:
+    case ORD_SHAPE_HEXAGON:
+    case ORD_SHAPE_HEPTAGON:
+    case ORD_SHAPE_OCTAGON:
+        return 564;
+    case ORD_SHAPE_ISOSCELES:
+    case ORD_SHAPE_RIGHT_ANGLED:
+    case ORD_SHAPE_RECTANGLE:
+    case ORD_SHAPE_DIAMOND:
+        return 552;
+    case ORD_SHAPE_STRAIGHT:
+        return 564;
+    case ORD_SHAPE_TAPERING:
+        return 584;
+    case ORD_SHAPE_LIPS:
+        return 552;
+    case ORD_SHAPE_TRIPOINT:
+    case ORD_SHAPE_CROSS:
+    case ORD_SHAPE_STAR:
+    case ORD_SHAPE_SNOW_CRYSTAL:
+        return 564;
+    case ORD_SHAPE_SPIRAL:
+        return 560;
+    case ORD_SHAPE_TEMPLATE:
+        return 1076;
+    default:
+        return 0;
+    }
+}
+
+std::span<const OrdTailField> OrdTailFields(std::int32_t shapeType) {
+    switch (shapeType) {
+    case ORD_SHAPE_CIRCLE:
+        return CIRCLE_TAIL;
+    case ORD_SHAPE_ELLIPSE:
+        return ELLIPSE_TAIL;
+    case ORD_SHAPE_TRIANGLE:
+    case ORD_SHAPE_SQUARE:
+    case ORD_SHAPE_PENTAGON:
+    case ORD_SHAPE_HEXAGON:
+    case ORD_SHAPE_HEPTAGON:
+    case ORD_SHAPE_OCTAGON:
+        return POLYGON_TAIL;
+    case ORD_SHAPE_ISOSCELES:
+    case ORD_SHAPE_RIGHT_ANGLED:
+    case ORD_SHAPE_RECTANGLE:
+    case ORD_SHAPE_DIAMOND:
+        return DIAMOND_TAIL;
+    case ORD_SHAPE_STRAIGHT:
+        return STRAIGHT_TAIL;
+    case ORD_SHAPE_TAPERING:
+        return TAPERING_TAIL;
+    case ORD_SHAPE_LIPS:
+        return LIPS_TAIL;
+    case ORD_SHAPE_TRIPOINT:
+    case ORD_SHAPE_CROSS:
+    case ORD_SHAPE_STAR:
+    case ORD_SHAPE_SNOW_CRYSTAL:
+        return RADIAL_TAIL;
+    case ORD_SHAPE_SPIRAL:
+        return SPIRAL_TAIL;
+    case ORD_SHAPE_TEMPLATE:
+        return TEMPLATE_TAIL;
+    default:
+        return {};
+    }
+}
+
+std::vector<std::uint8_t> WriteOrdSetting(const tagOrdSetting& record) {
+    const int size = OrdRecordSize(record.shapeType);
+    if (size == 0) {
+        return {};
+    }
+    platform::BinaryWriter w;
+    w.I32(record.shapeType);
+    WritePath(w, record.stxPath);
+    w.I32(record.spaceIndex);
+    w.I32(record.widthPercent);
+    w.I32(record.lengthPercent);
+    w.I32(record.widthMirror);
+    w.I32(record.lengthMirror);
+    for (const OrdTailField& field : OrdTailFields(record.shapeType)) {
+        std::visit(
+            [&](auto member) {
+                using T = std::remove_cvref_t<decltype(record.*member)>;
+                if constexpr (std::is_same_v<T, std::int32_t>) {
+                    w.I32(record.*member);
+                } else if constexpr (std::is_same_v<T, double>) {
+                    w.F64(record.*member);
+                } else {
+                    WritePath(w, record.*member);
+                }
+            },
+            field.member);
+    }
+    if (w.Size() > static_cast<std::size_t>(size)) {
+        return {};
+    }
+    w.Zeros(size - w.Size());
+    return w.Take();
+}
+
+bool ReadOrdSetting(std::span<const std::uint8_t> bytes, tagOrdSetting& record) {
+    if (bytes.size() < 4) {
+        return false;
+    }
+    platform::BinaryReader r(bytes);
+    const std::int32_t shapeType = r.I32();
+    const int size = OrdRecordSize(shapeType);
+    if (size == 0 || bytes.size() < static_cast<std::size_t>(size)) {
+        return false;
+    }
+    tagOrdSetting read;
+    read.shapeType = shapeType;
+    ReadPath(r, read.stxPath);
+    read.spaceIndex = r.I32();
+    read.widthPercent = r.I32();
+    read.lengthPercent = r.I32();
+    read.widthMirror = r.I32();
+    read.lengthMirror = r.I32();
+    for (const OrdTailField& field : OrdTailFields(shapeType)) {
+        std::visit(
+            [&](auto member) {
+                using T = std::remove_cvref_t<decltype(read.*member)>;
+                if constexpr (std::is_same_v<T, std::int32_t>) {
+                    read.*member = r.I32();
+                } else if constexpr (std::is_same_v<T, double>) {
+                    read.*member = r.F64();
+                } else {
+                    ReadPath(r, read.*member);
+                }
+            },
+            field.member);
+    }
+    record = read;
+    return true;
+}

@@ -1,0 +1,37 @@
+#include "Brodaline/shapeconv/StxPattern.h"
+
+#include <algorithm>
+
+std::uint16_t StxU16(const std::uint8_t* bytes, std::size_t offset) {
+    return static_cast<std::uint16_t>(bytes[offset] | (bytes[offset + 1] << 8));
+}
+
+std::uint32_t StxU32(const std::uint8_t* bytes, std::size_t offset) {
+    return static_cast<std::uint32_t>(bytes[offset]) | (static_cast<std::uint32_t>(bytes[offset + 1]) << 8) |
+           (static_cast<std::uint32_t>(bytes[offset + 2]) << 16) |
+           (static_cast<std::uint32_t>(bytes[offset + 3]) << 24);
+}
+
+bool IsUsableStxImage(const std::uint8_t* bytes, std::size_t size) {
+    if (bytes == nullptr || size < STX_HEADER_SIZE) {
+        return false;
+    }
+    if (StxU16(bytes, STX_FORMAT_MARK) != STX_FORMAT_VALUE || StxU16(bytes, STX_RECORD_OFFSET) != STX_HEADER_SIZE) {
+        return false;
+    }
+    const std::uint64_t total = StxU32(bytes, STX_TOTAL_LENGTH);
+    const std::uint64_t records = StxU16(bytes, STX_RECORD_COUNT);
+    if (total < STX_HEADER_SIZE || total > size || STX_HEADER_SIZE + 4 * records > total) {
+        return false;
+    }
+    return StxU16(bytes, STX_WIDTH_BASE) != 0 && StxU16(bytes, STX_PATTERN_LENGTH) != 0;
+}
+
+StxDefaults ReadStxDefaults(const std::uint8_t* bytes, std::size_t size) {
+    StxDefaults d;
+    d.widthPercent = static_cast<int>(100u * StxU16(bytes, STX_DEFAULT_WIDTH) / StxU16(bytes, STX_WIDTH_BASE));
+    d.lengthPercent = static_cast<int>(100u * StxU16(bytes, STX_DEFAULT_LENGTH) / StxU16(bytes, STX_PATTERN_LENGTH));
+    const int space = static_cast<std::int8_t>(bytes[size - 7]);
+    d.spaceIndex = std::clamp(space + STX_SPACE_INDEX_ZERO, 0, STX_SPACE_INDEX_MAX);
+    return d;
+}
