@@ -6,7 +6,8 @@
 #include <string>
 #include <system_error>
 
-#include "platform/Cp932.h"
+#include "platform/Paths.h"
+#include "platform/TextCodec.h"
 
 namespace {
 
@@ -63,33 +64,26 @@ char16_t FoldWidth(char16_t ch) {
     return ch;
 }
 
-std::string LowerAscii(std::string text) {
-    for (char& c : text) {
-        if (c >= 'A' && c <= 'Z') {
-            c = static_cast<char>(c - 'A' + 'a');
-        }
-    }
-    return text;
-}
-
 bool SamePathIgnoringCase(const std::filesystem::path& a, const std::filesystem::path& b) {
-    return LowerAscii(a.generic_string()) == LowerAscii(b.generic_string());
+    return platform::EqualsNoCase(platform::PathToUtf16(a), platform::PathToUtf16(b));
 }
 
-// The file itself when it exists, else the entry of its folder whose name matches ignoring case.
+// The font file itself when it exists, else the entry of its folder whose name matches it
+// without regard to case.
 std::filesystem::path ResolveNoCase(const std::filesystem::path& path) {
-    std::error_code ec;
-    if (std::filesystem::is_regular_file(path, ec)) {
-        return path;
-    }
-    const std::string wanted = LowerAscii(path.filename().string());
     const std::filesystem::path folder = path.has_parent_path() ? path.parent_path() : ".";
-    for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
-        if (LowerAscii(it->path().filename().string()) == wanted) {
-            return it->path();
-        }
+    return platform::FindFileNoCase(folder, platform::PathToUtf16(path.filename())).value_or(path);
+}
+
+// The CP932 code of one character: lead byte x 256 + trail byte, one byte as it is, 0 when
+// CP932 cannot hold it.
+std::uint16_t Cp932CodeOf(char16_t ch) {
+    const std::string bytes = platform::EncodeCodePage(std::u16string(1, ch), platform::CodePage::Cp932);
+    if (bytes.empty() || (bytes == "?" && ch != u'?')) {
+        return 0;
     }
-    return path;
+    const auto lead = static_cast<unsigned char>(bytes[0]);
+    return bytes.size() == 1 ? lead : static_cast<std::uint16_t>(lead << 8 | static_cast<unsigned char>(bytes[1]));
 }
 
 bool OpenFont(const std::filesystem::path& path, std::ifstream& file) {
@@ -299,7 +293,7 @@ std::uint16_t WideCharToCode(char16_t ch) {
     if (InRange(ch, 0xFF61, 0xFF9F)) {
         return static_cast<std::uint16_t>((ch & 0xFF) + 0x40);
     }
-    return platform::Cp932CodeOf(ch);
+    return Cp932CodeOf(ch);
 }
 
 const char* MainFontFileName(int fontType) {
