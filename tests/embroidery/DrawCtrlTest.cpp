@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <thread>
 
 #include "DesignBuilder.h"
 #include "embroidery/ColorCharts.h"
@@ -281,4 +282,32 @@ TEST(DrawCtrl, DrawsIntoTheRaster) {
     EXPECT_EQ(raster.Pixel(49, 30), 0x0000FFu);
     EXPECT_EQ(raster.Pixel(50, 30), 0xFFFFFFu);
     EXPECT_EQ(raster.Pixel(9, 30), 0xFFFFFFu);
+}
+
+TEST(DrawCtrl, SeparateInstancesDrawTheSameDesignOnTwoThreads) {
+    Words words;
+    for (int i = 0; i < 500; ++i) {
+        words.St(i % 2 ? 30 : -30, (i % 7) - 3);
+        if (i % 50 == 49) {
+            words.Col(5, 5);
+        }
+    }
+    auto design = MakeDesign(words.End(), 11);
+    design->m_angle = 33;
+    auto draw = [&](CRasterCanvas& raster) {
+        CDrawCtrl ctrl;
+        ctrl.m_penWidth = 3;
+        ctrl.m_dottedMoves = true;
+        raster.SetOrigin(100, 100);
+        ctrl.DrawData(design.get(), &raster, 100, 0, 0);
+    };
+    CRasterCanvas a(200, 200), b(200, 200), reference(200, 200);
+    std::thread ta([&] { draw(a); });
+    std::thread tb([&] { draw(b); });
+    ta.join();
+    tb.join();
+    draw(reference);
+    EXPECT_EQ(a.Pixels(), reference.Pixels());
+    EXPECT_EQ(b.Pixels(), reference.Pixels());
+    EXPECT_NE(reference.Pixels(), CRasterCanvas(200, 200).Pixels());
 }
