@@ -2,9 +2,9 @@
 
 #include <memory>
 #include <string>
-#include <thread>
 
 #include "DesignBuilder.h"
+#include "RasterThreads.h"
 #include "embroidery/ColorCharts.h"
 #include "embroidery/DrawCtrl.h"
 #include "embroidery/EmbGroup.h"
@@ -301,13 +301,5 @@ TEST(DrawCtrl, SeparateInstancesDrawTheSameDesignOnTwoThreads) {
         raster.SetOrigin(100, 100);
         ctrl.DrawData(design.get(), &raster, 100, 0, 0);
     };
-    CRasterCanvas a(200, 200), b(200, 200), reference(200, 200);
-    std::thread ta([&] { draw(a); });
-    std::thread tb([&] { draw(b); });
-    ta.join();
-    tb.join();
-    draw(reference);
-    EXPECT_EQ(a.Pixels(), reference.Pixels());
-    EXPECT_EQ(b.Pixels(), reference.Pixels());
-    EXPECT_NE(reference.Pixels(), CRasterCanvas(200, 200).Pixels());
+    EXPECT_TRUE(testutil::DrawsAlikeOnTwoThreads(200, 200, draw));
 }
