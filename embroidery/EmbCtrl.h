@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "embroidery/DrawCtrl.h"
 #include "embroidery/EditTracker.h"
 #include "embroidery/EmbRect.h"
 
@@ -85,6 +86,8 @@ public:
 
     // The placed designs in sewing order: the first is sewn and drawn first. Owned.
     std::vector<CEmbNode*> m_nodes;
+    // The renderer with which the edit view draws the layout.
+    CDrawCtrl m_drawCtrl;
     CEmbNode* m_current = nullptr;
     int m_trackerMargin = 10;
     tagHoopExtents m_hoopArea;

@@ -60,7 +60,7 @@ public:
             return false;
         }
         const tagHoopExtents hoop = HoopExtents(code);
-        tagLayoutRect b;
+        EmbRect b;
         m_layout.GetBoundingRect(&b, false);
         if (b.left < -hoop.left || b.right > hoop.right || b.top > hoop.top || b.bottom < -hoop.bottom) {
             return false;
