@@ -8,10 +8,14 @@ namespace {
 using Wide = __int128;
 
 // Ceiling of a / b for b > 0.
-Wide CeilDiv(Wide a, Wide b) {
-    const Wide q = a / b;
+template <typename Int>
+Int CeilDiv(Int a, Int b) {
+    const Int q = a / b;
     return (a % b != 0 && a > 0) ? q + 1 : q;
 }
+
+// Below this magnitude the clipping products fit in 64 bits.
+constexpr std::int64_t NARROW_LIMIT = std::int64_t{1} << 29;
 
 // One line walked by the midpoint rule along its major axis: step i (0 <= i < major) is
 // at major coordinate maj0 + smaj * i and minor coordinate min0 + smin * floor((2 i amin
@@ -40,33 +44,51 @@ struct LineWalk {
     void Clip(std::int64_t width, std::int64_t height, std::int64_t pad) {
         const std::int64_t majHi = (xMajor ? width : height) - 1 + pad;
         const std::int64_t minHi = (xMajor ? height : width) - 1 + pad;
-        const std::int64_t lo = -pad;
+        const std::int64_t maj1 = maj0 + smaj * amaj, min1 = min0 + smin * amin;
+        if (std::min(maj0, maj1) >= -pad && std::max(maj0, maj1) <= majHi && std::min(min0, min1) >= -pad &&
+            std::max(min0, min1) <= minHi) {
+            return;  // wholly inside: every step stays
+        }
+        if (std::max<std::int64_t>({std::llabs(maj0), std::llabs(min0), amaj, majHi, minHi}) < NARROW_LIMIT) {
+            ClipAs<std::int64_t>(majHi, minHi, -pad);
+        } else {
+            ClipAs<Wide>(majHi, minHi, -pad);
+        }
+    }
+
+    template <typename Int>
+    void ClipAs(std::int64_t majHi, std::int64_t minHi, std::int64_t lo) {
         // Major axis.
-        Wide a = smaj > 0 ? Wide(lo) - maj0 : Wide(maj0) - majHi;
-        Wide b = smaj > 0 ? Wide(majHi) - maj0 : Wide(maj0) - lo;
-        Wide f = std::max<Wide>(first, a), l = std::min<Wide>(last, b + 1);
+        const Int a = smaj > 0 ? Int(lo) - maj0 : Int(maj0) - majHi;
+        const Int b = smaj > 0 ? Int(majHi) - maj0 : Int(maj0) - lo;
+        Int f = std::max<Int>(first, a), l = std::min<Int>(last, b + 1);
         // Minor axis: the step count q(i) must lie in [qa, qb].
-        const Wide qa = smin > 0 ? Wide(lo) - min0 : Wide(min0) - minHi;
-        const Wide qb = smin > 0 ? Wide(minHi) - min0 : Wide(min0) - lo;
+        const Int qa = smin > 0 ? Int(lo) - min0 : Int(min0) - minHi;
+        const Int qb = smin > 0 ? Int(minHi) - min0 : Int(min0) - lo;
         if (amin == 0) {
             if (qa > 0 || qb < 0) {
                 l = f;
             }
         } else {
-            f = std::max(f, CeilDiv(2 * Wide(amaj) * qa - amaj, 2 * Wide(amin)));
-            l = std::min(l, CeilDiv(2 * Wide(amaj) * (qb + 1) - amaj, 2 * Wide(amin)));
+            f = std::max(f, CeilDiv<Int>(2 * Int(amaj) * qa - amaj, 2 * Int(amin)));
+            l = std::min(l, CeilDiv<Int>(2 * Int(amaj) * (qb + 1) - amaj, 2 * Int(amin)));
         }
-        first = static_cast<std::int64_t>(std::clamp<Wide>(f, 0, amaj));
-        last = static_cast<std::int64_t>(std::clamp<Wide>(l, first, amaj));
+        first = static_cast<std::int64_t>(std::clamp<Int>(f, 0, amaj));
+        last = static_cast<std::int64_t>(std::clamp<Int>(l, first, amaj));
     }
 
     // Where the first kept step lies: its major and minor coordinates and its error term
     // (2 i amin + amaj) mod 2 amaj.
     void Start(std::int64_t& maj, std::int64_t& min, std::int64_t& e) const {
+        maj = maj0 + smaj * first;
+        if (first == 0) {
+            min = min0;
+            e = amaj;
+            return;
+        }
         const Wide num = 2 * Wide(first) * amin + amaj;
         const Wide q = num / (2 * Wide(amaj));
         e = static_cast<std::int64_t>(num - q * 2 * amaj);
-        maj = maj0 + smaj * first;
         min = static_cast<std::int64_t>(min0 + smin * q);
     }
 
@@ -157,14 +179,14 @@ void CRasterCanvas::DrawThinSolid(std::int64_t x0, std::int64_t y0, std::int64_t
     std::int64_t idx = line.xMajor ? min * m_width + maj : maj * m_width + min;
     std::uint32_t* const pixels = m_pixels.data();
     const std::uint32_t color = m_pen.m_color;
+    // The minor step is taken without a branch: it comes at no predictable rhythm.
+    e -= twoMaj;  // kept below zero between minor steps
     for (std::int64_t n = line.last - line.first; n > 0; --n) {
         pixels[idx] = color;
-        idx += majStep;
         e += twoMin;
-        if (e >= twoMaj) {
-            e -= twoMaj;
-            idx += minStep;
-        }
+        const std::int64_t step = ~(e >> 63);  // all ones once e reached zero
+        idx += majStep + (minStep & step);
+        e -= twoMaj & step;
     }
 }
 
@@ -193,18 +215,25 @@ void CRasterCanvas::ColumnSpan(std::int64_t x, std::int64_t yFrom, std::int64_t 
 }
 
 // A round dot as wide as the pen, for the ends of wide solid lines.
-void CRasterCanvas::Dot(std::int64_t cx, std::int64_t cy) {
-    const int w = m_pen.m_width;
-    const double r2 = w * w / 4.0;
-    for (int dy = -(w / 2); dy <= w / 2; ++dy) {
-        const auto half = static_cast<std::int64_t>(std::sqrt(std::max(0.0, r2 - dy * dy)));
+void CRasterCanvas::Dot(std::int64_t cx, std::int64_t cy, std::int64_t w) {
+    const double r2 = static_cast<double>(w) * w / 4.0;
+    const std::int64_t from = std::max(-(w / 2), -cy), to = std::min(w / 2, m_height - 1 - cy);
+    for (std::int64_t dy = from; dy <= to; ++dy) {
+        const auto half = static_cast<std::int64_t>(std::sqrt(std::max(0.0, r2 - static_cast<double>(dy) * dy)));
         Span(cy + dy, cx - half, cx + half);
     }
 }
 
+// The pen width that is drawn: at least 1, and no wider than a band that covers the whole
+// buffer from anywhere inside it.
+std::int64_t CRasterCanvas::DrawnWidth() const {
+    const std::int64_t widest = 2 * (static_cast<std::int64_t>(m_width) + m_height) + 1;
+    return std::clamp<std::int64_t>(m_pen.m_width, 1, widest);
+}
+
 // Wide or dotted pens: each step draws a band across the line, as wide as the pen.
 void CRasterCanvas::DrawWide(std::int64_t x0, std::int64_t y0, std::int64_t x1, std::int64_t y1) {
-    const int w = std::max(m_pen.m_width, 1);
+    const std::int64_t w = DrawnWidth();
     const bool dotted = m_pen.m_style == CANVAS_PEN_DOT;
     const std::int64_t below = (w - 1) / 2, above = w / 2;
     LineWalk line(x0, y0, x1, y1);
@@ -220,7 +249,7 @@ void CRasterCanvas::DrawWide(std::int64_t x0, std::int64_t y0, std::int64_t x1, 
         }
     });
     if (!dotted && w > 1) {
-        Dot(x0, y0);
-        Dot(x1, y1);
+        Dot(x0, y0, w);
+        Dot(x1, y1, w);
     }
 }
