@@ -39,3 +39,24 @@ constexpr std::uint8_t CommandOf(std::uint16_t word) { return static_cast<std::u
 constexpr bool CommandTakesOperand(std::uint8_t command) {
     return command == STITCH_CMD_COLOR || command == STITCH_CMD_MOVE || command == STITCH_CMD_MOVE_ALT;
 }
+
+// Results of checking a stitch stream (CEmbData::m_stitchState when not valid).
+enum StitchError : int {
+    STITCH_ERR_NONE = 0,                // not checked, or no layers or words
+    STITCH_ERR_LAYERS = -2,             // colour changes do not match the declared layers
+    STITCH_ERR_END_NOT_LAST = -3,       // words after the end word
+    STITCH_ERR_NO_END = -4,             // no end word, or a command missing its operand word
+    STITCH_ERR_ESCAPED_OPERAND = -5,    // an operand word with the escape in its low byte
+    STITCH_ERR_UNKNOWN_COMMAND = -6,    // a command code without a meaning
+};
+
+constexpr bool IsKnownCommand(std::uint8_t command) {
+    return CommandTakesOperand(command) || command == STITCH_CMD_MARK || command == STITCH_CMD_END;
+}
+constexpr bool IsMoveCommand(std::uint8_t command) {
+    return command == STITCH_CMD_MOVE || command == STITCH_CMD_MOVE_ALT;
+}
+constexpr bool IsSplitOperand(std::uint16_t word) {
+    return StitchDx(word) == STITCH_SPLIT_MARK || StitchDx(word) == -STITCH_SPLIT_MARK ||
+           StitchDy(word) == STITCH_SPLIT_MARK || StitchDy(word) == -STITCH_SPLIT_MARK;
+}

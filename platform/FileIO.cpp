@@ -56,7 +56,43 @@ bool WriteAll(int fd, std::span<const std::uint8_t> bytes) {
     return true;
 }
 
+bool CopyContents(int in, int out) {
+    std::uint8_t chunk[65536];
+    for (;;) {
+        ssize_t n = ::read(in, chunk, sizeof chunk);
+        if (n < 0 && errno == EINTR) {
+            continue;
+        }
+        if (n <= 0) {
+            return n == 0;
+        }
+        if (!WriteAll(out, std::span(chunk, static_cast<std::size_t>(n)))) {
+            return false;
+        }
+    }
+}
+
 } // namespace
+
+CopyResult CopyFileIfAbsent(const std::filesystem::path& source, const std::filesystem::path& destination) {
+    int in = ::open(source.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    if (in < 0) {
+        return CopyResult::Failed;
+    }
+    int out = ::open(destination.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+    if (out < 0) {
+        bool taken = errno == EEXIST;
+        ::close(in);
+        return taken ? CopyResult::AlreadyThere : CopyResult::Failed;
+    }
+    bool ok = CopyContents(in, out);
+    ok = ::close(out) == 0 && ok;
+    ::close(in);
+    if (!ok) {
+        ::unlink(destination.c_str());
+    }
+    return ok ? CopyResult::Copied : CopyResult::Failed;
+}
 
 bool WriteFileAtomic(const std::filesystem::path& path, std::span<const std::uint8_t> bytes) {
     std::filesystem::path dir = path.parent_path().empty() ? "." : path.parent_path();

@@ -16,4 +16,10 @@ std::optional<std::vector<std::uint8_t>> ReadWholeFile(const std::filesystem::pa
 // in which case the temporary file is removed and `path` is untouched.
 bool WriteFileAtomic(const std::filesystem::path& path, std::span<const std::uint8_t> bytes);
 
+// Copies a regular file to `destination` unless that name is already taken (by a file, a
+// folder or a symbolic link, which is never followed); the source must not be a link either.
+// Nothing is left of a copy that failed half-way.
+enum class CopyResult { Copied, AlreadyThere, Failed };
+CopyResult CopyFileIfAbsent(const std::filesystem::path& source, const std::filesystem::path& destination);
+
 } // namespace platform

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every test: the core under AddressSanitizer and
-# UndefinedBehaviorSanitizer, the fuzz targets for a short while, then the whole suite
-# (GUI tests under Xvfb). The suite's summary comes last.
+# UndefinedBehaviorSanitizer, each fuzz target for a short while (FUZZ_SECONDS, default 20),
+# then the whole suite with the GUI tests under Xvfb. The suite's summary comes last.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
@@ -10,13 +10,16 @@ jobs=$(nproc)
 
 echo "== core tests under ASan and UBSan"
 "$root/scripts/build.sh" build-asan -DBRODALINE_CORE_ONLY=ON -DBRODALINE_SANITIZE=ON -DBRODALINE_BENCH=OFF
-ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
-  ctest --test-dir build-asan -j "$jobs" --output-on-failure --timeout 600 | tail -3
-
-if [ -x "$root/scripts/fuzz.sh" ]; then
-  echo "== fuzz targets"
-  "$root/scripts/fuzz.sh" "${FUZZ_SECONDS:-20}"
+if ! ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+     ctest --test-dir build-asan -j "$jobs" --output-on-failure --timeout 600 >build-asan/ctest.log 2>&1; then
+  grep -v -E '^ *(Start +[0-9]+:|[0-9]+/[0-9]+ Test +#[0-9]+: .* Passed)' build-asan/ctest.log
+  echo "core tests under the sanitizers failed"
+  exit 1
 fi
+grep -E 'tests passed' build-asan/ctest.log
+
+echo "== fuzz targets"
+"$root/scripts/fuzz.sh" "${FUZZ_SECONDS:-20}"
 
 echo "== full suite"
 "$root/scripts/build.sh" build

@@ -44,6 +44,8 @@ void COrdPatternLayout::Free() {
     m_mmPoints = {};
     m_outPoints = {};
     m_template = {};
+    m_curvePoints = {};
+    m_arcs = {};
 }
 
 bool COrdPatternLayout::BodyIndicesValid() const {

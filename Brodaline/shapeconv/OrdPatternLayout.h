@@ -4,10 +4,12 @@
 #include <cstdint>
 #include <vector>
 
+#include "Brodaline/shapeconv/OrdArc.h"
 #include "Brodaline/shapeconv/OrdImageWriter.h"
 #include "Brodaline/shapeconv/OrdMmPoint.h"
 #include "Brodaline/shapeconv/OrdPatternPoint.h"
 #include "Brodaline/shapeconv/OrdSetting.h"
+#include "Brodaline/shapeconv/OrdShapeTables.h"
 #include "Brodaline/shapeconv/TemplateSegment.h"
 
 // Results of ParsePattern.
@@ -84,6 +86,30 @@ public:
     int EmitTemplateStitches(int count, int extra, double startX, double startY);
     static void EncodeJumpAndStitch(COrdImageWriter& out, int dx, int dy);
 
+    // ---- Shape layouts (OrdLayoutCircle/Ellipse/Spiral/Polygon/Outline/Lips/Radial.cpp)
+    int LayoutCircle(double radius, double angle, double fineTune);
+    int PlaceOnCircle(double radius, int pointCount);
+    int LayoutEllipse(double a, double b, double fineTune);
+    double BuildEllipseArcs(double a, double b);
+    double PlaceAlongArcs(int pointCount);
+    int LayoutSpiral(double radius, double angle, double spacing);
+    double BuildSpiralArcs(double radius, double angle, double spacing);
+    double PlaceAlongSpiralArcs(int pointCount);
+    int OffsetStart(int count, int dx, int dy);
+    int LayoutPolygon(double sideLength, int corners, int sides);
+    int PlacePolygonSides(int count, int corners, const double directions[], const double cornerAngles[],
+                          double start[2], double sideLength, double r);
+    int LayoutDiamond(double width, double height);
+    int LayoutRectangle(double width, double height);
+    int LayoutIsoscelesTriangle(double width, double height);
+    int LayoutRightTriangle(double width, double height);
+    int LayoutLips(double length, double angle);
+    int LayoutRadial(double armLength, int arms, int taperedTip);
+    int PlaceRadialArms(int count, int arms, const double directions[], double start[2]);
+    double EstimateArmLength(int arms, double width, double height) const;
+    double RefineArmLength(int arms, int taperedTip, double width, double height, double estimate);
+    double GetRadialArmLength(int arms, int taperedTip, double width, double height, bool* refineFailed = nullptr);
+
     // ---- Members
     std::vector<std::uint8_t> m_image;  // the stitch image written by the layouts
     std::int32_t m_imageSize = 0;
@@ -128,7 +154,11 @@ public:
     std::int32_t m_taperedTip = 0;
     std::int32_t m_lockStitchMode = 0;
 
-    // Work members of the shape layouts (circle, ellipse, polygons, spiral ...) follow here.
+    // Work members of the shape layouts.
+    std::int32_t m_polygonSides = 0;         // sides to lay, 0 all
+    std::vector<OrdCurvePoint> m_curvePoints;  // sampled ellipse or spiral
+    std::vector<OrdArc> m_arcs;              // its arc chain
+    std::int32_t m_arcCount = 0;
 
 private:
     // A parsed pattern as the repeat steps read it: the engine's own or the straight-run one.
@@ -146,4 +176,12 @@ private:
     bool HasPattern() const { return m_pointCount > 0 && !m_points.empty(); }
     bool BodyIndicesValid() const;
     void DropPoints();
+    // Shape layout helpers.
+    double PlaceAlongArcChain(int pointCount, double lockOffset);
+    OrdCurvePoint ArcChainPoint(double distance, double offset) const;
+    void FreeArcWork();
+    int RepeatPointCount(int repeats) const;
+    int LayoutOutline(const std::vector<OrdOutlineSide>& sides);
+    void LayOutlineSide(const OrdOutlineSide& side, int count, const double extents[2], bool first, bool last);
+    int EmitOutline();
 };

@@ -16,6 +16,19 @@ const OrdTailField TEMPLATE_TAIL[] = {
     {&tagOrdSetting::templatePath},
 };
 
+using S = tagOrdSetting;
+const OrdTailField CIRCLE_TAIL[] = {{&S::radius}, {&S::arcAngle}, {&S::baseLineIndex}, {&S::reserved}, {&S::fineTune}};
+const OrdTailField ELLIPSE_TAIL[] = {{&S::width}, {&S::height}, {&S::baseLineIndex}, {&S::reserved}, {&S::fineTune}};
+const OrdTailField POLYGON_TAIL[] = {{&S::sizeKind}, {&S::width}, {&S::height}, {&S::sizeLength}, {&S::sides}};
+const OrdTailField DIAMOND_TAIL[] = {{&S::width}, {&S::height}};
+const OrdTailField STRAIGHT_TAIL[] = {{&S::lengthMode}, {&S::totalLength}, {&S::cycles}, {&S::baseLineChoice},
+                                      {&S::orientation}};
+const OrdTailField TAPERING_TAIL[] = {{&S::totalLength},      {&S::reserved}, {&S::startAngle},     {&S::startTaperChoice},
+                                      {&S::reserved},         {&S::endAngle}, {&S::endTaperChoice}, {&S::orientation}};
+const OrdTailField LIPS_TAIL[] = {{&S::sizeLength}, {&S::lipsAngle}};
+const OrdTailField RADIAL_TAIL[] = {{&S::sizeKind}, {&S::width}, {&S::height}, {&S::sizeLength}, {&S::taperedTip}};
+const OrdTailField SPIRAL_TAIL[] = {{&S::radius}, {&S::arcAngle}, {&S::spacing}, {&S::baseLineIndex}};
+
 void WritePath(platform::BinaryWriter& w, const char16_t (&path)[ORD_PATH_UNITS]) {
     for (std::size_t i = 0; i + 1 < ORD_PATH_UNITS; ++i) {
         w.U16(path[i]);
@@ -71,10 +84,38 @@ int OrdRecordSize(std::int32_t shapeType) {
 
 std::span<const OrdTailField> OrdTailFields(std::int32_t shapeType) {
     switch (shapeType) {
+    case ORD_SHAPE_CIRCLE:
+        return CIRCLE_TAIL;
+    case ORD_SHAPE_ELLIPSE:
+        return ELLIPSE_TAIL;
+    case ORD_SHAPE_TRIANGLE:
+    case ORD_SHAPE_SQUARE:
+    case ORD_SHAPE_PENTAGON:
+    case ORD_SHAPE_HEXAGON:
+    case ORD_SHAPE_HEPTAGON:
+    case ORD_SHAPE_OCTAGON:
+        return POLYGON_TAIL;
+    case ORD_SHAPE_ISOSCELES:
+    case ORD_SHAPE_RIGHT_ANGLED:
+    case ORD_SHAPE_RECTANGLE:
+    case ORD_SHAPE_DIAMOND:
+        return DIAMOND_TAIL;
+    case ORD_SHAPE_STRAIGHT:
+        return STRAIGHT_TAIL;
+    case ORD_SHAPE_TAPERING:
+        return TAPERING_TAIL;
+    case ORD_SHAPE_LIPS:
+        return LIPS_TAIL;
+    case ORD_SHAPE_TRIPOINT:
+    case ORD_SHAPE_CROSS:
+    case ORD_SHAPE_STAR:
+    case ORD_SHAPE_SNOW_CRYSTAL:
+        return RADIAL_TAIL;
+    case ORD_SHAPE_SPIRAL:
+        return SPIRAL_TAIL;
     case ORD_SHAPE_TEMPLATE:
         return TEMPLATE_TAIL;
     default:
-        // The shape layouts list their tails here.
         return {};
     }
 }

@@ -49,7 +49,30 @@ struct tagOrdSetting {
     // Tail fields. OrdTailFields() lists, per shape type, which of them its tail stores and in
     // which order; fields of other shapes stay at their defaults.
 
-    // Template (99).
+    // Shape tails (circle, ellipse, polygons, diamond family, lines, lips, radial, spiral).
+    std::int32_t radius = 0;         // circle, spiral: mm
+    std::int32_t arcAngle = 0;       // circle, spiral: degrees
+    std::int32_t baseLineIndex = 0;  // circle, ellipse, spiral: 0 Left, 1 Center, 2 Right
+    std::int32_t reserved = 0;       // always 0
+    double fineTune = 0.0;           // circle, ellipse: mm
+    std::int32_t sizeKind = 0;       // polygon, radial: 0 width, 1 height, 2 length
+    std::int32_t width = 0;          // ellipse, polygon, diamond family, radial: mm
+    std::int32_t height = 0;         // mm
+    std::int32_t sizeLength = 0;     // polygon side, radial arm, lips length: mm
+    std::int32_t sides = 0;          // polygon: sides to fill
+    std::int32_t lipsAngle = 0;      // lips: degrees
+    std::int32_t spacing = 0;        // spiral: mm
+    std::int32_t lengthMode = 0;     // straight: 0 total length, 1 cycles
+    std::int32_t totalLength = 0;    // straight, tapering: mm
+    std::int32_t cycles = 0;         // straight
+    std::int32_t baseLineChoice = 0; // straight: 0 Left, 1 Center, 2 Right
+    std::int32_t orientation = 0;    // straight, tapering: 0 horizontal, 1 vertical
+    double startAngle = 0.0;         // tapering: degrees
+    std::int32_t startTaperChoice = 0;
+    double endAngle = 0.0;
+    std::int32_t endTaperChoice = 0;
+
+    // Template (99); taperedTip is also the radial figures' tapered tip.
     std::int32_t templateSize = 0;
     std::int32_t taperedTip = 0;
     std::int32_t lockStitch = 0;

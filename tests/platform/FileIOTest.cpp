@@ -41,3 +41,28 @@ TEST(FileIO, ReadingAFolderOrMissingFileFails) {
     EXPECT_FALSE(platform::ReadWholeFile(dir / "none").has_value());
     fs::remove_all(dir);
 }
+
+TEST(FileIO, CopyIfAbsentNeverReplacesAndFollowsNoLinks) {
+    using platform::CopyFileIfAbsent;
+    using platform::CopyResult;
+    fs::path dir = FreshDir("brodaline-fileio-c");
+    const std::vector<std::uint8_t> bytes(70000, 3);
+    ASSERT_TRUE(platform::WriteFileAtomic(dir / "src", bytes));
+    EXPECT_EQ(CopyFileIfAbsent(dir / "src", dir / "copy"), CopyResult::Copied);
+    EXPECT_EQ(platform::ReadWholeFile(dir / "copy"), bytes);
+
+    ASSERT_TRUE(platform::WriteFileAtomic(dir / "mine", std::vector<std::uint8_t>{9}));
+    EXPECT_EQ(CopyFileIfAbsent(dir / "src", dir / "mine"), CopyResult::AlreadyThere);
+    EXPECT_EQ(platform::ReadWholeFile(dir / "mine"), std::vector<std::uint8_t>{9});
+
+    fs::create_symlink(dir / "elsewhere", dir / "dangling");
+    EXPECT_EQ(CopyFileIfAbsent(dir / "src", dir / "dangling"), CopyResult::AlreadyThere);
+    EXPECT_FALSE(fs::exists(dir / "elsewhere"));
+
+    fs::create_symlink(dir / "src", dir / "link");
+    EXPECT_EQ(CopyFileIfAbsent(dir / "link", dir / "via-link"), CopyResult::Failed);
+    EXPECT_EQ(CopyFileIfAbsent(dir / "none", dir / "x"), CopyResult::Failed);
+    EXPECT_FALSE(fs::exists(dir / "via-link"));
+    EXPECT_EQ(CopyFileIfAbsent(dir / "src", dir / "no-folder" / "x"), CopyResult::Failed);
+    fs::remove_all(dir);
+}

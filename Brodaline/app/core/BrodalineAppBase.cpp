@@ -1,0 +1,132 @@
+#include "Brodaline/app/core/BrodalineAppBase.h"
+
+#include "Brodaline/app/core/ShellSettings.h"
+#include "platform/FileIO.h"
+#include "platform/Paths.h"
+#include "platform/SettingsStore.h"
+#include "platform/TextCodec.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+CBrodalineAppBase* g_app = nullptr;
+
+constexpr std::uint32_t kSampleVersionCopied = 3;
+
+bool SameFolderIgnoringCase(const fs::path& a, const fs::path& b) {
+    return platform::EqualsNoCase(platform::PathToUtf16(a.lexically_normal() / ""),
+                                  platform::PathToUtf16(b.lexically_normal() / ""));
+}
+
+// True when `inner` is `outer` or lies below it, by name or on disk.
+bool IsInside(const fs::path& inner, const fs::path& outer) {
+    std::error_code ec;
+    fs::path real = fs::weakly_canonical(inner, ec);
+    fs::path base = fs::weakly_canonical(outer, ec);
+    if (ec) {
+        return false;
+    }
+    auto rel = real.lexically_relative(base);
+    return !rel.empty() && *rel.begin() != "..";
+}
+
+bool CopyEntries(const fs::path& source, const fs::path& destination) {
+    std::error_code ec;
+    fs::directory_iterator it(source, ec);
+    if (ec) {
+        return false;
+    }
+    for (fs::directory_iterator end; it != end; it.increment(ec)) {
+        std::string name = it->path().filename().string();
+        if (name.empty() || name[0] == '.') {
+            continue;
+        }
+        fs::file_status status = it->symlink_status(ec);
+        fs::path target = destination / name;
+        if (fs::is_regular_file(status)) {
+            if (platform::CopyFileIfAbsent(it->path(), target) == platform::CopyResult::Failed) {
+                return false;
+            }
+        } else if (fs::is_directory(status)) {
+            fs::file_status existing = fs::symlink_status(target, ec);
+            if (fs::exists(existing) && !fs::is_directory(existing)) {
+                continue;  // a link or file of the user's own stands there: leave it
+            }
+            if ((!fs::exists(existing) && !fs::create_directory(target, ec)) || !CopyEntries(it->path(), target)) {
+                return false;
+            }
+        }
+    }
+    return !ec;
+}
+
+} // namespace
+
+CBrodalineAppBase::CBrodalineAppBase()
+    : m_sampleSourceFolder(DefaultSampleSourceFolder()), m_sampleFolder(platform::SampleFolder()) {
+    g_app = this;
+}
+
+CBrodalineAppBase::~CBrodalineAppBase() {
+    if (g_app == this) {
+        g_app = nullptr;
+    }
+}
+
+CBrodalineAppBase* CBrodalineAppBase::Current() {
+    return g_app;
+}
+
+void CBrodalineAppBase::LoadStartupSettings() {
+    const platform::SettingsStore& store = platform::CurrentSettings();
+    m_nLanguage = static_cast<int>(store.ReadDword(kProductKey, u"Language", 1033));
+    m_nGridMode = static_cast<int>(store.ReadDword(kSettingsKey, u"GridMode", 0));
+    m_bShowCenterLine = store.ReadDword(kSettingsKey, u"ShowCenterLine", 1) != 0;
+    m_nGridInterval = static_cast<int>(store.ReadDword(kSettingsKey, u"GridInterval", 100));
+    SetMachineType(static_cast<int>(store.ReadDword(kProductKey, u"MachineType", kDefaultMachineType)));
+}
+
+void CBrodalineAppBase::SetMachineType(int machineType) {
+    MachineHoopSet set = BuildMachineHoopList(machineType);
+    m_nMachineType = machineType;
+    m_hoopList = std::move(set.hoops);
+    m_nHoopGalleryBitmap = set.nGalleryBitmap;
+    m_nDefaultHoop = set.nDefaultHoop;
+}
+
+fs::path CBrodalineAppBase::DefaultSampleSourceFolder() {
+    fs::path program = platform::ProgramFolder();
+    return program.empty() ? fs::path() : program.parent_path() / "share" / "Orvane" / "Brodaline";
+}
+
+bool CBrodalineAppBase::CopySampleData() {
+    platform::SettingsStore& store = platform::CurrentSettings();
+    if (store.ReadDword(kSettingsKey, u"SampleVersion", 0) >= kSampleVersionCopied) {
+        return true;
+    }
+    std::error_code ec;
+    if (m_sampleSourceFolder.empty() || !fs::is_directory(m_sampleSourceFolder, ec) || m_sampleFolder.empty()) {
+        return false;
+    }
+    if (!CopyFolderTree(m_sampleSourceFolder, m_sampleFolder)) {
+        return false;
+    }
+    store.WriteDword(kSettingsKey, u"SampleVersion", kSampleVersionCopied);
+    return true;
+}
+
+bool CBrodalineAppBase::CopyFolderTree(const fs::path& source, const fs::path& destination) {
+    std::error_code ec;
+    if (source.empty() || destination.empty() || !fs::is_directory(source, ec)) {
+        return false;
+    }
+    if (SameFolderIgnoringCase(source, destination) || IsInside(destination, source)) {
+        return false;
+    }
+    fs::create_directories(destination, ec);
+    if (!fs::is_directory(destination, ec)) {
+        return false;
+    }
+    return CopyEntries(source, destination);
+}

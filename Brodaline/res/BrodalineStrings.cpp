@@ -1,0 +1,86 @@
+// The program's built-in English string table. Each entry is a resource id and its UTF-8
+// text; a language module supplies other texts under the same ids. Keep the ids ascending.
+#include "Brodaline/res/BrodalineTexts.h"
+
+namespace {
+
+const platform::TextEntry kEnglish[] = {
+    {100, "OLE initialization failed.  Make sure that the OLE libraries are the correct version."},
+    {305, "Explorer"},
+    {306, "Edit"},
+
+    // Hoop names and sizes.
+    {10140, "Hoop H01"},
+    {10141, "Hoop H02"},
+    {10142, "Hoop H03"},
+    {10143, "170x200mm"},
+    {10144, "140x140mm"},
+    {10145, "100x40mm"},
+    {10146, "Hoop H04"},
+    {10147, "Hoop H05"},
+    {10148, "Hoop H06"},
+    {10149, "Hoop H07"},
+    {10150, "Hoop H08"},
+    {10151, "Hoop H09"},
+    {10152, "Hoop H10"},
+    {10153, "Hoop H11"},
+    {10154, "Hoop H12"},
+    {10155, "Hoop H13"},
+    {10156, "Hoop H14"},
+    {10157, "Hoop H15"},
+    {10158, "Hoop H16"},
+    {10159, "230x230mm"},
+    {10160, "230x300mm"},
+    {10161, "220x220mm"},
+    {10162, "100x90mm"},
+    {10163, "200x200mm"},
+    {10164, "140x200mm"},
+    {10165, "200x280mm"},
+    {10166, "184x184mm"},
+    {10167, "Hoop H17"},
+    {10168, "140x180mm"},
+    {10169, "Hoop H18"},
+    {10170, "200x360mm"},
+    {10171, "Hoop H19"},
+    {10172, "Hoop H20"},
+    {10173, "Hoop H21"},
+    {10174, "Hoop H22"},
+    {10175, "Hoop H23"},
+    {10176, "280x460mm"},
+    {10177, "280x280mm"},
+    {10178, "100x100mm"},
+    {10179, "274x274mm"},
+
+    // Machine model names of the Model Selection list.
+    {10312, "Model B / Model B Plus"},
+    {10313, "Model C"},
+    {10314, "Model G"},
+    {10315, "Model A"},
+    {10317, "Model J"},
+    {10318, "Model E1"},
+    {10319, "Model E2"},
+    {10320, "Model E3"},
+    {10324, "Model K"},
+    {10325, "Model H"},
+    {10326, "Model F"},
+    {10327, "Model D"},
+
+    // Message captions and messages.
+    {10500, "Confirm"},
+    {10501, "Warning"},
+    {10503, "Confirm Deleting"},
+    {10504, "Confirm Save As"},
+    {10505, "Error"},
+    {10530, "Error in loading DLL.\nData manager function is limited.\nReinstall the application to solve this problem."},
+    {10532, "Missing the help file  ->  "},
+    {10558, "Sample files were not copied."},
+    {10561, "Changes will be applied next time program starts."},
+
+    {57344, "Brodaline"},
+};
+
+} // namespace
+
+std::span<const platform::TextEntry> BrodalineEnglishTexts() {
+    return kEnglish;
+}

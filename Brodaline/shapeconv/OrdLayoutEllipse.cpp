@@ -1,0 +1,120 @@
+// The ellipse layout: the outline is replaced by a chain of circular arcs, and the repeats are
+// laid along the chain by arc length, offset along each arc's radius by their lateral value.
+#include <algorithm>
+#include <cmath>
+
+#include "Brodaline/shapeconv/OrdPatternLayout.h"
+#include "Brodaline/shapeconv/OrdShapeCurves.h"
+
+namespace {
+constexpr double kEllipseLockOffset = 0.32;
+}  // namespace
+
+int COrdPatternLayout::LayoutEllipse(double a, double b, double fineTune) {
+    const double perimeter = BuildEllipseArcs(a, b);
+    int result = 0;
+    if (!m_arcs.empty()) {
+        const int count = CountRepeats(perimeter + std::clamp(fineTune, -10.0, 10.0), 1);
+        const int n = count > 0 ? BuildRepeats(count) : 0;
+        if (n > 0) {
+            const double o0 = PlaceAlongArcs(n);
+            result = EmitStitches(n, ORD_EMIT_LONG_STITCH, 0.0, -(o0 + b), 0.0);
+        }
+    }
+    FreeArcWork();
+    return result;
+}
+
+double COrdPatternLayout::BuildEllipseArcs(double a, double b) {
+    m_curvePoints = BuildEllipseCurvePoints(a, b);
+    m_arcs.clear();
+    const double perimeter = FitOrdArcChain(m_curvePoints, m_arcs);
+    // Copies of the first two arcs let points laid past the end go on around the bottom.
+    const std::size_t fitted = m_arcs.size();
+    for (std::size_t i = 0; i < std::min<std::size_t>(2, fitted); ++i) {
+        m_arcs.push_back(m_arcs[i]);
+    }
+    m_arcCount = static_cast<std::int32_t>(m_arcs.size());
+    return perimeter;
+}
+
+double COrdPatternLayout::PlaceAlongArcs(int n) { return PlaceAlongArcChain(n, kEllipseLockOffset); }
+
+double COrdPatternLayout::PlaceAlongArcChain(int n, double lockOffset) {
+    m_outPoints.assign(std::max(n, 0), OrdMmPoint{});
+    if (n <= 0 || m_arcs.empty()) {
+        return 0.0;
+    }
+    const double unit = m_lengthNumerator * m_scale / std::max(m_lengthDenominator, 10) * 5 / 30;
+    const double wf = m_width / 900.0;
+    double firstOffset = 0.0;
+    bool leadIn = m_repeats[0].kind != ORD_KIND_BODY_FIRST;
+    bool finish = false;
+    OrdCurvePoint leadAnchor{};
+    OrdCurvePoint finishAnchor{};
+    double leadX = 0, leadY = 0, finishX = 0, finishY = 0;  // the current lock signs
+    for (int i = 0; i < n; ++i) {
+        const OrdPatternPoint& p = m_repeats[i];
+        int lateral = p.lateral;
+        if (m_baseLine == 1) {
+            lateral += 22;
+        } else if (m_baseLine == 3) {
+            lateral -= 22;
+        }
+        const double offset = static_cast<int>(lateral * wf) * 9 / 44.0;
+        if (i == 0) {
+            firstOffset = offset;
+        }
+        OrdCurvePoint pos = ArcChainPoint(p.feed * unit, offset);
+        if (i == 0) {
+            leadAnchor = pos;
+        } else {
+            const OrdMmPoint& prev = m_outPoints[i - 1];
+            if (leadIn) {
+                if (i == 1) {
+                    leadX = pos.x <= prev.x ? 1 : -1;
+                    leadY = pos.y <= prev.y ? 1 : -1;
+                }
+                pos = {leadAnchor.x + leadX * lockOffset, leadAnchor.y + leadY * lockOffset};
+                leadX = -leadX;
+                leadY = -leadY;
+                if (p.kind == ORD_KIND_BODY_FIRST) {
+                    leadIn = false;
+                }
+            }
+            if (p.kind == ORD_KIND_FINISH) {
+                finish = true;
+                finishAnchor = pos;
+                finishX = finishAnchor.x <= prev.x ? 1 : -1;
+                finishY = finishAnchor.y <= prev.y ? 1 : -1;
+            }
+            if (finish) {
+                pos = {finishAnchor.x + finishX * lockOffset, finishAnchor.y + finishY * lockOffset};
+                finishX = -finishX;
+                finishY = -finishY;
+            }
+        }
+        m_outPoints[i].x = pos.x;
+        m_outPoints[i].y = pos.y;
+    }
+    return firstOffset;
+}
+
+OrdCurvePoint COrdPatternLayout::ArcChainPoint(double distance, double offset) const {
+    double sum = 0.0;
+    for (const OrdArc& arc : m_arcs) {
+        sum += arc.length;
+        if (sum >= distance) {
+            return OrdArcPoint(arc, arc.startAngle - (distance - (sum - arc.length)) / arc.radius, offset);
+        }
+    }
+    const OrdArc& last = m_arcs.back();
+    return OrdArcPoint(last, last.endAngle, offset);
+}
+
+void COrdPatternLayout::FreeArcWork() {
+    m_outPoints = {};
+    m_curvePoints = {};
+    m_arcs = {};
+    m_arcCount = 0;
+}

@@ -1,0 +1,113 @@
+// The spiral layout: a chain of circular arcs winding clockwise inwards from the bottom of
+// the start circle, walked as the ellipse's chain with 0.37 mm lock stitches; and the shift
+// of a finished image by rewriting its leading jumps.
+#include <cstdlib>
+
+#include "Brodaline/shapeconv/OrdPatternLayout.h"
+#include "Brodaline/shapeconv/OrdShapeCurves.h"
+#include "embroidery/StitchData.h"
+
+namespace {
+
+constexpr double kSpiralLockOffset = 0.37;
+
+int ReadI32(const std::vector<std::uint8_t>& image, std::size_t offset) {
+    std::uint32_t v = 0;
+    for (int i = 3; i >= 0; --i) {
+        v = (v << 8) | image[offset + i];
+    }
+    return static_cast<int>(v);
+}
+
+void WriteI32(std::vector<std::uint8_t>& image, std::size_t offset, int value) {
+    const auto v = static_cast<std::uint32_t>(value);
+    for (int i = 0; i < 4; ++i) {
+        image[offset + i] = static_cast<std::uint8_t>(v >> (8 * i));
+    }
+}
+
+bool IsJumpAt(const std::vector<std::uint8_t>& image, std::size_t at, std::size_t end) {
+    return at + 4 <= end && image[at] == STITCH_ESCAPE && image[at + 1] == STITCH_CMD_MOVE;
+}
+
+// A step component that would carry the long-stitch mark is moved off it.
+int AvoidSplitMark(int v) { return std::abs(v) == STITCH_SPLIT_MARK ? v + 1 : v; }
+
+}  // namespace
+
+double COrdPatternLayout::BuildSpiralArcs(double radius, double angle, double spacing) {
+    m_curvePoints = BuildSpiralCurvePoints(radius, angle, spacing);
+    m_arcs.clear();
+    const double length = FitOrdArcChain(m_curvePoints, m_arcs);
+    m_arcCount = static_cast<std::int32_t>(m_arcs.size());
+    return length;
+}
+
+double COrdPatternLayout::PlaceAlongSpiralArcs(int n) { return PlaceAlongArcChain(n, kSpiralLockOffset); }
+
+int COrdPatternLayout::LayoutSpiral(double radius, double angle, double spacing) {
+    const double length = BuildSpiralArcs(radius, angle, spacing);
+    int result = 0;
+    const int n = m_arcs.empty() ? 0 : CountRepeats(length, 0);
+    const int count = n > 0 ? BuildRepeats(n) : 0;
+    if (count > 0) {
+        const double o0 = PlaceAlongSpiralArcs(count);
+        result = EmitStitches(count, ORD_EMIT_JUMPS, 0.0, -(o0 + radius), 0.0);
+    }
+    FreeArcWork();
+    return result;
+}
+
+int COrdPatternLayout::OffsetStart(int count, int dx, int dy) {
+    if (m_image.size() < COrdImageWriter::HEADER_SIZE + 2) {
+        return -1;
+    }
+    const std::size_t end = std::min<std::size_t>(m_image.size(), count > 0 ? count : 0);
+    std::size_t first = COrdImageWriter::HEADER_SIZE;
+    while (first + 2 <= end && !IsJumpAt(m_image, first, end)) {
+        first += 2;
+    }
+    if (!IsJumpAt(m_image, first, end)) {
+        return 0;
+    }
+    int n = 0;
+    int sx = dx;
+    int sy = dy;
+    for (std::size_t at = first; IsJumpAt(m_image, at, end); at += 4, ++n) {
+        sx += static_cast<std::int8_t>(m_image[at + 2]);
+        sy += static_cast<std::int8_t>(m_image[at + 3]);
+    }
+    if (n > 1) {
+        if (std::abs(sx / (n - 1)) > 127 || std::abs(sy / (n - 1)) > 127) {
+            return -1;
+        }
+        const int stepX = AvoidSplitMark(sx / (n - 1));
+        const int stepY = AvoidSplitMark(sy / (n - 1));
+        for (int j = 0; j < n; ++j) {
+            const bool last = j == n - 1;
+            const int x = last ? sx - stepX * (n - 1) : stepX;
+            const int y = last ? sy - stepY * (n - 1) : stepY;
+            m_image[first + 4 * j + 2] = static_cast<std::uint8_t>(x);
+            m_image[first + 4 * j + 3] = static_cast<std::uint8_t>(y);
+        }
+    } else if (std::abs(sx) <= 127 && std::abs(sy) <= 127) {
+        m_image[first + 2] = static_cast<std::uint8_t>(sx);
+        m_image[first + 3] = static_cast<std::uint8_t>(sy);
+    } else {
+        // One jump cannot hold the new start move: it becomes a run of jumps.
+        std::vector<std::uint8_t> jumps;
+        COrdImageWriter writer(jumps, 64);
+        EncodeJump(writer, sx, sy);
+        jumps.erase(jumps.begin(), jumps.begin() + COrdImageWriter::HEADER_SIZE);
+        m_image.erase(m_image.begin() + first, m_image.begin() + first + 4);
+        m_image.insert(m_image.begin() + first, jumps.begin(), jumps.end());
+        WriteI32(m_image, 28, ReadI32(m_image, 28) + static_cast<int>(jumps.size() - 4) / 2);
+        m_imageSize = static_cast<std::int32_t>(m_image.size());
+    }
+    // The header extents move with the design.
+    WriteI32(m_image, 36, ReadI32(m_image, 36) - dx);
+    WriteI32(m_image, 40, ReadI32(m_image, 40) + dy);
+    WriteI32(m_image, 44, ReadI32(m_image, 44) + dx);
+    WriteI32(m_image, 48, ReadI32(m_image, 48) - dy);
+    return 0;
+}

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "embroidery/ColorData.h"
+
+// Pen styles of a canvas: a solid line or a dotted one.
+constexpr int CANVAS_PEN_SOLID = 0;
+constexpr int CANVAS_PEN_DOT = 2;
+
+struct tagCanvasPen {
+    COLORREF m_color = 0;
+    int m_width = 1;
+    int m_style = CANVAS_PEN_SOLID;
+
+    bool operator==(const tagCanvasPen&) const = default;
+};
+
+// What the stitch renderer draws on: a current pen and a current point, in device units.
+// LineTo draws from the current point to the given one (the end point itself left out)
+// and makes it the current point.
+class CCanvas {
+public:
+    virtual ~CCanvas() = default;
+
+    // Selects a pen and returns the one that was selected before.
+    virtual tagCanvasPen SelectPen(const tagCanvasPen& pen) = 0;
+    virtual void MoveTo(int x, int y) = 0;
+    virtual void LineTo(int x, int y) = 0;
+};

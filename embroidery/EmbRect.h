@@ -1,0 +1,25 @@
+#pragma once
+
+#include <cstdint>
+
+// A rectangle in design units (0.1 mm) with y pointing up: top lies above bottom.
+struct EmbRect {
+    std::int32_t left = 0;
+    std::int32_t top = 0;
+    std::int32_t right = 0;
+    std::int32_t bottom = 0;
+
+    bool IsAllZero() const { return left == 0 && top == 0 && right == 0 && bottom == 0; }
+    friend bool operator==(const EmbRect&, const EmbRect&) = default;
+};
+
+// Distances from a node origin to the left, upper, right and lower edges of the box of its
+// needle points; each is 0 or positive.
+struct EmbExtents {
+    std::int32_t left = 0;
+    std::int32_t up = 0;
+    std::int32_t right = 0;
+    std::int32_t down = 0;
+
+    friend bool operator==(const EmbExtents&, const EmbExtents&) = default;
+};

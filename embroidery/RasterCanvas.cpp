@@ -1,0 +1,248 @@
+#include "embroidery/RasterCanvas.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+using Wide = __int128;
+
+// Ceiling of a / b for b > 0.
+template <typename Int>
+Int CeilDiv(Int a, Int b) {
+    const Int q = a / b;
+    return (a % b != 0 && a > 0) ? q + 1 : q;
+}
+
+// Below this magnitude the clipping products fit in 64 bits.
+constexpr std::int64_t NARROW_LIMIT = std::int64_t{1} << 29;
+
+// One line walked by the midpoint rule along its major axis: step i (0 <= i < major) is
+// at major coordinate maj0 + smaj * i and minor coordinate min0 + smin * floor((2 i amin
+// + amaj) / (2 amaj)). Clip narrows [first, last) to the steps that come within `pad`
+// pixels of the box, so the walk costs no more than the box is long.
+struct LineWalk {
+    bool xMajor = true;
+    std::int64_t amaj = 0, amin = 0;
+    int smaj = 1, smin = 1;
+    std::int64_t maj0 = 0, min0 = 0;
+    std::int64_t first = 0, last = 0;
+
+    LineWalk(std::int64_t x0, std::int64_t y0, std::int64_t x1, std::int64_t y1) {
+        const std::int64_t adx = std::llabs(x1 - x0), ady = std::llabs(y1 - y0);
+        xMajor = adx >= ady;
+        amaj = xMajor ? adx : ady;
+        amin = xMajor ? ady : adx;
+        smaj = (xMajor ? x1 - x0 : y1 - y0) < 0 ? -1 : 1;
+        smin = (xMajor ? y1 - y0 : x1 - x0) < 0 ? -1 : 1;
+        maj0 = xMajor ? x0 : y0;
+        min0 = xMajor ? y0 : x0;
+        last = amaj;
+    }
+
+    // Keeps the steps whose pixel lies within pad of the box [0, width) x [0, height).
+    void Clip(std::int64_t width, std::int64_t height, std::int64_t pad) {
+        const std::int64_t majHi = (xMajor ? width : height) - 1 + pad;
+        const std::int64_t minHi = (xMajor ? height : width) - 1 + pad;
+        const std::int64_t maj1 = maj0 + smaj * amaj, min1 = min0 + smin * amin;
+        if (std::min(maj0, maj1) >= -pad && std::max(maj0, maj1) <= majHi && std::min(min0, min1) >= -pad &&
+            std::max(min0, min1) <= minHi) {
+            return;  // wholly inside: every step stays
+        }
+        if (std::max<std::int64_t>({std::llabs(maj0), std::llabs(min0), amaj, majHi, minHi}) < NARROW_LIMIT) {
+            ClipAs<std::int64_t>(majHi, minHi, -pad);
+        } else {
+            ClipAs<Wide>(majHi, minHi, -pad);
+        }
+    }
+
+    template <typename Int>
+    void ClipAs(std::int64_t majHi, std::int64_t minHi, std::int64_t lo) {
+        // Major axis.
+        const Int a = smaj > 0 ? Int(lo) - maj0 : Int(maj0) - majHi;
+        const Int b = smaj > 0 ? Int(majHi) - maj0 : Int(maj0) - lo;
+        Int f = std::max<Int>(first, a), l = std::min<Int>(last, b + 1);
+        // Minor axis: the step count q(i) must lie in [qa, qb].
+        const Int qa = smin > 0 ? Int(lo) - min0 : Int(min0) - minHi;
+        const Int qb = smin > 0 ? Int(minHi) - min0 : Int(min0) - lo;
+        if (amin == 0) {
+            if (qa > 0 || qb < 0) {
+                l = f;
+            }
+        } else {
+            f = std::max(f, CeilDiv<Int>(2 * Int(amaj) * qa - amaj, 2 * Int(amin)));
+            l = std::min(l, CeilDiv<Int>(2 * Int(amaj) * (qb + 1) - amaj, 2 * Int(amin)));
+        }
+        first = static_cast<std::int64_t>(std::clamp<Int>(f, 0, amaj));
+        last = static_cast<std::int64_t>(std::clamp<Int>(l, first, amaj));
+    }
+
+    // Where the first kept step lies: its major and minor coordinates and its error term
+    // (2 i amin + amaj) mod 2 amaj.
+    void Start(std::int64_t& maj, std::int64_t& min, std::int64_t& e) const {
+        maj = maj0 + smaj * first;
+        if (first == 0) {
+            min = min0;
+            e = amaj;
+            return;
+        }
+        const Wide num = 2 * Wide(first) * amin + amaj;
+        const Wide q = num / (2 * Wide(amaj));
+        e = static_cast<std::int64_t>(num - q * 2 * amaj);
+        min = static_cast<std::int64_t>(min0 + smin * q);
+    }
+
+    // Calls plot(x, y, i) for each kept step.
+    template <typename Plot>
+    void Walk(Plot&& plot) const {
+        if (first >= last) {
+            return;
+        }
+        std::int64_t maj, min, e;
+        Start(maj, min, e);
+        for (std::int64_t i = first; i < last; ++i) {
+            if (xMajor) {
+                plot(maj, min, i);
+            } else {
+                plot(min, maj, i);
+            }
+            maj += smaj;
+            e += 2 * amin;
+            if (e >= 2 * amaj) {
+                e -= 2 * amaj;
+                min += smin;
+            }
+        }
+    }
+};
+
+} // namespace
+
+CRasterCanvas::CRasterCanvas(int width, int height, COLORREF background)
+    : m_width(std::max(width, 0)), m_height(std::max(height, 0)),
+      m_pixels(static_cast<std::size_t>(m_width) * m_height, background) {}
+
+void CRasterCanvas::Fill(COLORREF color) { std::fill(m_pixels.begin(), m_pixels.end(), color); }
+
+COLORREF CRasterCanvas::Pixel(int x, int y) const {
+    if (x < 0 || y < 0 || x >= m_width || y >= m_height) {
+        return 0;
+    }
+    return m_pixels[static_cast<std::size_t>(y) * m_width + x];
+}
+
+void CRasterCanvas::SetOrigin(int x, int y) {
+    m_originX = x;
+    m_originY = y;
+}
+
+tagCanvasPen CRasterCanvas::SelectPen(const tagCanvasPen& pen) {
+    const tagCanvasPen previous = m_pen;
+    m_pen = pen;
+    return previous;
+}
+
+void CRasterCanvas::MoveTo(int x, int y) {
+    m_curX = x;
+    m_curY = y;
+}
+
+void CRasterCanvas::LineTo(int x, int y) {
+    DrawPixelLine(PixelX(m_curX), PixelY(m_curY), PixelX(x), PixelY(y));
+    m_curX = x;
+    m_curY = y;
+}
+
+void CRasterCanvas::DrawPixelLine(std::int64_t x0, std::int64_t y0, std::int64_t x1, std::int64_t y1) {
+    if (m_pixels.empty() || (x0 == x1 && y0 == y1)) {
+        return;
+    }
+    if (m_pen.m_width <= 1 && m_pen.m_style != CANVAS_PEN_DOT) {
+        DrawThinSolid(x0, y0, x1, y1);
+    } else {
+        DrawWide(x0, y0, x1, y1);
+    }
+}
+
+// The common case, kept free of per-pixel tests: one pixel a step, clipped beforehand.
+void CRasterCanvas::DrawThinSolid(std::int64_t x0, std::int64_t y0, std::int64_t x1, std::int64_t y1) {
+    LineWalk line(x0, y0, x1, y1);
+    line.Clip(m_width, m_height, 0);
+    if (line.first >= line.last) {
+        return;
+    }
+    const std::int64_t majStep = line.smaj * (line.xMajor ? 1 : static_cast<std::int64_t>(m_width));
+    const std::int64_t minStep = line.smin * (line.xMajor ? static_cast<std::int64_t>(m_width) : 1);
+    const std::int64_t twoMaj = 2 * line.amaj, twoMin = 2 * line.amin;
+    std::int64_t maj, min, e;
+    line.Start(maj, min, e);
+    std::int64_t idx = line.xMajor ? min * m_width + maj : maj * m_width + min;
+    std::uint32_t* const pixels = m_pixels.data();
+    const std::uint32_t color = m_pen.m_color;
+    // The minor step is taken without a branch: it comes at no predictable rhythm.
+    e -= twoMaj;  // kept below zero between minor steps
+    for (std::int64_t n = line.last - line.first; n > 0; --n) {
+        pixels[idx] = color;
+        e += twoMin;
+        const std::int64_t step = ~(e >> 63);  // all ones once e reached zero
+        idx += majStep + (minStep & step);
+        e -= twoMaj & step;
+    }
+}
+
+void CRasterCanvas::Span(std::int64_t y, std::int64_t xFrom, std::int64_t xTo) {
+    if (y < 0 || y >= m_height) {
+        return;
+    }
+    xFrom = std::max<std::int64_t>(xFrom, 0);
+    xTo = std::min<std::int64_t>(xTo, m_width - 1);
+    if (xFrom > xTo) {
+        return;
+    }
+    std::uint32_t* row = m_pixels.data() + y * m_width;
+    std::fill(row + xFrom, row + xTo + 1, m_pen.m_color);
+}
+
+void CRasterCanvas::ColumnSpan(std::int64_t x, std::int64_t yFrom, std::int64_t yTo) {
+    if (x < 0 || x >= m_width) {
+        return;
+    }
+    yFrom = std::max<std::int64_t>(yFrom, 0);
+    yTo = std::min<std::int64_t>(yTo, m_height - 1);
+    for (std::int64_t y = yFrom; y <= yTo; ++y) {
+        m_pixels[static_cast<std::size_t>(y * m_width + x)] = m_pen.m_color;
+    }
+}
+
+// A round dot as wide as the pen, for the ends of wide solid lines.
+void CRasterCanvas::Dot(std::int64_t cx, std::int64_t cy) {
+    const int w = m_pen.m_width;
+    const double r2 = w * w / 4.0;
+    for (int dy = -(w / 2); dy <= w / 2; ++dy) {
+        const auto half = static_cast<std::int64_t>(std::sqrt(std::max(0.0, r2 - dy * dy)));
+        Span(cy + dy, cx - half, cx + half);
+    }
+}
+
+// Wide or dotted pens: each step draws a band across the line, as wide as the pen.
+void CRasterCanvas::DrawWide(std::int64_t x0, std::int64_t y0, std::int64_t x1, std::int64_t y1) {
+    const int w = std::max(m_pen.m_width, 1);
+    const bool dotted = m_pen.m_style == CANVAS_PEN_DOT;
+    const std::int64_t below = (w - 1) / 2, above = w / 2;
+    LineWalk line(x0, y0, x1, y1);
+    line.Clip(m_width, m_height, above + 1);
+    line.Walk([&](std::int64_t x, std::int64_t y, std::int64_t i) {
+        if (dotted && i % (3 * w) >= w) {
+            return;
+        }
+        if (line.xMajor) {
+            ColumnSpan(x, y - below, y + above);
+        } else {
+            Span(y, x - below, x + above);
+        }
+    });
+    if (!dotted && w > 1) {
+        Dot(x0, y0);
+        Dot(x1, y1);
+    }
+}

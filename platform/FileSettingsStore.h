@@ -1,0 +1,36 @@
+#pragma once
+
+#include <filesystem>
+
+#include "platform/MemorySettingsStore.h"
+
+namespace platform {
+
+// The user's settings kept in one text file (normally in the user's configuration folder).
+// The file is read once when the store is made; each change rewrites it atomically, so a
+// failed save leaves the previous file whole. Lines that cannot be read are skipped.
+//
+//   [software\Orvane\Brodaline\settings]
+//   "GridInterval"=dword:100
+//   "STX DesignFolder"=sz:"/home/me/Patterns"
+class FileSettingsStore : public MemorySettingsStore {
+public:
+    explicit FileSettingsStore(std::filesystem::path file);
+
+    const std::filesystem::path& File() const { return m_file; }
+    // Writes the whole store to its file now.
+    bool Save() const;
+
+    // The text form of a store, and the reverse (into an empty store).
+    static std::string Serialize(const MemorySettingsStore& store);
+    static void Parse(std::string_view text, MemorySettingsStore& store);
+
+protected:
+    bool Commit() override;
+
+private:
+    std::filesystem::path m_file;
+    bool m_loading = false;
+};
+
+} // namespace platform

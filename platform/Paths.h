@@ -1,0 +1,32 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string_view>
+
+namespace platform {
+
+// The program's own file and folder (empty when the system cannot tell them).
+std::filesystem::path ProgramPath();
+std::filesystem::path ProgramFolder();
+
+// The user's home folder: $HOME, else the password database; empty when neither is known.
+std::filesystem::path HomeFolder();
+// Where the user's settings live: $XDG_CONFIG_HOME, else the home folder's ".config",
+// followed by "Brodaline".
+std::filesystem::path UserConfigFolder();
+// The user's sample folder: the home folder followed by "Motiforge/Brodaline"
+// (empty when the home folder is not known).
+std::filesystem::path SampleFolder();
+std::filesystem::path SampleFolderFor(const std::filesystem::path& home);
+
+// The entry of `folder` whose name equals `name` without regard to case: the exact name
+// when it exists, else the first match in name order; nullopt when there is none.
+std::optional<std::filesystem::path> FindFileNoCase(const std::filesystem::path& folder,
+                                                    std::u16string_view name);
+
+// A path from and to UTF-16 text (file names on this system are UTF-8).
+std::filesystem::path PathFromUtf16(std::u16string_view text);
+std::u16string PathToUtf16(const std::filesystem::path& path);
+
+} // namespace platform
