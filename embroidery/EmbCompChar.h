@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "embroidery/GlyphReader.h"
+
 // One character of a lettering node: its glyph block from a stitch font and how it is sewn.
 class CEmbCompChar {
 public:
@@ -21,5 +23,16 @@ public:
     void SetGlyph(std::vector<std::uint8_t> block) {
         m_glyph = std::move(block);
         m_glyphLength = static_cast<std::int32_t>(m_glyph.size());
+    }
+
+    // Sizes a space: m_sizePercent = spaceWidth x 1000 / the advance of its glyph. False, with
+    // the size unchanged, when there is no glyph or its advance is not positive.
+    bool SetSpaceWidth(int spaceWidth) {
+        const CGlyphReader glyph(m_glyph.data(), m_glyph.size());
+        if (!glyph.HasHead() || glyph.Advance() <= 0) {
+            return false;
+        }
+        m_sizePercent = static_cast<std::int32_t>(static_cast<long long>(spaceWidth) * 1000 / glyph.Advance());
+        return true;
     }
 };

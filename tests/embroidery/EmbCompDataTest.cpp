@@ -234,6 +234,17 @@ TEST(EmbCompData, MonogramFrameFormsItsOwnRow) {
     EXPECT_LE(node.m_extents.up + node.m_extents.down, 210) << "the letters sit inside the frame";
 }
 
+TEST(EmbCompChar, SpaceWidthNeedsAGlyphWithAnAdvance) {
+    CEmbCompChar space = Char(testfont::SpaceGlyph(50));
+    ASSERT_TRUE(space.SetSpaceWidth(20));
+    EXPECT_EQ(space.m_sizePercent, 400);
+    CEmbCompChar zero = Char(testfont::SpaceGlyph(0));
+    EXPECT_FALSE(zero.SetSpaceWidth(20));
+    EXPECT_EQ(zero.m_sizePercent, 100);
+    CEmbCompChar missing;
+    EXPECT_FALSE(missing.SetSpaceWidth(20));
+}
+
 TEST(EmbCompData, CopiesAreDeep) {
     auto node = Text(3);
     node->ChangeSpacing(12);
