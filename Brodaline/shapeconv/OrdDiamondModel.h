@@ -1,0 +1,19 @@
+#pragma once
+
+#include "Brodaline/shapeconv/OrdShapeModel.h"
+
+// Isosceles triangle, right angled triangle, rectangle and diamond (shape types 3, 4, 6, 11):
+// width and height, shrunk independently until the design fits the hoop.
+class COrdDiamondModel : public COrdShapeModel {
+public:
+    explicit COrdDiamondModel(std::int32_t shapeType);
+
+    int m_sizeWidth = 80;
+    int m_sizeHeight = 40;
+
+protected:
+    int LayoutShape(COrdPatternLayout& engine, bool interactive) override;
+    bool CheckShape(bool interactive) override;
+    void WriteTail(tagOrdSetting& record) const override;
+    void ReadTail(const tagOrdSetting& record) override;
+};

@@ -1,0 +1,28 @@
+#include "Brodaline/shapeconv/OrdRadialModel.h"
+
+COrdRadialModel::COrdRadialModel(std::int32_t shapeType) : COrdSizedShapeModel(shapeType) {}
+
+double COrdRadialModel::LengthFromSize(COrdPatternLayout& engine, int width, int height, bool interactive) {
+    bool refineFailed = false;
+    const double length = engine.GetRadialArmLength(m_shapeType - 12, m_taperedTipCheck, width, height, &refineFailed);
+    if (refineFailed && interactive) {
+        m_message.id = ORD_MSG_NO_INTERNAL_STX;
+    }
+    return length;
+}
+
+int COrdRadialModel::LayoutLength(COrdPatternLayout& engine, double length) {
+    return engine.LayoutRadial(length, m_shapeType - 12, m_taperedTipCheck);
+}
+
+bool COrdRadialModel::CheckShape(bool interactive) { return CheckSize(interactive); }
+
+void COrdRadialModel::WriteTail(tagOrdSetting& record) const {
+    WriteSizeTail(record);
+    record.taperedTip = m_taperedTipCheck;
+}
+
+void COrdRadialModel::ReadTail(const tagOrdSetting& record) {
+    ReadSizeTail(record);
+    m_taperedTipCheck = record.taperedTip;
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "Brodaline/shapeconv/OrdShapeModel.h"
+
+// Spiral (shape type 19): start radius, total angle, spacing and base line. Not shrunk; a
+// Convert whose design passes the hoop re-centres it on its extents.
+class COrdSpiralModel : public COrdShapeModel {
+public:
+    // hoopCode: the document's hoop (its default radius), -1 without a document.
+    explicit COrdSpiralModel(int hoopCode);
+
+    void SetHoop(int hoopWidth, int hoopHeight) override;
+
+    int m_radius;
+    int m_arcAngle = 900;
+    int m_spacing = 14;
+    int m_baseLineIndex = 1;
+    int m_radiusLimit = 0;  // half the smaller hoop side, 0.1 mm
+
+protected:
+    int LayoutShape(COrdPatternLayout& engine, bool interactive) override;
+    bool CheckShape(bool interactive) override;
+    void WriteTail(tagOrdSetting& record) const override;
+    void ReadTail(const tagOrdSetting& record) override;
+    void OnFileLoaded() override;
+};
