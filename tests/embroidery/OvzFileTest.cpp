@@ -265,3 +265,22 @@ TEST(OvzFile, ANodeThatCannotBecomeAnItemFailsTheSave) {
     EXPECT_EQ(reader.m_itemCount, 1);
     std::filesystem::remove_all(dir);
 }
+
+TEST(OvzFile, ConvertedDesignWrittenBackKeepsItsAttributeOnly) {
+    // The writer stores the design attribute; a settings entry is written only by the shape
+    // dialogs' converted image, never by a layout save.
+    const auto image = ConvertedImage(SettingsRecord(12, 564), std::vector<std::uint8_t>(40, 3));
+    CEmbFile file(EMB_FILE_OVZ);
+    CEmbData d;
+    ASSERT_TRUE(filetest::ReadImage(file, image, d));
+    ASSERT_EQ(d.m_settingsSize, 564);
+    auto again = WriteImage(EMB_FILE_OVZ, &d);
+    EXPECT_EQ(again[30], 0x40);
+    EXPECT_EQ(again[31], 9);
+    EXPECT_EQ(I32At(again, 8), 0);
+    CEmbData back;
+    ASSERT_TRUE(filetest::ReadImage(file, again, back));
+    EXPECT_EQ(back.m_attribute, 9);
+    EXPECT_EQ(back.m_settingsSize, 0);
+    filetest::ExpectSameDesign(d, back);
+}
