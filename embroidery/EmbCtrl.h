@@ -92,8 +92,13 @@ public:
     int m_trackerMargin = 10;
     tagHoopExtents m_hoopArea;
     tagHoopExtents m_hoopLimits;
-    // Device rectangle of the current node's frame as last drawn.
+    // Device rectangle of the current node's frame: set when the frames are drawn and whenever
+    // a click makes another node current; never cleared.
     tagTrackerRect m_trackerRect;
+    // Zoom and hoop centre of the last drawing of the frames; zoom 0 before the first one.
+    int m_trackerZoom = 0;
+    int m_trackerOrgX = 0;
+    int m_trackerOrgY = 0;
     // Resolution of the device the frames are drawn on.
     int m_pixelsPerInch = 96;
 
@@ -108,5 +113,7 @@ private:
     bool BoxFitsHoopArea(const EmbRect& box) const;
     bool ChangeLettering(int delta, bool curvature);
     bool CopySelection(std::vector<std::unique_ptr<CEmbNode>>& copies);
+    tagTrackerRect TrackerFrame(const CEmbNode& node) const;
+    void UpdateTrackerRect();
     bool AddCornerCopy(const CEmbGroup& group, int step, int a, int b);
 };

@@ -105,6 +105,12 @@ TEST(EmbCompData, GeneratorErrorsKeepThePreviousStitches) {
     CEmbCompData colored;
     colored.InsertChar(0, Char(Glyph().Advance(50).Height(50).Move(0, 0).Line(20, 0).Color().Line(40, 0).End()));
     EXPECT_FALSE(colored.Regenerate());
+    // A curvature outside -10..20 (from a damaged file) is not generated.
+    auto bent = Text(3);
+    bent->m_curvature = 25;
+    bent->m_layoutType = 33;
+    bent->m_arcRadius = 500;
+    EXPECT_FALSE(bent->Regenerate());
     // A character without its glyph.
     CEmbCompData empty;
     empty.InsertChar(0, CEmbCompChar());

@@ -342,3 +342,20 @@ TEST(EmbConvert, SplitRunCutOffByTheEndStaysAJump) {
     EXPECT_EQ(out.m_stitches, Words().St(5, 0).Mv(64, 0).Mv(65, 0).End().Get());
     EXPECT_EQ(out.m_extents, d->m_extents);
 }
+
+TEST(EmbConvert, StepsAreDifferencesOfRoundedPoints) {
+    // At 30 degrees each (100, 0) step turns to (86.60, -50): the points round to (87, -50)
+    // and (173, -100), so the second stitch is (86, -50) and rounding never accumulates.
+    auto d = MakeDesign(Words().St(100, 0).St(100, 0).End());
+    d->SetAngle(30);
+    d->SetPosition(0.5, -0.5);  // rounds half away from zero to (1, -1)
+    CEmbConvert conv;
+    CEmbData out;
+    std::vector<CEmbNode*> nodes{d.get()};
+    ASSERT_TRUE(conv.Convert(&out, nodes));
+    EXPECT_EQ(out.m_stitches, Words().St(88, -51).St(86, -50).End().Get());
+    EXPECT_EQ(conv.m_lastX, 174);
+    EXPECT_EQ(conv.m_lastY, -101);
+    EXPECT_EQ(out.m_angle, 0);
+    EXPECT_EQ(out.m_posX, 0);
+}

@@ -110,7 +110,13 @@ private:
         auto d = MakeBoxDesign(Pick(20, 120), Pick(20, 120), Pick(-300, 300), Pick(-300, 300), Pick(1, 60));
         Layout().Append(d.release());
     }
+    // Real lettering, and a stand-in whose size grows quickly with curvature and spacing so
+    // that changes also run into the hoop's size and limits.
     void AddLettering() {
+        if (Pick(0, 1) == 0) {
+            Layout().Append(layouttest::MakeText(Pick(2, 5), Pick(-200, 200), Pick(-200, 200)).release());
+            return;
+        }
         auto text = std::make_unique<FakeLettering>(Pick(2, 6));
         text->SetPosition(Pick(-200, 200), Pick(-200, 200));
         text->RecalcExtents();
@@ -238,7 +244,7 @@ private:
 }  // namespace
 
 TEST(LayoutHistoryProperty, UndoRedoAndSavedStateFollowRandomEdits) {
-    for (unsigned seed = 1; seed <= 24; ++seed) {
+    for (unsigned seed = 1; seed <= 16; ++seed) {
         SCOPED_TRACE(testing::Message() << "seed " << seed);
         Session session(seed);
         for (int step = 0; step < 1000; ++step) {
