@@ -4,6 +4,7 @@
 #include <string>
 
 #include "DesignBuilder.h"
+#include "RasterThreads.h"
 #include "embroidery/ColorCharts.h"
 #include "embroidery/DrawCtrl.h"
 #include "embroidery/EmbGroup.h"
@@ -281,4 +282,24 @@ TEST(DrawCtrl, DrawsIntoTheRaster) {
     EXPECT_EQ(raster.Pixel(49, 30), 0x0000FFu);
     EXPECT_EQ(raster.Pixel(50, 30), 0xFFFFFFu);
     EXPECT_EQ(raster.Pixel(9, 30), 0xFFFFFFu);
+}
+
+TEST(DrawCtrl, SeparateInstancesDrawTheSameDesignOnTwoThreads) {
+    Words words;
+    for (int i = 0; i < 500; ++i) {
+        words.St(i % 2 ? 30 : -30, (i % 7) - 3);
+        if (i % 50 == 49) {
+            words.Col(5, 5);
+        }
+    }
+    auto design = MakeDesign(words.End(), 11);
+    design->m_angle = 33;
+    auto draw = [&](CRasterCanvas& raster) {
+        CDrawCtrl ctrl;
+        ctrl.m_penWidth = 3;
+        ctrl.m_dottedMoves = true;
+        raster.SetOrigin(100, 100);
+        ctrl.DrawData(design.get(), &raster, 100, 0, 0);
+    };
+    EXPECT_TRUE(testutil::DrawsAlikeOnTwoThreads(200, 200, draw));
 }

@@ -3,10 +3,10 @@
 #include <cstdint>
 #include <random>
 #include <set>
-#include <thread>
 #include <utility>
 #include <vector>
 
+#include "RasterThreads.h"
 #include "embroidery/RasterCanvas.h"
 #include "embroidery/RecordingCanvas.h"
 
@@ -158,14 +158,7 @@ TEST(RasterCanvas, SeparateCanvasesDrawOnSeparateThreads) {
             canvas.LineTo(63 - i % 64, 63);
         }
     };
-    CRasterCanvas a(64, 64), b(64, 64), reference(64, 64);
-    std::thread ta([&] { draw(a); });
-    std::thread tb([&] { draw(b); });
-    ta.join();
-    tb.join();
-    draw(reference);
-    EXPECT_EQ(a.Pixels(), reference.Pixels());
-    EXPECT_EQ(b.Pixels(), reference.Pixels());
+    EXPECT_TRUE(testutil::DrawsAlikeOnTwoThreads(64, 64, draw));
 }
 
 TEST(RecordingCanvas, KeepsEveryCallInOrder) {

@@ -1,0 +1,112 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "embroidery/DrawCtrl.h"
+#include "embroidery/EditTracker.h"
+#include "embroidery/EmbRect.h"
+
+class CEmbNode;
+class CEmbGroup;
+class CCanvas;
+
+// Four distances from the hoop centre to the hoop's left, top, right and bottom edges, 0.1 mm.
+struct tagHoopExtents {
+    int left = 0;
+    int top = 0;
+    int right = 0;
+    int bottom = 0;
+
+    bool operator==(const tagHoopExtents&) const = default;
+};
+
+// Alignment modes of CEmbCtrl::Align.
+constexpr int ALIGN_LEFT = 0;
+constexpr int ALIGN_CENTER_H = 1;
+constexpr int ALIGN_RIGHT = 2;
+constexpr int ALIGN_TOP = 3;
+constexpr int ALIGN_CENTER_V = 4;
+constexpr int ALIGN_BOTTOM = 5;
+
+// The designs placed in the hoop, in sewing order, and every arrangement command on them.
+// Coordinates are design units of 0.1 mm with the hoop centre at the origin and y up.
+class CEmbCtrl {
+public:
+    CEmbCtrl();
+    virtual ~CEmbCtrl();
+    CEmbCtrl(const CEmbCtrl&) = delete;
+    CEmbCtrl& operator=(const CEmbCtrl&) = delete;
+
+    // The owner sets both the hoop area and the limits from the chosen hoop's extents.
+    void SetHoopExtents(const tagHoopExtents& extents);
+
+    bool HasHoopLimits() const;
+    void RemoveAll();
+    // Appends a node at the tail of the sewing order; the controller takes it over.
+    void Append(CEmbNode* node);
+
+    CEmbNode* FindNodeAt(int x, int y) const;
+    bool HasAllLightDesign() const;
+
+    bool SelectAt(int x, int y);
+    bool ToggleSelectAt(int x, int y);
+    bool SelectAndBringToFront(int x, int y);
+    bool KeepOnlyCurrentSelected(int x, int y);
+
+    bool CanChangeSpacing() const;
+    EmbRect* GetBoundingRect(EmbRect* out, bool selectedOnly) const;
+
+    bool MoveSelected(int dx, int dy);
+    bool RotateSelected(int angle);
+    bool ScaleSelected(int percent);
+    bool ChangeCurvature(int delta);
+    bool ChangeSpacing(int delta);
+    bool CopyAndPaste();
+    bool LayoutCorners();
+    bool Align(int mode);
+    bool MoveSelectedToOrder(int index);
+    void FitAllIntoHoop();
+
+    // Hit test of a client point against the frame of the current node as last drawn.
+    int TrackerHitTest(bool rawResult, int x, int y);
+    // Draws the frames of the selected nodes; (viewportOrgX, viewportOrgY) is the hoop centre in
+    // device pixels.
+    void DrawTracker(CCanvas* canvas, int zoomPercent, int viewportOrgX, int viewportOrgY);
+
+    // Device pixel of a design point at a zoom, for a hoop centre at (orgX, orgY): 0.1 mm units
+    // at m_pixelsPerInch, y pointing down on the device.
+    int ToDeviceX(int x, int orgX) const;
+    int ToDeviceY(int y, int orgY) const;
+
+    // The box of a node: its rounded position widened by its extents.
+    static EmbRect NodeBox(const CEmbNode& node);
+    // A deep copy of a node in its own class, unselected and without parent; null on failure.
+    static std::unique_ptr<CEmbNode> CopyNode(const CEmbNode& source);
+
+    // The placed designs in sewing order: the first is sewn and drawn first. Owned.
+    std::vector<CEmbNode*> m_nodes;
+    // The renderer with which the edit view draws the layout.
+    CDrawCtrl m_drawCtrl;
+    CEmbNode* m_current = nullptr;
+    int m_trackerMargin = 10;
+    tagHoopExtents m_hoopArea;
+    tagHoopExtents m_hoopLimits;
+    // Device rectangle of the current node's frame as last drawn.
+    tagTrackerRect m_trackerRect;
+    // Resolution of the device the frames are drawn on.
+    int m_pixelsPerInch = 96;
+
+private:
+    void DeselectAll();
+    CEmbNode* FirstSelected() const;
+    CEmbNode* ReferenceNode() const;
+    int SelectedCount() const;
+    bool SelectionInsideLimits() const;
+    bool SelectionFitsHoopArea() const;
+    bool BoxInsideLimits(const EmbRect& box) const;
+    bool BoxFitsHoopArea(const EmbRect& box) const;
+    bool ChangeLettering(int delta, bool curvature);
+    bool CopySelection(std::vector<std::unique_ptr<CEmbNode>>& copies);
+    bool AddCornerCopy(const CEmbGroup& group, int step, int a, int b);
+};
