@@ -119,7 +119,12 @@ int DrawGallery(const std::vector<std::uint8_t>& stx, const std::string& stitchN
 
 int DrawTemplate(const std::vector<std::uint8_t>& stx, const std::string& stitchName, const std::string& outDir) {
     const std::vector<std::uint8_t> tpl =
-        TemplateBuilder().Line(-30, -20, 30, -20).Arc(30, 0, 20, 270, 90).Line(30, 20, -30, 20).Build();
+        TemplateBuilder()
+                                            .Line(-30, 20, 30, 20)
+                                            .Arc(30, 0, 20, 1.5707963267948966, 0)  // arcs run the short way
+                                            .Arc(30, 0, 20, 0, -1.5707963267948966)
+                                            .Line(30, -20, -30, -20)
+                                            .Build();
     COrdPatternLayout engine;
     engine.Init(stx.data(), stx.size());
     engine.ParsePattern();
