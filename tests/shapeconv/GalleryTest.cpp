@@ -172,3 +172,26 @@ TEST(Gallery, StraightWriteBackKeepsTheTwoModesInStep) {
     EXPECT_EQ(line->m_cycles, line->m_maxCycles);
     EXPECT_GT(cycles, 0);
 }
+
+TEST(Gallery, UntaperedTaperingLineEqualsTheCentredStraightLine) {
+    const Hoop hoop{5, 1000, 1000};
+    auto straight = OpenItem(ORD_SHAPE_STRAIGHT, BUILTIN_STITCH_ZIGZAG, hoop);
+    auto tapering = OpenItem(ORD_SHAPE_TAPERING, BUILTIN_STITCH_ZIGZAG, hoop);
+    dynamic_cast<COrdStraightModel&>(*straight).m_baseLineChoice = 1;
+    dynamic_cast<COrdStraightModel&>(*straight).m_totalLength = 70;
+    auto& taper = dynamic_cast<COrdTaperingModel&>(*tapering);
+    taper.m_totalLength = 70;
+    taper.m_startTaperChoice = ORD_TAPER_NONE;
+    taper.m_endTaperChoice = ORD_TAPER_NONE;
+    const std::vector<std::uint8_t> a = straight->ConvertPattern(true);
+    const std::vector<std::uint8_t> b = tapering->ConvertPattern(true);
+    const int words = ImageI32(a, 36);
+    ASSERT_EQ(words, ImageI32(b, 36));
+    EXPECT_TRUE(std::equal(a.begin() + 44, a.begin() + 88 + 2 * words, b.begin() + 44));
+    taper.m_startTaperChoice = ORD_TAPER_CENTER;
+    EXPECT_NE(tapering->ConvertPattern(true), b);
+    taper.m_startAngle = 85;  // refused whatever the taper, snapped to 80
+    EXPECT_TRUE(tapering->ConvertPattern(true).empty());
+    EXPECT_EQ(taper.m_startAngle, 80);
+    EXPECT_EQ(tapering->m_message.high, 80);
+}
