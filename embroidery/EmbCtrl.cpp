@@ -6,27 +6,18 @@
 #include <vector>
 
 #include "embroidery/Canvas.h"
+#include "embroidery/EmbCompData.h"
 #include "embroidery/EmbData.h"
 #include "embroidery/EmbGroup.h"
 #include "embroidery/EmbMath.h"
 #include "embroidery/EmbNode.h"
 
-#if __has_include("embroidery/EmbCompData.h")
-#include "embroidery/EmbCompData.h"
-#define BRODALINE_HAS_LETTERING 1
-#endif
-
 namespace {
 
 // A lettering node of plain text (not a monogram): its letter spacing can change.
 bool IsPlainLettering(CEmbData& design) {
-#ifdef BRODALINE_HAS_LETTERING
     const CEmbCompData* lettering = design.AsCompData();
     return lettering != nullptr && lettering->m_monogramKind == 0;
-#else
-    (void)design;
-    return false;
-#endif
 }
 
 int RoundPos(double v) {

@@ -44,10 +44,19 @@ public:
           m_scale(scale) {}
 
     void Step(std::int64_t dx, std::int64_t dy) {
-        __int128 p = m_mirrorV ? -dx : dx;
-        __int128 q = m_mirrorH ? -dy : dy;
-        m_ax += static_cast<std::int64_t>((p * m_c - q * m_s) * m_scale / 10);
-        m_ay += static_cast<std::int64_t>((q * m_c + p * m_s) * m_scale / 10);
+        const std::int64_t p = m_mirrorV ? -dx : dx;
+        const std::int64_t q = m_mirrorH ? -dy : dy;
+        constexpr std::int64_t kSmall = std::int64_t{1} << 20;
+        if (p > -kSmall && p < kSmall && q > -kSmall && q < kSmall && m_scale > -kSmall && m_scale < kSmall) {
+            // |p C - q S| < 2^35 and the scale below 2^20: the products fit in 64 bits.
+            m_ax += (p * m_c - q * m_s) * m_scale / 10;
+            m_ay += (q * m_c + p * m_s) * m_scale / 10;
+            return;
+        }
+        const __int128 wp = p;
+        const __int128 wq = q;
+        m_ax += static_cast<std::int64_t>((wp * m_c - wq * m_s) * m_scale / 10);
+        m_ay += static_cast<std::int64_t>((wq * m_c + wp * m_s) * m_scale / 10);
     }
 
     void Widen() {

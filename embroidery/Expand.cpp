@@ -401,6 +401,8 @@ void CExpand::StartRowPen(int r) {
     } else {
         m_px = 0;
     }
+    m_cosTheta = std::cos(m_theta);
+    m_sinTheta = std::sin(m_theta);
 }
 
 CExpand::Point2 CExpand::TransformPoint(double x, double y) const {
@@ -422,7 +424,7 @@ CExpand::Point2 CExpand::TransformPoint(double x, double y) const {
         g = y - m_sy + m_oy[r] + centring;
     }
     if (IsArcType(m_type)) {
-        const double c = std::cos(m_theta), s = std::sin(m_theta);
+        const double c = m_cosTheta, s = m_sinTheta;
         const double th = h * c - g * s;
         g = h * s + g * c;
         h = th;
@@ -458,6 +460,8 @@ void CExpand::AdvancePen(int r, int j) {
             m_pa += 2 * std::atan2(m.A / 2, q) + gapAngle;
             m_theta = m_pa + nextHalf;
         }
+        m_cosTheta = std::cos(m_theta);
+        m_sinTheta = std::sin(m_theta);
     } else {
         m_px += m.A + extra;
     }
@@ -796,13 +800,12 @@ void CExpand::EmitStitchTo(std::int64_t x, std::int64_t y) {
     m_needleY = y;
 }
 
-CExpand::Point2 CExpand::ArcPoint(const Arc& arc, Point2& v, int k, double step, int n) {
+CExpand::Point2 CExpand::ArcPoint(const Arc& arc, Point2& v, int k, const Turn& step, int n) {
     if (arc.straight) {
         return {arc.from.x + (arc.to.x - arc.from.x) * k / n, arc.from.y + (arc.to.y - arc.from.y) * k / n};
     }
     if (k > 0) {
-        const double c = std::cos(step), s = std::sin(step);
-        v = {v.x * c - v.y * s, v.x * s + v.y * c};
+        v = {v.x * step.c - v.y * step.s, v.x * step.s + v.y * step.c};
     }
     return {arc.centre.x + v.x, arc.centre.y + v.y};
 }
@@ -815,7 +818,7 @@ void CExpand::StitchRun(const Arc& arc, bool skipFirst, bool skipLast) {
         return;
     }
     const int n = static_cast<int>(steps);
-    const double step = arc.sweep / n;
+    const Turn step(arc.sweep / n);
     Point2 v{arc.from.x - arc.centre.x, arc.from.y - arc.centre.y};
     for (int k = 0; k <= (skipLast ? n - 1 : n) && !m_overflow; ++k) {
         const Point2 p = ArcPoint(arc, v, k, step, n);
@@ -852,9 +855,10 @@ void CExpand::StitchRungs(const Arc& railA, const Arc& railB, bool skipLast) {
     const int n = static_cast<int>(rungs);
     Point2 va{railA.from.x - railA.centre.x, railA.from.y - railA.centre.y};
     Point2 vb{railB.from.x - railB.centre.x, railB.from.y - railB.centre.y};
+    const Turn stepA(railA.sweep / n), stepB(railB.sweep / n);
     for (int k = 0; k <= (skipLast ? n - 1 : n) && !m_overflow; ++k) {
-        const Point2 a = ArcPoint(railA, va, k, railA.sweep / n, n);
-        const Point2 b = ArcPoint(railB, vb, k, railB.sweep / n, n);
+        const Point2 a = ArcPoint(railA, va, k, stepA, n);
+        const Point2 b = ArcPoint(railB, vb, k, stepB, n);
         SatinStitchTo(Round(a.x), Round(a.y));
         SatinStitchTo(Round(b.x), Round(b.y));
     }

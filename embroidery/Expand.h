@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -141,7 +142,11 @@ private:
     void EmitSplitSteps(bool yMajor, int M, int m, double S, int& sumMaj, int& sumMin);
     void EmitPiece(bool yMajor, int major, int minor);
     static Arc CircleThrough3Points(Point2 p0, Point2 p1, Point2 p2);
-    static Point2 ArcPoint(const Arc& arc, Point2& v, int k, double step, int n);
+    struct Turn {
+        explicit Turn(double angle) : c(std::cos(angle)), s(std::sin(angle)) {}
+        double c, s;
+    };
+    static Point2 ArcPoint(const Arc& arc, Point2& v, int k, const Turn& step, int n);
 
     void WriteWord(std::uint16_t word);
     void WriteStitchWord(std::int64_t dx, std::int64_t dy);
@@ -170,7 +175,7 @@ private:
     double m_r0 = 0;
 
     // Stitch pass state.
-    double m_px = 0, m_py = 0, m_pa = 0, m_theta = 0;
+    double m_px = 0, m_py = 0, m_pa = 0, m_theta = 0, m_cosTheta = 1, m_sinTheta = 0;
     int m_row = 0, m_element = 0;
     Metrics m_metrics;
     CGlyphReader m_reader;

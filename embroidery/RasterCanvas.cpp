@@ -215,18 +215,25 @@ void CRasterCanvas::ColumnSpan(std::int64_t x, std::int64_t yFrom, std::int64_t 
 }
 
 // A round dot as wide as the pen, for the ends of wide solid lines.
-void CRasterCanvas::Dot(std::int64_t cx, std::int64_t cy) {
-    const int w = m_pen.m_width;
-    const double r2 = w * w / 4.0;
-    for (int dy = -(w / 2); dy <= w / 2; ++dy) {
-        const auto half = static_cast<std::int64_t>(std::sqrt(std::max(0.0, r2 - dy * dy)));
+void CRasterCanvas::Dot(std::int64_t cx, std::int64_t cy, std::int64_t w) {
+    const double r2 = static_cast<double>(w) * w / 4.0;
+    const std::int64_t from = std::max(-(w / 2), -cy), to = std::min(w / 2, m_height - 1 - cy);
+    for (std::int64_t dy = from; dy <= to; ++dy) {
+        const auto half = static_cast<std::int64_t>(std::sqrt(std::max(0.0, r2 - static_cast<double>(dy) * dy)));
         Span(cy + dy, cx - half, cx + half);
     }
 }
 
+// The pen width that is drawn: at least 1, and no wider than a band that covers the whole
+// buffer from anywhere inside it.
+std::int64_t CRasterCanvas::DrawnWidth() const {
+    const std::int64_t widest = 2 * (static_cast<std::int64_t>(m_width) + m_height) + 1;
+    return std::clamp<std::int64_t>(m_pen.m_width, 1, widest);
+}
+
 // Wide or dotted pens: each step draws a band across the line, as wide as the pen.
 void CRasterCanvas::DrawWide(std::int64_t x0, std::int64_t y0, std::int64_t x1, std::int64_t y1) {
-    const int w = std::max(m_pen.m_width, 1);
+    const std::int64_t w = DrawnWidth();
     const bool dotted = m_pen.m_style == CANVAS_PEN_DOT;
     const std::int64_t below = (w - 1) / 2, above = w / 2;
     LineWalk line(x0, y0, x1, y1);
@@ -242,7 +249,7 @@ void CRasterCanvas::DrawWide(std::int64_t x0, std::int64_t y0, std::int64_t x1, 
         }
     });
     if (!dotted && w > 1) {
-        Dot(x0, y0);
-        Dot(x1, y1);
+        Dot(x0, y0, w);
+        Dot(x1, y1, w);
     }
 }

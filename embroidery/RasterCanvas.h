@@ -45,7 +45,8 @@ private:
     void DrawWide(std::int64_t x0, std::int64_t y0, std::int64_t x1, std::int64_t y1);
     void Span(std::int64_t y, std::int64_t xFrom, std::int64_t xTo);
     void ColumnSpan(std::int64_t x, std::int64_t yFrom, std::int64_t yTo);
-    void Dot(std::int64_t cx, std::int64_t cy);
+    void Dot(std::int64_t cx, std::int64_t cy, std::int64_t w);
+    std::int64_t DrawnWidth() const;
 
     int m_width;
     int m_height;

@@ -37,6 +37,12 @@ public:
     F* Function(const char* name) const {
         return reinterpret_cast<F*>(Symbol(name));
     }
+    // Looks an export up into `out`; false (and `out` null) when the library lacks it.
+    template <typename F>
+    bool Bind(const char* name, F*& out) const {
+        out = Function<F>(name);
+        return out != nullptr;
+    }
 
 private:
     DynamicLibrary(void* handle, std::filesystem::path path) : m_handle(handle), m_path(std::move(path)) {}

@@ -4,25 +4,18 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "Brodaline/shapeconv/OrdPositions.h"
 #include "Brodaline/shapeconv/OrdTaper.h"
 #include "Brodaline/shapeconv/StxPattern.h"
 
 namespace {
 
 constexpr double PI = 3.141592653589793;
-constexpr double SWING_UNIT_MM = 0.20454545454545456;  // 9 / 44
 
 // The feed correction of a needle swing of i units: the sagitta of the needle's arc.
 int SwingCorrection(int i) {
     const double h = i * 0.2 * 100;
     return static_cast<int>(((1860 - std::sqrt(3459600 - h * h)) / 0.16666666666666666 + 50) / 100);
-}
-
-int BaseLineShift(int baseLine) {
-    if (baseLine == 1) {
-        return 22;
-    }
-    return baseLine == 3 ? -22 : 0;
 }
 
 } // namespace
@@ -243,12 +236,14 @@ int COrdPatternLayout::CountRepeats(double length, int mode) {
     return m + 1;
 }
 
-int COrdPatternLayout::BuildRepeats(int count) {
-    if (!HasPattern() || count <= 0) {
-        return 0;
-    }
-    const std::int64_t total = static_cast<std::int64_t>(m_bodyEnd - m_bodyStart) * count +
-                               (m_pointCount - m_bodyEnd) + m_bodyStart;
+COrdPatternLayout::PatternView COrdPatternLayout::OwnPattern() const {
+    return {m_points.data(), m_pointCount, m_bodyStart, m_bodyEnd, m_tailMark, m_space};
+}
+
+int COrdPatternLayout::CopyRepeats(const PatternView& pattern, int count, bool omitLeadIn, bool omitFinish) {
+    const int bodyStart = pattern.bodyStart, bodyEnd = pattern.bodyEnd;
+    const std::int64_t total = static_cast<std::int64_t>(bodyEnd - bodyStart) * count +
+                               (pattern.pointCount - bodyEnd) + bodyStart;
     if (total > static_cast<std::int64_t>(ORD_MAX_POINTS)) {
         return 0;
     }
@@ -259,30 +254,70 @@ int COrdPatternLayout::BuildRepeats(int count) {
     m_repeatMaxFeed = -200;
     const auto copy = [&](int from, int to, std::int64_t offset) {
         for (int i = from; i < to; ++i) {
-            OrdPatternPoint p = m_points[i];
+            OrdPatternPoint p = pattern.points[i];
             p.feed = static_cast<std::int32_t>(p.feed + offset);
             m_repeatMinFeed = std::min(m_repeatMinFeed, p.feed);
             m_repeatMaxFeed = std::max(m_repeatMaxFeed, p.feed);
             m_repeats.push_back(p);
         }
     };
+    const int first = omitLeadIn ? bodyStart : 0;
+    const int end = omitFinish ? pattern.tailMark : pattern.pointCount;
     if (count == 1) {
-        copy(0, m_pointCount, 0);
+        copy(first, end, 0);
         return static_cast<int>(m_repeats.size());
     }
-    const std::int64_t period = m_points[m_bodyEnd - 1].feed + static_cast<std::int64_t>(m_space);
+    // Each body follows the previous one at the space after its last point.
+    const std::int64_t period = pattern.points[bodyEnd - 1].feed + static_cast<std::int64_t>(pattern.space);
     std::int64_t offset = 0;
-    copy(0, m_bodyEnd, offset);
+    copy(first, bodyEnd, offset);
     offset += period;
     for (int r = 1; r < count; ++r) {
-        offset -= m_points[m_bodyStart].feed;
+        offset -= pattern.points[bodyStart].feed;
         const bool last = r == count - 1;
-        copy(m_bodyStart, last ? m_pointCount : m_bodyEnd, offset);
+        copy(bodyStart, last ? end : bodyEnd, offset);
         if (!last) {
             offset += period;
         }
     }
     return static_cast<int>(m_repeats.size());
+}
+
+int COrdPatternLayout::BuildRepeats(int count) {
+    if (!HasPattern() || count <= 0) {
+        return 0;
+    }
+    return CopyRepeats(OwnPattern(), count, false, false);
+}
+
+void COrdPatternLayout::SetMmKinds(bool plainBodyAtZero, double extents[2]) {
+    const int count = static_cast<int>(m_mmPoints.size());
+    int firstBody = -1, firstFinish = -1;
+    for (int i = 0; i < count; ++i) {
+        if (firstBody < 0 && m_repeats[i].kind == ORD_KIND_BODY_FIRST) {
+            firstBody = i;
+        }
+        if (firstFinish < 0 && i > 0 && m_repeats[i].kind == ORD_KIND_FINISH) {
+            firstFinish = i;
+        }
+    }
+    if (plainBodyAtZero && firstBody == 0) {
+        firstBody = -1;
+    }
+    double maxAlong = -10000, minAlong = 10000, maxLateral = -10, minLateral = 10;
+    for (int i = 0; i < count; ++i) {
+        OrdMmPoint& q = m_mmPoints[i];
+        q.kind = i <= firstBody ? 1 : 0;
+        if (firstFinish >= 0 && i >= firstFinish) {
+            q.kind = 3;
+        }
+        maxAlong = std::max(maxAlong, q.x);
+        minAlong = std::min(minAlong, q.x);
+        maxLateral = std::max(maxLateral, q.y);
+        minLateral = std::min(minLateral, q.y);
+    }
+    extents[0] = std::fabs(maxAlong - minAlong);
+    extents[1] = std::fabs(maxLateral - minLateral);
 }
 
 bool COrdPatternLayout::RepeatPoints(int count, double extents[2]) {
@@ -293,34 +328,13 @@ bool COrdPatternLayout::RepeatPoints(int count, double extents[2]) {
     m_mmPoints.assign(count, OrdMmPoint{});
     const double alongScale = m_lengthNumerator * m_scale / std::max(m_lengthDenominator, 10) * 5 / 30;
     const double lateralFactor = m_width / 900.0;
-    const int shift = BaseLineShift(m_baseLine);
-    int firstBody = -1, firstFinish = -1;
-    double maxAlong = -10000, minAlong = 10000, maxLateral = -10, minLateral = 10;
+    const int shift = OrdBaseLineShift(m_baseLine);
     for (int i = 0; i < count; ++i) {
         const OrdPatternPoint& p = m_repeats[i];
-        OrdMmPoint& q = m_mmPoints[i];
-        q.x = (p.feed - m_repeatMinFeed) * alongScale;
-        q.y = std::trunc((p.lateral + shift) * lateralFactor) * SWING_UNIT_MM;
-        if (firstBody < 0 && p.kind == ORD_KIND_BODY_FIRST) {
-            firstBody = i;
-        }
-        if (firstFinish < 0 && i > 0 && p.kind == ORD_KIND_FINISH) {
-            firstFinish = i;
-        }
-        maxAlong = std::max(maxAlong, q.x);
-        minAlong = std::min(minAlong, q.x);
-        maxLateral = std::max(maxLateral, q.y);
-        minLateral = std::min(minLateral, q.y);
+        m_mmPoints[i].x = (p.feed - m_repeatMinFeed) * alongScale;
+        m_mmPoints[i].y = std::trunc((p.lateral + shift) * lateralFactor) * ORD_SWING_UNIT_MM;
     }
-    for (int i = 0; i < count; ++i) {
-        int kind = i <= firstBody ? 1 : 0;
-        if (firstFinish >= 0 && i >= firstFinish) {
-            kind = 3;
-        }
-        m_mmPoints[i].kind = kind;
-    }
-    extents[0] = std::fabs(maxAlong - minAlong);
-    extents[1] = std::fabs(maxLateral - minLateral);
+    SetMmKinds(false, extents);
     return true;
 }
 

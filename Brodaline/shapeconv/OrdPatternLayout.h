@@ -161,6 +161,18 @@ public:
     std::int32_t m_arcCount = 0;
 
 private:
+    // A parsed pattern as the repeat steps read it: the engine's own or the straight-run one.
+    struct PatternView {
+        const OrdPatternPoint* points;
+        int pointCount, bodyStart, bodyEnd, tailMark, space;
+    };
+    PatternView OwnPattern() const;
+    int CountStraightRunRepeats(double runLength, bool omitLeadIn, bool omitFinish);
+    double CornerDepth(int code, int base, bool isLine) const;
+    bool LayRun(bool straight, int count, bool omitLeadIn, bool omitFinish, int startCode, int endCode);
+    int CopyRepeats(const PatternView& pattern, int count, bool omitLeadIn, bool omitFinish);
+    void SetMmKinds(bool plainBodyAtZero, double extents[2]);
+
     bool HasPattern() const { return m_pointCount > 0 && !m_points.empty(); }
     bool BodyIndicesValid() const;
     void DropPoints();

@@ -7,3 +7,9 @@ int OrdTenths(double mm);
 
 // A byte capacity computed in floating point, held within what a layout can sensibly reserve.
 std::size_t OrdCapacityBytes(double bytes);
+
+// One swing unit in mm at 100 % width: 9 / 44.
+constexpr double ORD_SWING_UNIT_MM = 0.20454545454545456;
+
+// Swing units added to the lateral values for a base line: +22 for 1, -22 for 3, else 0.
+constexpr int OrdBaseLineShift(int baseLine) { return baseLine == 1 ? 22 : baseLine == 3 ? -22 : 0; }

@@ -3,6 +3,8 @@
 #include "Brodaline/app/core/BrodalineAppBase.h"
 #include "Brodaline/app/core/HoopTable.h"
 #include "Brodaline/app/core/MachineHoops.h"
+#include "Brodaline/app/core/ModelSelectTable.h"
+#include "Brodaline/res/BrodalineTexts.h"
 
 namespace {
 
@@ -107,4 +109,19 @@ TEST(MachineHoops, UsesTheRunningProgramsListAndTexts) {
     EXPECT_EQ(CBrodalineAppBase::Current(), nullptr);
     EXPECT_EQ(SelectHoopForDesign(41, 0, 0, 0, 0), 47);
     EXPECT_EQ(FormatHoopLabel(48), u"");
+}
+
+TEST(ModelSelectTable, SelectsTheMachinesRowAndReadsTheChoiceBack) {
+    ASSERT_EQ(ModelSelectRows().size(), 12u);
+    EXPECT_EQ(ModelSelectRowForType(11), 0);
+    EXPECT_EQ(ModelSelectRowForType(7), 11);
+    EXPECT_EQ(ModelSelectRowForType(2), 0);  // not offered
+    EXPECT_EQ(ModelSelectRowForType(4), 0);
+    for (const auto& row : ModelSelectRows()) {
+        EXPECT_EQ(ModelSelectTypeForText(BrodalineTexts(), LoadResString(row.nNameId), -1), row.nMachineType);
+    }
+    EXPECT_EQ(ModelSelectTypeForText(BrodalineTexts(), u"No such model", 5), 5);
+    // When two rows show the same text, the last one wins.
+    const platform::TextEntry same[] = {{10324, "Same"}, {10312, "Same"}};
+    EXPECT_EQ(ModelSelectTypeForText(platform::ResourceTexts(same), u"Same", 0), 8);
 }

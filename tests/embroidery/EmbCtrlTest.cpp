@@ -250,6 +250,41 @@ TEST_F(Layout, CurvatureThatNoLongerFitsIsTakenBackAndReportedAsNoChange) {
     EXPECT_FALSE(layout.ChangeCurvature(1));
 }
 
+TEST_F(Layout, LetteringArcAndSpacing) {
+    auto owned = layouttest::MakeText(4, 100, 50);
+    CEmbCompData* text = owned.get();
+    layout.Append(owned.release());
+    CEmbData* plain = AddBox(layout, 10, 10);
+    SelectOnly({plain});
+    EXPECT_FALSE(layout.CanChangeSpacing());
+    SelectOnly({plain, text});
+    EXPECT_TRUE(layout.CanChangeSpacing());
+    text->m_monogramKind = 1;
+    EXPECT_FALSE(layout.CanChangeSpacing());
+    text->m_monogramKind = 0;
+
+    const int width = Box(text).right - Box(text).left;
+    EXPECT_TRUE(layout.ChangeSpacing(10));
+    EXPECT_EQ(text->m_spacing, 10);
+    EXPECT_GT(Box(text).right - Box(text).left, width);
+    EXPECT_NEAR(text->m_posX, 100, 1e-9);  // regenerated around the same place
+
+    // A hoop area narrower than the wider text: the old values come back and nothing changed.
+    const int now = Box(text).right - Box(text).left;
+    layout.m_hoopArea = {now / 2, 1000, now - now / 2 + 5, 1000};
+    layout.m_hoopLimits = {};
+    const auto before = StateOf(*text);
+    EXPECT_FALSE(layout.ChangeSpacing(10));
+    EXPECT_EQ(StateOf(*text), before);
+
+    layout.SetHoopExtents({1000, 1000, 1000, 1000});
+    EXPECT_TRUE(layout.ChangeCurvature(1));
+    EXPECT_EQ(text->m_curvature, 1);
+    EXPECT_EQ(text->m_layoutType, 33);
+    EXPECT_FALSE(layout.ChangeCurvature(-2 - 10));  // beyond the node's range
+    EXPECT_EQ(text->m_curvature, 1);
+}
+
 TEST_F(Layout, CopyAndPasteAppendsSelectedCopiesOnTheirSources) {
     CEmbData* a = AddBox(layout, 100, 100, -300, 0);
     CEmbData* b = AddBox(layout, 100, 100, 0, 0);

@@ -153,11 +153,24 @@ TEST(Extents, SplitRunWidensOnlyWhenEndedByStitch) {
     EXPECT_EQ(colour->m_extents, (EmbExtents{0, 0, 31, 20}));
 }
 
-TEST(Extents, LetteringScaleIsIgnoredButNotHere) {
+TEST(Extents, ScaleAppliesExceptToLettering) {
+    // A lettering node's stitches are generated at size: its extents ignore the scale.
+    class LetteringLike : public CEmbData {
+    public:
+        bool IsCompData() const override { return true; }
+    };
     auto d = MakeDesign(Words().St(100, 0).End());
     d->SetScale(200);
     d->RecalcExtents();
     EXPECT_EQ(d->m_extents.right, 200);
+    LetteringLike letters;
+    letters.AllocLayers(1);
+    letters.SetStitches(Words().St(100, 0).End().Get());
+    ASSERT_TRUE(letters.ValidateStitches());
+    letters.SetScale(200);
+    letters.SetAngle(180);
+    letters.RecalcExtents();
+    EXPECT_EQ(letters.m_extents, (EmbExtents{100, 0, 0, 0}));
 }
 
 TEST(Extents, LongStreamDoesNotOverflow) {

@@ -185,3 +185,32 @@ TEST(EmbGroup, CopyWithUncopyableChildReportsFalse) {
     EXPECT_EQ(copy.m_children.size(), 2u);
     EXPECT_EQ(src.Clone(), nullptr);
 }
+
+TEST(EmbGroup, FourQuarterTurnsAndTwoMirrorsRestoreExtents) {
+    CEmbGroup g;
+    AddDesignAt(g, 0, 0, Words().Mv(-30, 10).St(0, 0).St(80, 45).St(-20, -90).End());
+    AddDesignAt(g, 250, -120, Words().St(100, 50).St(-40, 70).End());
+    AddDesignAt(g, -90, 60, Words().St(13, -77).End());
+    g.RecalcExtents();
+    const EmbExtents before = g.m_extents;
+    const double x = g.m_posX;
+    const double y = g.m_posY;
+    for (int i = 0; i < 4; ++i) {
+        g.Rotate(90);
+        g.RecalcExtents();
+    }
+    EXPECT_EQ(g.m_extents, before);
+    EXPECT_DOUBLE_EQ(g.m_posX, x);
+    EXPECT_DOUBLE_EQ(g.m_posY, y);
+    for (int i = 0; i < 2; ++i) {
+        g.FlipHorizontal();
+        g.RecalcExtents();
+    }
+    for (int i = 0; i < 2; ++i) {
+        g.FlipVertical();
+        g.RecalcExtents();
+    }
+    EXPECT_EQ(g.m_extents, before);
+    EXPECT_EQ(g.m_angle, 0);
+    EXPECT_EQ(g.m_mirrorH, 0);
+}

@@ -85,6 +85,19 @@ TEST(ExpandStitch, LongJumpsStayWithinAWord) {
     }
     EXPECT_EQ(sx, 30000);
     EXPECT_EQ(sy, 29999);
+    // A full step whose minor part would be 119 starts with 118 instead, so the run is not
+    // taken for a split long stitch.
+    const auto marked = jumps(Words(Glyph(wide).Move(254, 238).End()));
+    ASSERT_FALSE(marked.empty());
+    EXPECT_NE(std::abs(marked.front().first), 119);
+    EXPECT_NE(std::abs(marked.front().second), 119);
+    int mx = 0, my = 0;
+    for (auto [dx, dy] : marked) {
+        mx += dx;
+        my += dy;
+    }
+    EXPECT_EQ(mx, 254);
+    EXPECT_EQ(my, 238);
 }
 
 TEST(ExpandStitch, LongFirstStitchesBecomeJumpsAndAShortStitch) {

@@ -8,9 +8,11 @@
 #include <memory>
 #include <vector>
 
+#include "embroidery/EmbCompData.h"
 #include "embroidery/EmbCtrl.h"
 #include "embroidery/EmbData.h"
 #include "embroidery/EmbGroup.h"
+#include "tests/embroidery/TestFontBuilder.h"
 
 namespace layouttest {
 
@@ -120,6 +122,23 @@ private:
         ValidateStitches();
     }
 };
+
+// A lettering node of n satin letters at (x, y), made ready for the layout as the letter window
+// hands it over (regenerated, marks stripped, centred).
+inline std::unique_ptr<CEmbCompData> MakeText(int letters, int x = 0, int y = 0) {
+    auto text = std::make_unique<CEmbCompData>();
+    for (int i = 0; i < letters; ++i) {
+        CEmbCompChar ch;
+        ch.SetGlyph(testfont::SatinGlyph().Bytes(256));
+        text->InsertChar(i, ch);
+    }
+    text->Regenerate();
+    text->StripMarks();
+    text->CenterOnOrigin();
+    text->SetPosition(x, y);
+    text->RecalcExtents();
+    return text;
+}
 
 // Adds a box design to a layout and returns it.
 inline CEmbData* AddBox(CEmbCtrl& layout, int w, int h, int x = 0, int y = 0, int colorIndex = 5) {

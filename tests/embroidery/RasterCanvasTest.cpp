@@ -170,3 +170,21 @@ TEST(RecordingCanvas, KeepsEveryCallInOrder) {
     EXPECT_EQ(canvas.Describe(), "pen 0x0000ff 1 solid\nmove 3 -4\nline 5 6\npen 0x123456 7 dot\n");
     EXPECT_EQ(canvas.m_ops.size(), 4u);
 }
+
+TEST(RasterCanvas, PenWidthsOutOfReasonStayBounded) {
+    CRasterCanvas huge = PixelCanvas(30, 20);
+    huge.SelectPen({RED, 1 << 30, CANVAS_PEN_SOLID});
+    huge.MoveTo(5, 5);
+    huge.LineTo(6, 5);
+    EXPECT_EQ(Inked(huge).size(), 30u * 20u);
+    huge.SelectPen({RED, 2000000000, CANVAS_PEN_DOT});
+    huge.MoveTo(-100000, 5);
+    huge.LineTo(100000, 7);
+    EXPECT_EQ(Inked(huge).size(), 30u * 20u);
+
+    CRasterCanvas negative = PixelCanvas(10, 4);
+    negative.SelectPen({RED, -5, CANVAS_PEN_SOLID});
+    negative.MoveTo(1, 1);
+    negative.LineTo(4, 1);
+    EXPECT_EQ(Inked(negative), (PixelSet{{1, 1}, {2, 1}, {3, 1}}));
+}

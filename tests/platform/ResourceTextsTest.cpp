@@ -57,4 +57,9 @@ TEST(DynamicLibrary, LoadsOnlyByFullPathAndChecksExports) {
     ASSERT_NE(fn, nullptr);
     EXPECT_EQ(fn(), 1);
     EXPECT_EQ(lib->Function<int()>("LanguageModuleTexts"), nullptr);
+    int (*bound)() = fn;
+    EXPECT_FALSE(lib->Bind("ChangeLanguage", bound));
+    EXPECT_EQ(bound, nullptr);
+    EXPECT_TRUE(lib->Bind("SomethingElse", bound));
+    EXPECT_EQ(bound(), 1);
 }

@@ -1,0 +1,121 @@
+#include <cmath>
+
+#include "Brodaline/shapeconv/OrdPatternLayout.h"
+#include "Brodaline/shapeconv/TemplateFile.h"
+
+namespace {
+
+constexpr double DEGREE = 3.141592653589793 / 180;
+
+// Quadrant of a point relative to the centre: 1 upper right, 2 upper left, 3 lower left, else 4.
+int Quadrant(double x, double y) {
+    if (x > 0 && y > 0) {
+        return 1;
+    }
+    if (x < 0 && y > 0) {
+        return 2;
+    }
+    return x < 0 && y < 0 ? 3 : 4;
+}
+
+bool IsStraightRun(const TemplateSegment& s, int stxFlag) {
+    return (s.flags & TEMPLATE_FLAG_STRAIGHT) != 0 && stxFlag != 0;
+}
+
+// Moves the start of a line back by d along its own course.
+void ExtendLineStart(TemplateSegment& s, double d) {
+    if (d == 0 || s.length <= 0) {
+        return;
+    }
+    const double k = (d + s.length) / s.length;
+    s.StartX() = static_cast<float>(s.EndX() - (s.EndX() - s.StartX()) * k);
+    s.StartY() = static_cast<float>(s.EndY() - (s.EndY() - s.StartY()) * k);
+    s.length = static_cast<float>(s.length + d);
+}
+
+// Moves the end of a line on by d along its own course.
+void ExtendLineEnd(TemplateSegment& s, double d) {
+    if (d == 0 || s.length <= 0) {
+        return;
+    }
+    const double k = (d + s.length) / s.length;
+    s.EndX() = static_cast<float>(s.StartX() + (s.EndX() - s.StartX()) * k);
+    s.EndY() = static_cast<float>(s.StartY() + (s.EndY() - s.StartY()) * k);
+    s.length = static_cast<float>(s.length + d);
+}
+
+} // namespace
+
+double COrdPatternLayout::CornerDepth(int code, int base, bool isLine) const {
+    double angle = 0;
+    int side = 0;
+    DecodeTemplateCorner(code, angle, side);
+    // A corner of 90 degrees or more is no corner to extend into.
+    if (angle == 0 || side == base || angle >= 90) {
+        return 0.0;
+    }
+    double d = m_width / 100.0 / std::tan(std::fabs(angle) * DEGREE);
+    if (base == 2 || side == 2 || (isLine && base == 0)) {
+        d /= 2;
+    }
+    return d;
+}
+
+void COrdPatternLayout::ExtendArc(TemplateSegment& s, int base) const {
+    const double d = CornerDepth(s.startCorner, base, false);
+    const double r = s.Radius();
+    const int qs = Quadrant(r * std::cos(s.StartAngle()), r * std::sin(s.StartAngle()));
+    const int qe = Quadrant(r * std::cos(s.EndAngle()), r * std::sin(s.EndAngle()));
+    const int a = (qe - qs == 1 || qe - qs == -3) ? -1 : 1;
+    s.StartAngle() = static_cast<float>(s.StartAngle() + a * d / r);
+    s.length = static_cast<float>(s.length + d);
+}
+
+void COrdPatternLayout::ExtendRunEnds() {
+    bool pending = false;
+    int base = 2;
+    const int count = static_cast<int>(m_template.size()) - 1;
+    for (int i = 0; i < count && m_template[i].type != TEMPLATE_SEG_END; ++i) {
+        TemplateSegment& s = m_template[i];
+        const bool straight = IsStraightRun(s, m_stxFlag);
+        const bool isLine = s.type == TEMPLATE_SEG_LINE;
+        if (s.type != TEMPLATE_SEG_LINE && s.type != TEMPLATE_SEG_ARC) {
+            continue;
+        }
+        if (s.joint == TEMPLATE_JOINT_FIRST || s.joint == TEMPLATE_JOINT_WHOLE) {
+            base = s.baseLine;
+            if (straight) {
+                if (s.joint == TEMPLATE_JOINT_FIRST) {
+                    pending = true;
+                } else if (isLine) {
+                    pending = false;
+                }
+                continue;
+            }
+            if (isLine) {
+                ExtendLineStart(s, CornerDepth(s.startCorner, base, true));
+                pending = false;
+            } else {
+                ExtendArc(s, base);
+            }
+            if (s.joint == TEMPLATE_JOINT_FIRST) {
+                continue;
+            }
+        } else if (s.joint == TEMPLATE_JOINT_LAST) {
+            if (pending) {
+                pending = false;
+                continue;
+            }
+        } else {
+            continue;
+        }
+        // The end of a run (joint 3, or joint 4 after its start).
+        const double d = CornerDepth(s.endCorner, base, isLine);
+        if (isLine) {
+            ExtendLineEnd(s, d);
+        } else {
+            s.EndAngle() = static_cast<float>(s.EndAngle() + d / s.Radius());
+            s.length = static_cast<float>(s.length + d);
+        }
+    }
+}

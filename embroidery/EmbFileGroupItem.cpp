@@ -1,0 +1,5 @@
+#include "embroidery/EmbFile.h"
+
+bool CEmbFile::MakeGroupItem(CEmbEditData&, CEmbGroup*, EditPayloadForm) {
+    return false;
+}

@@ -1,0 +1,113 @@
+#include <gtest/gtest.h>
+
+#include "embroidery/EmbFileParts.h"
+#include "tests/embroidery/FileTestUtil.h"
+
+using filetest::I32At;
+using filetest::PutI32;
+using filetest::SampleDesign;
+using filetest::WriteImage;
+
+TEST(EmbFile, FileTypeFromTheExtension) {
+    struct Case {
+        const char* path;
+        int type;
+        int previewType;
+    };
+    const Case cases[] = {
+        {"a.ovm", 1, 1},           {"/x/DESIGN.OVM+", 2, 2},  {"b.OvZ", 3, 3},    {"c.dst", 4, 4},
+        {"c.ovk", 6, 6},           {"d.vqs", -1, 7},          {"noext", -1, -1},  {"dir.ovm/name", -1, -1},
+        {"archive.ovm.bak", -1, -1}, {"", -1, -1},            {"x.", -1, -1},     {"x.ovm+ ", -1, -1},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(CEmbFile::GetFileType(c.path), c.type) << c.path;
+        EXPECT_EQ(CEmbFile::GetFileType(c.path, EMB_LIBRARY_PREVIEW), c.previewType) << c.path;
+    }
+}
+
+TEST(EmbFile, SetTypeKeepsOrFreesTheFileState) {
+    CEmbFile file(EMB_FILE_OVZ);
+    const std::uint8_t picture[] = {1, 2, 3};
+    ASSERT_TRUE(file.SetImage(picture, 3, 1, 1));
+    ASSERT_TRUE(file.AllocItems(2));
+    file.m_areaUnit = 1;
+    file.SetType(EMB_FILE_OVZ);
+    EXPECT_EQ(file.m_pictureSize, 3);
+    EXPECT_EQ(file.m_items.size(), 2u);
+    EXPECT_EQ(file.m_areaUnit, 1);
+    file.SetType(EMB_FILE_OVMPLUS);
+    EXPECT_EQ(file.m_pictureSize, 0);
+    EXPECT_TRUE(file.m_picture.empty());
+    EXPECT_TRUE(file.m_items.empty());
+    EXPECT_EQ(file.m_areaUnit, -1);
+    EXPECT_FALSE(file.AllocItems(0));
+    EXPECT_FALSE(file.AllocItems(-3));
+}
+
+TEST(EmbFile, ReadingNeedsBytesAndAKnownType) {
+    auto d = SampleDesign(1);
+    auto image = WriteImage(EMB_FILE_OVM, d.get());
+    CEmbData back;
+    CEmbFile unknown;
+    EXPECT_FALSE(filetest::ReadImage(unknown, image, back));
+    CEmbFile ovk(EMB_FILE_OVK);
+    EXPECT_FALSE(filetest::ReadImage(ovk, image, back));
+    CEmbFile ovm(EMB_FILE_OVM);
+    EXPECT_FALSE(ovm.ReadMemory(nullptr, 10, &back));
+    EXPECT_FALSE(ovm.ReadMemory(image.data(), image.size(), nullptr));
+    EXPECT_FALSE(ovm.ReadFile("/nonexistent/file.ovm", &back));
+    // vqs is read as ovz by the preview library only
+    auto ovz = WriteImage(EMB_FILE_OVZ, d.get());
+    CEmbFile vqs(EMB_FILE_VQS);
+    EXPECT_FALSE(filetest::ReadImage(vqs, ovz, back));
+    CEmbFile previewVqs(EMB_FILE_VQS, EMB_LIBRARY_PREVIEW);
+    EXPECT_TRUE(filetest::ReadImage(previewVqs, ovz, back));
+    // writing needs a writable type and a design with valid stitches
+    std::vector<std::uint8_t> out;
+    CEmbFile dst(EMB_FILE_DST);
+    EXPECT_FALSE(dst.WriteMemory(d.get(), {}, out));
+    CEmbData empty;
+    EXPECT_FALSE(ovm.WriteMemory(&empty, {}, out));
+}
+
+TEST(EmbFile, CustomColourTable) {
+    auto d = SampleDesign(2);
+    auto table = [](std::int32_t count, std::vector<std::pair<std::int32_t, tagColorData>> entries) {
+        platform::BinaryWriter w;
+        w.I32(count);
+        for (auto& [layer, color] : entries) {
+            w.I32(layer);
+            WriteColorData(w, color);
+        }
+        return w.Take();
+    };
+    tagColorData named = filetest::CustomColor(5, 10, 0, "");
+    std::fill(std::begin(named.m_name), std::end(named.m_name), 'N');  // no terminator in the file
+    const tagColorData plain = filetest::CustomColor(6, 10, 12, "Twelve");
+    {
+        auto bytes = table(3, {{1, named}, {2, plain}, {-1, plain}});  // 2 and -1: outside the layers
+        platform::BinaryReader r(bytes);
+        CEmbFile file;
+        ASSERT_TRUE(file.ReadCustomColors(r, d.get()));
+        EXPECT_FALSE(d->m_layers[0].m_isCustom);
+        ASSERT_TRUE(d->m_layers[1].m_isCustom);
+        EXPECT_EQ(d->m_layers[1].m_customColor.m_threadCode, 9999);
+        EXPECT_EQ(d->m_layers[1].m_customColor.m_name[31], 0);
+        EXPECT_EQ(d->m_layers[1].m_customColor.Name(), std::string(31, 'N'));
+    }
+    {
+        auto bytes = table(-1, {});
+        platform::BinaryReader r(bytes);
+        CEmbFile file;
+        EXPECT_FALSE(file.ReadCustomColors(r, d.get()));
+    }
+    {
+        auto bytes = table(2, {{0, plain}});  // one entry short
+        platform::BinaryReader r(bytes);
+        CEmbFile file;
+        EXPECT_FALSE(file.ReadCustomColors(r, d.get()));
+        auto none = table(0, {});
+        platform::BinaryReader r0(none);
+        EXPECT_TRUE(file.ReadCustomColors(r0, d.get()));
+    }
+}

@@ -1,0 +1,322 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <vector>
+
+#include "Brodaline/shapeconv/OrdPatternLayout.h"
+#include "Brodaline/shapeconv/TemplateFile.h"
+#include "StitchImageWalk.h"
+#include "TemplateBuilder.h"
+#include "TestPatterns.h"
+
+namespace {
+
+constexpr double PI = 3.141592653589793;
+const OrdMmPoint BREAK{ORD_RUN_BREAK_MARK, ORD_RUN_BREAK_MARK, 0};
+const OrdMmPoint BREAK_AFTER_FINISH{ORD_RUN_BREAK_MARK, ORD_RUN_BREAK_MARK, 3};
+const OrdMmPoint END{ORD_POINTS_END_MARK, ORD_POINTS_END_MARK, 0};
+
+std::vector<std::uint8_t> Laid(COrdPatternLayout& engine, const std::vector<std::uint8_t>& tpl) {
+    const int size = engine.LayoutTemplate(tpl.data(), tpl.size());
+    return {engine.m_image.begin(), engine.m_image.begin() + size};
+}
+
+// An engine for a template conversion with one of the built-in stitches at 100 % length.
+struct TemplateEngine : COrdPatternLayout {
+    std::vector<std::uint8_t> stx;
+    explicit TemplateEngine(int stitch = BUILTIN_STITCH_STRAIGHT, int widthPercent = 40) {
+        stx = BuiltinImage(stitch);
+        SetUpEngine(*this, stx, widthPercent, 100);
+        m_space = stx[stx.size() - 7];
+    }
+};
+
+TEST(TemplateLayout, RunRepeatCounts) {
+    TemplateEngine engine;
+    EXPECT_EQ(engine.CountRunRepeats(27.0, false, false), 3);
+    EXPECT_DOUBLE_EQ(engine.m_scale, 1.0);
+    EXPECT_EQ(engine.CountRunRepeats(27.0, true, true), 3);
+    EXPECT_EQ(engine.CountRunRepeats(0.9, false, false), 0);
+    // A straight run lays the triple stitch at half its length: 4.5 mm a period.
+    TemplateEngine zigzag(BUILTIN_STITCH_ZIGZAG);
+    const auto tpl = TemplateBuilder().Line(0, 0, 27, 0, 4, TEMPLATE_FLAG_STRAIGHT).Build();
+    ASSERT_GT(zigzag.LayoutTemplate(tpl.data(), tpl.size()), 0);
+    EXPECT_EQ(zigzag.m_repeatCount, 6);
+    EXPECT_DOUBLE_EQ(zigzag.m_scale, 1.0);
+}
+
+TEST(TemplateLayout, ImageStartsWithAZeroMoveAndTheJumpToThePattern) {
+    TemplateEngine engine;
+    const auto image = Laid(engine, TemplateBuilder().Line(10.05, 5, 37.05, 5).Build());
+    ASSERT_GT(image.size(), 124u);
+    const std::vector<std::uint8_t> head(image.begin() + 124, image.begin() + 124 + 14);
+    EXPECT_EQ(head, (std::vector<std::uint8_t>{0x80, 2, 0, 0, 0x80, 2, 50, 25, 0x80, 2, 50, 25, 0, 0}));
+    StitchImageWalk walk(image, image.size());
+    EXPECT_TRUE(walk.ended);
+    EXPECT_EQ(StitchImageWalk::I32(image, 28), walk.words);
+    EXPECT_EQ(StitchImageWalk::I32(image, 36), 0);  // the origin is inside the extents
+    EXPECT_EQ(StitchImageWalk::I32(image, 48), 0);
+    EXPECT_GE(StitchImageWalk::I32(image, 44), 370);
+    // Everything owned by the layout is released.
+    EXPECT_TRUE(engine.m_template.empty());
+    EXPECT_TRUE(engine.m_outPoints.empty());
+    EXPECT_TRUE(engine.m_mmPoints.empty());
+}
+
+TEST(TemplateLayout, RefusesUnsoundTemplates) {
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    struct Case {
+        const char* name;
+        TemplateBuilder builder;
+    };
+    std::vector<Case> cases;
+    const auto add = [&](const char* name, auto change) {
+        TemplateBuilder b;
+        b.Line(0, 0, 30, 0, 4);
+        change(b);
+        cases.push_back({name, b});
+    };
+    add("version 99", [](TemplateBuilder& b) { b.version = 99; });
+    add("version 110", [](TemplateBuilder& b) { b.version = 110; });
+    add("no segments", [](TemplateBuilder& b) { b.countDelta = -1; });
+    add("negative count", [](TemplateBuilder& b) { b.countDelta = -2; });
+    add("count beyond the file", [](TemplateBuilder& b) { b.countDelta = 1; });
+    add("no end record", [](TemplateBuilder& b) {
+        b.endRecord = false;
+        b.Line(30, 0, 60, 0, 4);
+        b.countDelta = -1;
+    });
+    add("not a number", [&](TemplateBuilder& b) { b.Last().v[1] = nan; });
+    add("infinite length", [](TemplateBuilder& b) { b.Last().length = std::numeric_limits<float>::infinity(); });
+    add("zero length", [](TemplateBuilder& b) { b.Last().length = 0; });
+    add("negative length", [](TemplateBuilder& b) { b.Last().length = -5; });
+    add("far coordinate", [](TemplateBuilder& b) { b.Last().v[3] = 1000.5f; });
+    add("zero radius", [](TemplateBuilder& b) { b.Arc(0, 0, 0, 0, 1, 4); });
+    add("negative radius", [](TemplateBuilder& b) { b.Arc(0, 0, -10, 0, 1, 4, 0, 2, 10); });
+    for (Case& c : cases) {
+        TemplateEngine engine;
+        auto tpl = c.builder.Build();
+        EXPECT_EQ(engine.LayoutTemplate(tpl.data(), tpl.size()), 0) << c.name;
+        EXPECT_TRUE(engine.m_template.empty()) << c.name;
+    }
+    TemplateEngine engine;
+    EXPECT_EQ(engine.LayoutTemplate(nullptr, 0), 0);
+    auto masked = TemplateBuilder().Line(0, 0, 30, 0).Build();
+    masked[29] |= 0x40;  // the top bits of the version are not part of it
+    EXPECT_GT(engine.LayoutTemplate(masked.data(), masked.size()), 0);
+    const auto whole = TemplateBuilder().Line(0, 0, 30, 0).Build();
+    const std::vector<std::uint8_t> shortImage(whole.begin(), whole.end() - 1);
+    EXPECT_EQ(engine.LayoutTemplate(shortImage.data(), shortImage.size()), 0);
+}
+
+TEST(TemplateLayout, SizeIsHeldWithin40And280Percent) {
+    const auto tpl = TemplateBuilder().Line(0, 0, 20, 0).Arc(20, 10, 10, -PI / 2, PI / 2, 4).Build();
+    const auto at = [&](int percent) {
+        TemplateEngine engine;
+        engine.m_templateSize = percent;
+        return Laid(engine, tpl);
+    };
+    EXPECT_EQ(at(30), at(40));
+    EXPECT_EQ(at(300), at(280));
+    EXPECT_NE(at(40), at(100));
+}
+
+TEST(TemplateLayout, StoredArcLengthsCountOnlyAtFullSize) {
+    const auto right = TemplateBuilder().Arc(0, 0, 20, 0, PI / 2, 4).Build();
+    const auto wrong = TemplateBuilder().Arc(0, 0, 20, 0, PI / 2, 4, 0, 2, 50.0).Build();
+    const auto at = [&](const std::vector<std::uint8_t>& tpl, int percent) {
+        TemplateEngine engine;
+        engine.m_templateSize = percent;
+        return Laid(engine, tpl);
+    };
+    EXPECT_NE(at(right, 100), at(wrong, 100));
+    EXPECT_EQ(at(right, 50), at(wrong, 50));
+}
+
+TEST(TemplateLayout, TrailingSegmentsWithoutARunEnd) {
+    TemplateEngine engine;
+    EXPECT_GT(Laid(engine, TemplateBuilder().Line(0, 0, 30, 0, 1).Line(30, 0, 30, 30, 0).Build()).size(), 124u);
+    const auto one = Laid(engine, TemplateBuilder().Line(0, 0, 30, 0, 4).Build());
+    const auto dropped = Laid(engine, TemplateBuilder().Line(0, 0, 30, 0, 4).Line(30, 0, 30, 30, 1).Build());
+    EXPECT_EQ(one, dropped);
+}
+
+TEST(TemplateLayout, LockStitchModes) {
+    const auto omitBoth = TemplateBuilder().Line(0, 0, 30, 0, 4, TEMPLATE_FLAG_NO_LEAD_IN | TEMPLATE_FLAG_NO_FINISH).Build();
+    const auto withLocks = TemplateBuilder().Line(0, 0, 30, 0, 4).Build();
+    const auto at = [](const std::vector<std::uint8_t>& tpl, int mode) {
+        TemplateEngine engine;
+        engine.m_lockStitchMode = mode;
+        return Laid(engine, tpl);
+    };
+    EXPECT_EQ(at(omitBoth, 1), at(withLocks, 0));
+    EXPECT_EQ(at(withLocks, 2), at(omitBoth, 0));
+    EXPECT_LT(at(omitBoth, 0).size(), at(withLocks, 0).size());
+}
+
+TEST(TemplateLayout, StraightRunSegments) {
+    const auto flagged = TemplateBuilder().Line(0, 0, 30, 0, 4, TEMPLATE_FLAG_STRAIGHT).Build();
+    const auto plain = TemplateBuilder().Line(0, 0, 30, 0, 4).Build();
+    {
+        // The straight stitch (stitch kind 1) lays itself on a straight-run segment.
+        TemplateEngine a, b;
+        EXPECT_EQ(Laid(a, flagged), Laid(b, plain));
+    }
+    TemplateEngine zigzag(BUILTIN_STITCH_ZIGZAG);
+    const auto image = Laid(zigzag, flagged);
+    StitchImageWalk walk(image, image.size());
+    for (const auto& p : walk.positions) {
+        EXPECT_LE(std::abs(p.y), 4);  // on the line, but for the 0.37 mm locks
+    }
+    TemplateEngine zig(BUILTIN_STITCH_ZIGZAG);
+    const auto swinging = Laid(zig, plain);
+    StitchImageWalk wide(swinging, swinging.size());
+    int maxY = 0;
+    for (const auto& p : wide.positions) {
+        maxY = std::max(maxY, std::abs(p.y));
+    }
+    EXPECT_GT(maxY, 10);
+}
+
+TEST(TemplateLayout, LocatingAlongARun) {
+    TemplateEngine engine;
+    auto tpl = TemplateBuilder().Line(0, 0, 10, 0, 1).Arc(10, 10, 10, -PI / 2, 0, 3).Build();
+    ASSERT_TRUE(ReadTemplateSegments(tpl.data(), tpl.size(), engine.m_template));
+    engine.m_runFirst = 0;
+    OrdRunLocation at;
+    ASSERT_TRUE(engine.LocateOnRun(4.0, at));
+    EXPECT_FALSE(at.isArc);
+    EXPECT_NEAR(at.distance, 4.0, 1e-3);
+    ASSERT_TRUE(engine.LocateOnRun(10.0 + 10 * PI / 4, at));
+    EXPECT_TRUE(at.isArc);
+    EXPECT_NEAR(at.angle, -PI / 4, 2e-4);  // counter-clockwise from -90 degrees
+    EXPECT_EQ(at.side, -1.0);
+    // Beyond the run: at the end of its last segment.
+    ASSERT_TRUE(engine.LocateOnRun(100.0, at));
+    EXPECT_NEAR(at.angle, 0.0, 1e-4);
+    EXPECT_TRUE(engine.HasFurtherRun());
+    engine.m_runFirst = 2;
+    EXPECT_FALSE(engine.HasFurtherRun());
+}
+
+TEST(TemplateLayout, CornerTapers) {
+    const struct {
+        int code;
+        bool tapered;
+        double startLateral;  // lateral of point 0 after the taper (W = 4, base line 2)
+    } cases[] = {{0, false, 2}, {900, false, 2}, {1800, false, 2}, {-450, true, 2}, {450, true, -2}, {1350, true, 0}};
+    for (const auto& c : cases) {
+        TemplateEngine engine;
+        engine.m_runBaseLine = 2;
+        engine.m_mmPoints.clear();
+        for (int i = 0; i <= 20; ++i) {
+            engine.m_mmPoints.push_back({i * 0.5, 2.0, 0});
+        }
+        EXPECT_EQ(engine.TaperRunEnds(21, c.code, 0, 10.0, 4.0), 1);
+        EXPECT_DOUBLE_EQ(engine.m_mmPoints[0].y, c.startLateral) << c.code;
+        EXPECT_DOUBLE_EQ(engine.m_mmPoints[20].y, 2.0) << c.code;
+        if (c.code == 1350) {
+            // Side 2 tapers over half the depth: (W / 2) / tan 45 = 2 mm.
+            EXPECT_DOUBLE_EQ(engine.m_mmPoints[2].y, 1.0);
+            EXPECT_DOUBLE_EQ(engine.m_mmPoints[4].y, 2.0);
+        }
+    }
+}
+
+TEST(TemplateLayout, CornerExtensionOfLines) {
+    const struct {
+        int code, baseLine;
+        double depth;
+    } cases[] = {{450, 3, 9.0}, {450, 2, 4.5}, {450, 1, 0.0}, {900, 3, 0.0}, {1800, 3, 0.0}, {1200, 3, 7.794228634059948}, {-450, 1, 9.0}};
+    for (const auto& c : cases) {
+        TemplateEngine engine(BUILTIN_STITCH_ZIGZAG, 100);  // W = 9 mm
+        auto tpl = TemplateBuilder().Line(0, 0, 30, 0, 4, 0, c.baseLine, c.code, 0).Build();
+        ASSERT_TRUE(ReadTemplateSegments(tpl.data(), tpl.size(), engine.m_template));
+        engine.ExtendRunEnds();
+        EXPECT_NEAR(engine.m_template[0].StartX(), -c.depth, 1e-4) << c.code << " " << c.baseLine;
+        EXPECT_NEAR(engine.m_template[0].length, 30 + c.depth, 1e-4) << c.code << " " << c.baseLine;
+        EXPECT_NEAR(engine.m_template[0].EndX(), 30.0, 1e-4);
+    }
+}
+
+TEST(TemplateOutput, BreakOnlyBeyondTwoMillimetres) {
+    const auto finish = [](double dx, double dy) {
+        COrdPatternLayout engine;
+        engine.Init(nullptr, 0);
+        engine.m_outPoints = {{0, 0, 0}, {5, 0, 3}, BREAK_AFTER_FINISH, {5 + dx, dy, 0}, {10 + dx, dy, 0}, BREAK, END};
+        const int n = engine.FinishRunPoints(static_cast<int>(engine.m_outPoints.size()));
+        int breaks = 0;
+        for (int i = 0; i < n - 2; ++i) {
+            breaks += engine.m_outPoints[i].x >= ORD_RUN_BREAK_MARK ? 1 : 0;
+        }
+        engine.EmitTemplateStitches(n, 0, 0, 0);
+        return std::make_pair(breaks, std::vector<std::uint8_t>(engine.m_image.begin() + 124,
+                                                                engine.m_image.begin() + engine.m_imageSize));
+    };
+    const auto near = finish(1.9, 1.9);
+    EXPECT_EQ(near.first, 0);
+    const auto far = finish(2.0, 0);
+    EXPECT_EQ(far.first, 1);
+    // The break: a jump followed by a zero stitch.
+    const std::vector<std::uint8_t> words = far.second;
+    const std::vector<std::uint8_t> tail(words.end() - 10, words.end());
+    EXPECT_EQ(tail, (std::vector<std::uint8_t>{0x80, 2, 20, 0, 0, 0, 50, 0, 0x80, 0x10}));
+}
+
+TEST(TemplateOutput, LockPointsSwingAroundTheirAnchor) {
+    COrdPatternLayout engine;
+    engine.Init(nullptr, 0);
+    engine.m_outPoints = {{0, 0, 1}, {1, 0, 1}, {2, 0, 1}, {3, 0, 1}, {4, 0, 0}, {5, 0, 3}, {6, 0, 3}, {7, 0, 3},
+                          BREAK, END};
+    const int n = engine.FinishRunPoints(static_cast<int>(engine.m_outPoints.size()));
+    ASSERT_EQ(n, 10);
+    const auto& p = engine.m_outPoints;
+    EXPECT_DOUBLE_EQ(p[0].x, 0);
+    EXPECT_DOUBLE_EQ(p[1].x, 1);  // the anchor, reached moving +x: the lock steps back
+    EXPECT_DOUBLE_EQ(p[2].x, 1 - 0.37);
+    EXPECT_DOUBLE_EQ(p[2].y, 0.37);
+    EXPECT_DOUBLE_EQ(p[3].x, 1 + 0.37);
+    EXPECT_DOUBLE_EQ(p[3].y, -0.37);
+    EXPECT_DOUBLE_EQ(p[4].x, 4);
+    EXPECT_DOUBLE_EQ(p[5].x, 5);  // the finish anchor
+    EXPECT_DOUBLE_EQ(p[6].x, 5 - 0.37);
+    EXPECT_DOUBLE_EQ(p[7].x, 5 + 0.37);
+    EXPECT_GE(p[8].x, ORD_RUN_BREAK_MARK);
+    EXPECT_GT(p[9].x, ORD_END_MARK_TEST);
+}
+
+TEST(TemplateOutput, EveryRunStartsItsOwnLock) {
+    // Run A has a lead-in and no finish; run B's lead-in must not swing back to A's anchor.
+    COrdPatternLayout engine;
+    engine.Init(nullptr, 0);
+    engine.m_outPoints = {{0, 0, 1}, {1, 0, 1}, {2, 0, 1}, {3, 0, 0}, BREAK,
+                          {20, 0, 1}, {21, 0, 1}, {22, 0, 0}, BREAK, END};
+    engine.FinishRunPoints(static_cast<int>(engine.m_outPoints.size()));
+    EXPECT_DOUBLE_EQ(engine.m_outPoints[4].x, 20);
+    EXPECT_DOUBLE_EQ(engine.m_outPoints[5].x, 20 - 0.37);
+}
+
+TEST(TemplateOutput, LongMovesBetweenPoints) {
+    COrdPatternLayout engine;
+    engine.Init(nullptr, 0);
+    engine.m_outPoints = {{0, 0, 0}, {20.0, 0, 0}, {43.0, 0, 0}, END};
+    const int size = engine.EmitTemplateStitches(4, 0, 0, 0);
+    const std::vector<std::uint8_t> words(engine.m_image.begin() + 124, engine.m_image.begin() + size);
+    EXPECT_EQ(words, (std::vector<std::uint8_t>{0x80, 2, 0, 0, 0x80, 2, 0, 0,  // start, and the move to point 0
+                                                0x80, 2, 119, 0, 81, 0,       // 200: a split long stitch
+                                                0x80, 2, 76, 0, 0x80, 2, 76, 0, 0x80, 2, 76, 0,  // 230: jumps
+                                                0x80, 2, 2, 0, 0, 0,
+                                                0x80, 0x10}));
+    EXPECT_EQ(engine.EmitTemplateStitches(0, 0, 0, 0), 0);
+}
+
+TEST(TemplateOutput, GapJumpEstimate) {
+    TemplateEngine engine;
+    auto tpl = TemplateBuilder().Line(10, 0, 20, 0, 4).Line(40, 0, 50, 0, 4).Build();
+    ASSERT_TRUE(ReadTemplateSegments(tpl.data(), tpl.size(), engine.m_template));
+    // Origin to 10: 1 + 1; 20 to 40: 2 + 1; 50 back to the origin: 6.
+    EXPECT_EQ(engine.EstimateGapJumps(), 11);
+}
+
+} // namespace
