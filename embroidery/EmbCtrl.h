@@ -57,13 +57,20 @@ public:
     bool CanChangeSpacing() const;
     EmbRect* GetBoundingRect(EmbRect* out, bool selectedOnly) const;
 
+    // The arrangement commands answer false when they changed nothing (or took their change
+    // back); the caller then records no undo step.
     bool MoveSelected(int dx, int dy);
     bool RotateSelected(int angle);
+    // Every selected node changes by the current node's difference to percent, but no node goes
+    // below 1 %; a selection that no longer fits the hoop is put back exactly.
     bool ScaleSelected(int percent);
+    // True when the change stands for at least one selected lettering node; a node that no
+    // longer fits the hoop gets its old curvature and spacing back.
     bool ChangeCurvature(int delta);
     bool ChangeSpacing(int delta);
     bool CopyAndPaste();
     bool LayoutCorners();
+    // Aligns two or more selected nodes; false for a mode other than ALIGN_LEFT..ALIGN_BOTTOM.
     bool Align(int mode);
     bool MoveSelectedToOrder(int index);
     void FitAllIntoHoop();
