@@ -44,15 +44,39 @@ void AppendJump(std::vector<std::uint16_t>& words, int dx, int dy, bool opensRun
 
 } // namespace
 
-tagDstStep DecodeDstRecord(const std::uint8_t record[3]) {
-    tagDstStep step{0, 0};
-    for (const TernaryBit& bit : kTernaryBits) {
-        if (record[bit.byte] & bit.mask) {
-            step.dx += bit.dx;
-            step.dy += bit.dy;
+namespace {
+
+// The displacement each value of each record byte stands for, built once from the bit table.
+struct ByteSteps {
+    tagDstStep step[3][256];
+};
+
+constexpr ByteSteps MakeByteSteps() {
+    ByteSteps t{};
+    for (int byte = 0; byte < 3; ++byte) {
+        for (int value = 0; value < 256; ++value) {
+            tagDstStep s{0, 0};
+            for (const TernaryBit& bit : kTernaryBits) {
+                if (bit.byte == byte && (value & bit.mask)) {
+                    s.dx += bit.dx;
+                    s.dy += bit.dy;
+                }
+            }
+            t.step[byte][value] = s;
         }
     }
-    return step;
+    return t;
+}
+
+constexpr ByteSteps kByteSteps = MakeByteSteps();
+
+} // namespace
+
+tagDstStep DecodeDstRecord(const std::uint8_t record[3]) {
+    const tagDstStep& a = kByteSteps.step[0][record[0]];
+    const tagDstStep& b = kByteSteps.step[1][record[1]];
+    const tagDstStep& c = kByteSteps.step[2][record[2]];
+    return {a.dx + b.dx + c.dx, a.dy + b.dy + c.dy};
 }
 
 DstRecordKind GetDstRecordKind(const std::uint8_t record[3]) {

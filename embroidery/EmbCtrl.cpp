@@ -202,6 +202,7 @@ bool CEmbCtrl::SelectAt(int x, int y) {
         node->m_selected = true;
     }
     m_current = node;
+    UpdateTrackerRect();
     return true;
 }
 
@@ -221,6 +222,7 @@ bool CEmbCtrl::ToggleSelectAt(int x, int y) {
     }
     node->m_selected = true;
     m_current = node;
+    UpdateTrackerRect();
     return true;
 }
 
@@ -620,24 +622,36 @@ int CEmbCtrl::ToDeviceY(int y, int orgY) const {
     return orgY - MulDivRound(y, m_pixelsPerInch, 254);
 }
 
+tagTrackerRect CEmbCtrl::TrackerFrame(const CEmbNode& node) const {
+    EmbRect box = NodeBox(node);
+    box.left -= m_trackerMargin;
+    box.bottom -= m_trackerMargin;
+    box.right += m_trackerMargin;
+    box.top += m_trackerMargin;
+    const int zoom = m_trackerZoom;
+    return {ToDeviceX(box.left * zoom / 100, m_trackerOrgX), ToDeviceY(box.top * zoom / 100, m_trackerOrgY),
+            ToDeviceX(box.right * zoom / 100, m_trackerOrgX), ToDeviceY(box.bottom * zoom / 100, m_trackerOrgY)};
+}
+
+void CEmbCtrl::UpdateTrackerRect() {
+    if (m_current != nullptr && m_trackerZoom > 0) {
+        m_trackerRect = TrackerFrame(*m_current);
+    }
+}
+
 void CEmbCtrl::DrawTracker(CCanvas* canvas, int zoomPercent, int viewportOrgX, int viewportOrgY) {
     if (canvas == nullptr || zoomPercent <= 0) {
         return;
     }
+    m_trackerZoom = zoomPercent;
+    m_trackerOrgX = viewportOrgX;
+    m_trackerOrgY = viewportOrgY;
     const tagCanvasPen previous = canvas->SelectPen({kFrameColor, 1, CANVAS_PEN_SOLID});
     for (CEmbNode* node : m_nodes) {
         if (!node->m_selected) {
             continue;
         }
-        EmbRect box = NodeBox(*node);
-        box.left -= m_trackerMargin;
-        box.bottom -= m_trackerMargin;
-        box.right += m_trackerMargin;
-        box.top += m_trackerMargin;
-        const tagTrackerRect device{ToDeviceX(box.left * zoomPercent / 100, viewportOrgX),
-                                    ToDeviceY(box.top * zoomPercent / 100, viewportOrgY),
-                                    ToDeviceX(box.right * zoomPercent / 100, viewportOrgX),
-                                    ToDeviceY(box.bottom * zoomPercent / 100, viewportOrgY)};
+        const tagTrackerRect device = TrackerFrame(*node);
         if (node == m_current) {
             m_trackerRect = device;
             CEditTracker(device, TRACKER_SOLID_LINE | TRACKER_RESIZE_OUTSIDE).Draw(*canvas);

@@ -57,13 +57,20 @@ public:
     bool CanChangeSpacing() const;
     EmbRect* GetBoundingRect(EmbRect* out, bool selectedOnly) const;
 
+    // The arrangement commands answer false when they changed nothing (or took their change
+    // back); the caller then records no undo step.
     bool MoveSelected(int dx, int dy);
     bool RotateSelected(int angle);
+    // Every selected node changes by the current node's difference to percent, but no node goes
+    // below 1 %; a selection that no longer fits the hoop is put back exactly.
     bool ScaleSelected(int percent);
+    // True when the change stands for at least one selected lettering node; a node that no
+    // longer fits the hoop gets its old curvature and spacing back.
     bool ChangeCurvature(int delta);
     bool ChangeSpacing(int delta);
     bool CopyAndPaste();
     bool LayoutCorners();
+    // Aligns two or more selected nodes; false for a mode other than ALIGN_LEFT..ALIGN_BOTTOM.
     bool Align(int mode);
     bool MoveSelectedToOrder(int index);
     void FitAllIntoHoop();
@@ -92,8 +99,13 @@ public:
     int m_trackerMargin = 10;
     tagHoopExtents m_hoopArea;
     tagHoopExtents m_hoopLimits;
-    // Device rectangle of the current node's frame as last drawn.
+    // Device rectangle of the current node's frame: set when the frames are drawn and whenever
+    // a click makes another node current; never cleared.
     tagTrackerRect m_trackerRect;
+    // Zoom and hoop centre of the last drawing of the frames; zoom 0 before the first one.
+    int m_trackerZoom = 0;
+    int m_trackerOrgX = 0;
+    int m_trackerOrgY = 0;
     // Resolution of the device the frames are drawn on.
     int m_pixelsPerInch = 96;
 
@@ -108,5 +120,7 @@ private:
     bool BoxFitsHoopArea(const EmbRect& box) const;
     bool ChangeLettering(int delta, bool curvature);
     bool CopySelection(std::vector<std::unique_ptr<CEmbNode>>& copies);
+    tagTrackerRect TrackerFrame(const CEmbNode& node) const;
+    void UpdateTrackerRect();
     bool AddCornerCopy(const CEmbGroup& group, int step, int a, int b);
 };

@@ -12,8 +12,6 @@ namespace {
 constexpr int OVM_PART_HOOP = 5;
 constexpr std::int32_t EDIT_FLAGS_ALL = 0x1F;
 constexpr std::size_t COMPACT_HEAD_SIZE = 32;
-constexpr int ITEM_SCALE_MIN = 1;
-constexpr int ITEM_SCALE_MAX = 1000;
 
 std::int32_t FlagsOf(CEmbNode* node) {
     std::int32_t flags = 0;
@@ -35,30 +33,8 @@ std::uint32_t PayloadSum(const std::vector<CEmbEditData>& items) {
     return sum;
 }
 
-EditItemHeader PlacementOf(CEmbNode* node, std::int32_t type) {
-    EditItemHeader h;
-    h.m_type = type;
-    h.m_x = EmbRound(node->m_posX);
-    h.m_y = EmbRound(node->m_posY);
-    h.m_scalePercent = node->m_scalePercent;
-    h.m_angle = node->m_angle;
-    h.m_mirrorV = node->m_mirrorV ? 1 : 0;
-    h.m_mirrorH = node->m_mirrorH ? 1 : 0;
-    h.m_part = 0;
-    return h;
-}
 
-void SetPayload(CEmbEditData& item, std::vector<std::uint8_t> payload) {
-    item.m_payloadLength = static_cast<std::int32_t>(payload.size());
-    item.m_header.m_payloadLength = item.m_payloadLength;
-    item.m_payload = std::move(payload);
-}
 
-// Scale and angle of an item are used later as a divisor and a table index.
-bool PlacementIsValid(const EditItemHeader& h) {
-    return h.m_scalePercent >= ITEM_SCALE_MIN && h.m_scalePercent <= ITEM_SCALE_MAX && h.m_angle >= 0 &&
-           h.m_angle < 360;
-}
 
 // The layer tables, custom colours and stitch words of a design payload, all within it.
 bool ReadPayloadDesign(platform::BinaryReader& r, CEmbData* node, std::int64_t layers, std::int64_t words,
@@ -128,8 +104,8 @@ bool CEmbFile::MakeDesignItem(CEmbEditData& item, CEmbData* node) {
     WriteLayerTables(w, node);
     WriteCustomColorTable(w, node);
     WriteStitchWords(w, node);
-    item.m_header = PlacementOf(node, EDIT_ITEM_DESIGN);
-    SetPayload(item, w.Take());
+    item.m_header = ItemPlacementOf(node, EDIT_ITEM_DESIGN);
+    SetItemPayload(item, w.Take());
     return true;
 }
 
@@ -150,8 +126,8 @@ bool CEmbFile::MakeCompactDesignItem(CEmbEditData& item, CEmbData* node) {
     WriteLayerTables(w, node);
     WriteCustomColorTable(w, node);
     WriteStitchWords(w, node);
-    item.m_header = PlacementOf(node, EDIT_ITEM_DESIGN);
-    SetPayload(item, w.Take());
+    item.m_header = ItemPlacementOf(node, EDIT_ITEM_DESIGN);
+    SetItemPayload(item, w.Take());
     return true;
 }
 
@@ -227,7 +203,7 @@ std::unique_ptr<CEmbData> CEmbFile::CreateItemData(int index) {
 }
 
 bool CEmbFile::ReadDesignItem(CEmbData* node, const CEmbEditData& item) {
-    if (node == nullptr || item.m_payload.empty() || !PlacementIsValid(item.m_header)) {
+    if (node == nullptr || item.m_payload.empty() || !ItemPlacementIsValid(item.m_header)) {
         return false;
     }
     platform::BinaryReader r(item.m_payload);
@@ -242,7 +218,7 @@ bool CEmbFile::ReadDesignItem(CEmbData* node, const CEmbEditData& item) {
 }
 
 bool CEmbFile::ReadCompactDesignItem(CEmbData* node, const CEmbEditData& item) {
-    if (node == nullptr || item.m_payload.empty() || !PlacementIsValid(item.m_header)) {
+    if (node == nullptr || item.m_payload.empty() || !ItemPlacementIsValid(item.m_header)) {
         return false;
     }
     platform::BinaryReader r(item.m_payload);

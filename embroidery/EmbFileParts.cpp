@@ -179,3 +179,29 @@ DesignHeader BuildDesignHeader(std::int32_t stitchOffset, std::int32_t flags, co
     WriteHoopMargins(header, extents.left, extents.up, extents.right, extents.down);
     return header;
 }
+
+EditItemHeader ItemPlacementOf(const CEmbNode* node, std::int32_t type) {
+    EditItemHeader h;
+    h.m_type = type;
+    h.m_x = EmbRound(node->m_posX);
+    h.m_y = EmbRound(node->m_posY);
+    h.m_scalePercent = node->m_scalePercent;
+    h.m_angle = node->m_angle;
+    h.m_mirrorV = node->m_mirrorV ? 1 : 0;
+    h.m_mirrorH = node->m_mirrorH ? 1 : 0;
+    h.m_part = 0;
+    return h;
+}
+
+void SetItemPayload(CEmbEditData& item, std::vector<std::uint8_t> payload) {
+    item.m_payloadLength = static_cast<std::int32_t>(payload.size());
+    item.m_header.m_payloadLength = item.m_payloadLength;
+    item.m_payload = std::move(payload);
+}
+
+bool ItemPlacementIsValid(const EditItemHeader& header) {
+    constexpr int kScaleMin = 1;
+    constexpr int kScaleMax = 1000;
+    return header.m_scalePercent >= kScaleMin && header.m_scalePercent <= kScaleMax && header.m_angle >= 0 &&
+           header.m_angle < 360;
+}

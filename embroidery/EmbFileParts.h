@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "embroidery/DesignFileRecords.h"
+#include "embroidery/EmbEditData.h"
 #include "platform/BinaryReader.h"
 #include "platform/BinaryWriter.h"
 
@@ -60,3 +61,11 @@ DesignHeader BuildDesignHeader(std::int32_t stitchOffset, std::int32_t flags, co
 
 // Gives a design its conversion settings record and the STX bytes it was made from.
 void SetConversionBlocks(CEmbData* design, std::vector<std::uint8_t> settings, std::vector<std::uint8_t> stx);
+
+// An item header with the node's placement: position rounded half away from zero, scale,
+// angle and both mirror flags; part 0.
+EditItemHeader ItemPlacementOf(const CEmbNode* node, std::int32_t type);
+// Gives an item its payload and the payload length in both places.
+void SetItemPayload(CEmbEditData& item, std::vector<std::uint8_t> payload);
+// Scale and angle of a read item are used later as a divisor and a table index.
+bool ItemPlacementIsValid(const EditItemHeader& header);

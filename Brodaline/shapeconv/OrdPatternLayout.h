@@ -19,7 +19,7 @@ constexpr int ORD_PARSE_NO_MARKS = -2;      // marks missing; the points stay us
 constexpr int ORD_PARSE_BAD_BODY = -3;      // marks in an order that leaves no body; no points
 
 // Upper bound of the points of one layout; a layout that would need more fails.
-constexpr std::size_t ORD_MAX_POINTS = 4000000;
+constexpr std::size_t ORD_MAX_POINTS = 1000000;
 
 // Emission modes of EmitStitches.
 constexpr int ORD_EMIT_JUMPS = 0;       // far points are reached by jumps

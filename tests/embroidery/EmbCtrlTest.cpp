@@ -506,4 +506,10 @@ TEST_F(Layout, DrawTrackerFramesTheSelectionAndRemembersTheCurrentFrame) {
     layout.DrawTracker(&canvas, 0, 0, 0);
     layout.DrawTracker(nullptr, 100, 0, 0);
     EXPECT_EQ(canvas.m_ops.size(), count);
+
+    // A click that makes another node current moves the frame to it at the last zoom at once.
+    EXPECT_TRUE(layout.SelectAt(-300, 20));
+    EXPECT_EQ(layout.m_trackerRect, (tagTrackerRect{220, 270, 280, 310}));
+    EXPECT_FALSE(layout.SelectAt(0, 900));  // nothing current: the frame stays
+    EXPECT_EQ(layout.m_trackerRect, (tagTrackerRect{220, 270, 280, 310}));
 }

@@ -57,6 +57,30 @@ TEST(LineLayout, CentredAlongTheLineAndStartingOnPointZero) {
     EXPECT_EQ(StitchImageWalk::I32(engine.m_image, 44), box.maxX);
 }
 
+TEST(LineLayout, OnlyLeadInAndFinishPointsAreNudged) {
+    // The body starts at point 0: no lead-in; the finish is the last two points.
+    StxBuilder b;
+    b.Mark(0x03).Stitches({6, 6, 6}).Mark(0x04).Mark(0x00).Stitches({6, 0}).End();
+    const auto stx = b.Build();
+    COrdPatternLayout engine;
+    SetUpEngine(engine, stx);
+    ASSERT_GT(engine.LayoutCycles(1), 0);
+    std::vector<StitchImageWalk::Position> stitches;
+    for (const auto& p : Walk(engine).positions) {
+        if (p.stitched) {
+            stitches.push_back(p);
+        }
+    }
+    ASSERT_EQ(stitches.size(), 5u);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(stitches[i].y, 0) << i;
+    }
+    // Finish points move 0.32 mm on: along x forward, in y away from the point before.
+    EXPECT_EQ(stitches[3].y, -3);
+    EXPECT_EQ(stitches[4].y, 3);  // compared with the nudged point before it
+    EXPECT_EQ(stitches[3].x - stitches[2].x, 13);  // 1 mm and 0.32 mm
+}
+
 TEST(LineLayout, BaseLinePutsTheSwingOnOneSide) {
     const auto stx = BuiltinImage(BUILTIN_STITCH_ZIGZAG);
     const struct {

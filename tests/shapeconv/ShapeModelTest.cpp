@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 
 #include "Brodaline/shapeconv/OrdCircleModel.h"
 #include "Brodaline/shapeconv/OrdDiamondModel.h"
@@ -277,4 +278,45 @@ TEST(SpiralModel, RangesOfTheChecks) {
     EXPECT_TRUE(model.ConvertPattern(true).empty());
     EXPECT_EQ(model.m_spacing, 30);
     EXPECT_FALSE(model.ConvertPattern(true).empty());
+}
+
+TEST(ShapeRecords, TailFieldsAtTheirOffsets) {
+    auto i32 = [](const std::vector<std::uint8_t>& b, std::size_t at) { return ImageI32(b, at); };
+    auto f64 = [](const std::vector<std::uint8_t>& b, std::size_t at) {
+        double v;
+        std::memcpy(&v, b.data() + at, 8);
+        return v;
+    };
+    tagOrdSetting r;
+    r.radius = 11, r.arcAngle = 12, r.baseLineIndex = 2, r.reserved = 0, r.fineTune = -2.5;
+    r.width = 21, r.height = 22, r.sizeKind = 1, r.sizeLength = 23, r.sides = 4, r.taperedTip = 1;
+    r.lipsAngle = 33, r.spacing = 14, r.lengthMode = 1, r.totalLength = 99, r.cycles = 7, r.baseLineChoice = 2;
+    r.orientation = 1, r.startAngle = 12.5, r.startTaperChoice = 3, r.endAngle = 70.0, r.endTaperChoice = 2;
+    struct Case {
+        int type, size;
+        std::vector<std::pair<int, int>> ints;
+        std::vector<std::pair<int, double>> reals;
+    };
+    const Case cases[] = {
+        {0, 568, {{544, 11}, {548, 12}, {552, 2}, {556, 0}}, {{560, -2.5}}},
+        {1, 568, {{544, 21}, {548, 22}, {552, 2}, {556, 0}}, {{560, -2.5}}},
+        {7, 564, {{544, 1}, {548, 21}, {552, 22}, {556, 23}, {560, 4}}, {}},
+        {11, 552, {{544, 21}, {548, 22}}, {}},
+        {12, 564, {{544, 1}, {548, 99}, {552, 7}, {556, 2}, {560, 1}}, {}},
+        {13, 584, {{544, 99}, {548, 0}, {560, 3}, {564, 0}, {576, 2}, {580, 1}}, {{552, 12.5}, {568, 70.0}}},
+        {14, 552, {{544, 23}, {548, 33}}, {}},
+        {17, 564, {{544, 1}, {548, 21}, {552, 22}, {556, 23}, {560, 1}}, {}},
+        {19, 560, {{544, 11}, {548, 12}, {552, 14}, {556, 2}}, {}},
+    };
+    for (const Case& c : cases) {
+        r.shapeType = c.type;
+        const std::vector<std::uint8_t> bytes = WriteOrdSetting(r);
+        ASSERT_EQ(static_cast<int>(bytes.size()), c.size) << c.type;
+        for (const auto& [at, v] : c.ints) {
+            EXPECT_EQ(i32(bytes, at), v) << c.type << " @" << at;
+        }
+        for (const auto& [at, v] : c.reals) {
+            EXPECT_EQ(f64(bytes, at), v) << c.type << " @" << at;
+        }
+    }
 }

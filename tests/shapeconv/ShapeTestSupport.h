@@ -7,6 +7,7 @@
 #include "Brodaline/shapeconv/BuiltinStitch.h"
 #include "Brodaline/shapeconv/OrdPatternLayout.h"
 #include "Brodaline/shapeconv/StxPattern.h"
+#include "embroidery/EmbData.h"
 #include "embroidery/StitchData.h"
 
 namespace shapetest {
@@ -162,6 +163,31 @@ inline std::vector<std::uint8_t> MakeStx(const std::vector<StxRecord>& records, 
     put16(0x34, 500);
     put16(0x36, 500);
     return b;
+}
+
+}  // namespace shapetest
+
+namespace shapetest {
+
+// The design of a converted design image (one layer of colour 1, the words from byte 88),
+// validated; false when the words do not validate.
+inline bool DesignFromConvertedImage(const std::vector<std::uint8_t>& image, CEmbData& design) {
+    if (image.size() < 104) {
+        return false;
+    }
+    const int words = ImageI32(image, 36);
+    if (words <= 0 || 88 + 2 * static_cast<std::size_t>(words) > image.size()) {
+        return false;
+    }
+    std::vector<std::uint16_t> stitches(words);
+    for (int i = 0; i < words; ++i) {
+        stitches[i] = static_cast<std::uint16_t>(image[88 + 2 * i] | (image[89 + 2 * i] << 8));
+    }
+    design.Clear();
+    design.AllocLayers(1);
+    design.m_layers[0].m_colorIndex = ImageI32(image, 60);
+    design.SetStitches(std::move(stitches));
+    return design.ValidateStitches();
 }
 
 }  // namespace shapetest

@@ -110,6 +110,23 @@ TEST(TemplateLayout, RefusesUnsoundTemplates) {
     EXPECT_EQ(engine.LayoutTemplate(shortImage.data(), shortImage.size()), 0);
 }
 
+TEST(TemplateLayout, APointListBeyondTheLimitFailsInsteadOfBeingCut) {
+    // The straight stitch at 1 % length lays about 33 points a millimetre.
+    const auto laid = [](int lines) {
+        TemplateBuilder b;
+        for (int i = 0; i < lines; ++i) {
+            b.Line(0, i, 1, i, 4);
+            b.Last().length = 4000;
+        }
+        TemplateEngine engine;
+        engine.m_lengthNumerator = engine.m_lengthDenominator / 100;
+        const auto tpl = b.Build();
+        return engine.LayoutTemplate(tpl.data(), tpl.size());
+    };
+    EXPECT_GT(laid(1), 0);
+    EXPECT_EQ(laid(10), 0);
+}
+
 TEST(TemplateLayout, SizeIsHeldWithin40And280Percent) {
     const auto tpl = TemplateBuilder().Line(0, 0, 20, 0).Arc(20, 10, 10, -PI / 2, PI / 2, 4).Build();
     const auto at = [&](int percent) {

@@ -1,0 +1,49 @@
+#include "Brodaline/shapeconv/OrdTaperingModel.h"
+
+COrdTaperingModel::COrdTaperingModel() : COrdLineModel(ORD_SHAPE_TAPERING) {}
+
+bool COrdTaperingModel::CheckAngle(double& angle, int control, bool interactive) {
+    if (angle >= 10 && angle <= 80) {
+        return true;
+    }
+    if (interactive) {
+        m_message = {ORD_MSG_RANGE, 10, 80, control};
+        angle = angle > 80 ? 80 : 10;
+    }
+    return false;
+}
+
+bool COrdTaperingModel::CheckShape(bool interactive) {
+    return CheckRange(m_totalLength, 10, m_hoopLimit / 10, 1154, interactive) &&
+           CheckAngle(m_startAngle, 1187, interactive) && CheckAngle(m_endAngle, 1182, interactive);
+}
+
+int COrdTaperingModel::LayoutShape(COrdPatternLayout& engine, bool interactive) {
+    engine.m_baseLine = 2;
+    const bool startNone = m_startTaperChoice == ORD_TAPER_NONE;
+    const bool endNone = m_endTaperChoice == ORD_TAPER_NONE;
+    engine.m_startTaperKind = startNone ? 1 : m_startTaperChoice + 1;
+    engine.m_startTaperAngle = startNone ? 90.0 : m_startAngle;
+    engine.m_endTaperKind = endNone ? 1 : m_endTaperChoice + 1;
+    engine.m_endTaperAngle = endNone ? 90.0 : m_endAngle;
+    return ApplyOrientation(engine, LayoutFittedLine(engine, 2), interactive);
+}
+
+void COrdTaperingModel::WriteTail(tagOrdSetting& record) const {
+    record.totalLength = m_totalLength;
+    record.reserved = 0;
+    record.startAngle = m_startAngle;
+    record.startTaperChoice = m_startTaperChoice;
+    record.endAngle = m_endAngle;
+    record.endTaperChoice = m_endTaperChoice;
+    record.orientation = m_orientation;
+}
+
+void COrdTaperingModel::ReadTail(const tagOrdSetting& record) {
+    m_totalLength = record.totalLength;
+    m_startAngle = record.startAngle;
+    m_startTaperChoice = record.startTaperChoice;
+    m_endAngle = record.endAngle;
+    m_endTaperChoice = record.endTaperChoice;
+    m_orientation = record.orientation;
+}
