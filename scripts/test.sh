@@ -2,6 +2,8 @@
 # Installs what is missing, builds, and runs every test: the core under AddressSanitizer and
 # UndefinedBehaviorSanitizer, each fuzz target for a short while (FUZZ_SECONDS, default 20),
 # then the whole suite with the GUI tests under Xvfb. The suite's summary comes last.
+# The sanitizer tests and the fuzz targets share one clang build (build-sanfuzz), so the core
+# is compiled twice in all, not three times.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
@@ -9,17 +11,18 @@ cd "$root"
 jobs=$(nproc)
 
 echo "== core tests under ASan and UBSan"
-"$root/scripts/build.sh" build-asan -DBRODALINE_CORE_ONLY=ON -DBRODALINE_SANITIZE=ON -DBRODALINE_BENCH=OFF
+"$root/scripts/build.sh" build-sanfuzz -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
+  -DBRODALINE_CORE_ONLY=ON -DBRODALINE_SANITIZE=ON -DBRODALINE_FUZZ=ON -DBRODALINE_BENCH=OFF
 if ! ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
-     ctest --test-dir build-asan -j "$jobs" --output-on-failure --timeout 600 >build-asan/ctest.log 2>&1; then
-  grep -v -E '^ *(Start +[0-9]+:|[0-9]+/[0-9]+ Test +#[0-9]+: .* Passed)' build-asan/ctest.log
+     ctest --test-dir build-sanfuzz -j "$jobs" --output-on-failure --timeout 600 >build-sanfuzz/ctest.log 2>&1; then
+  grep -v -E '^ *(Start +[0-9]+:|[0-9]+/[0-9]+ Test +#[0-9]+: .* Passed)' build-sanfuzz/ctest.log
   echo "core tests under the sanitizers failed"
   exit 1
 fi
-grep -E 'tests passed' build-asan/ctest.log
+grep -E 'tests passed' build-sanfuzz/ctest.log
 
 echo "== fuzz targets"
-"$root/scripts/fuzz.sh" "${FUZZ_SECONDS:-20}"
+FUZZ_BUILD_DIR=build-sanfuzz "$root/scripts/fuzz.sh" "${FUZZ_SECONDS:-20}"
 
 echo "== full suite"
 "$root/scripts/build.sh" build

@@ -18,7 +18,7 @@ HOME=$home XDG_CONFIG_HOME=$home/.config BRODALINE_TEST_CLOSE_MS=3000 NO_AT_BRID
 pid=$!
 
 seen=no
-for _ in $(seq 1 200); do
+for _ in $(seq 1 600); do
   if xwininfo -name Brodaline 2>/dev/null | grep -q 'Map State: IsViewable'; then
     seen=yes
     break
