@@ -100,13 +100,7 @@ int COrdPatternLayout::PlaceOnCircle(double radius, int n) {
         }
         const int dx = x - prevX;
         const int dy = y - prevY;
-        if (std::abs(dx) <= 127 && std::abs(dy) <= 127) {
-            out.Word(dx, dy);
-        } else if (std::abs(dx) <= 229 && std::abs(dy) <= 229) {
-            EncodeLongStitch(out, dx, dy);
-        } else {
-            EncodeJump(out, dx, dy);
-        }
+        EncodeStep(out, dx, dy);
         prevX = x;
         prevY = y;
         extents.Add(x, y);

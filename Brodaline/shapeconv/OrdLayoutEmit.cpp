@@ -62,6 +62,16 @@ int COrdPatternLayout::EmitStitches(int count, int mode, double startX, double s
     return m_imageSize;
 }
 
+void COrdPatternLayout::EncodeStep(COrdImageWriter& out, int dx, int dy) {
+    if (std::abs(dx) <= STITCH_MAX_STEP && std::abs(dy) <= STITCH_MAX_STEP) {
+        out.Word(dx, dy);
+    } else if (std::abs(dx) <= 229 && std::abs(dy) <= 229) {
+        EncodeLongStitch(out, dx, dy);
+    } else {
+        EncodeJump(out, dx, dy);
+    }
+}
+
 void COrdPatternLayout::EncodeJump(COrdImageWriter& out, int dx, int dy) {
     const int n = std::max(CeilDiv80(dx), CeilDiv80(dy));
     if (n == 0) {

@@ -113,13 +113,7 @@ int COrdPatternLayout::LayoutAlongLine(int pointCount, bool tapered) {
         const int x = offsetX + OrdTenths(line[i].x);
         const int y = OrdTenths(line[i].y);
         const int dx = x - prevX, dy = y - prevY;
-        if (std::abs(dx) <= STITCH_MAX_STEP && std::abs(dy) <= STITCH_MAX_STEP) {
-            out.Word(dx, dy);
-        } else if (std::abs(dx) <= 229 && std::abs(dy) <= 229) {
-            EncodeLongStitch(out, dx, dy);
-        } else {
-            EncodeJump(out, dx, dy);
-        }
+        EncodeStep(out, dx, dy);
         prevX = x;
         prevY = y;
         extents.Add(x, y);

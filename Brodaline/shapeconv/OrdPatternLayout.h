@@ -56,6 +56,8 @@ public:
     int EmitStitches(int count, int mode, double startX, double startY, double extra);
     static void EncodeJump(COrdImageWriter& out, int dx, int dy);
     static void EncodeLongStitch(COrdImageWriter& out, int dx, int dy);
+    // One needle step: a plain word within +-127, a split long stitch up to 229, else a jump.
+    static void EncodeStep(COrdImageWriter& out, int dx, int dy);
 
     // ---- Converted design image (OrdLayoutOutput.cpp)
     int BuildOutput(int capacity, std::uint8_t* out, int recordSize, const tagOrdSetting* record) const;
