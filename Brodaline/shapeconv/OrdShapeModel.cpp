@@ -102,9 +102,12 @@ bool COrdShapeModel::CheckInput(bool interactive) {
            CheckRange(m_lengthPercent, 10, 120, 1149, interactive) && CheckShape(interactive);
 }
 
-int COrdShapeModel::StxBaseLine() const {
-    return m_stxData.size() > STX_BASE_LINE ? m_stxData[STX_BASE_LINE] : 0;
+int COrdShapeModel::BaseLineIndexFromStx(int current) const {
+    const int stxBaseLine = m_stxData.size() > STX_BASE_LINE ? m_stxData[STX_BASE_LINE] : 0;
+    return stxBaseLine >= 1 && stxBaseLine <= 3 ? stxBaseLine - 1 : current;
 }
+
+int COrdShapeModel::HoopRadiusLimit() const { return std::min(m_hoopWidth, m_hoopHeight) / 2; }
 
 void COrdShapeModel::WriteBack(COrdPatternLayout&, int, int) {}
 
