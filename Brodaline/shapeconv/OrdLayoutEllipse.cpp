@@ -16,7 +16,7 @@ int COrdPatternLayout::LayoutEllipse(double a, double b, double fineTune) {
     int result = 0;
     if (!m_arcs.empty()) {
         const int count = CountRepeats(perimeter + std::clamp(fineTune, -10.0, 10.0), 1);
-        const int n = count > 0 ? BuildRepeats(count) : 0;
+        const int n = BuildRepeats(count);
         if (n > 0) {
             const double o0 = PlaceAlongArcs(n);
             result = EmitStitches(n, ORD_EMIT_LONG_STITCH, 0.0, -(o0 + b), 0.0);
