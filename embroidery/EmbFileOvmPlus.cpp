@@ -44,9 +44,7 @@ bool CEmbFile::WriteOvmPlus(platform::BinaryWriter& file, CEmbData* design) {
     if (design->m_stitchState <= 0) {
         return false;
     }
-    const int layers = design->m_layerCount;
-    const std::int32_t stitchOffset =
-        static_cast<std::int32_t>(OVMPLUS_TABLES_BASE) + 8 * layers + 44 * CustomColorCount(design);
+    const std::int32_t stitchOffset = StitchWordsOffset(OVMPLUS_TABLES_BASE, design);
     const std::int32_t words = static_cast<std::int32_t>(design->Words().size());
     BuildDesignHeader(stitchOffset, DESIGN_FLAGS_OVMPLUS, design, m_hoopCode, HoopExtentsOf(design), Clock())
         .Write(file);

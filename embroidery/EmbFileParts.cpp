@@ -98,6 +98,11 @@ int CustomColorCount(const CEmbData* design) {
     return count;
 }
 
+std::int32_t StitchWordsOffset(std::int64_t tablesBase, const CEmbData* design) {
+    return static_cast<std::int32_t>(tablesBase + 8 * std::int64_t{design->m_layerCount} +
+                                     static_cast<std::int64_t>(CUSTOM_COLOR_ENTRY_SIZE) * CustomColorCount(design));
+}
+
 void WriteCustomColorTable(platform::BinaryWriter& w, const CEmbData* design) {
     w.I32(CustomColorCount(design));
     for (int i = 0; i < design->m_layerCount; ++i) {

@@ -39,6 +39,9 @@ void ReadStitchWords(platform::BinaryReader& r, CEmbData* design, std::int64_t o
 bool ReadCustomColorTable(platform::BinaryReader& r, CEmbData* design, bool keepZeroCode);
 void WriteCustomColorTable(platform::BinaryWriter& w, const CEmbData* design);
 int CustomColorCount(const CEmbData* design);
+// Where the stitch words of a design begin: tablesBase (the offset for zero layers and no
+// custom colours) plus 8 bytes a layer and 44 a custom colour.
+std::int32_t StitchWordsOffset(std::int64_t tablesBase, const CEmbData* design);
 // A colour record as it comes from a file: its name ends within its 32 bytes.
 tagColorData ReadStoredColor(platform::BinaryReader& r, bool keepZeroCode);
 
