@@ -254,7 +254,7 @@ int CEmbData::CheckStitches(StitchCheck& check) const {
         y += StitchDy(op);
         i += 2;
         bool stitched = false;
-        while (i < n && !stitched) {
+        while (i < n) {
             w = words[i];
             if (!IsCommandWord(w)) {
                 x += StitchDx(w);

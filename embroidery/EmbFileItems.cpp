@@ -33,9 +33,6 @@ std::uint32_t PayloadSum(const std::vector<CEmbEditData>& items) {
     return sum;
 }
 
-
-
-
 // The layer tables, custom colours and stitch words of a design payload, all within it.
 bool ReadPayloadDesign(platform::BinaryReader& r, CEmbData* node, std::int64_t layers, std::int64_t words,
                        std::int64_t stitchOffset, bool keepZeroCode) {

@@ -143,8 +143,11 @@ tagHoopExtents LocalExtentsOf(CEmbNode* node) {
 }
 
 void SetConversionBlocks(CEmbData* design, std::vector<std::uint8_t> settings, std::vector<std::uint8_t> stx) {
-    design->SetSettings(settings.data(), settings.size());
-    design->SetStxBytes(stx.data(), stx.size());
+    // Both blocks are the reader's own copies: moved in, not copied again.
+    design->m_settingsSize = static_cast<std::int32_t>(settings.size());
+    design->m_settings = std::move(settings);
+    design->m_stxSize = static_cast<std::int32_t>(stx.size());
+    design->m_stxBytes = std::move(stx);
 }
 
 void AdoptDesign(CEmbData* target, CEmbData& source) {
