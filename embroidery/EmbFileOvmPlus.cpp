@@ -9,13 +9,7 @@ constexpr std::int64_t OVMPLUS_TABLES_BASE = 140;  // header, empty colour table
 } // namespace
 
 bool CEmbFile::ReadOvmPlus(platform::BinaryReader& file, CEmbData* design) {
-    if (file.Remaining() < DESIGN_HEADER_SIZE) {
-        throw FILE_ERR_HEADER;
-    }
-    DesignHeader header;
-    header.Read(file);
-    CheckDesignCounts(header.m_stitchOffset, DESIGN_HEADER_SIZE, OVMPLUS_TABLES_BASE, header.m_layerCount,
-                      header.m_stitchCount, file.Size());
+    const DesignHeader header = ReadCheckedDesignHeader(file, OVMPLUS_TABLES_BASE);
     ReadLayerTables(file, design, header.m_layerCount);
     if (!ReadCustomColors(file, design)) {
         throw FILE_ERR_TRAILER;

@@ -24,6 +24,17 @@ void CheckDesignCounts(std::int64_t stitchOffset, std::int64_t headerSize, std::
     }
 }
 
+DesignHeader ReadCheckedDesignHeader(platform::BinaryReader& r, std::int64_t tablesBase) {
+    if (r.Remaining() < DESIGN_HEADER_SIZE) {
+        throw CEmbFile::FILE_ERR_HEADER;
+    }
+    DesignHeader header;
+    header.Read(r);
+    CheckDesignCounts(header.m_stitchOffset, DESIGN_HEADER_SIZE, tablesBase, header.m_layerCount,
+                      header.m_stitchCount, r.Size());
+    return header;
+}
+
 void ReadLayerTables(platform::BinaryReader& r, CEmbData* design, int layers) {
     if (static_cast<std::uint64_t>(layers) * 4 > r.Remaining()) {
         throw CEmbFile::FILE_ERR_COLOR_TABLE;
