@@ -42,10 +42,6 @@ void AppendJump(std::vector<std::uint16_t>& words, int dx, int dy, bool opensRun
     words.push_back(MakeStitchWord(dx, dy));
 }
 
-} // namespace
-
-namespace {
-
 // The displacement each value of each record byte stands for, built once from the bit table.
 struct ByteSteps {
     tagDstStep step[3][256];

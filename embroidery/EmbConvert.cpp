@@ -332,15 +332,8 @@ int CEmbConvert::CountMoveSteps(int dx, int dy) {
     if (n == 1 && (ax == STITCH_SPLIT_MARK || ay == STITCH_SPLIT_MARK)) {
         n = 2;
     }
-    auto stepOf = [n](long long a) {
-        if (a >= STITCH_MAX_STEP) {
-            return static_cast<long long>(STITCH_MAX_STEP);
-        }
-        long long t = a / n;
-        return (t == 0 && a % n != 0) ? 1LL : t;
-    };
-    const long long stepX = stepOf(ax);
-    const long long stepY = stepOf(ay);
+    const long long stepX = JumpAxisStep(ax, n);
+    const long long stepY = JumpAxisStep(ay, n);
     long long rx = ax;
     long long ry = ay;
     long long count = 0;

@@ -104,18 +104,6 @@ int PutMove(std::uint16_t* out, int n, long long x, long long y) {
     return n + 2;
 }
 
-// Step size of one axis of a jump split into n parts of at most 127.
-long long JumpStep(long long a, long long n) {
-    if (a >= STITCH_MAX_STEP) {
-        return STITCH_MAX_STEP;
-    }
-    long long t = a / n;
-    if (t == 0 && a % n != 0) {
-        t = 1;
-    }
-    return t;
-}
-
 }  // namespace
 
 struct CEmbData::StitchCheck {
@@ -266,7 +254,7 @@ int CEmbData::CheckStitches(StitchCheck& check) const {
         y += StitchDy(op);
         i += 2;
         bool stitched = false;
-        while (i < n && !stitched) {
+        while (i < n) {
             w = words[i];
             if (!IsCommandWord(w)) {
                 x += StitchDx(w);
@@ -442,8 +430,8 @@ int CEmbData::EncodeMove(std::uint16_t* out, int dx, int dy) {
     const long long ax = std::llabs(dx);
     const long long ay = std::llabs(dy);
     const long long n = std::max(1LL, (std::max(ax, ay) + STITCH_MAX_STEP - 1) / STITCH_MAX_STEP);
-    const long long tx = JumpStep(ax, n);
-    const long long ty = JumpStep(ay, n);
+    const long long tx = JumpAxisStep(ax, n);
+    const long long ty = JumpAxisStep(ay, n);
     long long fx = tx == STITCH_SPLIT_MARK ? STITCH_SPLIT_MARK - 1 : tx;
     long long fy = ty == STITCH_SPLIT_MARK ? STITCH_SPLIT_MARK - 1 : ty;
     int count = PutMove(out, 0, signX * fx, signY * fy);

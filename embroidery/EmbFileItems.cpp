@@ -33,9 +33,6 @@ std::uint32_t PayloadSum(const std::vector<CEmbEditData>& items) {
     return sum;
 }
 
-
-
-
 // The layer tables, custom colours and stitch words of a design payload, all within it.
 bool ReadPayloadDesign(platform::BinaryReader& r, CEmbData* node, std::int64_t layers, std::int64_t words,
                        std::int64_t stitchOffset, bool keepZeroCode) {
@@ -97,8 +94,7 @@ bool CEmbFile::MakeDesignItem(CEmbEditData& item, CEmbData* node) {
     if (node == nullptr || node->m_stitchState <= 0) {
         return false;
     }
-    const std::int32_t offset =
-        static_cast<std::int32_t>(DESIGN_HEADER_SIZE) + 4 + 8 * node->m_layerCount + 44 * CustomColorCount(node);
+    const std::int32_t offset = StitchWordsOffset(DESIGN_HEADER_SIZE + 4, node);
     platform::BinaryWriter w;
     BuildDesignHeader(offset, DESIGN_FLAGS_ITEM, node, m_hoopCode, LocalExtentsOf(node), Clock()).Write(w);
     WriteLayerTables(w, node);
@@ -115,7 +111,7 @@ bool CEmbFile::MakeCompactDesignItem(CEmbEditData& item, CEmbData* node) {
     }
     const tagHoopExtents ext = LocalExtentsOf(node);
     platform::BinaryWriter w;
-    w.I32(static_cast<std::int32_t>(COMPACT_HEAD_SIZE) + 4 + 8 * node->m_layerCount + 44 * CustomColorCount(node));
+    w.I32(StitchWordsOffset(COMPACT_HEAD_SIZE + 4, node));
     w.I32(0);
     w.I32(node->m_layerCount);
     w.I32(static_cast<std::int32_t>(node->Words().size()));

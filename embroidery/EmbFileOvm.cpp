@@ -12,13 +12,7 @@ constexpr int OVM_PART_Y = 400;
 } // namespace
 
 bool CEmbFile::ReadOvm(platform::BinaryReader& file, CEmbData* design) {
-    DesignHeader header;
-    if (file.Remaining() < DESIGN_HEADER_SIZE) {
-        throw FILE_ERR_HEADER;
-    }
-    header.Read(file);
-    CheckDesignCounts(header.m_stitchOffset, DESIGN_HEADER_SIZE, DESIGN_HEADER_SIZE, header.m_layerCount,
-                      header.m_stitchCount, file.Size());
+    const DesignHeader header = ReadCheckedDesignHeader(file, DESIGN_HEADER_SIZE);
     ReadLayerTables(file, design, header.m_layerCount);
     ReadStitchWords(file, design, header.m_stitchOffset, header.m_stitchCount);
     m_hoopCode = header.m_hoopCode;

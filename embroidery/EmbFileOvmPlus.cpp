@@ -9,13 +9,7 @@ constexpr std::int64_t OVMPLUS_TABLES_BASE = 140;  // header, empty colour table
 } // namespace
 
 bool CEmbFile::ReadOvmPlus(platform::BinaryReader& file, CEmbData* design) {
-    if (file.Remaining() < DESIGN_HEADER_SIZE) {
-        throw FILE_ERR_HEADER;
-    }
-    DesignHeader header;
-    header.Read(file);
-    CheckDesignCounts(header.m_stitchOffset, DESIGN_HEADER_SIZE, OVMPLUS_TABLES_BASE, header.m_layerCount,
-                      header.m_stitchCount, file.Size());
+    const DesignHeader header = ReadCheckedDesignHeader(file, OVMPLUS_TABLES_BASE);
     ReadLayerTables(file, design, header.m_layerCount);
     if (!ReadCustomColors(file, design)) {
         throw FILE_ERR_TRAILER;
@@ -44,9 +38,7 @@ bool CEmbFile::WriteOvmPlus(platform::BinaryWriter& file, CEmbData* design) {
     if (design->m_stitchState <= 0) {
         return false;
     }
-    const int layers = design->m_layerCount;
-    const std::int32_t stitchOffset =
-        static_cast<std::int32_t>(OVMPLUS_TABLES_BASE) + 8 * layers + 44 * CustomColorCount(design);
+    const std::int32_t stitchOffset = StitchWordsOffset(OVMPLUS_TABLES_BASE, design);
     const std::int32_t words = static_cast<std::int32_t>(design->Words().size());
     BuildDesignHeader(stitchOffset, DESIGN_FLAGS_OVMPLUS, design, m_hoopCode, HoopExtentsOf(design), Clock())
         .Write(file);

@@ -184,7 +184,7 @@ bool CEmbFile::WriteOvz(platform::BinaryWriter& file, CEmbData* design) {
     }
     const int layers = design->m_layerCount;
     const tagHoopExtents ext = HoopExtentsOf(design);
-    file.I32(static_cast<std::int32_t>(OVZ_TABLES_BASE) + 8 * layers + 44 * CustomColorCount(design));
+    file.I32(StitchWordsOffset(OVZ_TABLES_BASE, design));
     file.I32(1);
     file.I32(0);
     file.I32(0);
@@ -237,8 +237,8 @@ std::vector<std::uint8_t> CEmbFile::EditAreaBytes() const {
 }
 
 void CEmbFile::PatchOvzItemOffset(platform::BinaryWriter& file, CEmbData* design, int itemOffset) {
-    const std::size_t version = 72 + 8 * static_cast<std::size_t>(design->m_layerCount) +
-                                44 * static_cast<std::size_t>(CustomColorCount(design));
+    // The trailer's version and item offset are the last two fields before the words.
+    const std::size_t version = static_cast<std::size_t>(StitchWordsOffset(OVZ_TABLES_BASE - 8, design));
     file.PatchI32(version, itemOffset != 0 ? 1 : 0);
     file.PatchI32(version + 4, itemOffset);
 }

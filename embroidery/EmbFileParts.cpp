@@ -24,6 +24,17 @@ void CheckDesignCounts(std::int64_t stitchOffset, std::int64_t headerSize, std::
     }
 }
 
+DesignHeader ReadCheckedDesignHeader(platform::BinaryReader& r, std::int64_t tablesBase) {
+    if (r.Remaining() < DESIGN_HEADER_SIZE) {
+        throw CEmbFile::FILE_ERR_HEADER;
+    }
+    DesignHeader header;
+    header.Read(r);
+    CheckDesignCounts(header.m_stitchOffset, DESIGN_HEADER_SIZE, tablesBase, header.m_layerCount,
+                      header.m_stitchCount, r.Size());
+    return header;
+}
+
 void ReadLayerTables(platform::BinaryReader& r, CEmbData* design, int layers) {
     if (static_cast<std::uint64_t>(layers) * 4 > r.Remaining()) {
         throw CEmbFile::FILE_ERR_COLOR_TABLE;
@@ -98,6 +109,11 @@ int CustomColorCount(const CEmbData* design) {
     return count;
 }
 
+std::int32_t StitchWordsOffset(std::int64_t tablesBase, const CEmbData* design) {
+    return static_cast<std::int32_t>(tablesBase + 8 * std::int64_t{design->m_layerCount} +
+                                     static_cast<std::int64_t>(CUSTOM_COLOR_ENTRY_SIZE) * CustomColorCount(design));
+}
+
 void WriteCustomColorTable(platform::BinaryWriter& w, const CEmbData* design) {
     w.I32(CustomColorCount(design));
     for (int i = 0; i < design->m_layerCount; ++i) {
@@ -138,8 +154,11 @@ tagHoopExtents LocalExtentsOf(CEmbNode* node) {
 }
 
 void SetConversionBlocks(CEmbData* design, std::vector<std::uint8_t> settings, std::vector<std::uint8_t> stx) {
-    design->SetSettings(settings.data(), settings.size());
-    design->SetStxBytes(stx.data(), stx.size());
+    // Both blocks are the reader's own copies: moved in, not copied again.
+    design->m_settingsSize = static_cast<std::int32_t>(settings.size());
+    design->m_settings = std::move(settings);
+    design->m_stxSize = static_cast<std::int32_t>(stx.size());
+    design->m_stxBytes = std::move(stx);
 }
 
 void AdoptDesign(CEmbData* target, CEmbData& source) {

@@ -28,6 +28,10 @@ constexpr std::size_t CUSTOM_COLOR_ENTRY_SIZE = 44;
 void CheckDesignCounts(std::int64_t stitchOffset, std::int64_t headerSize, std::int64_t tablesBase,
                        std::int64_t layers, std::int64_t words, std::size_t dataLength);
 
+// The design header at the reader's position, its counts checked as above; error 1 when
+// the data is shorter than a header.
+DesignHeader ReadCheckedDesignHeader(platform::BinaryReader& r, std::int64_t tablesBase);
+
 // L colour indexes (outside 0..78 become 0) then L thread types; errors 5 and 6.
 void ReadLayerTables(platform::BinaryReader& r, CEmbData* design, int layers);
 // W words from offset, then the stitch check; errors 4, 7 and 8.
@@ -39,6 +43,9 @@ void ReadStitchWords(platform::BinaryReader& r, CEmbData* design, std::int64_t o
 bool ReadCustomColorTable(platform::BinaryReader& r, CEmbData* design, bool keepZeroCode);
 void WriteCustomColorTable(platform::BinaryWriter& w, const CEmbData* design);
 int CustomColorCount(const CEmbData* design);
+// Where the stitch words of a design begin: tablesBase (the offset for zero layers and no
+// custom colours) plus 8 bytes a layer and 44 a custom colour.
+std::int32_t StitchWordsOffset(std::int64_t tablesBase, const CEmbData* design);
 // A colour record as it comes from a file: its name ends within its 32 bytes.
 tagColorData ReadStoredColor(platform::BinaryReader& r, bool keepZeroCode);
 

@@ -56,6 +56,15 @@ constexpr bool IsKnownCommand(std::uint8_t command) {
 constexpr bool IsMoveCommand(std::uint8_t command) {
     return command == STITCH_CMD_MOVE || command == STITCH_CMD_MOVE_ALT;
 }
+// Step size of one axis (a >= 0 units) of a jump split into n parts of at most 127: a
+// share too small to round to a unit still moves by one.
+constexpr long long JumpAxisStep(long long a, long long n) {
+    if (a >= STITCH_MAX_STEP) {
+        return STITCH_MAX_STEP;
+    }
+    const long long t = a / n;
+    return (t == 0 && a % n != 0) ? 1 : t;
+}
 constexpr bool IsSplitOperand(std::uint16_t word) {
     return StitchDx(word) == STITCH_SPLIT_MARK || StitchDx(word) == -STITCH_SPLIT_MARK ||
            StitchDy(word) == STITCH_SPLIT_MARK || StitchDy(word) == -STITCH_SPLIT_MARK;
