@@ -157,7 +157,7 @@ private:
                 break;
             }
             const std::uint8_t cmd = CommandOf(w);
-            if (cmd == STITCH_CMD_MOVE || cmd == STITCH_CMD_MOVE_ALT) {
+            if (IsMoveCommand(cmd)) {
                 if (j + 1 >= m_count) {
                     j = m_count;
                     split = false;

@@ -292,7 +292,7 @@ void CEmbCompData::TakeWords(const std::vector<std::uint16_t>& generated) {
         }
         const std::uint16_t operand = i + 1 < generated.size() ? generated[i + 1] : 0;
         ++i;
-        const bool jump = cmd == STITCH_CMD_MOVE || cmd == STITCH_CMD_MOVE_ALT;
+        const bool jump = IsMoveCommand(cmd);
         if (jump && operand == 0 && i != 1) {
             continue;
         }
@@ -321,7 +321,7 @@ void CEmbCompData::ComputeArcRadius() {
             break;
         }
         const std::uint8_t cmd = CommandOf(w);
-        if ((cmd != STITCH_CMD_MOVE && cmd != STITCH_CMD_MOVE_ALT) || i + 1 >= words.size()) break;
+        if (!IsMoveCommand(cmd) || i + 1 >= words.size()) break;
         x += StitchDx(words[++i]);
         y += StitchDy(words[i]);
     }

@@ -74,14 +74,7 @@ bool CEmbConvert::Convert(CEmbData* out, std::span<CEmbNode* const> nodes) {
         m_outLayers.clear();
     }
 
-    out->m_posX = 0.0;
-    out->m_posY = 0.0;
-    out->m_angle = 0;
-    out->m_mirrorH = 0;
-    out->m_mirrorV = 0;
-    out->m_scalePercent = 100;
-    out->m_extents = EmbExtents{};
-    out->m_dirty = true;
+    out->ResetTransform();
     out->Clear();
     // The last node gives the design attribute; a group has none of its own.
     if (!nodes.empty() && nodes.back() && nodes.back()->AsData()) {

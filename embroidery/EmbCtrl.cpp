@@ -29,17 +29,6 @@ bool BoxContains(const EmbRect& box, int margin, int x, int y) {
            y <= box.top + margin;
 }
 
-void Unite(EmbRect& into, const EmbRect& box) {
-    if (into.IsAllZero()) {
-        into = box;
-        return;
-    }
-    into.left = std::min(into.left, box.left);
-    into.bottom = std::min(into.bottom, box.bottom);
-    into.right = std::max(into.right, box.right);
-    into.top = std::max(into.top, box.top);
-}
-
 // Placement of one node of a subtree, kept so that a refused change can be taken back exactly.
 struct SavedPlacement {
     CEmbNode* node;

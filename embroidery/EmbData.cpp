@@ -363,7 +363,7 @@ EmbExtents CEmbData::GetLocalExtents(int angle, bool mirrorH, bool mirrorV, int 
         bool needlePoint = IsSplitOperand(op);
         bool closed = false;  // by a plain stitch or a colour change
         i += 2;
-        while (i < n && !closed) {
+        while (i < n) {
             w = words[i];
             if (!IsCommandWord(w)) {
                 sx += StitchDx(w);
@@ -379,7 +379,6 @@ EmbExtents CEmbData::GetLocalExtents(int angle, bool mirrorH, bool mirrorV, int 
                 break;
             }
             if (cmd == STITCH_CMD_END || (CommandTakesOperand(cmd) && i + 1 >= n)) {
-                needlePoint = false;
                 break;
             }
             if (CommandTakesOperand(cmd)) {

@@ -47,6 +47,15 @@ bool ReadPayloadDesign(platform::BinaryReader& r, CEmbData* node, std::int64_t l
     return true;
 }
 
+// Both design payloads end alike: layer tables, custom colours and words after their head.
+void FinishDesignPayload(CEmbEditData& item, platform::BinaryWriter& w, const CEmbData* node) {
+    WriteLayerTables(w, node);
+    WriteCustomColorTable(w, node);
+    WriteStitchWords(w, node);
+    item.m_header = ItemPlacementOf(node, EDIT_ITEM_DESIGN);
+    SetItemPayload(item, w.Take());
+}
+
 } // namespace
 
 bool CEmbFile::WriteEditItems(platform::BinaryWriter& file, std::span<CEmbNode* const> nodes, EditPayloadForm form) {
@@ -97,11 +106,7 @@ bool CEmbFile::MakeDesignItem(CEmbEditData& item, CEmbData* node) {
     const std::int32_t offset = StitchWordsOffset(DESIGN_HEADER_SIZE + 4, node);
     platform::BinaryWriter w;
     BuildDesignHeader(offset, DESIGN_FLAGS_ITEM, node, m_hoopCode, LocalExtentsOf(node), Clock()).Write(w);
-    WriteLayerTables(w, node);
-    WriteCustomColorTable(w, node);
-    WriteStitchWords(w, node);
-    item.m_header = ItemPlacementOf(node, EDIT_ITEM_DESIGN);
-    SetItemPayload(item, w.Take());
+    FinishDesignPayload(item, w, node);
     return true;
 }
 
@@ -119,11 +124,7 @@ bool CEmbFile::MakeCompactDesignItem(CEmbEditData& item, CEmbData* node) {
     w.I32(ext.up);
     w.I32(ext.right);
     w.I32(ext.down);
-    WriteLayerTables(w, node);
-    WriteCustomColorTable(w, node);
-    WriteStitchWords(w, node);
-    item.m_header = ItemPlacementOf(node, EDIT_ITEM_DESIGN);
-    SetItemPayload(item, w.Take());
+    FinishDesignPayload(item, w, node);
     return true;
 }
 

@@ -162,12 +162,7 @@ void SetConversionBlocks(CEmbData* design, std::vector<std::uint8_t> settings, s
 }
 
 void AdoptDesign(CEmbData* target, CEmbData& source) {
-    target->m_posX = 0;
-    target->m_posY = 0;
-    target->m_angle = 0;
-    target->m_mirrorH = 0;
-    target->m_mirrorV = 0;
-    target->m_scalePercent = 100;
+    target->ResetTransform();
     target->m_dirty = source.m_dirty;
     target->m_extents = source.m_extents;
     std::swap(target->m_layerCount, source.m_layerCount);

@@ -6,22 +6,6 @@
 #include "embroidery/EmbData.h"
 #include "embroidery/EmbMath.h"
 
-namespace {
-
-// Union of y-up rectangles: a rectangle still all zero is replaced by the next one.
-void Unite(EmbRect& acc, const EmbRect& r) {
-    if (acc.IsAllZero()) {
-        acc = r;
-        return;
-    }
-    acc.left = std::min(acc.left, r.left);
-    acc.bottom = std::min(acc.bottom, r.bottom);
-    acc.right = std::max(acc.right, r.right);
-    acc.top = std::max(acc.top, r.top);
-}
-
-}  // namespace
-
 CEmbGroup::CEmbGroup() : CEmbNode(EMB_NODE_GROUP) {}
 
 CEmbGroup::~CEmbGroup() { RemoveAll(true); }

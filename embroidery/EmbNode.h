@@ -68,11 +68,11 @@ public:
 
     bool IsData() const { return m_nodeKind == EMB_NODE_DATA; }
     bool IsGroup() const { return m_nodeKind == EMB_NODE_GROUP; }
+    // Position 0, angle 0, mirrors off, scale 100, dirty, extents 0.
+    void ResetTransform();
 
 protected:
     explicit CEmbNode(std::int32_t nodeKind) : m_nodeKind(nodeKind) {}
-    // Position 0, angle 0, mirrors off, scale 100, dirty, extents 0.
-    void ResetTransform();
     // Position, angle, mirrors and scale taken from another node; dirty.
     void CopyTransformFrom(const CEmbNode& source);
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 
 // A rectangle in design units (0.1 mm) with y pointing up: top lies above bottom.
@@ -12,6 +13,18 @@ struct EmbRect {
     bool IsAllZero() const { return left == 0 && top == 0 && right == 0 && bottom == 0; }
     friend bool operator==(const EmbRect&, const EmbRect&) = default;
 };
+
+// Widens into to hold box; a rectangle still all zero is replaced by the box.
+inline void Unite(EmbRect& into, const EmbRect& box) {
+    if (into.IsAllZero()) {
+        into = box;
+        return;
+    }
+    into.left = std::min(into.left, box.left);
+    into.bottom = std::min(into.bottom, box.bottom);
+    into.right = std::max(into.right, box.right);
+    into.top = std::max(into.top, box.top);
+}
 
 // Distances from a node origin to the left, upper, right and lower edges of the box of its
 // needle points; each is 0 or positive.
