@@ -26,9 +26,7 @@ bool CEmbFile::ReadOvmPlus(platform::BinaryReader& file, CEmbData* design) {
     }
     ReadStitchWords(file, design, header.m_stitchOffset, header.m_stitchCount);
     m_hoopCode = header.m_hoopCode;
-    if (trailer.m_version >= 1 && trailer.m_itemOffset > 0 &&
-        static_cast<std::uint64_t>(trailer.m_itemOffset) <= file.Size()) {
-        file.Seek(static_cast<std::uint64_t>(trailer.m_itemOffset));
+    if (trailer.m_version >= 1 && SeekToBlock(file, trailer.m_itemOffset)) {
         ReadEditItems(file);
     }
     return true;

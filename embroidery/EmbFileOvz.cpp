@@ -95,17 +95,13 @@ bool CEmbFile::ReadOvz(platform::BinaryReader& file, CEmbData* design) {
     if (header.attributeMark == OVZ_ATTRIBUTE_MARK) {
         design->m_attribute = header.attribute;
     }
-    if (header.enhanceOffset > 0 && static_cast<std::uint64_t>(header.enhanceOffset) <= file.Size()) {
-        file.Seek(static_cast<std::uint64_t>(header.enhanceOffset));
+    if (SeekToBlock(file, header.enhanceOffset)) {
         ReadOvzEnhance(file, design);
     }
-    if (header.pictureOffset > 0 && static_cast<std::uint64_t>(header.pictureOffset) <= file.Size()) {
-        file.Seek(static_cast<std::uint64_t>(header.pictureOffset));
+    if (SeekToBlock(file, header.pictureOffset)) {
         ReadOvzPicture(file);
     }
-    if (trailer.m_version == 1 && trailer.m_itemOffset > 0 &&
-        static_cast<std::uint64_t>(trailer.m_itemOffset) <= file.Size()) {
-        file.Seek(static_cast<std::uint64_t>(trailer.m_itemOffset));
+    if (trailer.m_version == 1 && SeekToBlock(file, trailer.m_itemOffset)) {
         ReadEditItems(file);
     }
     return true;

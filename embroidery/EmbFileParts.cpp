@@ -35,6 +35,14 @@ DesignHeader ReadCheckedDesignHeader(platform::BinaryReader& r, std::int64_t tab
     return header;
 }
 
+bool SeekToBlock(platform::BinaryReader& r, std::int64_t offset) {
+    if (offset <= 0 || static_cast<std::uint64_t>(offset) > r.Size()) {
+        return false;
+    }
+    r.Seek(static_cast<std::uint64_t>(offset));
+    return true;
+}
+
 void ReadLayerTables(platform::BinaryReader& r, CEmbData* design, int layers) {
     if (static_cast<std::uint64_t>(layers) * 4 > r.Remaining()) {
         throw CEmbFile::FILE_ERR_COLOR_TABLE;

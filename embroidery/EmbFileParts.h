@@ -32,6 +32,10 @@ void CheckDesignCounts(std::int64_t stitchOffset, std::int64_t headerSize, std::
 // the data is shorter than a header.
 DesignHeader ReadCheckedDesignHeader(platform::BinaryReader& r, std::int64_t tablesBase);
 
+// Moves to an optional block's offset taken from a header or trailer; false (position
+// unchanged) when the offset is 0 or negative (no block) or lies past the data.
+bool SeekToBlock(platform::BinaryReader& r, std::int64_t offset);
+
 // L colour indexes (outside 0..78 become 0) then L thread types; errors 5 and 6.
 void ReadLayerTables(platform::BinaryReader& r, CEmbData* design, int layers);
 // W words from offset, then the stitch check; errors 4, 7 and 8.
