@@ -74,7 +74,7 @@ DesignHeader BuildDesignHeader(std::int32_t stitchOffset, std::int32_t flags, co
 void SetConversionBlocks(CEmbData* design, std::vector<std::uint8_t> settings, std::vector<std::uint8_t> stx);
 
 // An item header with the node's placement: position rounded half away from zero, scale,
-// angle and both mirror flags; part 0.
+// angle and both mirror flags; its part field 0.
 EditItemHeader ItemPlacementOf(const CEmbNode* node, std::int32_t type);
 // Gives an item its payload and the payload length in both places.
 void SetItemPayload(CEmbEditData& item, std::vector<std::uint8_t> payload);
