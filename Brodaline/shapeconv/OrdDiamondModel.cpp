@@ -11,9 +11,7 @@ bool COrdDiamondModel::CheckShape(bool interactive) {
 }
 
 int COrdDiamondModel::LayoutShape(COrdPatternLayout& engine, bool) {
-    OrdFitRule rule;
-    rule.halfWidth = m_hoopWidth / 2;
-    rule.halfHeight = m_hoopHeight / 2;
+    OrdFitRule rule = HoopFitRule();
     rule.firstPassWhole = true;
     return FitLayout(engine, rule, m_sizeWidth, m_sizeHeight, [&](double w, double h) {
         switch (m_shapeType) {

@@ -14,9 +14,7 @@ int COrdEllipseModel::LayoutShape(COrdPatternLayout& engine, bool) {
     if (m_baseLineIndex != 2) {
         return layout(m_sizeWidth * 0.5, m_sizeHeight * 0.5);
     }
-    OrdFitRule rule;
-    rule.halfWidth = m_hoopWidth / 2;
-    rule.halfHeight = m_hoopHeight / 2;
+    OrdFitRule rule = HoopFitRule();
     rule.firstPassWhole = true;
     rule.minSize = 5.0;  // the outline needs a half height above 4 mm
     return FitLayout(engine, rule, m_sizeWidth * 0.5, m_sizeHeight * 0.5, layout);

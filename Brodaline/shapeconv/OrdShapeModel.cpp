@@ -180,6 +180,13 @@ bool COrdShapeModel::Preview() {
     return true;
 }
 
+OrdFitRule COrdShapeModel::HoopFitRule() const {
+    OrdFitRule rule;
+    rule.halfWidth = m_hoopWidth / 2;
+    rule.halfHeight = m_hoopHeight / 2;
+    return rule;
+}
+
 int COrdShapeModel::FitLayout(COrdPatternLayout& engine, const OrdFitRule& rule, double sizeX, double sizeY,
                               const std::function<int(double, double)>& layout) {
     int length = 0;

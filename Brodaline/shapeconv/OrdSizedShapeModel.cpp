@@ -51,9 +51,7 @@ int COrdSizedShapeModel::LayoutShape(COrdPatternLayout& engine, bool interactive
                                               : LengthFromSize(engine, 0, m_sizeHeight, interactive);
         m_sizeLength = static_cast<int>(std::round(length));
     }
-    OrdFitRule rule;
-    rule.halfWidth = m_hoopWidth / 2;
-    rule.halfHeight = m_hoopHeight / 2;
+    OrdFitRule rule = HoopFitRule();
     rule.oneSize = true;
     return FitLayout(engine, rule, length, 0.0, [&](double size, double) { return LayoutLength(engine, size); });
 }
