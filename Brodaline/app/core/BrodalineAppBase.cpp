@@ -80,10 +80,10 @@ CBrodalineAppBase* CBrodalineAppBase::Current() {
 
 void CBrodalineAppBase::LoadStartupSettings() {
     const platform::SettingsStore& store = platform::CurrentSettings();
-    m_nLanguage = static_cast<int>(store.ReadDword(kProductKey, u"Language", 1033));
-    m_nGridMode = static_cast<int>(store.ReadDword(kSettingsKey, u"GridMode", 0));
-    m_bShowCenterLine = store.ReadDword(kSettingsKey, u"ShowCenterLine", 1) != 0;
-    m_nGridInterval = static_cast<int>(store.ReadDword(kSettingsKey, u"GridInterval", 100));
+    m_nLanguage = static_cast<int>(store.ReadDword(kProductKey, u"Language", kDefaultLanguage));
+    m_nGridMode = static_cast<int>(store.ReadDword(kSettingsKey, u"GridMode", kDefaultGridMode));
+    m_bShowCenterLine = store.ReadDword(kSettingsKey, u"ShowCenterLine", kDefaultShowCenterLine) != 0;
+    m_nGridInterval = static_cast<int>(store.ReadDword(kSettingsKey, u"GridInterval", kDefaultGridInterval));
     SetMachineType(static_cast<int>(store.ReadDword(kProductKey, u"MachineType", kDefaultMachineType)));
 }
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "Brodaline/app/core/MachineHoops.h"
+#include "Brodaline/app/core/ShellSettings.h"
 
 enum ScreenMode { ScreenModeNone = 0, ScreenModeEdit = 1, ScreenModeSelect = 2 };
 
@@ -42,10 +43,10 @@ public:
     std::vector<machine_hoop_info> m_hoopList;
     int m_nHoopGalleryBitmap = -1;
     int m_nDefaultHoop = -1;
-    int m_nLanguage = 1033;
-    bool m_bShowCenterLine = true;
-    int m_nGridMode = 0;
-    int m_nGridInterval = 100;
+    int m_nLanguage = kDefaultLanguage;
+    bool m_bShowCenterLine = kDefaultShowCenterLine != 0;
+    int m_nGridMode = kDefaultGridMode;
+    int m_nGridInterval = kDefaultGridInterval;
     std::filesystem::path m_sampleSourceFolder;
     std::filesystem::path m_sampleFolder;
 };

@@ -3,6 +3,7 @@
 #include <initializer_list>
 #include <utility>
 
+#include "Brodaline/app/core/MachineHoops.h"
 #include "platform/Paths.h"
 
 namespace {
@@ -41,7 +42,7 @@ std::u16string ReadRegistryString(std::u16string_view subKey, std::u16string_vie
 }
 
 bool InitProductKeyDefaults(platform::SettingsStore& store) {
-    return InitKeyDefaults(store, kProductKey, {{u"Language", 1033}, {u"MachineType", 11}});
+    return InitKeyDefaults(store, kProductKey, {{u"Language", kDefaultLanguage}, {u"MachineType", kDefaultMachineType}});
 }
 
 bool InitProductKeyDefaults() {
@@ -50,7 +51,10 @@ bool InitProductKeyDefaults() {
 
 bool InitSettingsKeyDefaults(platform::SettingsStore& store) {
     return InitKeyDefaults(store, kSettingsKey,
-                           {{u"GridInterval", 100}, {u"GridMode", 0}, {u"SampleVersion", 0}, {u"ShowCenterLine", 1}});
+                           {{u"GridInterval", kDefaultGridInterval},
+                            {u"GridMode", kDefaultGridMode},
+                            {u"SampleVersion", 0},
+                            {u"ShowCenterLine", kDefaultShowCenterLine}});
 }
 
 bool InitSettingsKeyDefaults() {

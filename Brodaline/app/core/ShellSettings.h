@@ -12,6 +12,12 @@
 inline constexpr std::u16string_view kProductKey = u"software\\Orvane\\Brodaline";
 inline constexpr std::u16string_view kSettingsKey = u"software\\Orvane\\Brodaline\\settings";
 
+// The defaults of the settings read at start-up (MachineType: kDefaultMachineType).
+inline constexpr std::uint32_t kDefaultLanguage = 1033;
+inline constexpr std::uint32_t kDefaultGridInterval = 100;
+inline constexpr std::uint32_t kDefaultGridMode = 0;
+inline constexpr std::uint32_t kDefaultShowCenterLine = 1;
+
 // A string setting: empty when the key or value is missing, the value is not a plain
 // string, or it is longer than 259 characters. Nothing is written.
 std::u16string ReadRegistryString(const platform::SettingsStore& store, std::u16string_view subKey,
