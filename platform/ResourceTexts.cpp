@@ -68,13 +68,13 @@ std::u16string FormatText(std::u16string_view format, std::initializer_list<std:
     for (std::size_t i = 0; i < format.size(); ++i) {
         char16_t c = format[i];
         if (c == u'%' && i + 1 < format.size()) {
-            char16_t spec = format[i + 1];
-            if (spec == u'%') {
+            char16_t conversion = format[i + 1];
+            if (conversion == u'%') {
                 out.push_back(u'%');
                 ++i;
                 continue;
             }
-            if (spec == u's' || spec == u'd') {
+            if (conversion == u's' || conversion == u'd') {
                 if (next != args.end()) {
                     out += *next++;
                 }

@@ -1,23 +1,15 @@
 #include "Brodaline/shapeconv/OrdEllipseModel.h"
 
-#include "Brodaline/shapeconv/OrdCircleModel.h"
-
-COrdEllipseModel::COrdEllipseModel() : COrdShapeModel(ORD_SHAPE_ELLIPSE) {}
-
-void COrdEllipseModel::OnFileLoaded() {
-    m_baseLineIndex = BaseLineIndexFromStx(StxBaseLine(), m_baseLineIndex);
-    m_fine.Reset();
-}
+COrdEllipseModel::COrdEllipseModel() : COrdFineTunedShapeModel(ORD_SHAPE_ELLIPSE) {}
 
 bool COrdEllipseModel::CheckShape(bool interactive) {
     return CheckRange(m_sizeWidth, 40, m_hoopWidth / 10, 1171, interactive) &&
            CheckRange(m_sizeHeight, 20, m_hoopHeight / 10, 1172, interactive) &&
-           CheckFineTune(m_fine, m_message, interactive);
+           CheckFineTune(interactive);
 }
 
 int COrdEllipseModel::LayoutShape(COrdPatternLayout& engine, bool) {
-    engine.m_baseLine = m_baseLineIndex + 1;
-    const double fineTune = m_fine.m_fineTune / 10.0;
+    const double fineTune = PrepareLayout(engine);
     auto layout = [&](double a, double b) { return engine.LayoutEllipse(a, b, fineTune); };
     if (m_baseLineIndex != 2) {
         return layout(m_sizeWidth * 0.5, m_sizeHeight * 0.5);
@@ -33,14 +25,11 @@ int COrdEllipseModel::LayoutShape(COrdPatternLayout& engine, bool) {
 void COrdEllipseModel::WriteTail(tagOrdSetting& record) const {
     record.width = m_sizeWidth;
     record.height = m_sizeHeight;
-    record.baseLineIndex = m_baseLineIndex;
-    record.reserved = 0;
-    record.fineTune = m_fine.m_fineTune / 10.0;
+    WriteFineTail(record);
 }
 
 void COrdEllipseModel::ReadTail(const tagOrdSetting& record) {
     m_sizeWidth = record.width;
     m_sizeHeight = record.height;
-    m_baseLineIndex = record.baseLineIndex;
-    m_fine.Restore(record.fineTune);
+    ReadFineTail(record);
 }

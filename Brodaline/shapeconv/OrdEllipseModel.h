@@ -1,23 +1,19 @@
 #pragma once
 
-#include "Brodaline/shapeconv/OrdFineTune.h"
-#include "Brodaline/shapeconv/OrdShapeModel.h"
+#include "Brodaline/shapeconv/OrdFineTunedShapeModel.h"
 
 // Ellipse (shape type 1): width and height of the line, base line and fine-tune. With the
 // pattern inside the line (Right) the ellipse is shrunk until the design fits the hoop.
-class COrdEllipseModel : public COrdShapeModel {
+class COrdEllipseModel : public COrdFineTunedShapeModel {
 public:
     COrdEllipseModel();
 
     int m_sizeWidth = 60;
     int m_sizeHeight = 30;
-    int m_baseLineIndex = 1;
-    OrdFineTune m_fine;
 
 protected:
     int LayoutShape(COrdPatternLayout& engine, bool interactive) override;
     bool CheckShape(bool interactive) override;
     void WriteTail(tagOrdSetting& record) const override;
     void ReadTail(const tagOrdSetting& record) override;
-    void OnFileLoaded() override;
 };

@@ -57,12 +57,7 @@ int COrdPatternLayout::PlaceOnCircle(double radius, int n) {
 
     auto position = [&](int i, int& x, int& y) {
         const OrdPatternPoint& p = m_repeats[i];
-        int lateral = p.lateral;
-        if (m_baseLine == 1) {
-            lateral += 22;
-        } else if (m_baseLine == 3) {
-            lateral -= 22;
-        }
+        const int lateral = p.lateral + OrdBaseLineShift(m_baseLine);
         const double theta = theta0 - p.feed * phi;
         const double r = lateralFactor * lateral * 9 / 44 + r0;
         x = OrdTenths(std::cos(theta) * r);

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "Brodaline/shapeconv/OrdPatternLayout.h"
+#include "Brodaline/shapeconv/OrdPositions.h"
 #include "Brodaline/shapeconv/OrdShapeCurves.h"
 
 namespace {
@@ -15,7 +16,7 @@ int COrdPatternLayout::LayoutEllipse(double a, double b, double fineTune) {
     int result = 0;
     if (!m_arcs.empty()) {
         const int count = CountRepeats(perimeter + std::clamp(fineTune, -10.0, 10.0), 1);
-        const int n = count > 0 ? BuildRepeats(count) : 0;
+        const int n = BuildRepeats(count);
         if (n > 0) {
             const double o0 = PlaceAlongArcs(n);
             result = EmitStitches(n, ORD_EMIT_LONG_STITCH, 0.0, -(o0 + b), 0.0);
@@ -55,12 +56,7 @@ double COrdPatternLayout::PlaceAlongArcChain(int n, double lockOffset) {
     double leadX = 0, leadY = 0, finishX = 0, finishY = 0;  // the current lock signs
     for (int i = 0; i < n; ++i) {
         const OrdPatternPoint& p = m_repeats[i];
-        int lateral = p.lateral;
-        if (m_baseLine == 1) {
-            lateral += 22;
-        } else if (m_baseLine == 3) {
-            lateral -= 22;
-        }
+        const int lateral = p.lateral + OrdBaseLineShift(m_baseLine);
         const double offset = static_cast<int>(lateral * wf) * 9 / 44.0;
         if (i == 0) {
             firstOffset = offset;

@@ -29,11 +29,7 @@ int FirstIndexOfKind(const std::vector<OrdPatternPoint>& points, int count, std:
 } // namespace
 
 int COrdPatternLayout::LayoutLine(double lengthMm, int mode) {
-    const int n = CountRepeats(lengthMm, 0);
-    if (n == 0) {
-        return 0;
-    }
-    const int pointCount = BuildRepeats(n);
+    const int pointCount = BuildRepeats(CountRepeats(lengthMm, 0));
     if (pointCount == 0) {
         return 0;
     }

@@ -7,10 +7,9 @@
 
 int COrdPatternLayout::LayoutLips(double length, double angle) {
     m_baseLine = 1;
-    const int n = CountRepeats(length, 0);
-    const int count = n > 0 ? BuildRepeats(n) : 0;
     double extents[2] = {0.0, 0.0};
-    if (count == 0 || !RepeatPoints(count, extents)) {
+    const int count = PlaceRunRepeats(length, extents);
+    if (count == 0) {
         return 0;
     }
     const double endAngle = angle < 20 ? 20 : std::min(angle, 90.0);

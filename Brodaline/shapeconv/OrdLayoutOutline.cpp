@@ -46,10 +46,9 @@ int COrdPatternLayout::LayoutOutline(const std::vector<OrdOutlineSide>& sides) {
     m_outPoints.clear();
     m_outPoints.reserve(total);
     for (std::size_t s = 0; s < sides.size(); ++s) {
-        const int n = CountRepeats(sides[s].length, 0);
-        const int count = n > 0 ? BuildRepeats(n) : 0;
         double extents[2] = {0.0, 0.0};
-        if (count == 0 || !RepeatPoints(count, extents)) {
+        const int count = PlaceRunRepeats(sides[s].length, extents);
+        if (count == 0) {
             m_outPoints = {};
             return 0;
         }
@@ -81,10 +80,9 @@ int COrdPatternLayout::LayoutRightTriangle(double width, double height) {
 int COrdPatternLayout::LayoutDiamond(double width, double height) {
     const std::vector<OrdOutlineSide> sides = DiamondSides(width, height);
     m_baseLine = 3;
-    const int n = CountRepeats(sides[0].length, 0);
-    const int count = n > 0 ? BuildRepeats(n) : 0;
     double extents[2] = {0.0, 0.0};
-    if (count == 0 || !RepeatPoints(count, extents)) {
+    const int count = PlaceRunRepeats(sides[0].length, extents);
+    if (count == 0) {
         return 0;
     }
     // Every side starts from the untapered points.

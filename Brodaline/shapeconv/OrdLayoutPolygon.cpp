@@ -17,10 +17,9 @@ int COrdPatternLayout::LayoutPolygon(double sideLength, int corners, int sides) 
     int result = 0;
     if (geometry != nullptr) {
         m_baseLine = 3;
-        const int count = CountRepeats(sideLength, 0);
-        const int c = count > 0 ? BuildRepeats(count) : 0;
         double extents[2] = {0.0, 0.0};
-        if (c > 0 && RepeatPoints(c, extents)) {
+        const int c = PlaceRunRepeats(sideLength, extents);
+        if (c > 0) {
             TaperEnds(c, m_mmPoints.data(), extents[0], extents[1], 3, geometry->taperAngle, 3,
                       geometry->taperAngle);
             const double r = (sideLength / 2) / std::cos(geometry->taperRadians);

@@ -20,10 +20,9 @@ int COrdPatternLayout::LayoutRadial(double armLength, int arms, int taperedTip) 
         return 0;
     }
     m_baseLine = 2;
-    const int n = CountRepeats(armLength, 0);
-    const int c = n > 0 ? BuildRepeats(n) : 0;
     double extents[2] = {0.0, 0.0};
-    if (c == 0 || !RepeatPoints(c, extents)) {
+    const int c = PlaceRunRepeats(armLength, extents);
+    if (c == 0) {
         return 0;
     }
     TaperEnds(c, m_mmPoints.data(), extents[0], extents[1], 2, geometry->halfAngle, 2,
@@ -82,10 +81,9 @@ double COrdPatternLayout::RefineArmLength(int arms, int taperedTip, double width
         return estimate;
     }
     m_baseLine = 2;
-    const int n = CountRepeats(estimate, 0);
-    const int c = n > 0 ? BuildRepeats(n) : 0;
     double extents[2] = {0.0, 0.0};
-    if (c == 0 || !RepeatPoints(c, extents)) {
+    const int c = PlaceRunRepeats(estimate, extents);
+    if (c == 0) {
         return 0.0;  // no repeat fits the estimate: the caller reports it
     }
     if (arms == 3 && taperedTip != 0) {

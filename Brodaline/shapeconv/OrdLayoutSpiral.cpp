@@ -49,7 +49,7 @@ int COrdPatternLayout::LayoutSpiral(double radius, double angle, double spacing)
     const double length = BuildSpiralArcs(radius, angle, spacing);
     int result = 0;
     const int n = m_arcs.empty() ? 0 : CountRepeats(length, 0);
-    const int count = n > 0 ? BuildRepeats(n) : 0;
+    const int count = BuildRepeats(n);
     if (count > 0) {
         const double o0 = PlaceAlongSpiralArcs(count);
         result = EmitStitches(count, ORD_EMIT_JUMPS, 0.0, -(o0 + radius), 0.0);

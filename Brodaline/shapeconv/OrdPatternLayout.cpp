@@ -290,6 +290,11 @@ int COrdPatternLayout::BuildRepeats(int count) {
     return CopyRepeats(OwnPattern(), count, false, false);
 }
 
+int COrdPatternLayout::PlaceRunRepeats(double length, double extents[2]) {
+    const int count = BuildRepeats(CountRepeats(length, 0));
+    return count > 0 && RepeatPoints(count, extents) ? count : 0;
+}
+
 void COrdPatternLayout::SetMmKinds(bool plainBodyAtZero, double extents[2]) {
     const int count = static_cast<int>(m_mmPoints.size());
     int firstBody = -1, firstFinish = -1;

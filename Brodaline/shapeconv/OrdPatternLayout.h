@@ -183,6 +183,9 @@ private:
     OrdCurvePoint ArcChainPoint(double distance, double offset) const;
     void FreeArcWork();
     int RepeatPointCount(int repeats) const;
+    // The repeats of one run of that length, placed in mm with their extents: their count,
+    // 0 when none fits.
+    int PlaceRunRepeats(double length, double extents[2]);
     int LayoutOutline(const std::vector<OrdOutlineSide>& sides);
     void LayOutlineSide(const OrdOutlineSide& side, int count, const double extents[2], bool first, bool last);
     int EmitOutline();

@@ -1,7 +1,7 @@
 #include "Brodaline/shapeconv/OrdSetting.h"
 
-#include <algorithm>
 #include <type_traits>
+#include <utility>
 
 #include "platform/BinaryReader.h"
 #include "platform/BinaryWriter.h"
@@ -45,43 +45,6 @@ void ReadPath(platform::BinaryReader& r, char16_t (&path)[ORD_PATH_UNITS]) {
 
 } // namespace
 
-int OrdRecordSize(std::int32_t shapeType) {
-    switch (shapeType) {
-    case ORD_SHAPE_CIRCLE:
-    case ORD_SHAPE_ELLIPSE:
-        return 568;
-    case ORD_SHAPE_TRIANGLE:
-    case ORD_SHAPE_SQUARE:
-    case ORD_SHAPE_PENTAGON:
-    case ORD_SHAPE_HEXAGON:
-    case ORD_SHAPE_HEPTAGON:
-    case ORD_SHAPE_OCTAGON:
-        return 564;
-    case ORD_SHAPE_ISOSCELES:
-    case ORD_SHAPE_RIGHT_ANGLED:
-    case ORD_SHAPE_RECTANGLE:
-    case ORD_SHAPE_DIAMOND:
-        return 552;
-    case ORD_SHAPE_STRAIGHT:
-        return 564;
-    case ORD_SHAPE_TAPERING:
-        return 584;
-    case ORD_SHAPE_LIPS:
-        return 552;
-    case ORD_SHAPE_TRIPOINT:
-    case ORD_SHAPE_CROSS:
-    case ORD_SHAPE_STAR:
-    case ORD_SHAPE_SNOW_CRYSTAL:
-        return 564;
-    case ORD_SHAPE_SPIRAL:
-        return 560;
-    case ORD_SHAPE_TEMPLATE:
-        return 1076;
-    default:
-        return 0;
-    }
-}
-
 std::span<const OrdTailField> OrdTailFields(std::int32_t shapeType) {
     switch (shapeType) {
     case ORD_SHAPE_CIRCLE:
@@ -120,9 +83,21 @@ std::span<const OrdTailField> OrdTailFields(std::int32_t shapeType) {
     }
 }
 
+int OrdRecordSize(std::int32_t shapeType) {
+    const std::span<const OrdTailField> fields = OrdTailFields(shapeType);
+    if (fields.empty()) {
+        return 0;
+    }
+    std::size_t size = ORD_SETTING_HEAD_SIZE;
+    for (const OrdTailField& field : fields) {
+        size += std::visit([](auto member) { return sizeof(std::declval<const tagOrdSetting&>().*member); },
+                           field.member);
+    }
+    return static_cast<int>(size);
+}
+
 std::vector<std::uint8_t> WriteOrdSetting(const tagOrdSetting& record) {
-    const int size = OrdRecordSize(record.shapeType);
-    if (size == 0) {
+    if (OrdRecordSize(record.shapeType) == 0) {
         return {};
     }
     platform::BinaryWriter w;
@@ -147,10 +122,6 @@ std::vector<std::uint8_t> WriteOrdSetting(const tagOrdSetting& record) {
             },
             field.member);
     }
-    if (w.Size() > static_cast<std::size_t>(size)) {
-        return {};
-    }
-    w.Zeros(size - w.Size());
     return w.Take();
 }
 

@@ -87,14 +87,14 @@ struct OrdTailField {
     std::variant<Int, Real, Path> member;
 };
 
-// Record size of a shape type; 0 for a type that has no record.
+// Record size of a shape type: the head and its tail fields; 0 for a type that has no record.
 int OrdRecordSize(std::int32_t shapeType);
 
 // The tail fields of a shape type, in file order (empty for an unknown type).
 std::span<const OrdTailField> OrdTailFields(std::int32_t shapeType);
 
-// Serialises a record in exactly OrdRecordSize(shapeType) bytes (tail bytes without a field
-// are zero; the last unit of every path is written as 0). Empty for an unknown shape type.
+// Serialises a record in exactly OrdRecordSize(shapeType) bytes (the last unit of every path
+// is written as 0). Empty for an unknown shape type.
 std::vector<std::uint8_t> WriteOrdSetting(const tagOrdSetting& record);
 
 // Reads a record from the start of bytes; false when the shape type is unknown or the bytes

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
+#include <utility>
 
 #include "Brodaline/shapeconv/StxPattern.h"
 
@@ -21,6 +23,12 @@ int Overflow(int low, int high, int half) {
         return 0;
     }
     return std::max(0, low - half) + std::max(0, high - half);
+}
+
+// The size in mm (rounded) of a converted design from its extents.
+std::pair<int, int> DesignSizeMm(const std::vector<std::uint8_t>& image) {
+    const OrdImageExtents e = ConvertedImageExtents(image);
+    return {(e.left + e.right + 5) / 10, (e.top + e.bottom + 5) / 10};
 }
 
 }  // namespace
@@ -102,9 +110,12 @@ bool COrdShapeModel::CheckInput(bool interactive) {
            CheckRange(m_lengthPercent, 10, 120, 1149, interactive) && CheckShape(interactive);
 }
 
-int COrdShapeModel::StxBaseLine() const {
-    return m_stxData.size() > STX_BASE_LINE ? m_stxData[STX_BASE_LINE] : 0;
+int COrdShapeModel::BaseLineIndexFromStx(int current) const {
+    const int stxBaseLine = m_stxData.size() > STX_BASE_LINE ? m_stxData[STX_BASE_LINE] : 0;
+    return stxBaseLine >= 1 && stxBaseLine <= 3 ? stxBaseLine - 1 : current;
 }
+
+int COrdShapeModel::HoopRadiusLimit() const { return std::min(m_hoopWidth, m_hoopHeight) / 2; }
 
 void COrdShapeModel::WriteBack(COrdPatternLayout&, int, int) {}
 
@@ -153,8 +164,8 @@ std::vector<std::uint8_t> COrdShapeModel::ConvertPattern(bool interactive) {
             m_message.id = ORD_MSG_CONVERT_FAILED;
         }
     } else if (!interactive) {
-        const OrdImageExtents e = ConvertedImageExtents(image);
-        WriteBack(engine, (e.left + e.right + 5) / 10, (e.top + e.bottom + 5) / 10);
+        const auto [widthMm, heightMm] = DesignSizeMm(image);
+        WriteBack(engine, widthMm, heightMm);
     }
     engine.Free();
     return image;
@@ -165,9 +176,7 @@ bool COrdShapeModel::Preview() {
     if (image.empty()) {
         return false;
     }
-    const OrdImageExtents e = ConvertedImageExtents(image);
-    m_designWidthMm = (e.left + e.right + 5) / 10;
-    m_designHeightMm = (e.top + e.bottom + 5) / 10;
+    std::tie(m_designWidthMm, m_designHeightMm) = DesignSizeMm(image);
     return true;
 }
 

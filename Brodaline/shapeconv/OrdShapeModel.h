@@ -101,8 +101,11 @@ protected:
     // Runs layout (sizeX, sizeY) and shrinks the sizes while the design overflows.
     int FitLayout(COrdPatternLayout& engine, const OrdFitRule& rule, double sizeX, double sizeY,
                   const std::function<int(double, double)>& layout);
-    // The STX header byte of the base line: 1, 2 or 3, 0 when there is none.
-    int StxBaseLine() const;
+    // The base-line radio (0 Left, 1 Center, 2 Right) of the pattern's STX header base line
+    // 1..3; other values keep current.
+    int BaseLineIndexFromStx(int current) const;
+    // Half the smaller hoop side, 0.1 mm: the largest radius that keeps a circle line inside.
+    int HoopRadiusLimit() const;
 };
 
 // The four extents (left, top, right, bottom, 0.1 mm) of an engine image or of a converted

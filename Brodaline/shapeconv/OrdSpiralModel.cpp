@@ -1,9 +1,5 @@
 #include "Brodaline/shapeconv/OrdSpiralModel.h"
 
-#include <algorithm>
-
-#include "Brodaline/shapeconv/OrdCircleModel.h"
-
 namespace {
 
 int DefaultSpiralRadius(int hoopCode) {
@@ -20,15 +16,10 @@ COrdSpiralModel::COrdSpiralModel(int hoopCode) : COrdShapeModel(ORD_SHAPE_SPIRAL
     m_designHeightMm = m_radius;
 }
 
-void COrdSpiralModel::SetHoop(int hoopWidth, int hoopHeight) {
-    COrdShapeModel::SetHoop(hoopWidth, hoopHeight);
-    m_radiusLimit = std::min(hoopWidth, hoopHeight) / 2;
-}
-
-void COrdSpiralModel::OnFileLoaded() { m_baseLineIndex = BaseLineIndexFromStx(StxBaseLine(), m_baseLineIndex); }
+void COrdSpiralModel::OnFileLoaded() { m_baseLineIndex = BaseLineIndexFromStx(m_baseLineIndex); }
 
 bool COrdSpiralModel::CheckShape(bool interactive) {
-    return CheckRange(m_radius, 18, m_radiusLimit / 10, 1191, interactive) &&
+    return CheckRange(m_radius, 18, HoopRadiusLimit() / 10, 1191, interactive) &&
            CheckRange(m_arcAngle, 90, 1080, 1157, interactive) && CheckRange(m_spacing, 8, 30, 1156, interactive);
 }
 

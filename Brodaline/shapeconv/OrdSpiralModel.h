@@ -9,13 +9,10 @@ public:
     // hoopCode: the document's hoop (its default radius), -1 without a document.
     explicit COrdSpiralModel(int hoopCode);
 
-    void SetHoop(int hoopWidth, int hoopHeight) override;
-
     int m_radius;
     int m_arcAngle = 900;
     int m_spacing = 14;
     int m_baseLineIndex = 1;
-    int m_radiusLimit = 0;  // half the smaller hoop side, 0.1 mm
 
 protected:
     int LayoutShape(COrdPatternLayout& engine, bool interactive) override;

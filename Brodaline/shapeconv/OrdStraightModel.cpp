@@ -1,10 +1,8 @@
 #include "Brodaline/shapeconv/OrdStraightModel.h"
 
-#include "Brodaline/shapeconv/OrdCircleModel.h"
-
 COrdStraightModel::COrdStraightModel() : COrdLineModel(ORD_SHAPE_STRAIGHT) {}
 
-void COrdStraightModel::OnFileLoaded() { m_baseLineChoice = BaseLineIndexFromStx(StxBaseLine(), m_baseLineChoice); }
+void COrdStraightModel::OnFileLoaded() { m_baseLineChoice = BaseLineIndexFromStx(m_baseLineChoice); }
 
 bool COrdStraightModel::CheckShape(bool interactive) {
     if (m_lengthMode == 1) {

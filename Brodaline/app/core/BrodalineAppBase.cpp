@@ -105,10 +105,6 @@ bool CBrodalineAppBase::CopySampleData() {
     if (store.ReadDword(kSettingsKey, u"SampleVersion", 0) >= kSampleVersionCopied) {
         return true;
     }
-    std::error_code ec;
-    if (m_sampleSourceFolder.empty() || !fs::is_directory(m_sampleSourceFolder, ec) || m_sampleFolder.empty()) {
-        return false;
-    }
     if (!CopyFolderTree(m_sampleSourceFolder, m_sampleFolder)) {
         return false;
     }
