@@ -114,16 +114,12 @@ bool CEmbFile::MakeCompactDesignItem(CEmbEditData& item, CEmbData* node) {
     if (node == nullptr || node->m_stitchState <= 0) {
         return false;
     }
-    const tagHoopExtents ext = LocalExtentsOf(node);
     platform::BinaryWriter w;
     w.I32(StitchWordsOffset(COMPACT_HEAD_SIZE + 4, node));
     w.I32(0);
     w.I32(node->m_layerCount);
     w.I32(static_cast<std::int32_t>(node->Words().size()));
-    w.I32(ext.left);
-    w.I32(ext.up);
-    w.I32(ext.right);
-    w.I32(ext.down);
+    WriteExtents(w, LocalExtentsOf(node));
     FinishDesignPayload(item, w, node);
     return true;
 }

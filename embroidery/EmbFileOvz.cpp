@@ -194,10 +194,7 @@ bool CEmbFile::WriteOvz(platform::BinaryWriter& file, CEmbData* design) {
     file.I32(layers);
     file.I32(static_cast<std::int32_t>(design->Words().size()));
     file.I32(m_hoopCode);
-    file.I32(ext.left);
-    file.I32(ext.up);
-    file.I32(ext.right);
-    file.I32(ext.down);
+    WriteExtents(file, ext);
     WriteLayerTables(file, design);
     WriteCustomColors(file, design);
     WriteDesignTrailer(file, 0, 0);

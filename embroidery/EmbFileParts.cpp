@@ -156,6 +156,13 @@ tagHoopExtents HoopExtentsOf(CEmbData* design) {
     return ExtentsAboutHoopCentre(EmbRound(design->m_posX), EmbRound(design->m_posY), e.left, e.up, e.right, e.down);
 }
 
+void WriteExtents(platform::BinaryWriter& w, const tagHoopExtents& extents) {
+    w.I32(extents.left);
+    w.I32(extents.up);
+    w.I32(extents.right);
+    w.I32(extents.down);
+}
+
 tagHoopExtents LocalExtentsOf(CEmbNode* node) {
     const EmbExtents e = node->GetLocalExtents(0, false, false, 100);
     return {e.left, e.up, e.right, e.down};

@@ -59,6 +59,8 @@ void WriteStitchWords(platform::BinaryWriter& w, const CEmbData* design, std::si
 
 // Extents of a design about the hoop centre, as the ovm, ovm+ and ovz headers hold them.
 tagHoopExtents HoopExtentsOf(CEmbData* design);
+// Left, up, right and down as four int32 fields.
+void WriteExtents(platform::BinaryWriter& w, const tagHoopExtents& extents);
 // The node's own extents at angle 0, unmirrored, at scale 100.
 tagHoopExtents LocalExtentsOf(CEmbNode* node);
 
