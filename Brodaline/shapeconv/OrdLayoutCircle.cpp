@@ -4,13 +4,13 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <numbers>
 
 #include "Brodaline/shapeconv/OrdPatternLayout.h"
 #include "Brodaline/shapeconv/OrdPositions.h"
 
 namespace {
 
-constexpr double kPi = 3.141592653589793;
 
 // Moves a coordinate 3 units further in the direction of its step from the previous one.
 int NudgeUnits(int value, int previous) { return value - previous <= 0 ? value - 3 : value + 3; }
@@ -29,7 +29,8 @@ int COrdPatternLayout::LayoutCircle(double radius, double angle, double fineTune
     if (gap + body < 0.01) {
         return 0;
     }
-    double length = (std::clamp(fineTune, -10.0, 10.0) * 180 / kPi / radius + angle) * (radius * 2 * kPi) / 360;
+    constexpr double pi = std::numbers::pi;
+    double length = (std::clamp(fineTune, -10.0, 10.0) * 180 / pi / radius + angle) * (radius * 2 * pi) / 360;
     if (length < 1.0) {
         length = 1.0;
     }
@@ -52,7 +53,7 @@ int COrdPatternLayout::PlaceOnCircle(double radius, int n) {
     const double r0 = std::max(radius, 10.0);
     const double phi =
         2 * std::asin(m_scale * (1.0 / 6) * m_lengthNumerator / m_lengthDenominator * 0.5 / r0);
-    const double theta0 = (m_repeatMaxFeed - m_repeatMinFeed) * 0.5 * phi + kPi / 2;
+    const double theta0 = (m_repeatMaxFeed - m_repeatMinFeed) * 0.5 * phi + std::numbers::pi / 2;
     const double lateralFactor = m_width / 900.0;
 
     auto position = [&](int i, int& x, int& y) {

@@ -3,18 +3,15 @@
 // narrowed into the corners.
 #include <cmath>
 
+#include "Brodaline/shapeconv/OrdAngles.h"
 #include "Brodaline/shapeconv/OrdNudge.h"
 #include "Brodaline/shapeconv/OrdPatternLayout.h"
 #include "Brodaline/shapeconv/OrdShapeTables.h"
 
-namespace {
-constexpr double kPi = 3.141592653589793;
-}  // namespace
-
 void COrdPatternLayout::LayOutlineSide(const OrdOutlineSide& side, int count, const double extents[2], bool first,
                                        bool last) {
     TaperEnds(count, m_mmPoints.data(), extents[0], extents[1], 3, side.startTaper, 3, side.endTaper);
-    const double t = side.heading * kPi / 180;
+    const double t = OrdRadians(side.heading);
     OrdMmPoint previous{};
     for (int i = 0; i < count; ++i) {
         const OrdMmPoint& mm = m_mmPoints[i];

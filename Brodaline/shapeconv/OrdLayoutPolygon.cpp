@@ -1,13 +1,13 @@
 // The regular polygon layout: one tapered run of repeats laid clockwise along each side.
 #include <cmath>
 
+#include "Brodaline/shapeconv/OrdAngles.h"
 #include "Brodaline/shapeconv/OrdNudge.h"
 #include "Brodaline/shapeconv/OrdPatternLayout.h"
 #include "Brodaline/shapeconv/OrdShapeTables.h"
 
 namespace {
 
-constexpr double kPi = 3.141592653589793;
 
 }  // namespace
 
@@ -44,19 +44,19 @@ int COrdPatternLayout::PlacePolygonSides(int count, int corners, const double di
                                          double r) {
     double dy = 0.0;
     if (corners % 2 != 0) {
-        const double a = (180 - 360.0 / corners) / 2 * kPi / 180;
+        const double a = OrdRadians((180 - 360.0 / corners) / 2);
         dy = ((sideLength / 2) / std::cos(a) + std::tan(a) * (sideLength / 2)) / 2 - r;
     }
     const double dx = (corners == 3 || corners == 4 || corners == 6) ? 0.05 : 0.0;
     const int laid = (m_polygonSides >= 1 && m_polygonSides <= corners - 1) ? m_polygonSides : corners;
     m_outPoints.assign(static_cast<std::size_t>(count) * laid, OrdMmPoint{});
-    start[0] = r * std::cos(cornerAngles[0] * kPi / 180) + dx;
-    start[1] = r * std::sin(cornerAngles[0] * kPi / 180) + dy;
+    start[0] = r * std::cos(OrdRadians(cornerAngles[0])) + dx;
+    start[1] = r * std::sin(OrdRadians(cornerAngles[0])) + dy;
     int written = 0;
     for (int i = 0; i < laid; ++i) {
-        const double t = directions[i] * kPi / 180;
-        const double cornerX = r * std::cos(cornerAngles[i] * kPi / 180) + dx;
-        const double cornerY = r * std::sin(cornerAngles[i] * kPi / 180) + dy;
+        const double t = OrdRadians(directions[i]);
+        const double cornerX = r * std::cos(OrdRadians(cornerAngles[i])) + dx;
+        const double cornerY = r * std::sin(OrdRadians(cornerAngles[i])) + dy;
         OrdMmPoint previous{};
         for (int j = 0; j < count; ++j) {
             const OrdMmPoint& mm = m_mmPoints[j];

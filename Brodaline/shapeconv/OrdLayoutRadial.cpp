@@ -3,13 +3,10 @@
 // or height into an arm length.
 #include <cmath>
 
+#include "Brodaline/shapeconv/OrdAngles.h"
 #include "Brodaline/shapeconv/OrdNudge.h"
 #include "Brodaline/shapeconv/OrdPatternLayout.h"
 #include "Brodaline/shapeconv/OrdShapeTables.h"
-
-namespace {
-constexpr double kPi = 3.141592653589793;
-}  // namespace
 
 int COrdPatternLayout::LayoutRadial(double armLength, int arms, int taperedTip) {
     if (arms == 2) {
@@ -38,7 +35,7 @@ int COrdPatternLayout::PlaceRadialArms(int c, int arms, const double directions[
     m_outPoints.clear();
     m_outPoints.reserve(static_cast<std::size_t>(arms) * (c + 1) - 1);
     for (int i = 0; i < arms; ++i) {
-        const double theta = directions[i] * kPi / 180;
+        const double theta = OrdRadians(directions[i]);
         OrdMmPoint previous{};
         for (int j = 0; j < c; ++j) {
             const OrdMmPoint& mm = m_mmPoints[j];
@@ -91,7 +88,7 @@ double COrdPatternLayout::RefineArmLength(int arms, int taperedTip, double width
     }
     double minX = 1000, minY = 1000, maxX = -1000, maxY = -1000;
     for (int i = 0; i < arms; ++i) {
-        const double theta = geometry->directions[i] * kPi / 180;
+        const double theta = OrdRadians(geometry->directions[i]);
         for (int j = 0; j < c; ++j) {
             const OrdMmPoint& mm = m_mmPoints[j];
             const double x = std::cos(theta) * mm.x - std::sin(theta) * mm.y;

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "Brodaline/shapeconv/OrdAngles.h"
 #include "Brodaline/shapeconv/OrdPatternLayout.h"
 #include "Brodaline/shapeconv/OrdPositions.h"
 #include "Brodaline/shapeconv/OrdTaper.h"
@@ -73,7 +74,7 @@ double CornerTaper(int code, double width, int& side) {
         return 0.0;
     }
     const double w = side == 2 ? width / 2 : width;
-    return w / std::tan(angle * 3.141592653589793 / 180);
+    return w / std::tan(OrdRadians(angle));
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "Brodaline/shapeconv/OrdAngles.h"
 #include "Brodaline/shapeconv/OrdPositions.h"
 #include "Brodaline/shapeconv/OrdTaper.h"
 #include "Brodaline/shapeconv/StxPattern.h"
@@ -346,7 +347,7 @@ bool COrdPatternLayout::RepeatPoints(int count, double extents[2]) {
 namespace {
 
 double TaperLength(int kind, double angleDegrees, double width) {
-    const double a = angleDegrees * 3.141592653589793 / 180;
+    const double a = OrdRadians(angleDegrees);
     if (0 < a && a < PI / 2) {
         return (kind == 2 ? width / 2 : width) / std::tan(a);
     }

@@ -2,19 +2,19 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
+
+#include "Brodaline/shapeconv/OrdAngles.h"
 
 namespace {
 
-constexpr double kPi = 3.141592653589793;
-
-double Radians(double degrees) { return degrees * kPi / 180; }
-double Degrees(double radians) { return radians * 180 / kPi; }
+double Degrees(double radians) { return radians * 180 / std::numbers::pi; }
 
 const OrdPolygonGeometry kPolygons[] = {
-    {3, 90, 300, 30, kPi / 6, 10},
-    {4, 135, 0, 45, kPi / 4, 11},
+    {3, 90, 300, 30, std::numbers::pi / 6, 10},
+    {4, 135, 0, 45, std::numbers::pi / 4, 11},
     {5, 90, 324, 54, 0.9424777960769379, 12},
-    {6, 120, 0, 60, kPi / 3, 13},
+    {6, 120, 0, 60, std::numbers::pi / 3, 13},
     {7, 90, -25.714285714285722, 64.28571428571428, 1.1219973762820687, 14},
     {8, 112.5, 0, 67.5, 1.1780972450961724, 15},
 };
@@ -64,15 +64,15 @@ double GetPolygonSide(int corners, int width, int height) {
     case 4:
         return std::max(w, h);
     case 5:
-        return fromWidth ? w * std::sin(Radians(36)) / std::cos(Radians(18))
-                         : 2 * h * std::sin(Radians(36)) / (1 + std::cos(Radians(36)));
+        return fromWidth ? w * std::sin(OrdRadians(36)) / std::cos(OrdRadians(18))
+                         : 2 * h * std::sin(OrdRadians(36)) / (1 + std::cos(OrdRadians(36)));
     case 6:
         return fromWidth ? w / 2 : h / std::sqrt(3.0);
     case 7:
-        return fromWidth ? w * std::sin(Radians(180.0 / 7)) / std::cos(Radians(90.0 / 7))
-                         : 2 * h * std::sin(Radians(180.0 / 7)) / (1 + std::cos(Radians(180.0 / 7)));
+        return fromWidth ? w * std::sin(OrdRadians(180.0 / 7)) / std::cos(OrdRadians(90.0 / 7))
+                         : 2 * h * std::sin(OrdRadians(180.0 / 7)) / (1 + std::cos(OrdRadians(180.0 / 7)));
     case 8:
-        return std::max(w, h) * std::tan(Radians(22.5));
+        return std::max(w, h) * std::tan(OrdRadians(22.5));
     default:
         return 0;
     }
