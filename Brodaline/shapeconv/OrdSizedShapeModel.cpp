@@ -59,19 +59,11 @@ int COrdSizedShapeModel::LayoutShape(COrdPatternLayout& engine, bool interactive
 void COrdSizedShapeModel::WriteBack(COrdPatternLayout&, int widthMm, int heightMm) {
     switch (m_sizeKind) {
     case ORD_SIZE_WIDTH:
-        if (m_sizeWidth == m_maxWidth) {
-            m_sizeLength = m_hoopLimit / 10;
-        } else if (m_sizeWidth == m_minWidth) {
-            m_sizeLength = 10;
-        }
+        SnapLengthAtLimits(m_sizeWidth, m_minWidth, m_maxWidth);
         m_sizeHeight = heightMm;
         break;
     case ORD_SIZE_HEIGHT:
-        if (m_sizeHeight == m_maxHeight) {
-            m_sizeLength = m_hoopLimit / 10;
-        } else if (m_sizeHeight == m_minHeight) {
-            m_sizeLength = 10;
-        }
+        SnapLengthAtLimits(m_sizeHeight, m_minHeight, m_maxHeight);
         m_sizeWidth = widthMm;
         break;
     case ORD_SIZE_LENGTH:
@@ -80,6 +72,14 @@ void COrdSizedShapeModel::WriteBack(COrdPatternLayout&, int widthMm, int heightM
         break;
     default:
         break;
+    }
+}
+
+void COrdSizedShapeModel::SnapLengthAtLimits(int size, int minSize, int maxSize) {
+    if (size == maxSize) {
+        m_sizeLength = m_hoopLimit / 10;
+    } else if (size == minSize) {
+        m_sizeLength = 10;
     }
 }
 

@@ -40,6 +40,8 @@ protected:
     int LayoutShape(COrdPatternLayout& engine, bool interactive) override;
     bool CheckSize(bool interactive);
     void WriteBack(COrdPatternLayout& engine, int widthMm, int heightMm) override;
+    // A size entered at its smallest or largest measured value takes the exact length of it.
+    void SnapLengthAtLimits(int size, int minSize, int maxSize);
     void WriteSizeTail(tagOrdSetting& record) const;
     void ReadSizeTail(const tagOrdSetting& record);
 };
