@@ -1,12 +1,11 @@
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 #include "Brodaline/shapeconv/OrdPatternLayout.h"
 #include "Brodaline/shapeconv/TemplateFile.h"
 
 namespace {
-
-constexpr double PI = 3.141592653589793;
 
 // Scales the working copy of a template to size percent (40..280); arc lengths are then
 // measured again from radius and angles.
@@ -28,10 +27,10 @@ void SizeTemplate(std::vector<TemplateSegment>& segments, int sizePercent) {
             seg.Radius() = static_cast<float>(seg.Radius() * s);
             double span = static_cast<double>(seg.StartAngle()) - seg.EndAngle();
             if (span < 0) {
-                span += 2 * PI;
+                span += 2 * std::numbers::pi;
             }
-            if (span > PI) {
-                span = 2 * PI - span;
+            if (span > std::numbers::pi) {
+                span = 2 * std::numbers::pi - span;
             }
             seg.length = static_cast<float>(seg.Radius() * span);
         }
@@ -58,7 +57,7 @@ int CountRuns(const std::vector<TemplateSegment>& segments, int count) {
 // +1 when an arc runs counter-clockwise: the short way from its start to its end angle.
 int ArcHeading(const TemplateSegment& s) {
     const float delta = s.value[4] - s.value[3];
-    return (delta >= 0 && delta < PI) || delta <= -PI ? 1 : -1;
+    return (delta >= 0 && delta < std::numbers::pi) || delta <= -std::numbers::pi ? 1 : -1;
 }
 
 OrdMmPoint Marker(double value, int kind) { return {value, value, kind}; }

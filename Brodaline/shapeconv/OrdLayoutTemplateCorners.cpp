@@ -1,11 +1,12 @@
 #include <cmath>
+#include <numbers>
 
 #include "Brodaline/shapeconv/OrdPatternLayout.h"
 #include "Brodaline/shapeconv/TemplateFile.h"
 
 namespace {
 
-constexpr double DEGREE = 3.141592653589793 / 180;
+constexpr double DEGREE = std::numbers::pi / 180;
 
 // Quadrant of a point relative to the centre: 1 upper right, 2 upper left, 3 lower left, else 4.
 int Quadrant(double x, double y) {

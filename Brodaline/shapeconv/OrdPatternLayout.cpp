@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <numbers>
 
 #include "Brodaline/shapeconv/OrdAngles.h"
 #include "Brodaline/shapeconv/OrdPositions.h"
@@ -10,8 +11,6 @@
 #include "Brodaline/shapeconv/StxPattern.h"
 
 namespace {
-
-constexpr double PI = 3.141592653589793;
 
 // The feed correction of a needle swing of i units: the sagitta of the needle's arc.
 int SwingCorrection(int i) {
@@ -348,7 +347,7 @@ namespace {
 
 double TaperLength(int kind, double angleDegrees, double width) {
     const double a = OrdRadians(angleDegrees);
-    if (0 < a && a < PI / 2) {
+    if (0 < a && a < std::numbers::pi / 2) {
         return (kind == 2 ? width / 2 : width) / std::tan(a);
     }
     return -100;
