@@ -52,11 +52,18 @@ void COrdShapeModel::SetHoop(int hoopWidth, int hoopHeight) {
     m_hoopHeight = hoopHeight;
 }
 
-bool COrdShapeModel::LoadStitchData(std::vector<std::uint8_t> fileBytes) {
+bool COrdShapeModel::StartLoad(const std::uint8_t* stx, std::size_t size) {
     m_message = {};
     m_stxData.clear();
-    if (!IsUsableStxImage(fileBytes.data(), fileBytes.size())) {
+    if (!IsUsableStxImage(stx, size)) {
         m_message.id = ORD_MSG_OPEN_FAILED;
+        return false;
+    }
+    return true;
+}
+
+bool COrdShapeModel::LoadStitchData(std::vector<std::uint8_t> fileBytes) {
+    if (!StartLoad(fileBytes.data(), fileBytes.size())) {
         return false;
     }
     m_stxData = std::move(fileBytes);
@@ -72,10 +79,7 @@ bool COrdShapeModel::LoadStitchData(std::vector<std::uint8_t> fileBytes) {
 }
 
 bool COrdShapeModel::LoadFromRecord(const tagOrdSetting& record, const std::uint8_t* stx, std::size_t size) {
-    m_message = {};
-    m_stxData.clear();
-    if (stx == nullptr || !IsUsableStxImage(stx, size)) {
-        m_message.id = ORD_MSG_OPEN_FAILED;
+    if (!StartLoad(stx, size)) {
         return false;
     }
     m_stxData.assign(stx, stx + StxU32(stx, STX_TOTAL_LENGTH));

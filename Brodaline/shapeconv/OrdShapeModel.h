@@ -95,6 +95,9 @@ protected:
     // A fresh load from a file (base line from the pattern, resets).
     virtual void OnFileLoaded() {}
 
+    // The start of a load: clears the message and the pattern; false (message 10521) when
+    // the STX bytes fail the header test.
+    bool StartLoad(const std::uint8_t* stx, std::size_t size);
     // value within low..high, else (interactive) snapped to the bound it passed; the message
     // names the bounds and the edit.
     bool CheckRange(int& value, int low, int high, int control, bool interactive);
