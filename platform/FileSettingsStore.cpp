@@ -81,10 +81,11 @@ std::optional<SettingValue> ReadValueText(std::string_view text) {
         }
         return SettingValue::Dword(v);
     }
-    SettingType type = starts("sz:") ? SettingType::String : SettingType::ExpandString;
-    if (!starts("sz:") && !starts("expand_sz:")) {
+    const bool plain = starts("sz:");
+    if (!plain && !starts("expand_sz:")) {
         return std::nullopt;
     }
+    const SettingType type = plain ? SettingType::String : SettingType::ExpandString;
     std::size_t pos = text.find(':') + 1;
     auto quoted = ReadQuoted(text, pos);
     if (!quoted || pos != text.size()) {
