@@ -31,6 +31,18 @@ std::pair<int, int> DesignSizeMm(const std::vector<std::uint8_t>& image) {
     return {(e.left + e.right + 5) / 10, (e.top + e.bottom + 5) / 10};
 }
 
+template <typename T>
+bool CheckValueRange(T& value, int low, int high, int control, bool interactive, OrdModelMessage& message) {
+    if (value >= low && value <= high) {
+        return true;
+    }
+    if (interactive) {
+        message = {ORD_MSG_RANGE, low, high, control};
+        value = value > high ? high : low;
+    }
+    return false;
+}
+
 }  // namespace
 
 OrdImageExtents EngineImageExtents(const COrdPatternLayout& engine, int imageLength) {
@@ -99,14 +111,11 @@ bool COrdShapeModel::LoadFromRecord(const tagOrdSetting& record, const std::uint
 }
 
 bool COrdShapeModel::CheckRange(int& value, int low, int high, int control, bool interactive) {
-    if (value >= low && value <= high) {
-        return true;
-    }
-    if (interactive) {
-        m_message = {ORD_MSG_RANGE, low, high, control};
-        value = value > high ? high : low;
-    }
-    return false;
+    return CheckValueRange(value, low, high, control, interactive, m_message);
+}
+
+bool COrdShapeModel::CheckRange(double& value, int low, int high, int control, bool interactive) {
+    return CheckValueRange(value, low, high, control, interactive, m_message);
 }
 
 bool COrdShapeModel::CheckInput(bool interactive) {

@@ -101,6 +101,7 @@ protected:
     // value within low..high, else (interactive) snapped to the bound it passed; the message
     // names the bounds and the edit.
     bool CheckRange(int& value, int low, int high, int control, bool interactive);
+    bool CheckRange(double& value, int low, int high, int control, bool interactive);
     // A fit rule that tests both axes against half the hoop.
     OrdFitRule HoopFitRule() const;
     // Runs layout (sizeX, sizeY) and shrinks the sizes while the design overflows.

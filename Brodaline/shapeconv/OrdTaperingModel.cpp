@@ -2,20 +2,9 @@
 
 COrdTaperingModel::COrdTaperingModel() : COrdLineModel(ORD_SHAPE_TAPERING) {}
 
-bool COrdTaperingModel::CheckAngle(double& angle, int control, bool interactive) {
-    if (angle >= 10 && angle <= 80) {
-        return true;
-    }
-    if (interactive) {
-        m_message = {ORD_MSG_RANGE, 10, 80, control};
-        angle = angle > 80 ? 80 : 10;
-    }
-    return false;
-}
-
 bool COrdTaperingModel::CheckShape(bool interactive) {
     return CheckRange(m_totalLength, 10, m_hoopLimit / 10, 1154, interactive) &&
-           CheckAngle(m_startAngle, 1187, interactive) && CheckAngle(m_endAngle, 1182, interactive);
+           CheckRange(m_startAngle, 10, 80, 1187, interactive) && CheckRange(m_endAngle, 10, 80, 1182, interactive);
 }
 
 int COrdTaperingModel::LayoutShape(COrdPatternLayout& engine, bool interactive) {

@@ -24,7 +24,4 @@ protected:
     bool CheckShape(bool interactive) override;
     void WriteTail(tagOrdSetting& record) const override;
     void ReadTail(const tagOrdSetting& record) override;
-
-private:
-    bool CheckAngle(double& angle, int control, bool interactive);
 };
