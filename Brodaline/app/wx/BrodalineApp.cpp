@@ -1,4 +1,4 @@
-#include "Brodaline/app/BrodalineApp.h"
+#include "Brodaline/app/wx/BrodalineApp.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -6,7 +6,7 @@
 #include <wx/frame.h>
 #include <wx/timer.h>
 
-#include "Brodaline/app/core/ShellSettings.h"
+#include "Brodaline/app/ShellSettings.h"
 #include "Brodaline/res/BrodalineTexts.h"
 #include "platform/FileSettingsStore.h"
 #include "platform/MemorySettingsStore.h"

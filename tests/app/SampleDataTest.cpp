@@ -2,8 +2,8 @@
 
 #include <fstream>
 
-#include "Brodaline/app/core/BrodalineAppBase.h"
-#include "Brodaline/app/core/ShellSettings.h"
+#include "Brodaline/app/BrodalineAppBase.h"
+#include "Brodaline/app/ShellSettings.h"
 #include "platform/FileIO.h"
 #include "platform/MemorySettingsStore.h"
 #include "tests/support/TempFolder.h"

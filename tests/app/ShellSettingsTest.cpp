@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "Brodaline/app/core/BrodalineAppBase.h"
-#include "Brodaline/app/core/ShellSettings.h"
+#include "Brodaline/app/BrodalineAppBase.h"
+#include "Brodaline/app/ShellSettings.h"
 #include "platform/MemorySettingsStore.h"
 
 using platform::MemorySettingsStore;

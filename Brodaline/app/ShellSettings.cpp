@@ -1,9 +1,9 @@
-#include "Brodaline/app/core/ShellSettings.h"
+#include "Brodaline/app/ShellSettings.h"
 
 #include <initializer_list>
 #include <utility>
 
-#include "Brodaline/app/core/MachineHoops.h"
+#include "Brodaline/app/MachineHoops.h"
 #include "platform/Paths.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "Brodaline/app/core/ModelSelectTable.h"
+#include "Brodaline/app/ModelSelectTable.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <wx/app.h>
 #include <wx/timer.h>
 
-#include "Brodaline/app/core/BrodalineAppBase.h"
+#include "Brodaline/app/BrodalineAppBase.h"
 #include "platform/SettingsStore.h"
 #include "platform/wx/WxMessageService.h"
 

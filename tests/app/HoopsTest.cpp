@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "Brodaline/app/core/BrodalineAppBase.h"
-#include "Brodaline/app/core/HoopTable.h"
-#include "Brodaline/app/core/MachineHoops.h"
-#include "Brodaline/app/core/ModelSelectTable.h"
+#include "Brodaline/app/BrodalineAppBase.h"
+#include "Brodaline/app/HoopTable.h"
+#include "Brodaline/app/MachineHoops.h"
+#include "Brodaline/app/ModelSelectTable.h"
 #include "Brodaline/res/BrodalineTexts.h"
 
 namespace {

@@ -1,6 +1,6 @@
-#include "Brodaline/app/core/BrodalineAppBase.h"
+#include "Brodaline/app/BrodalineAppBase.h"
 
-#include "Brodaline/app/core/ShellSettings.h"
+#include "Brodaline/app/ShellSettings.h"
 #include "platform/FileIO.h"
 #include "platform/Paths.h"
 #include "platform/SettingsStore.h"

@@ -1,9 +1,9 @@
-#include "Brodaline/app/core/MachineHoops.h"
+#include "Brodaline/app/MachineHoops.h"
 
 #include <algorithm>
 
-#include "Brodaline/app/core/BrodalineAppBase.h"
-#include "Brodaline/app/core/HoopTable.h"
+#include "Brodaline/app/BrodalineAppBase.h"
+#include "Brodaline/app/HoopTable.h"
 #include "Brodaline/res/BrodalineTexts.h"
 
 namespace {

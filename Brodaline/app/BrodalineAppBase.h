@@ -3,8 +3,8 @@
 #include <filesystem>
 #include <vector>
 
-#include "Brodaline/app/core/MachineHoops.h"
-#include "Brodaline/app/core/ShellSettings.h"
+#include "Brodaline/app/MachineHoops.h"
+#include "Brodaline/app/ShellSettings.h"
 
 enum ScreenMode { ScreenModeNone = 0, ScreenModeEdit = 1, ScreenModeSelect = 2 };
 
