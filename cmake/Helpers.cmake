@@ -33,3 +33,20 @@ function(brodaline_test_folder name)
     BRODALINE_TESTDATA_DIR="${PROJECT_SOURCE_DIR}/tests/data")
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES LABELS ${name})
 endfunction()
+
+# A test binary that drives real windows (see tests/support/wx/GuiTest.h): every test source of
+# the folder, linked with the GUI harness and the libraries named. All such tests share the one
+# X server of the run and its mouse pointer, so they take turns (RESOURCE_LOCK); screenshots
+# go to <build>/screenshots.
+function(brodaline_gui_test_folder name)
+  file(GLOB _srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  if(NOT _srcs)
+    return()
+  endif()
+  add_executable(${name} ${_srcs})
+  target_link_libraries(${name} PRIVATE ${ARGN} guitest)
+  target_compile_definitions(${name} PRIVATE
+    BRODALINE_TESTDATA_DIR="${PROJECT_SOURCE_DIR}/tests/data")
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES LABELS gui RESOURCE_LOCK xdisplay
+    ENVIRONMENT BRODALINE_SCREENSHOT_DIR=${CMAKE_BINARY_DIR}/screenshots)
+endfunction()

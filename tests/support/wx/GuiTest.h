@@ -1,0 +1,40 @@
+#pragma once
+
+#include <chrono>
+#include <functional>
+#include <string>
+
+class wxWindow;
+class wxPoint;
+
+// Helpers for tests that drive real windows under an X server (Xvfb in CI). The test binary
+// links GuiTestMain, which starts wxWidgets once for all its tests.
+namespace guitest {
+
+// Runs the event loop for at least ms milliseconds, handling everything pending.
+void Pump(int ms = 0);
+
+// Runs the event loop until done() holds or the time is up; the last value of done().
+bool WaitFor(const std::function<bool()>& done, std::chrono::milliseconds timeout = std::chrono::seconds(10));
+
+// Shows a top-level window, raises it, gives it the focus and waits until it is on screen.
+void ShowAndWait(wxWindow* topLevel);
+
+// Real input through the X server (XTest): a left click, a double click, a drag with the
+// left button, keys. Points are in the window's client coordinates.
+void Click(wxWindow* window, const wxPoint& at);
+void DoubleClick(wxWindow* window, const wxPoint& at);
+void Drag(wxWindow* window, const wxPoint& from, const wxPoint& to, int keyModifiers = 0);
+void MoveMouse(wxWindow* window, const wxPoint& to);
+void Key(int keyCode, int modifiers = 0);
+void Type(const std::string& text);
+
+// The folder screenshots are written to: $BRODALINE_SCREENSHOT_DIR, else "screenshots" in the
+// current folder; created when missing.
+std::string ScreenshotDir();
+
+// Writes what the screen shows of the window (decorations excluded) as a PNG file named
+// name + ".png" in ScreenshotDir(); false when it could not be written.
+bool SaveScreenshot(wxWindow* window, const std::string& name);
+
+} // namespace guitest
