@@ -50,3 +50,20 @@ function(brodaline_gui_test_folder name)
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES LABELS gui RESOURCE_LOCK xdisplay
     ENVIRONMENT BRODALINE_SCREENSHOT_DIR=${CMAKE_BINARY_DIR}/screenshots)
 endfunction()
+
+# Embeds XRC dialog templates into a target: the files are compiled by wxrc into a source that
+# defines `void function()`, which registers them with wxXmlResource (call it once, after
+# wxXmlResource::Get()->InitAllHandlers()). Usage:
+#   brodaline_embed_xrc(TARGET target FUNCTION InitBrodalineXrc FILES a.xrc b.xrc)
+function(brodaline_embed_xrc)
+  cmake_parse_arguments(X "" "TARGET;FUNCTION" "FILES" ${ARGN})
+  find_program(WXRC_PROGRAM NAMES wxrc wxrc-3.2 REQUIRED)
+  set(_out ${CMAKE_CURRENT_BINARY_DIR}/${X_FUNCTION}.cpp)
+  add_custom_command(OUTPUT ${_out}
+    COMMAND ${WXRC_PROGRAM} --cpp-code --function=${X_FUNCTION} -o ${_out} ${X_FILES}
+    DEPENDS ${X_FILES}
+    WORKING_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}
+    COMMENT "Embedding ${X_FUNCTION} dialog templates")
+  target_sources(${X_TARGET} PRIVATE ${_out})
+  set_source_files_properties(${_out} PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
+endfunction()

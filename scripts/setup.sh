@@ -8,6 +8,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libwxgtk3.2-dev libcairo2-dev
   clang libclang-rt-14-dev
+  wx-common
   xvfb xauth x11-utils
 )
 

@@ -42,3 +42,19 @@ TEST(GuiHarness, ClickDragTypeAndScreenshotReachARealWindow) {
     frame->Destroy();
     guitest::Pump(20);
 }
+
+#include <wx/dialog.h>
+#include <wx/stattext.h>
+#include <wx/xrc/xmlres.h>
+
+void InitHarnessXrc();
+
+TEST(GuiHarness, DialogTemplatesAreEmbeddedInTheBinary) {
+    wxXmlResource::Get()->InitAllHandlers();
+    InitHarnessXrc();
+    wxDialog dialog;
+    ASSERT_TRUE(wxXmlResource::Get()->LoadDialog(&dialog, nullptr, "IDD_HARNESS"));
+    auto* label = XRCCTRL(dialog, "IDC_LABEL", wxStaticText);
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->GetLabel(), "Embedded template");
+}
