@@ -168,12 +168,10 @@ int SewnHeight(const CGlyphWriter& g) {
 CStitchFontWriter MonogramFont(const Sources& src, bool three) {
     const double side = three ? 130 : 160;
     const double middle = 200;
-    StitchStyle style = Traced(10, 34);
+    StitchStyle style = Satin(three ? 24 : 26);
     style.splitHeight = 120;
-    GlyphSet big = Letters(src.timesr, src, three ? middle : side);
-    GlyphSet small = Letters(src.timesr, src, side);
-    Merge(big, 30);
-    Merge(small, 26);
+    GlyphSet big = Letters(src.futural, src, three ? middle : side);
+    GlyphSet small = Letters(src.futural, src, side);
     CStitchFontWriter font;
     int tallest = 0;
     for (char16_t c = 'A'; c <= 'Z'; ++c) {
