@@ -225,20 +225,21 @@ StrokeGlyph MonogramFrame(int n, double width, double height, Vec centre) {
     case 1: add(ellipse(r, r, 48)); break;                                           // circle
     case 2: add(Polygon(centre, r * 1.25, 4, -kPi / 2)); break;                      // diamond
     case 3: {                                                                         // shield
-        Polyline p{{centre.x, centre.y - ry * 1.3}};
-        for (int k = 0; k <= 10; ++k) {
+        Polyline p{{centre.x, centre.y - ry * 2.0}};
+        for (int k = 1; k <= 10; ++k) {
             const double t = k / 10.0;
-            p.push_back({centre.x + rx * 1.1 * std::sin(kPi / 2 * t), centre.y - ry * 1.3 + ry * 1.6 * std::pow(t, 0.7)});
+            p.push_back({centre.x + rx * 1.15 * std::sin(kPi / 2 * std::sqrt(t)), centre.y - ry * 2.0 + ry * 2.3 * t});
         }
-        p.push_back({centre.x + rx * 1.1, centre.y + ry * 1.1});
+        p.push_back({centre.x + rx * 1.15, centre.y + ry * 1.1});
         p.push_back({centre.x + rx * 0.4, centre.y + ry * 1.0});
         p.push_back({centre.x, centre.y + ry * 1.2});
         p.push_back({centre.x - rx * 0.4, centre.y + ry * 1.0});
-        p.push_back({centre.x - rx * 1.1, centre.y + ry * 1.1});
-        for (int k = 10; k >= 0; --k) {
+        p.push_back({centre.x - rx * 1.15, centre.y + ry * 1.1});
+        for (int k = 10; k >= 1; --k) {
             const double t = k / 10.0;
-            p.push_back({centre.x - rx * 1.1 * std::sin(kPi / 2 * t), centre.y - ry * 1.3 + ry * 1.6 * std::pow(t, 0.7)});
+            p.push_back({centre.x - rx * 1.15 * std::sin(kPi / 2 * std::sqrt(t)), centre.y - ry * 2.0 + ry * 2.3 * t});
         }
+        p.push_back(p.front());
         add(p);
         break;
     }
