@@ -45,8 +45,10 @@ TEST_F(StitchFontWriterTest, GlyphsReadBackThroughTheIndexInCodeOrder) {
     ASSERT_EQ(table.m_fontIndex.size(), 4u);
     EXPECT_EQ(table.m_fontIndex[0].code, 0x20);
     EXPECT_EQ(table.m_fontIndex[3].code, 0x3000);
-    EXPECT_EQ(table.m_fontIndex[2].blocks256, 2);
-    EXPECT_EQ(table.m_fontIndex[3].wordOffset, table.m_fontIndex[2].wordOffset + 256);
+    const int longBlocks = static_cast<int>((LongGlyph(200).Bytes().size() + 255) / 256);
+    EXPECT_EQ(longBlocks, 5);   // 60 + 200 x 6 + 2 bytes
+    EXPECT_EQ(table.m_fontIndex[2].blocks256, longBlocks);
+    EXPECT_EQ(table.m_fontIndex[3].wordOffset, table.m_fontIndex[2].wordOffset + 128 * longBlocks);
 
     std::vector<std::uint8_t> block;
     ASSERT_TRUE(table.ReadGlyph(u'A', block));
@@ -63,8 +65,8 @@ TEST_F(StitchFontWriterTest, GlyphsReadBackThroughTheIndexInCodeOrder) {
 TEST_F(StitchFontWriterTest, RefusesWhatAnIndexRecordCannotDescribe) {
     CStitchFontWriter font;
     // 255 blocks of 256 bytes is the longest glyph; one word more does not fit the length byte.
-    const std::size_t head = LongGlyph(0).Bytes().size();
-    const int fits = static_cast<int>((CStitchFontWriter::MAX_BLOCK_BYTES - head) / 2);
+    const std::size_t head = LongGlyph(0).Bytes().size();   // every further line adds 6 bytes
+    const int fits = static_cast<int>((CStitchFontWriter::MAX_BLOCK_BYTES - head) / 6);
     EXPECT_NO_THROW(font.Add(1, LongGlyph(fits)));
     EXPECT_THROW(font.Add(2, LongGlyph(fits + 1)), std::length_error);
     EXPECT_FALSE(font.Has(2));
