@@ -8,8 +8,11 @@
 
 namespace platform {
 
-// Reads a whole file into memory; nullopt when it cannot be opened or read.
+// Reads a whole regular file into memory; nullopt when it cannot be opened or read, is not a
+// regular file (a FIFO or a device is refused without waiting for it), or holds more than
+// maxBytes.
 std::optional<std::vector<std::uint8_t>> ReadWholeFile(const std::filesystem::path& path);
+std::optional<std::vector<std::uint8_t>> ReadWholeFile(const std::filesystem::path& path, std::size_t maxBytes);
 
 // Writes bytes to a temporary file beside `path`, flushes it and renames it over `path`,
 // so the previous file stays whole until the new one is complete. False on any failure,

@@ -9,6 +9,28 @@ const platform::TextEntry kEnglish[] = {
     {305, "Explorer"},
     {306, "Edit"},
 
+    // The shapes of the "Convert STX File" gallery.
+    {10100, "Straight"},
+    {10101, "Tapering"},
+    {10102, "Triangle"},
+    {10103, "Square"},
+    {10104, "Pentagon"},
+    {10105, "Hexagon"},
+    {10106, "Heptagon"},
+    {10107, "Octagon"},
+    {10108, "Diamond"},
+    {10109, "Ellipse"},
+    {10110, "Lips"},
+    {10111, "Tripoint"},
+    {10112, "Cross"},
+    {10113, "Star"},
+    {10114, "Snow crystal"},
+    {10115, "Spiral"},
+    {10116, "Circle/Arc"},
+    {10117, "Rectangle"},
+    {10119, "Isosceles triangle"},
+    {10120, "Right angled triangle"},
+
     // Hoop names and sizes.
     {10140, "Hoop H01"},
     {10141, "Hoop H02"},
@@ -65,16 +87,33 @@ const platform::TextEntry kEnglish[] = {
     {10326, "Model F"},
     {10327, "Model D"},
 
+    // File filters.
+    {10405, "Created Stitch (*.stx)|*.stx||"},
+    {10406, "Rodidur Irevi Zadi (*.vrw)|*.vrw||"},
+
     // Message captions and messages.
     {10500, "Confirm"},
     {10501, "Warning"},
     {10503, "Confirm Deleting"},
     {10504, "Confirm Save As"},
     {10505, "Error"},
+    {10506, "Open"},
+    {10507, "Straight stitch"},
+    {10508, "Triple stitch"},
+    {10509, "Zigzag stitch"},
+    {10521, "Failed to open the file."},
     {10530, "Error in loading DLL.\nData manager function is limited.\nReinstall the application to solve this problem."},
     {10532, "Missing the help file  ->  "},
+    {10555, "Enter an integer between %d and %d."},
+    {10556, "The size of design exceeds the selected hoop size.\nThe orientation of the design will be placed in landscape (horizontal)."},
+    {10557, "The size of design exceeds the selected hoop size.\nThe orientation of the design will be placed in portrait (vertical)."},
     {10558, "Sample files were not copied."},
+    {10559, "Failed to convert embroidery data."},
     {10561, "Changes will be applied next time program starts."},
+    {10562, "Enter a value to set the connection point."},
+    {10564, "This file version is not supported, so the file cannot be read."},
+    {10565, "This stitch data cannot be converted to embroidery data."},
+    {10566, "Enter a value from -10.0 to 10.0.\nYou can enter data up to the first decimal place."},
 
     {57344, "Brodaline"},
 };
