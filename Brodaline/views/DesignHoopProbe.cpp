@@ -1,0 +1,64 @@
+#include "Brodaline/views/DesignHoopProbe.h"
+
+#include <array>
+#include <fstream>
+
+#include "embroidery/EmbData.h"
+#include "embroidery/EmbFile.h"
+#include "embroidery/EmbMath.h"
+#include "platform/BinaryReader.h"
+
+namespace {
+
+constexpr std::size_t kOvmHeaderBytes = 116;
+constexpr std::size_t kOvmHoopOffset = 32;
+constexpr std::size_t kOvzHeaderBytes = 60;
+constexpr std::size_t kOvzHoopOffset = 40;
+
+// The hoop code and the four extents after it, from a header whose missing tail is zero.
+std::optional<tagDesignHoopProbe> ProbeHeader(std::ifstream& file, std::size_t headerBytes, std::size_t hoopOffset) {
+    std::array<std::uint8_t, kOvmHeaderBytes> header{};
+    file.read(reinterpret_cast<char*>(header.data()), static_cast<std::streamsize>(headerBytes));
+    platform::BinaryReader r(header.data(), headerBytes);
+    r.Seek(hoopOffset);
+    tagDesignHoopProbe probe;
+    probe.hoopCode = r.I32();
+    probe.left = r.I32();
+    probe.top = r.I32();
+    probe.right = r.I32();
+    probe.bottom = r.I32();
+    return probe;
+}
+
+std::optional<tagDesignHoopProbe> ProbeDst(const std::filesystem::path& path) {
+    CEmbData design;
+    CEmbFile reader(EMB_FILE_DST);
+    if (!reader.ReadFile(path, &design)) {
+        return std::nullopt;
+    }
+    design.RecalcExtents();
+    const std::int32_t x = EmbRound(design.m_posX), y = EmbRound(design.m_posY);
+    const EmbExtents& e = design.m_extents;
+    return tagDesignHoopProbe{reader.m_hoopCode, e.left - x, e.up + y, e.right + x, e.down - y};
+}
+
+} // namespace
+
+std::optional<tagDesignHoopProbe> ProbeDesignHoop(const std::filesystem::path& path, int fileType) {
+    std::ifstream file(path, std::ios::binary);
+    if (!file) {
+        return std::nullopt;
+    }
+    switch (fileType) {
+    case EMB_FILE_OVM:
+    case EMB_FILE_OVMPLUS:
+        return ProbeHeader(file, kOvmHeaderBytes, kOvmHoopOffset);
+    case EMB_FILE_OVZ:
+        return ProbeHeader(file, kOvzHeaderBytes, kOvzHoopOffset);
+    case EMB_FILE_DST:
+        file.close();
+        return ProbeDst(path);
+    default:
+        return std::nullopt;
+    }
+}
