@@ -196,19 +196,19 @@ const tagDriveInfo* CFileListModel::FindDriveOfPath(const std::vector<tagDriveIn
     return best;
 }
 
-bool CFileListModel::GetRootPath(const tagFolderEntry& entry, std::u16string& path) {
+bool CFileListModel::RootPathOf(IPlacesProvider& places, const tagFolderEntry& entry, std::u16string& path) {
     fs::path root;
     switch (entry.kind) {
     case FILE_KIND_DESKTOP:
-        root = m_places.GetDesktopFolder();
+        root = places.GetDesktopFolder();
         break;
     case FILE_KIND_DOCUMENTS:
-        root = m_places.GetDocumentsFolder();
+        root = places.GetDocumentsFolder();
         break;
     case FILE_KIND_FIXED:
     case FILE_KIND_CDROM:
     case FILE_KIND_REMOVABLE:
-        for (const tagDriveInfo& drive : m_places.GetDrives()) {
+        for (const tagDriveInfo& drive : places.GetDrives()) {
             if (drive.letter == entry.drive) {
                 root = drive.root;
             }

@@ -38,7 +38,8 @@ public:
     virtual bool FolderUp();
 
     // The folder a root entry stands for; false when there is none.
-    bool GetRootPath(const tagFolderEntry& entry, std::u16string& path);
+    bool GetRootPath(const tagFolderEntry& entry, std::u16string& path) { return RootPathOf(m_places, entry, path); }
+    static bool RootPathOf(IPlacesProvider& places, const tagFolderEntry& entry, std::u16string& path);
     // Opens the row: a root entry's folder, a sub-folder, or a file.
     void ActivateItem(int row);
     // The sort order of rows: folders before files, else Desktop, Documents and the drives
