@@ -1,7 +1,8 @@
 #include "Brodaline/views/DesignHoopProbe.h"
 
 #include <array>
-#include <fstream>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include "embroidery/EmbData.h"
 #include "embroidery/EmbFile.h"
@@ -16,9 +17,22 @@ constexpr std::size_t kOvzHeaderBytes = 60;
 constexpr std::size_t kOvzHoopOffset = 40;
 
 // The hoop code and the four extents after it, from a header whose missing tail is zero.
-std::optional<tagDesignHoopProbe> ProbeHeader(std::ifstream& file, std::size_t headerBytes, std::size_t hoopOffset) {
+std::optional<tagDesignHoopProbe> ProbeHeader(const std::filesystem::path& path, std::size_t headerBytes,
+                                              std::size_t hoopOffset) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) {
+        return std::nullopt;
+    }
     std::array<std::uint8_t, kOvmHeaderBytes> header{};
-    file.read(reinterpret_cast<char*>(header.data()), static_cast<std::streamsize>(headerBytes));
+    std::size_t got = 0;
+    while (got < headerBytes) {
+        const ssize_t n = ::read(fd, header.data() + got, headerBytes - got);
+        if (n <= 0) {
+            break;
+        }
+        got += static_cast<std::size_t>(n);
+    }
+    ::close(fd);
     platform::BinaryReader r(header.data(), headerBytes);
     r.Seek(hoopOffset);
     tagDesignHoopProbe probe;
@@ -45,18 +59,13 @@ std::optional<tagDesignHoopProbe> ProbeDst(const std::filesystem::path& path) {
 } // namespace
 
 std::optional<tagDesignHoopProbe> ProbeDesignHoop(const std::filesystem::path& path, int fileType) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
-        return std::nullopt;
-    }
     switch (fileType) {
     case EMB_FILE_OVM:
     case EMB_FILE_OVMPLUS:
-        return ProbeHeader(file, kOvmHeaderBytes, kOvmHoopOffset);
+        return ProbeHeader(path, kOvmHeaderBytes, kOvmHoopOffset);
     case EMB_FILE_OVZ:
-        return ProbeHeader(file, kOvzHeaderBytes, kOvzHoopOffset);
+        return ProbeHeader(path, kOvzHeaderBytes, kOvzHoopOffset);
     case EMB_FILE_DST:
-        file.close();
         return ProbeDst(path);
     default:
         return std::nullopt;

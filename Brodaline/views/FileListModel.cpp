@@ -85,26 +85,26 @@ void CFileListModel::ReadFolder() {
     if (!folderpath::IsFolder(m_path)) {
         return;
     }
+    struct Entry {
+        std::u16string name;
+        fs::directory_entry entry;
+    };
+    std::vector<Entry> entries;
     std::error_code ec;
-    const fs::path folder = folderpath::ToPath(m_path);
-    std::vector<fs::directory_entry> entries;
-    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
-        entries.push_back(*it);
-    }
-    std::sort(entries.begin(), entries.end(), [](const fs::directory_entry& a, const fs::directory_entry& b) {
-        return folderpath::TextLess(platform::PathToUtf16(a.path().filename()),
-                                    platform::PathToUtf16(b.path().filename()));
-    });
-    for (const fs::directory_entry& entry : entries) {
-        const std::u16string name = platform::PathToUtf16(entry.path().filename());
-        std::error_code typeError;
-        if (folderpath::IsHiddenName(name)) {
-            continue;
+    for (fs::directory_iterator it(folderpath::ToPath(m_path), ec), end; !ec && it != end; it.increment(ec)) {
+        std::u16string name = platform::PathToUtf16(it->path().filename());
+        if (!folderpath::IsHiddenName(name)) {
+            entries.push_back({std::move(name), *it});
         }
-        if (entry.is_directory(typeError)) {
-            AddFolderItem(name);
-        } else if (entry.is_regular_file(typeError)) {
-            AddFileItem(entry.path());
+    }
+    std::sort(entries.begin(), entries.end(),
+              [](const Entry& a, const Entry& b) { return folderpath::TextLess(a.name, b.name); });
+    for (const Entry& e : entries) {
+        std::error_code typeError;
+        if (e.entry.is_directory(typeError)) {
+            AddFolderItem(e.name);
+        } else if (e.entry.is_regular_file(typeError)) {
+            AddFileItem(e.entry.path());
         }
     }
 }

@@ -46,8 +46,12 @@ wxString CEmbFileListCtrl::GetGroupHeaderText(int group) const {
 }
 
 bool CEmbFileListCtrl::ResetImages(int frameBitmapId, int width, int height) {
-    (void)frameBitmapId;  // the frame pictures of both sizes are drawn, not loaded
-    m_images = browserpictures::MakeFramePictures(width, height);
+    // The frame pictures of both sizes are drawn once, not loaded.
+    std::vector<wxBitmap>& frames = m_framePictures[frameBitmapId];
+    if (frames.empty()) {
+        frames = browserpictures::MakeFramePictures(width, height);
+    }
+    m_images = frames;
     m_chainDone = m_list.FileItems().empty() || !IsFolderListKind(m_list.GetKind());
     return m_images.size() == EMB_IMAGE_FIRST_THUMBNAIL && m_images.front().IsOk();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -49,6 +50,7 @@ private:
     void RefillKeepingScroll();
 
     CEmbFileListModel m_list;
+    std::map<int, std::vector<wxBitmap>> m_framePictures;  // by frame picture id
     std::vector<wxBitmap> m_images;
     bool m_chainDone = true;
 };

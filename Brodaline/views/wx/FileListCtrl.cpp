@@ -145,11 +145,13 @@ void CFileListCtrl::EnsureRowVisible(int row) {
 }
 
 void CFileListCtrl::RowsChanged() {
+    m_labels.clear();
     Relayout();
     Scroll(0, 0);
     Refresh();
-    if (GetParent()) {
-        GetParent()->Refresh();  // the title above the list follows the folder
+    if (wxWindow* parent = GetParent()) {
+        // The parent's part above the list (the select view's title) follows the folder.
+        parent->RefreshRect(wxRect(0, 0, parent->GetClientSize().x, std::max(GetPosition().y, 1)));
     }
 }
 
@@ -200,12 +202,29 @@ void CFileListCtrl::DrawCell(wxDC& dc, int row) const {
     if (const wxBitmap* image = GetImage(data.image)) {
         dc.DrawBitmap(*image, cell.x + kCellPadding / 2, cell.y + kImageTop, false);
     }
-    const int textWidth = cell.width - 8;
-    const wxString label = wxControl::Ellipsize(platform::ToWx(data.text), dc, wxELLIPSIZE_MIDDLE, textWidth);
     dc.SetFont(GetFont());
     dc.SetTextForeground(*wxBLACK);
-    const wxSize extent = dc.GetTextExtent(label);
-    dc.DrawText(label, cell.x + (cell.width - extent.x) / 2, cell.y + kImageTop + GetImageSize().y + 6);
+    const Label& label = LabelOf(dc, row, cell.width - 8);
+    dc.DrawText(label.text, cell.x + (cell.width - label.width) / 2, cell.y + kImageTop + GetImageSize().y + 6);
+}
+
+// Measuring and shortening texts is the dearest part of a paint: each row's label is made
+// once per fill and cell width.
+const CFileListCtrl::Label& CFileListCtrl::LabelOf(wxDC& dc, int row, int width) const {
+    if (m_labels.size() != m_model->Rows().size() || m_labelWidth != width) {
+        m_labels.assign(m_model->Rows().size(), Label{});
+        m_labelWidth = width;
+    }
+    Label& label = m_labels[static_cast<std::size_t>(row)];
+    if (label.width < 0) {
+        label.text = platform::ToWx(m_model->Rows()[static_cast<std::size_t>(row)].text);
+        label.width = dc.GetTextExtent(label.text).x;
+        if (label.width > width) {
+            label.text = wxControl::Ellipsize(label.text, dc, wxELLIPSIZE_MIDDLE, width);
+            label.width = dc.GetTextExtent(label.text).x;
+        }
+    }
+    return label;
 }
 
 void CFileListCtrl::OnPaint(wxPaintEvent&) {

@@ -43,6 +43,10 @@ protected:
 
 
 private:
+    struct Label {
+        wxString text;
+        int width = -1;  // -1: not measured yet
+    };
     struct Line {
         bool header = false;
         int group = 0;
@@ -67,6 +71,7 @@ private:
     void TypeAhead(wxChar c);
     void DrawHeader(wxDC& dc, const Line& line, int top) const;
     void DrawCell(wxDC& dc, int row) const;
+    const Label& LabelOf(wxDC& dc, int row, int width) const;
 
     CFileListModel* m_model = nullptr;
     std::vector<Line> m_lines;
@@ -77,4 +82,6 @@ private:
     wxString m_typed;
     wxLongLong m_typedAt = 0;
     long m_paints = 0;
+    mutable std::vector<Label> m_labels;
+    mutable int m_labelWidth = 0;
 };
