@@ -217,3 +217,49 @@ TEST_F(SelectScreen, TypedLettersFindARowArrowsMoveAndEnterOpensTheFocusedRow) {
     EXPECT_EQ(View().Title().GetLabel(), "( Desktop ) Samples/More");
     EXPECT_EQ(Tree().GetItemText(Tree().GetSelection()), "More");
 }
+
+TEST_F(SelectScreen, TheTreeShowsVisibleSubFoldersWithButtonsOnlyWhereThereAreMoreAndForgetsDeletedOnes) {
+    const fs::path samplesFolder = places.desktop / "Samples";
+    fs::create_directories(samplesFolder / ".hidden");
+    const wxTreeItemId desktop = TreeChild(Tree().GetPcItem(), "Desktop");
+    Tree().Expand(desktop);
+    const wxTreeItemId samples = TreeChild(desktop, "Samples");
+    ASSERT_TRUE(samples.IsOk());
+    Tree().Expand(samples);
+    EXPECT_EQ(Tree().GetChildrenCount(samples, false), 1u);  // "More", not ".hidden"
+    const wxTreeItemId more = TreeChild(samples, "More");
+    ASSERT_TRUE(more.IsOk());
+    EXPECT_TRUE(Tree().ItemHasChildren(more));  // it holds "Deeper"
+    Tree().Expand(more);
+    const wxTreeItemId deeper = TreeChild(more, "Deeper");
+    ASSERT_TRUE(deeper.IsOk());
+    EXPECT_FALSE(Tree().ItemHasChildren(deeper));
+
+    fs::remove_all(samplesFolder / "More");
+    Tree().Collapse(samples);
+    Tree().Expand(samples);
+    EXPECT_FALSE(TreeChild(samples, "More").IsOk());
+}
+
+TEST_F(SelectScreen, ADriveThatComesAndGoesIsFollowedByTheTreeAndTheList) {
+    const fs::path card = temp.Path() / "CARD";
+    fs::create_directories(card / "Designs");
+    places.drives.push_back({u'E', DRIVE_TYPE_REMOVABLE, true, u"CARD", card});
+    EXPECT_TRUE(View().OnDriveChange(CEmbSelectView::kMediaChanged));
+    ASSERT_TRUE(TreeChild(Tree().GetPcItem(), "CARD").IsOk());
+    ASSERT_GE(Row(u"CARD"), 0);  // the root list was read again
+
+    ClickRow(u"CARD");
+    ASSERT_TRUE(guitest::WaitFor([&] { return List().GetKind() == FILE_KIND_REMOVABLE; }));
+    EXPECT_EQ(View().Title().GetLabel(), "( CARD ) ");
+    ClickRow(u"Designs");
+    ASSERT_TRUE(guitest::WaitFor([&] { return List().GetDepth() == 1; }));
+
+    // The card is pulled out: the list falls back to the PC list, the tree drops the card.
+    places.drives.pop_back();
+    fs::remove_all(card);
+    EXPECT_TRUE(View().OnDriveChange(CEmbSelectView::kMediaChanged));
+    EXPECT_EQ(List().GetKind(), FILE_KIND_PC);
+    EXPECT_FALSE(TreeChild(Tree().GetPcItem(), "CARD").IsOk());
+    EXPECT_FALSE(View().OnDriveChange(0));
+}
