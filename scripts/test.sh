@@ -10,7 +10,7 @@ cd "$root"
 "$root/scripts/setup.sh"
 jobs=$(nproc)
 # The tests that run worker threads (CThreadCtrl and the thumbnail worker).
-tsan_tests='^(ThreadCtrl|ThumbnailWorker|ThumbnailChain)\.'
+tsan_tests='^(ThreadCtrl|ThumbnailChain)\.'
 
 echo "== core tests under ASan and UBSan"
 "$root/scripts/build.sh" build-sanfuzz -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \

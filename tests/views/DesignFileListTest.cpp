@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <sys/stat.h>
 
 #include "Brodaline/views/FolderTreeLink.h"
 #include "platform/FileIO.h"
@@ -63,6 +64,14 @@ TEST_F(DesignFileList, ListsSubFoldersFirstAndOnlyTheFourDesignTypesAndNoHiddenE
     EXPECT_EQ(RowNamed(u"alpha")->image, EMB_IMAGE_FOLDER);
     EXPECT_EQ(RowNamed(u"b.ovm")->image, EMB_IMAGE_NOT_READY);
     EXPECT_EQ(list->FileItems().size(), 4u);
+}
+
+TEST_F(DesignFileList, SpecialFilesAreNotListedNorOpened) {
+    const fs::path f = Folder("Special");
+    Design(f / "real.ovm");
+    ASSERT_EQ(::mkfifo((f / "pipe.ovm").c_str(), 0600), 0);  // opening it would wait for a writer
+    OpenDesktopFolder("Special", 1);
+    EXPECT_EQ(Texts(), (std::vector<std::u16string>{u"real.ovm"}));
 }
 
 TEST_F(DesignFileList, EachDesignIsGroupedUnderTheHoopTheMachineChoosesForIt) {
