@@ -35,13 +35,8 @@ std::optional<tagDesignHoopProbe> ProbeHeader(const std::filesystem::path& path,
     ::close(fd);
     platform::BinaryReader r(header.data(), headerBytes);
     r.Seek(hoopOffset);
-    tagDesignHoopProbe probe;
-    probe.hoopCode = r.I32();
-    probe.left = r.I32();
-    probe.top = r.I32();
-    probe.right = r.I32();
-    probe.bottom = r.I32();
-    return probe;
+    const std::int32_t hoopCode = r.I32();
+    return tagDesignHoopProbe{hoopCode, {r.I32(), r.I32(), r.I32(), r.I32()}};
 }
 
 std::optional<tagDesignHoopProbe> ProbeDst(const std::filesystem::path& path) {
@@ -53,7 +48,7 @@ std::optional<tagDesignHoopProbe> ProbeDst(const std::filesystem::path& path) {
     design.RecalcExtents();
     const std::int32_t x = EmbRound(design.m_posX), y = EmbRound(design.m_posY);
     const EmbExtents& e = design.m_extents;
-    return tagDesignHoopProbe{reader.m_hoopCode, e.left - x, e.up + y, e.right + x, e.down - y};
+    return tagDesignHoopProbe{reader.m_hoopCode, {e.left - x, e.up + y, e.right + x, e.down - y}};
 }
 
 } // namespace

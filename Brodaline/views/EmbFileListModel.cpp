@@ -62,8 +62,8 @@ bool CEmbFileListModel::AddFileItem(const fs::path& fullPath) {
     }
     auto item = std::make_unique<CFileItem>();
     item->kind = FILE_KIND_FILE;
-    item->hoopCode =
-        SelectHoopForDesign(m_hoops, probe->hoopCode, probe->left, probe->top, probe->right, probe->bottom);
+    const EmbExtents& reach = probe->reach;
+    item->hoopCode = SelectHoopForDesign(m_hoops, probe->hoopCode, reach.left, reach.up, reach.right, reach.down);
     item->imageIndex = EMB_IMAGE_NOT_READY;
     item->name = platform::PathToUtf16(fullPath.filename());
     m_presentPages |= PageBitOfHoop(item->hoopCode);
