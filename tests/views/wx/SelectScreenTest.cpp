@@ -135,13 +135,16 @@ TEST_F(SelectScreen, OpensTheSampleFolderByClicksShowsEveryThumbnailAndTheTreeFo
     View().FileList().EnsureRowVisible(Row(u"broken.ovm"));
     EXPECT_TRUE(guitest::SaveScreenshot(frame, "select-screen-large-scrolled"));
 
+    // The Information view keeps the list scrolled as far down, as a part of its range.
+    ASSERT_GT(View().FileList().GetViewStart().y, 0);
     View().SetShowAttributes(true);
     ASSERT_TRUE(guitest::WaitFor([&] { return ThumbnailsDone(); }));
     guitest::Pump(50);
     EXPECT_EQ(List().GetImageWidth(), 256);
-    EXPECT_TRUE(guitest::SaveScreenshot(frame, "select-screen-information"));
-    View().FileList().EnsureRowVisible(Row(u"broken.ovm"));
+    EXPECT_GT(View().FileList().GetViewStart().y, 0);
     EXPECT_TRUE(guitest::SaveScreenshot(frame, "select-screen-information-scrolled"));
+    View().FileList().Scroll(0, 0);
+    EXPECT_TRUE(guitest::SaveScreenshot(frame, "select-screen-information"));
 }
 
 TEST_F(SelectScreen, AClickedDesignIsAddedAndTheEditScreenReturnsAndOneUndoRemovesIt) {
