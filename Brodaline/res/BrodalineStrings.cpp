@@ -6,10 +6,11 @@ namespace {
 
 const platform::TextEntry kEnglish[] = {
     {100, "OLE initialization failed.  Make sure that the OLE libraries are the correct version."},
+    {159, "Folders"},
     {305, "Explorer"},
     {306, "Edit"},
 
-    // The shapes of the "Convert STX File" gallery.
+    // The shapes of the "Convert STX File" gallery, and the design browser's places and groups.
     {10100, "Straight"},
     {10101, "Tapering"},
     {10102, "Triangle"},
@@ -28,8 +29,12 @@ const platform::TextEntry kEnglish[] = {
     {10115, "Spiral"},
     {10116, "Circle/Arc"},
     {10117, "Rectangle"},
+    {10118, "Documents"},
     {10119, "Isosceles triangle"},
     {10120, "Right angled triangle"},
+    {10121, "PC"},
+    {10123, "Folder"},
+    {10124, "Desktop"},
 
     // Hoop names and sizes.
     {10140, "Hoop H01"},
