@@ -21,9 +21,9 @@ LayoutTotals TotalsOf(const CEmbCtrl& layout) {
     return totals;
 }
 
-bool InsideLimits(const EmbRect& box, const tagHoopExtents& limits) {
-    return box.left >= -limits.left && box.right <= limits.right && box.top <= limits.top &&
-           box.bottom >= -limits.bottom;
+bool InsideLimits(const EmbRect& box, const EmbExtents& limits) {
+    return box.left >= -limits.left && box.right <= limits.right && box.top <= limits.up &&
+           box.bottom >= -limits.down;
 }
 
 } // namespace

@@ -7,15 +7,12 @@
 #include <wx/app.h>
 #include <wx/bitmap.h>
 #include <wx/dcmemory.h>
-#include <wx/dcscreen.h>
+#include <wx/dcclient.h>
 #include <wx/evtloop.h>
 #include <wx/image.h>
 #include <wx/uiaction.h>
 #include <wx/utils.h>
 #include <wx/window.h>
-
-#include <X11/Xlib.h>
-#include <X11/Xutil.h>
 
 namespace guitest {
 
@@ -32,44 +29,6 @@ void PumpOnce() {
 
 wxPoint ToScreen(wxWindow* window, const wxPoint& at) {
     return window->ClientToScreen(at);
-}
-
-// What the X server shows in a rectangle of the screen, read on a connection of its own: the
-// toolkit's screen context keeps the first picture it read and returns it again for later
-// screenshots of the same process. False when the display cannot be read.
-bool ReadScreen(const wxRect& rect, wxImage& image) {
-    Display* display = XOpenDisplay(nullptr);
-    if (display == nullptr) {
-        return false;
-    }
-    const wxRect screen(0, 0, DisplayWidth(display, DefaultScreen(display)), DisplayHeight(display, DefaultScreen(display)));
-    const wxRect part = rect.Intersect(screen);
-    XImage* shot = part.IsEmpty() ? nullptr
-                                  : XGetImage(display, DefaultRootWindow(display), part.x, part.y,
-                                              static_cast<unsigned>(part.width), static_cast<unsigned>(part.height),
-                                              AllPlanes, ZPixmap);
-    if (shot == nullptr) {
-        XCloseDisplay(display);
-        return false;
-    }
-    const auto channel = [](unsigned long pixel, unsigned long mask) {
-        if (mask == 0) return static_cast<unsigned char>(0);
-        int shift = 0;
-        while (((mask >> shift) & 1) == 0) ++shift;
-        const unsigned long max = mask >> shift;
-        return static_cast<unsigned char>(((pixel & mask) >> shift) * 255 / max);
-    };
-    image.Create(rect.width, rect.height, true);
-    for (int y = 0; y < part.height; ++y) {
-        for (int x = 0; x < part.width; ++x) {
-            const unsigned long p = XGetPixel(shot, x, y);
-            image.SetRGB(part.x - rect.x + x, part.y - rect.y + y, channel(p, shot->red_mask),
-                         channel(p, shot->green_mask), channel(p, shot->blue_mask));
-        }
-    }
-    XDestroyImage(shot);
-    XCloseDisplay(display);
-    return true;
 }
 
 } // namespace
@@ -169,21 +128,18 @@ std::string ScreenshotDir() {
 bool SaveScreenshot(wxWindow* window, const std::string& name) {
     Pump(50);
     window->Update();
-    Pump(20);
-    const wxRect rect(window->GetScreenPosition(), window->GetSize());
+    // From the window itself: a screen DC on this platform keeps showing what it showed when
+    // it was first read, so later screenshots would show an old picture.
+    const wxSize size = window->GetClientSize();
+    wxBitmap bitmap(size.x, size.y);
+    {
+        wxClientDC client(window);
+        wxMemoryDC memory(bitmap);
+        memory.Blit(0, 0, size.x, size.y, &client, 0, 0);
+    }
     static bool handlers = (wxInitAllImageHandlers(), true);
     (void)handlers;
     const std::string path = (std::filesystem::path(ScreenshotDir()) / (name + ".png")).string();
-    wxImage image;
-    if (ReadScreen(rect, image)) {
-        return image.SaveFile(path, wxBITMAP_TYPE_PNG);
-    }
-    wxBitmap bitmap(rect.width, rect.height);
-    {
-        wxScreenDC screen;
-        wxMemoryDC memory(bitmap);
-        memory.Blit(0, 0, rect.width, rect.height, &screen, rect.x, rect.y);
-    }
     return bitmap.SaveFile(path, wxBITMAP_TYPE_PNG);
 }
 
