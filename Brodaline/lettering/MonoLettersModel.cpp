@@ -344,11 +344,34 @@ void CMonoLettersModel::PreviewOrigin(int width, int height, double& x, double& 
     y = height / 2.0 + (box.top + box.bottom) / 2.0 * s - 4;
 }
 
+// A letter slot measured as the lettering lays it out: its advance, with its extra before it
+// when it opens its row and after it when it ends the text.
+double CMonoLettersModel::LetterSlotWidth(int slot) const {
+    const int first = m_bFrame ? 1 : 0;
+    const int last = static_cast<int>(m_displayMonogram.m_chars.size()) - 1;
+    return LetterSpan(m_displayMonogram, slot, slot == first, slot == last);
+}
+
+// The letters of a framed monogram are centred in their own row: the frame slot reaches from
+// the frame's left edge to the first letter.
+double CMonoLettersModel::FrameSlotWidth() const {
+    const int count = static_cast<int>(m_displayMonogram.m_chars.size());
+    double row = 0;
+    for (int slot = 1; slot < count; ++slot) {
+        row += LetterSlotWidth(slot) + (slot + 1 < count ? m_displayMonogram.m_chars[static_cast<std::size_t>(slot)].m_gap +
+                                                               m_displayMonogram.m_spacing
+                                                         : 0);
+    }
+    return std::max(0.0, (m_rcFrame.right - row) / 2.0);
+}
+
 double CMonoLettersModel::SlotDistance(int slot) const {
     if (m_bFrame && slot == 0) {
-        return (m_rcFrame.right - m_rcReference.right) / 2.0;
+        return FrameSlotWidth();
     }
-    return LetterDistance(m_displayMonogram, slot);
+    const std::size_t at = static_cast<std::size_t>(slot);
+    const int gap = at < m_displayMonogram.m_chars.size() ? m_displayMonogram.m_chars[at].m_gap : 0;
+    return LetterSlotWidth(slot) + gap + m_displayMonogram.m_spacing;
 }
 
 tagPreviewSpan CMonoLettersModel::CaretSpan(int index, int width, int height) const {
@@ -361,7 +384,7 @@ tagPreviewSpan CMonoLettersModel::CaretSpan(int index, int width, int height) co
     }
     double span = kEndCaretWidth;
     if (index < RealCodeCount()) {
-        span = m_bFrame && index == 0 ? SlotDistance(0) : LetterWidth(m_displayMonogram, index);
+        span = m_bFrame && index == 0 ? FrameSlotWidth() : LetterSlotWidth(index);
     }
     const int bottom = m_bFrame ? m_rcFrame.bottom : m_rcReference.bottom;
     const int y = std::min(static_cast<int>(std::lround(oy - bottom * s)) + 3, height - 2);

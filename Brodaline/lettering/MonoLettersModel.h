@@ -120,4 +120,6 @@ private:
     void PreviewOrigin(int width, int height, double& x, double& y) const;
     // From a slot to the next, in 0.1 mm: the frame counts what it adds beside the letters.
     double SlotDistance(int slot) const;
+    double LetterSlotWidth(int slot) const;
+    double FrameSlotWidth() const;
 };
