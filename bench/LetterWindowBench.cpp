@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <random>
 
+#include "Brodaline/app/ShellSettings.h"
 #include "Brodaline/lettering/EmbLetterModel.h"
 #include "Brodaline/lettering/LetterFontTypes.h"
 #include "embroidery/RasterCanvas.h"
@@ -31,11 +32,10 @@ private:
 
 // A key typed at the end of a text of 79 letters (the 80th letter), in a window 500 x 64
 // pixels that must scroll, and the repaint; Back Space takes the letter out again untimed.
-void BM_TypeKeyInto80LetterText(benchmark::State& state) {
-    const FontFolder fonts;
+void TypeKeyInto80LetterText(benchmark::State& state, const std::filesystem::path& fonts) {
     CEmbLetterModel model;
     model.m_dataFolder = [&](std::filesystem::path& folder) {
-        folder = fonts.Path();
+        folder = fonts;
         return true;
     };
     model.m_clientWidth = 500;
@@ -64,6 +64,23 @@ void BM_TypeKeyInto80LetterText(benchmark::State& state) {
     state.counters["stitch words"] = model.m_realText.m_stitchCount;
 }
 
+// With block letters of the test fonts.
+void BM_TypeKeyInto80LetterText(benchmark::State& state) {
+    const FontFolder fonts;
+    TypeKeyInto80LetterText(state, fonts.Path());
+}
+
+// With the Gothic stitch font the build compiles into DataFiles.
+void BM_TypeKeyInto80LetterTextBuiltFont(benchmark::State& state) {
+    std::filesystem::path folder;
+    if (!GetDataFilesFolder(folder) || !std::filesystem::exists(folder / "Gothic.uni")) {
+        state.SkipWithError("no stitch fonts in DataFiles");
+        return;
+    }
+    TypeKeyInto80LetterText(state, folder);
+}
+
 } // namespace
 
 BENCHMARK(BM_TypeKeyInto80LetterText)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TypeKeyInto80LetterTextBuiltFont)->Unit(benchmark::kMillisecond);
