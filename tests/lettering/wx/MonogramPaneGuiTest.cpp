@@ -129,6 +129,17 @@ TEST_F(MonogramPaneGui, ThePaneLaysOutByItsWidthAndTakesTheStyleContextAlong) {
     EXPECT_EQ(m_frame->m_pane->GetCaption()->GetLabel(), "Micro Gothic");
 }
 
+TEST_F(MonogramPaneGui, TheCaptionNamesOnlyAFontInUse) {
+    std::filesystem::remove(m_fonts.Path() / "Script.uni");
+    m_frame->ChooseFont(1);
+    ASSERT_EQ(m_messages.shown.size(), 1u);
+    EXPECT_EQ(m_messages.shown[0].text, u"The font file (Script.uni) cannot be read.");
+    EXPECT_EQ(m_frame->m_pane->GetCaption()->GetLabel(), "Gothic");
+    EXPECT_EQ(Model().m_nFontType, LETTER_FONT_GOTHIC);
+    m_frame->ChooseFont(11);
+    EXPECT_EQ(m_frame->m_pane->GetCaption()->GetLabel(), wxString::FromUTF8("шрифт1"));
+}
+
 TEST_F(MonogramPaneGui, ScreenshotOfSeveralFonts) {
     const struct {
         int item;
