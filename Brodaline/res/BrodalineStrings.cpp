@@ -9,6 +9,14 @@ const platform::TextEntry kEnglish[] = {
     {305, "Explorer"},
     {306, "Edit"},
 
+    // Colour dialogs: list columns and row texts.
+    {10003, "Layer"},
+    {10004, "No."},
+    {10005, "Color Name"},
+    {10006, "Custom Color"},
+    {10008, "Thumbnail"},
+    {10009, "Information"},
+
     // Hoop names and sizes.
     {10140, "Hoop H01"},
     {10141, "Hoop H02"},
@@ -72,9 +80,14 @@ const platform::TextEntry kEnglish[] = {
     {10504, "Confirm Save As"},
     {10505, "Error"},
     {10530, "Error in loading DLL.\nData manager function is limited.\nReinstall the application to solve this problem."},
+    {10531, "Are you sure you want to delete the selected Custom Color?"},
     {10532, "Missing the help file  ->  "},
+    {10533, "The color cannot be changed. Multiple designs are selected."},
     {10558, "Sample files were not copied."},
     {10561, "Changes will be applied next time program starts."},
+    {10580, "The custom color file could not be read:\n%s\nIt has been kept as\n%s\nand a new file has been started."},
+    {10581, "The custom colors could not be saved:\n%s"},
+    {10582, "Please enter an integer between %d and %d."},
 
     {57344, "Brodaline"},
 };
