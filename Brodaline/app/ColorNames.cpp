@@ -47,6 +47,7 @@ void SetColorNameBytes(tagColorData& color, std::string_view bytes, platform::Co
 }
 
 void SetColorName(tagColorData& color, std::u16string_view text, platform::CodePage page) {
+    text = text.substr(0, text.find(u'\0'));  // a name ends at its first NUL
     const std::string name = CutCodePageText(platform::EncodeCodePage(text, page), page, COLOR_NAME_MAX_BYTES);
     std::memset(color.m_name, 0, sizeof color.m_name);
     std::memcpy(color.m_name, name.data(), name.size());

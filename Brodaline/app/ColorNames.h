@@ -19,8 +19,8 @@ platform::CodePage CurrentInterfaceCodePage();
 // double-byte character of the code page.
 std::string CutCodePageText(std::string_view bytes, platform::CodePage page, std::size_t maxBytes);
 
-// The name of a colour: the text converted to the code page and cut to 30 bytes, the rest
-// of the 32-byte field zero.
+// The name of a colour: the text up to a NUL, converted to the code page and cut to 30
+// bytes, the rest of the 32-byte field zero.
 void SetColorName(tagColorData& color, std::u16string_view text, platform::CodePage page);
 // The same for a name that is already 8-bit text in the code page (a chart file's field).
 void SetColorNameBytes(tagColorData& color, std::string_view bytes, platform::CodePage page);

@@ -11,6 +11,7 @@ struct tagEmbListLayout {
     int textTop = 8;    // top of line 1
     int indent = 8;     // lines 2 to 4 start this much further right than line 1
     int lineStep = 20;  // each line this much lower than the one before
+    int frameWidth = 1; // the dotted frame of a selected row, this far inside its edges
 
     int RowHeight() const { return thumbHeight + 16; }
     int ThumbTop(int rowHeight) const { return (rowHeight - thumbHeight) / 2; }
@@ -29,5 +30,6 @@ inline tagEmbListLayout ColorLayerListLayout() {
     layout.textTop = 4;
     layout.indent = 8;
     layout.lineStep = 15;
+    layout.frameWidth = 2;
     return layout;
 }

@@ -3,44 +3,9 @@
 #include "Brodaline/app/ColorChangeModel.h"
 #include "Brodaline/app/ColorsCommand.h"
 #include "embroidery/RecordList.h"
-#include "tests/embroidery/DesignBuilder.h"
-#include "tests/embroidery/LayoutFakes.h"
-
-using testutil::MakeDesign;
-using testutil::Words;
+#include "tests/app/FakeColorHost.h"
 
 namespace {
-
-// The document as the Colors command sees it: its one edit call pushes the undo record.
-class FakeColorHost : public IColorChangeHost {
-public:
-    CEmbCtrl& GetLayout() override { return m_doc.m_layout; }
-    bool EditLayout(int operation, const std::function<bool(CEmbCtrl&)>& edit) override {
-        if (!edit(m_doc.m_layout)) {
-            return false;
-        }
-        m_history.Push(operation);
-        m_doc.SetModifiedFlag(true);
-        return true;
-    }
-    void InvalidateActiveView() override { ++m_invalidations; }
-    void UpdateAllViews() override { ++m_updates; }
-
-    CEmbData* Add(bool selected) {
-        auto design = MakeDesign(Words().Mv(0, 0).St(20, 0).Col(2, 2).St(0, 20).End(), 2);
-        design->m_selected = selected;
-        CEmbData* raw = design.get();
-        m_doc.m_layout.Append(design.release());
-        m_history.Push(UNDO_ADD);
-        return raw;
-    }
-    const CEmbData& Placed(int i) { return *m_doc.m_layout.m_nodes[static_cast<std::size_t>(i)]->AsData(); }
-
-    FakeLayoutDocument m_doc;
-    CRecordList m_history{&m_doc, 101};
-    int m_invalidations = 0;
-    int m_updates = 0;
-};
 
 tagColorData Red() {
     tagColorData color;

@@ -2,7 +2,10 @@
 
 #include <fstream>
 
+#include <set>
+
 #include "Brodaline/app/ColorNames.h"
+#include "Brodaline/app/ShellSettings.h"
 #include "Brodaline/app/ThreadChartFile.h"
 #include "tests/support/TempFolder.h"
 
@@ -115,4 +118,26 @@ TEST(ThreadChartFile, BrandNineIsTheFirstChoiceWithoutRegardToCase) {
     EXPECT_EQ(ThreadChartTitle(u"R-A Quilting 25wt Cotton"), u"R-A Quilting 25wt Cotton") << "one blank is another title";
     EXPECT_EQ(ThreadBrandDisplayName(36), u"Iris UltraBrite Polyester");
     EXPECT_EQ(ThreadBrandDisplayName(37), u"");
+}
+
+TEST(ThreadChartFile, OurChartsLieInTheDataFilesFolderBesideTheProgram) {
+    std::filesystem::path folder;
+    ASSERT_TRUE(GetDataFilesFolder(folder));
+    const auto charts = ListThreadCharts(folder);
+    std::vector<std::u16string> titles;
+    for (const ThreadChartEntry& chart : charts) {
+        titles.push_back(chart.title);
+        std::vector<tagColorData> rows;
+        ASSERT_TRUE(ReadThreadChart(chart.path, CodePage::Cp1252, rows));
+        EXPECT_GE(rows.size(), 10u) << chart.path;
+        std::set<int> codes;
+        for (const tagColorData& row : rows) {
+            EXPECT_FALSE(row.Name().empty()) << chart.path;
+            EXPECT_EQ(ThreadBrandDisplayName(row.m_brand), chart.title) << chart.path << " " << row.Name();
+            codes.insert(row.m_threadCode);
+        }
+        EXPECT_EQ(codes.size(), rows.size()) << "codes once each in " << chart.path;
+    }
+    ASSERT_GE(charts.size(), 3u);
+    EXPECT_EQ(titles[static_cast<std::size_t>(FindDefaultChartItem(titles))], u"ORVANE Polyester");
 }
