@@ -111,6 +111,13 @@ TEST_F(ColorsFixture, CancelLeavesTheDesignAndTheHistoryAsTheyWere) {
         EXPECT_TRUE(guitest::WaitFor([&] { return m_design->m_layers[0].m_isCustom; }));
         EXPECT_EQ(m_design->m_layers[0].m_customColor, m_design->m_layers[1].m_customColor);
         EXPECT_EQ(layers->GetSelectedRows(), (std::vector<int>{0, 1})) << "both stay selected";
+        // The down arrow gives the next row's colour (the list has the keyboard, as after a click).
+        const tagColorData sixth = m_design->m_layers[0].m_customColor;
+        const auto [rows, at] = colourtest::RowPoint(dialog.ColorList(), 5);
+        rows->SetFocus();
+        guitest::Key(WXK_DOWN);
+        EXPECT_TRUE(guitest::WaitFor([&] { return !(m_design->m_layers[1].m_customColor == sixth); }));
+        EXPECT_EQ(m_design->m_layers[1].m_customColor.m_threadCode, 204) << "the seventh row, Yellow";
         guitest::Click(dialog.FindWindow(wxID_CANCEL), wxPoint(10, 10));
     });
     EXPECT_FALSE(RunColorsCommand(m_frame, m_host));
