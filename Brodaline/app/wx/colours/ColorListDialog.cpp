@@ -4,6 +4,7 @@
 #include <wx/xrc/xmlres.h>
 
 #include "Brodaline/app/wx/colours/ColourDialogTemplates.h"
+#include "Brodaline/app/wx/colours/WxColour.h"
 #include "platform/wx/WxText.h"
 
 namespace {
@@ -31,7 +32,7 @@ int CColorListDialog::AddSwatch(COLORREF color) {
     {
         wxMemoryDC dc(swatch);
         dc.SetPen(*wxBLACK_PEN);
-        dc.SetBrush(wxBrush(wxColour(ColorRefRed(color), ColorRefGreen(color), ColorRefBlue(color))));
+        dc.SetBrush(wxBrush(ToWxColour(color)));
         dc.DrawRectangle(0, 0, kSwatchSide, kSwatchSide);
     }
     return m_swatches->Add(swatch);

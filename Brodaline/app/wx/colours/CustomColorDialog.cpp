@@ -11,6 +11,7 @@
 #include "Brodaline/app/wx/colours/CustomColorsListener.h"
 #include "Brodaline/app/wx/colours/HexColorPicker.h"
 #include "Brodaline/app/wx/colours/LuminancePicker.h"
+#include "Brodaline/app/wx/colours/WxColour.h"
 #include "Brodaline/res/BrodalineTexts.h"
 #include "platform/wx/WxText.h"
 
@@ -95,13 +96,13 @@ void CCustomColorDialog::UpdateButtons(int row) {
     }
 }
 
-void CCustomColorDialog::ShowCurrentColor(bool palette, bool luminance) {
+void CCustomColorDialog::ShowCurrentColor(bool palette, bool luminance, bool edits) {
     const COLORREF color = m_model.CurrentColor();
-    m_preview->SetBackgroundColour(wxColour(ColorRefRed(color), ColorRefGreen(color), ColorRefBlue(color)));
+    m_preview->SetBackgroundColour(ToWxColour(color));
     m_preview->Refresh();
     for (ColorChannel channel : kChannels) {
         const wxString text = wxString::Format("%d", m_model.Channel(channel));
-        if (ChannelEdit(channel)->GetValue() != text) {
+        if (edits && ChannelEdit(channel)->GetValue() != text) {
             ChannelEdit(channel)->ChangeValue(text);
         }
     }
@@ -132,17 +133,17 @@ void CCustomColorDialog::OnRowChosen(wxListEvent& event) {
 }
 
 void CCustomColorDialog::OnAdd(wxCommandEvent&) {
-    m_model.m_name = platform::FromWx(m_name->GetValue());
-    const int row = m_model.Add();
-    m_name->ChangeValue(platform::ToWx(m_model.m_name));
-    ShowList(row);
-    UpdateButtons(row);
+    StoreWithName([this] { return m_model.Add(); });
 }
 
 void CCustomColorDialog::OnModify(wxCommandEvent&) {
+    StoreWithName([this] { return m_model.Modify(); });
+}
+
+void CCustomColorDialog::StoreWithName(const std::function<int()>& store) {
     m_model.m_name = platform::FromWx(m_name->GetValue());
-    const int row = m_model.Modify();
-    m_name->ChangeValue(platform::ToWx(m_model.m_name));
+    const int row = store();
+    m_name->ChangeValue(platform::ToWx(m_model.m_name));  // trimmed
     ShowList(row);
     UpdateButtons(row);
 }
@@ -160,9 +161,5 @@ void CCustomColorDialog::OnChannelChanged(ColorChannel channel) {
         edit->ChangeValue(platform::ToWx(result.text));
         edit->SetInsertionPointEnd();
     }
-    const COLORREF color = m_model.CurrentColor();
-    m_preview->SetBackgroundColour(wxColour(ColorRefRed(color), ColorRefGreen(color), ColorRefBlue(color)));
-    m_preview->Refresh();
-    m_palette->SetColor(color);
-    m_luminance->SetColor(color);
+    ShowCurrentColor(true, true, false);  // the edit keeps the text as typed
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 
 #include "Brodaline/app/ColorNames.h"
 #include "Brodaline/app/CustomColorModel.h"
@@ -37,11 +38,13 @@ public:
 private:
     void Initialize();
     void UpdateButtons(int row);
-    // The current colour to the preview and the edits; to the pickers named.
-    void ShowCurrentColor(bool palette, bool luminance);
+    // The current colour to the preview, to the pickers named and to the edits.
+    void ShowCurrentColor(bool palette, bool luminance, bool edits = true);
     void ShowList(int row);
     void OnRowChosen(wxListEvent& event);
     void OnAdd(wxCommandEvent& event);
+    // Add or Modify with the name edit's text; the list, the edit and the buttons follow.
+    void StoreWithName(const std::function<int()>& store);
     void OnModify(wxCommandEvent& event);
     void OnDelete(wxCommandEvent& event);
     void OnChannelChanged(ColorChannel channel);

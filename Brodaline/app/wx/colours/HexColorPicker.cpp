@@ -5,11 +5,9 @@
 #include <wx/dcbuffer.h>
 #include <wx/settings.h>
 
-namespace {
+#include "Brodaline/app/wx/colours/WxColour.h"
 
-wxColour ToColour(COLORREF c) {
-    return wxColour(ColorRefRed(c), ColorRefGreen(c), ColorRefBlue(c));
-}
+namespace {
 
 } // namespace
 
@@ -66,8 +64,8 @@ void CHexColorPicker::OnPaint(wxPaintEvent&) {
     for (const tagHexCell& cell : m_palette.Cells()) {
         wxPoint points[6];
         polygon(cell, 1.0, points);
-        dc.SetPen(wxPen(ToColour(cell.color)));
-        dc.SetBrush(wxBrush(ToColour(cell.color)));
+        dc.SetPen(wxPen(ToWxColour(cell.color)));
+        dc.SetBrush(wxBrush(ToWxColour(cell.color)));
         dc.DrawPolygon(6, points);
     }
     if (m_selected >= 0) {

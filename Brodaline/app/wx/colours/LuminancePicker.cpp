@@ -5,14 +5,12 @@
 
 #include <wx/dcbuffer.h>
 
+#include "Brodaline/app/wx/colours/WxColour.h"
+
 namespace {
 
 constexpr int kMarkerWidth = 8;
 constexpr int kMargin = 4;
-
-wxColour ToColour(COLORREF c) {
-    return wxColour(ColorRefRed(c), ColorRefGreen(c), ColorRefBlue(c));
-}
 
 } // namespace
 
@@ -49,7 +47,7 @@ void CLuminancePicker::OnPaint(wxPaintEvent&) {
     const wxRect bar = BarRect();
     for (int y = bar.GetTop(); y <= bar.GetBottom(); ++y) {
         const double l = 1.0 - static_cast<double>(y - bar.GetTop()) / std::max(1, bar.GetHeight() - 1);
-        dc.SetPen(wxPen(ToColour(HslToRgb({m_hsl.h, m_hsl.s, l}))));
+        dc.SetPen(wxPen(ToWxColour(HslToRgb({m_hsl.h, m_hsl.s, l}))));
         dc.DrawLine(bar.GetLeft(), y, bar.GetRight() + 1, y);
     }
     dc.SetPen(*wxBLACK_PEN);
