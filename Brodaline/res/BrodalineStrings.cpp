@@ -6,6 +6,7 @@ namespace {
 
 const platform::TextEntry kEnglish[] = {
     {100, "OLE initialization failed.  Make sure that the OLE libraries are the correct version."},
+    {159, "Folders"},
     {305, "Explorer"},
     {306, "Edit"},
 
@@ -16,6 +17,12 @@ const platform::TextEntry kEnglish[] = {
     {10006, "Custom Color"},
     {10008, "Thumbnail"},
     {10009, "Information"},
+
+    // The design browser's places and groups.
+    {10118, "Documents"},
+    {10121, "PC"},
+    {10123, "Folder"},
+    {10124, "Desktop"},
 
     // Hoop names and sizes.
     {10140, "Hoop H01"},
