@@ -96,15 +96,14 @@ void CColorChangeDialog::CreateLayerList() {
 void CColorChangeDialog::ChangeChart(int item) {
     const bool wasCustom = m_model.CustomMode();
     const ChartChange change = m_model.SelectChartItem(item);
-    if (change == ChartChange::None) {
-        return;
-    }
-    if (m_model.CustomMode() != wasCustom) {
+    const bool modeChanged = m_model.CustomMode() != wasCustom;
+    if (modeChanged) {
         m_editButton->Show(m_model.CustomMode());
         Layout();
     }
-    SetColumns(m_model.CustomMode() ? ColorListColumns::CustomColors : ColorListColumns::Chart);
-    if (change != ChartChange::ChartUnreadable) {
+    // A chart that cannot be read leaves the list as it was (under the chart columns).
+    if (modeChanged || change == ChartChange::ChartFilled || change == ChartChange::CustomEntered) {
+        SetColumns(m_model.CustomMode() ? ColorListColumns::CustomColors : ColorListColumns::Chart);
         ShowRows(m_model.List());
     }
 }
