@@ -118,11 +118,8 @@ const platform::TextEntry kEnglish[] = {
     {10530, "Error in loading DLL.\nData manager function is limited.\nReinstall the application to solve this problem."},
     {10531, "Are you sure you want to delete the selected Custom Color?"},
     {10532, "Missing the help file  ->  "},
-<<<<<<< HEAD
-    {10554, "Border and NormalSew can't edit by vertical layout. \nPlease set horizontal layout."},
-=======
     {10533, "The color cannot be changed. Multiple designs are selected."},
->>>>>>> colours17
+    {10554, "Border and NormalSew can't edit by vertical layout. \nPlease set horizontal layout."},
     {10558, "Sample files were not copied."},
     {10560, "\"Micro Gothic\" can only be used for \"M\" size."},
     {10561, "Changes will be applied next time program starts."},
