@@ -7,10 +7,19 @@ namespace {
 const platform::TextEntry kEnglish[] = {
     {100, "OLE initialization failed.  Make sure that the OLE libraries are the correct version."},
     {159, "Folders"},
+    {160, "Monogram"},
     {305, "Explorer"},
     {306, "Edit"},
 
-    // The shapes of the "Convert STX File" gallery, and the design browser's places and groups.
+    // Colour dialogs: list columns and row texts.
+    {10003, "Layer"},
+    {10004, "No."},
+    {10005, "Color Name"},
+    {10006, "Custom Color"},
+    {10008, "Thumbnail"},
+    {10009, "Information"},
+
+    // The shapes of the "Convert STX File" gallery, among them the design browser's places.
     {10100, "Straight"},
     {10101, "Tapering"},
     {10102, "Triangle"},
@@ -78,6 +87,28 @@ const platform::TextEntry kEnglish[] = {
     {10178, "100x100mm"},
     {10179, "274x274mm"},
 
+    // Stitch-font names (the Monogram pane's caption).
+    {10250, "Gothic"},
+    {10251, "Script"},
+    {10252, "Cheltenham"},
+    {10253, "Typist"},
+    {10254, "Bauhaus"},
+    {10255, "Hollowblock"},
+    {10256, "Galant"},
+    {10257, "Brush"},
+    {10258, "First Grade"},
+    {10259, "Jupiter"},
+    {10260, "Border"},
+    {10261, "Normal Sew"},
+    {10262, "2 Letters"},
+    {10263, "3 Letters"},
+    {10264, "шрифт1"},
+    {10265, "шрифт2"},
+    {10266, "шрифт3"},
+    {10267, "Mincho"},
+    {10268, "Micro Gothic"},
+    {10271, "Marumoji"},
+
     // Machine model names of the Model Selection list.
     {10312, "Model B / Model B Plus"},
     {10313, "Model C"},
@@ -106,19 +137,38 @@ const platform::TextEntry kEnglish[] = {
     {10507, "Straight stitch"},
     {10508, "Triple stitch"},
     {10509, "Zigzag stitch"},
+    {10512, "Number of the imported pattern exceeds the limit (%d patterns)."},
+    {10516, "Number of characters exceeds the limit (%d characters)."},
+    {10517, "Stitch counts exceed the limit (%d stitches)."},
+    {10518, "Number of layers (sections) exceeds the limit (%d layers)."},
+    {10519, "The embroidery design is larger than the hoop size."},
     {10521, "Failed to open the file."},
+    {10523, "The character (%c) cannot be converted."},
     {10530, "Error in loading DLL.\nData manager function is limited.\nReinstall the application to solve this problem."},
+    {10531, "Are you sure you want to delete the selected Custom Color?"},
     {10532, "Missing the help file  ->  "},
+    {10533, "The color cannot be changed. Multiple designs are selected."},
+    {10554, "Border and NormalSew can't edit by vertical layout. \nPlease set horizontal layout."},
     {10555, "Enter an integer between %d and %d."},
     {10556, "The size of design exceeds the selected hoop size.\nThe orientation of the design will be placed in landscape (horizontal)."},
     {10557, "The size of design exceeds the selected hoop size.\nThe orientation of the design will be placed in portrait (vertical)."},
     {10558, "Sample files were not copied."},
     {10559, "Failed to convert embroidery data."},
+    {10560, "\"Micro Gothic\" can only be used for \"M\" size."},
     {10561, "Changes will be applied next time program starts."},
     {10562, "Enter a value to set the connection point."},
     {10564, "This file version is not supported, so the file cannot be read."},
     {10565, "This stitch data cannot be converted to embroidery data."},
     {10566, "Enter a value from -10.0 to 10.0.\nYou can enter data up to the first decimal place."},
+    {10580, "The custom color file could not be read:\n%s\nIt has been kept as\n%s\nand a new file has been started."},
+    {10581, "The custom colors could not be saved:\n%s"},
+    {10582, "Please enter an integer between %d and %d."},
+
+    // Lettering: a font file or the DataFiles folder that cannot be used, and the caption of
+    // the Monogram pane in the Japanese interface.
+    {10590, "The font file (%s) cannot be read."},
+    {10591, "The DataFiles folder cannot be found."},
+    {10592, "日本語：明朝体 / アルファベット：%s"},
 
     {57344, "Brodaline"},
 };
