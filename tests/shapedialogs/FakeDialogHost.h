@@ -51,7 +51,7 @@ public:
         folders[std::u16string(name)] = std::u16string(folder);
     }
     bool IsJapaneseInterface() const override { return japanese; }
-    IOrdConvertedSink& ConvertedSink() override { return sink; }
+    IOrdConvertedSink& ConvertedSink() override { return frame ? *frame : sink; }
 
     std::optional<OrdHoop> hoop = OrdHoop{4, 2000, 2000};
     std::deque<std::optional<std::u16string>> answers;
@@ -59,4 +59,5 @@ public:
     std::map<std::u16string, std::u16string> folders;
     bool japanese = false;
     FakeConvertedSink sink;
+    IOrdConvertedSink* frame = nullptr;  // a stand-in frame that takes the designs instead
 };

@@ -11,12 +11,6 @@ TEST_F(DialogTest, EveryGalleryDialogShowsItsShape) {
         EXPECT_TRUE(dialog->Controller().CanConvert()) << type;
         char name[64];
         std::snprintf(name, sizeof name, "shape-%02d", type);
-        for (wxWindow* w : wxTopLevelWindows) {
-            printf("type %d: tlw '%s' shown=%d onscreen=%d pos=%d,%d size=%d,%d\n", type, (const char*)w->GetLabel().utf8_str(), w->IsShown(), w->IsShownOnScreen(), w->GetScreenPosition().x, w->GetScreenPosition().y, w->GetSize().x, w->GetSize().y);
-        }
-        dialog->Refresh();
-        dialog->Update();
-        guitest::Pump(400);
         EXPECT_TRUE(guitest::SaveScreenshot(dialog, name));
         TearDown();
     }
