@@ -8,6 +8,7 @@
 #include "Brodaline/shapeconv/OrdDiamondModel.h"
 #include "Brodaline/shapeconv/OrdPatternFiles.h"
 #include "Brodaline/shapeconv/OrdPolygonModel.h"
+#include "Brodaline/shapeconv/OrdRadialModel.h"
 #include "Brodaline/shapeconv/OrdStraightModel.h"
 #include "ControllerSupport.h"
 #include "embroidery/EmbData.h"
@@ -62,6 +63,34 @@ TEST(ShapeDialogController, StartsOnlyWithADocumentAndAConvertiblePattern) {
     EXPECT_EQ(good.controller.Caption(u"Convert STX File (Diamond)"), u"Convert STX File(Diamond)");
     good.host.japanese = true;
     EXPECT_EQ(good.controller.Caption(u""), u"\u901A\u5E38\u306C\u3044\u523A\u3057\u3085\u3046\u5909\u63DB (Diamond)");
+}
+
+TEST(ShapeDialogController, PatternsWithoutAWidthOrLengthBaseAreRefused) {
+    for (const std::size_t divisor : {std::size_t{0x30}, std::size_t{0x36}}) {
+        std::vector<std::uint8_t> stx = BuiltinStx(BUILTIN_STITCH_ZIGZAG);
+        stx[divisor] = stx[divisor + 1] = 0;
+        Diamond d(ORD_SHAPE_DIAMOND);
+        EXPECT_FALSE(d.Open(d.Write("zero.stx", stx))) << divisor;
+        EXPECT_EQ(d.Texts(), std::vector<std::u16string>{u"Failed to open the file."});
+    }
+}
+
+TEST(ShapeDialogController, AnotherPatternMeasuresTheSizeLimitsAgain) {
+    // The tripoint's tilted arms reach further with a wider band.
+    std::vector<std::uint8_t> wide = BuiltinStx(BUILTIN_STITCH_ZIGZAG);
+    wide[0x2E] = 0x58;  // 600 of 700: a band twice as wide
+    wide[0x2F] = 0x02;
+    DialogHarness<COrdRadialModel> fresh(ORD_SHAPE_TRIPOINT);
+    ASSERT_TRUE(fresh.Open(fresh.Write("wide.stx", wide)));
+    const auto limits = [](const COrdRadialModel& m) {
+        return std::vector<int>{m.m_minWidth, m.m_minHeight, m.m_maxWidth, m.m_maxHeight};
+    };
+
+    DialogHarness<COrdRadialModel> p(ORD_SHAPE_TRIPOINT);
+    ASSERT_TRUE(p.Open(p.Zigzag()));
+    EXPECT_NE(limits(p.model), limits(fresh.model));
+    ASSERT_TRUE(p.controller.OnDropFiles({p.Write("wide.stx", wide)}));
+    EXPECT_EQ(limits(p.model), limits(fresh.model));
 }
 
 TEST(ShapeDialogController, SpaceComboStepsAreFeedUnits) {

@@ -2,6 +2,8 @@
 // changing the template and the stitch.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include "Brodaline/shapeconv/OrdTemplateController.h"
 #include "Brodaline/shapeconv/OrdTemplateModel.h"
 #include "ControllerSupport.h"
@@ -132,6 +134,40 @@ TEST(TemplateDialog, ReeditReadsTheTemplateAgain) {
     moved.controller.StartReedit(record, stx);
     EXPECT_FALSE(moved.controller.Initialise(moved.area));
     EXPECT_EQ(moved.Texts(), std::vector<std::u16string>{u"Failed to open the file."});
+}
+
+TEST(TemplateDialog, ATemplatePathOfADesignIsOpenedOnlyWhenItIsARegularTemplateFile) {
+    TemplateHarness first;
+    ASSERT_TRUE(first.OpenTemplate(first.Template("path.vrw"), u"3._st"));
+    first.controller.OnConvert();
+    const std::vector<std::uint8_t>& image = first.host.sink.images.at(0);
+    const int words = ImageI32(image, 36);
+    tagOrdSetting record;
+    ASSERT_TRUE(ReadOrdSetting({image.data() + 104 + 2 * words, 1076}, record));
+    const std::vector<std::uint8_t> stx(image.begin() + 104 + 2 * words + 1076, image.end());
+
+    const std::filesystem::path pipe = first.folder.Path() / "pipe.vrw";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    const std::filesystem::path unsound = first.folder.Path() / "unsound.vrw";
+    TemplateBuilder builder;
+    builder.Line(0, 0, 1e6, 0);  // beyond the template's limits
+    ASSERT_TRUE(platform::WriteFileAtomic(unsound, builder.Build()));
+    for (const std::filesystem::path& path : {pipe, unsound, first.folder.Path()}) {
+        tagOrdSetting moved = record;
+        const std::u16string text = platform::PathToUtf16(path);
+        std::fill(std::begin(moved.templatePath), std::end(moved.templatePath), u'\0');
+        std::copy(text.begin(), text.end(), moved.templatePath);
+        TemplateHarness again;
+        again.controller.StartReedit(moved, stx);
+        EXPECT_FALSE(again.controller.Initialise(again.area)) << path;  // never waits on the pipe
+        EXPECT_EQ(again.Texts(), std::vector<std::u16string>{u"Failed to open the file."});
+    }
+
+    std::vector<std::uint8_t> zeroBase = BuiltinStx(BUILTIN_STITCH_ZIGZAG);
+    zeroBase[0x30] = zeroBase[0x31] = 0;
+    TemplateHarness zero;
+    EXPECT_FALSE(zero.OpenTemplate(zero.Template("path.vrw"), zero.Write("zero.stx", zeroBase)));
+    EXPECT_EQ(zero.Texts(), std::vector<std::u16string>{u"Failed to open the file."});
 }
 
 TEST(TemplateDialog, ChangingTheTemplate) {
