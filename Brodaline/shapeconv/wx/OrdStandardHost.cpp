@@ -22,8 +22,9 @@ wxString DialogFilter(std::u16string_view filter) {
 
 }  // namespace
 
-COrdStandardHost::COrdStandardHost(IOrdConvertedSink& sink, std::function<int()> activeHoopCode)
-    : m_sink(sink), m_activeHoopCode(std::move(activeHoopCode)) {}
+COrdStandardHost::COrdStandardHost(IOrdConvertedSink& sink, std::function<int()> activeHoopCode,
+                                   OpenFileRoutine openFile)
+    : m_sink(sink), m_activeHoopCode(std::move(activeHoopCode)), m_openFile(std::move(openFile)) {}
 
 std::optional<OrdHoop> COrdStandardHost::ActiveHoop() const {
     const int code = m_activeHoopCode ? m_activeHoopCode() : -1;
@@ -33,8 +34,11 @@ std::optional<OrdHoop> COrdStandardHost::ActiveHoop() const {
     return OrdHoop{code, hoop_rect_table[code].width, hoop_rect_table[code].height};
 }
 
-int COrdStandardHost::ShowOpenFileDialog(std::u16string& path, int, std::u16string_view filter,
+int COrdStandardHost::ShowOpenFileDialog(std::u16string& path, int mode, std::u16string_view filter,
                                          std::u16string_view title, wxWindow* owner) {
+    if (m_openFile) {
+        return m_openFile(path, mode, filter, title, owner);
+    }
     wxFileDialog dialog(owner, platform::ToWx(title), platform::ToWx(OrdFolderOf(path)), wxEmptyString,
                         DialogFilter(filter), wxFD_OPEN | wxFD_FILE_MUST_EXIST);
     if (dialog.ShowModal() != wxID_OK) {

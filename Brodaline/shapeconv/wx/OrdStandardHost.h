@@ -6,11 +6,15 @@
 #include "platform/SettingsStore.h"
 
 // The program's services as the shape dialogs reach them: the hoop of the active document
-// (from its hoop code, -1 without one), the common open-file dialog, the folder settings in
-// the settings store and the sink of the converted designs.
+// (from its hoop code, -1 without one), the program's open-file routine (the common open-file
+// dialog unless another is given), the folder settings in the settings store and the sink of
+// the converted designs.
 class COrdStandardHost : public IOrdDialogHost {
 public:
-    COrdStandardHost(IOrdConvertedSink& sink, std::function<int()> activeHoopCode);
+    using OpenFileRoutine = std::function<int(std::u16string& path, int mode, std::u16string_view filter,
+                                              std::u16string_view title, wxWindow* owner)>;
+
+    COrdStandardHost(IOrdConvertedSink& sink, std::function<int()> activeHoopCode, OpenFileRoutine openFile = nullptr);
 
     std::optional<OrdHoop> ActiveHoop() const override;
     int ShowOpenFileDialog(std::u16string& path, int mode, std::u16string_view filter, std::u16string_view title,
@@ -23,4 +27,5 @@ public:
 private:
     IOrdConvertedSink& m_sink;
     std::function<int()> m_activeHoopCode;
+    OpenFileRoutine m_openFile;
 };
