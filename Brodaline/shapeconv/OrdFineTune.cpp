@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <cstdio>
 
 bool IsValidFineTuneText(std::string_view text) {
@@ -65,7 +66,8 @@ void OrdFineTune::Reset() {
 }
 
 void OrdFineTune::Restore(double storedMm) {
-    m_fineTune = std::clamp(static_cast<int>(storedMm * 10), -100, 100);
+    // Clamped before it becomes an integer: a damaged record may hold any double, NaN too.
+    m_fineTune = std::isnan(storedMm) ? 0 : static_cast<int>(std::clamp(storedMm * 10, -100.0, 100.0));
     m_fineTuneText = FormatFineTune(m_fineTune);
 }
 

@@ -31,5 +31,6 @@ std::u16string OrdFileNameOf(std::u16string_view path);
 std::optional<std::vector<std::uint8_t>> ReadOrdFile(std::u16string_view path, std::size_t maxBytes);
 
 // The settings record of a converted design as a dialog may use it: every path ends by unit
-// 259 at the latest, and the choices of radio groups and the space index lie in their ranges.
+// 259 at the latest, the choices of radio groups and the space index lie in their ranges, and
+// the stored doubles (fine-tune, taper angles) are finite numbers a dialog can show.
 tagOrdSetting SanitizeReeditRecord(const tagOrdSetting& record);

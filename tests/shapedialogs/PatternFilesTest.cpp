@@ -4,6 +4,10 @@
 
 #include <sys/stat.h>
 
+#include <cmath>
+#include <limits>
+
+#include "Brodaline/shapeconv/OrdFineTune.h"
 #include "Brodaline/shapeconv/OrdPatternFiles.h"
 #include "ControllerSupport.h"
 
@@ -54,6 +58,9 @@ TEST(PatternFiles, ReeditRecordsAreClampedToWhatTheDialogsShow) {
     r.startTaperChoice = 4;
     r.endTaperChoice = -2;
     r.widthMirror = 5;
+    r.fineTune = std::nan("");
+    r.startAngle = -1e300;
+    r.endAngle = std::numeric_limits<double>::infinity();
     const tagOrdSetting s = SanitizeReeditRecord(r);
     EXPECT_EQ(std::u16string(s.stxPath).size(), ORD_MAX_PATH_LENGTH);
     EXPECT_EQ(std::u16string(s.templatePath).size(), ORD_MAX_PATH_LENGTH);
@@ -66,4 +73,16 @@ TEST(PatternFiles, ReeditRecordsAreClampedToWhatTheDialogsShow) {
     EXPECT_EQ(s.startTaperChoice, 3);
     EXPECT_EQ(s.endTaperChoice, 0);
     EXPECT_EQ(s.widthMirror, 1);
+    EXPECT_EQ(s.fineTune, 0.0);
+    EXPECT_EQ(s.startAngle, -1000.0);
+    EXPECT_EQ(s.endAngle, 30.0);
+}
+
+TEST(PatternFiles, AnyStoredFineTuneReopensAsAnAcceptedValue) {
+    for (const auto& [stored, tenths] : {std::pair{-4.46e304, -100}, {1e300, 100}, {std::nan(""), 0}, {-2.3, -23}}) {
+        OrdFineTune fine;
+        fine.Restore(stored);
+        EXPECT_EQ(fine.m_fineTune, tenths) << stored;
+        EXPECT_EQ(fine.Check(false), 0) << stored;
+    }
 }
