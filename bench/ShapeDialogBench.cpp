@@ -29,14 +29,6 @@ namespace {
 // The preview area of the family's dialogs at 96 dots per inch.
 constexpr OrdPreviewArea kArea{378, 348, 96 / 25.4};
 
-struct QuietView : IOrdDialogView {
-    void ReadControls() override {}
-    void WriteControls() override {}
-    void FocusEdit(int) override {}
-    void RefreshPreview() override {}
-    wxWindow* DialogWindow() override { return nullptr; }
-};
-
 // A satin band of 40 stitches per repeat: many stitches along every shape.
 std::vector<std::uint8_t> DenseSatin() {
     std::vector<shapetest::StxRecord> records{shapetest::Mark(3)};
@@ -101,7 +93,7 @@ void Keystroke(benchmark::State& state, COrdDialogController& controller, bool o
 void ShapeKeystroke(benchmark::State& state, int shapeType, bool dense, bool largest) {
     FakeDialogHost host;
     host.hoop = OrdHoop{4, 2000, 2000};
-    QuietView view;
+    QuietDialogView view;
     std::unique_ptr<COrdShapeModel> model = CreateShapeModel(shapeType, host.hoop->code);
     COrdDialogController controller(*model, host, view, nullptr);
     const std::vector<std::uint8_t> stx = dense ? DenseSatin() : shapetest::BuiltinStx(BUILTIN_STITCH_ZIGZAG);
@@ -117,7 +109,7 @@ void ShapeKeystroke(benchmark::State& state, int shapeType, bool dense, bool lar
 
 void TemplateKeystroke(benchmark::State& state, bool dense, bool largest) {
     FakeDialogHost host;
-    QuietView view;
+    QuietDialogView view;
     COrdTemplateModel model;
     COrdTemplateController controller(model, host, view, nullptr);
     TemplateBuilder builder;

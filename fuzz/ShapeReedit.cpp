@@ -13,18 +13,6 @@
 #include "shapeconv/ShapeTestSupport.h"
 #include "shapedialogs/FakeDialogHost.h"
 
-namespace {
-
-struct QuietView : IOrdDialogView {
-    void ReadControls() override {}
-    void WriteControls() override {}
-    void FocusEdit(int) override {}
-    void RefreshPreview() override {}
-    wxWindow* DialogWindow() override { return nullptr; }
-};
-
-}  // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     CEmbFile reader(EMB_FILE_OVZ);
     CEmbData design;
@@ -37,7 +25,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;  // templates name a file of their own; gallery shapes only
     }
     FakeDialogHost host;
-    QuietView view;
+    QuietDialogView view;
     COrdDialogController controller(*model, host, view, nullptr);
     controller.StartReedit(record, design.m_stxBytes);
     if (!controller.Initialise({120, 100, 3.0}, record.shapeType == ORD_SHAPE_STRAIGHT ||

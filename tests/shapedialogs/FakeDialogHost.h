@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "Brodaline/shapeconv/OrdDialogController.h"
 #include "Brodaline/shapeconv/OrdDialogHost.h"
 
 // The frame's side of WM_ORD_CONVERTED for tests: keeps a copy of every image handed over.
@@ -60,4 +61,13 @@ public:
     bool japanese = false;
     FakeConvertedSink sink;
     IOrdConvertedSink* frame = nullptr;  // a stand-in frame that takes the designs instead
+};
+
+// A dialog's window that shows nothing (benchmarks and fuzz targets).
+struct QuietDialogView : IOrdDialogView {
+    void ReadControls() override {}
+    void WriteControls() override {}
+    void FocusEdit(int) override {}
+    void RefreshPreview() override {}
+    wxWindow* DialogWindow() override { return nullptr; }
 };
