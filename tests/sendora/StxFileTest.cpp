@@ -8,51 +8,10 @@
 
 #include "DLL/Sendora/StxFile.h"
 #include "embroidery/RecordingCanvas.h"
+#include "tests/sendora/StxImages.h"
 #include "tests/support/TempFolder.h"
 
-namespace {
-
-using Bytes = std::vector<std::uint8_t>;
-
-struct Rec {
-    std::uint8_t b0;
-    std::uint8_t b1;
-};
-constexpr Rec S(int width, int feed) {
-    return {static_cast<std::uint8_t>(width), static_cast<std::uint8_t>(feed)};
-}
-constexpr Rec C(std::uint8_t code) {
-    return {0x80, code};
-}
-
-void PutU16(Bytes& b, std::size_t at, unsigned v) {
-    b[at] = static_cast<std::uint8_t>(v & 0xFF);
-    b[at + 1] = static_cast<std::uint8_t>(v >> 8);
-}
-
-// A file image: the header with the record count and scale fields, then the records.
-Bytes Image(const std::vector<Rec>& records, unsigned widthNum = 0, unsigned widthDen = 0, unsigned feedNum = 0,
-            unsigned feedDen = 0) {
-    Bytes b(68, 0);
-    PutU16(b, 36, 68);
-    PutU16(b, 40, static_cast<unsigned>(records.size()));
-    PutU16(b, 46, widthNum);
-    PutU16(b, 48, widthDen);
-    PutU16(b, 52, feedNum);
-    PutU16(b, 54, feedDen);
-    for (const Rec& r : records) {
-        b.insert(b.end(), {r.b0, r.b1, 0, 0});
-    }
-    return b;
-}
-
-// The pattern of the edge cases: two stitches, body start, two stitches, finish, three
-// stitches, end (ten records, half 4).
-std::vector<Rec> Pattern() {
-    return {S(2, 1), S(4, 2), C(3), S(6, 3), S(8, 4), C(0), S(1, 1), S(1, 1), S(1, 1), C(0xFF)};
-}
-
-} // namespace
+using namespace stximage;
 
 TEST(StxFile, ShortOrWrongFilesAreRefusedAndMarkedInvalid) {
     Bytes wrongHeader = Image(Pattern());
