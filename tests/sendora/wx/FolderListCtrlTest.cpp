@@ -13,6 +13,7 @@
 #include "DLL/Sendora/wx/FolderListCtrl.h"
 #include "platform/Paths.h"
 #include "platform/wx/WxText.h"
+#include "tests/embroidery/DesignBuilder.h"
 #include "tests/embroidery/FileTestUtil.h"
 #include "tests/sendora/StxImages.h"
 #include "tests/support/RecordingMessages.h"
@@ -28,8 +29,21 @@ void WriteBytes(const fs::path& path, const std::vector<std::uint8_t>& bytes) {
     std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), bytes.size());
 }
 
+// A star of two colours around the design's origin, as the program writes its designs.
 void WriteDesign(const fs::path& path, int type) {
-    auto design = filetest::SampleDesign(3, 30);
+    testutil::Words w;
+    w.Mv(0, 0).St(0, 0);
+    for (int arm = 0; arm < 8; ++arm) {
+        const int dx[] = {100, 70, 0, -70, -100, -70, 0, 70};
+        const int dy[] = {0, 70, 100, 70, 0, -70, -100, -70};
+        if (arm == 4) {
+            w.Col(0, 0);
+        }
+        w.St(dx[arm], dy[arm]).St(-dx[arm], -dy[arm]);
+    }
+    w.End();
+    auto design = testutil::MakeDesign(w, 2);
+    design->m_layers[1].m_colorIndex = 6;  // green after black
     WriteBytes(path, filetest::WriteImage(type, design.get()));
 }
 
