@@ -91,6 +91,18 @@ TEST(StxFile, WidthsAndFeedsScaleWithTruncatingDivisions) {
     EXPECT_EQ(unscaledFeed.m_points[1].y, 0);  // feed denominator 0: every feed is 0
 }
 
+TEST(StxFile, RunningFeedsOfAHostileFileStayBounded) {
+    // The largest feed scale and feed on every one of 30,000 stitches.
+    std::vector<Rec> records(30000, S(-127, 127));
+    records.insert(records.end(), {C(3), C(0), S(1, 1), S(1, 1), S(1, 1)});
+    CStxFile stx;
+    ASSERT_TRUE(stx.Read(Image(records, 65535, 1, 65535, 1)));
+    EXPECT_EQ(stx.m_points.back().y, 1'000'000'000);
+    EXPECT_EQ(stx.m_feedRange, 1'000'000'000);
+    const CStxFile::Point far = CStxFile::DrawPoint(stx.m_points.back(), 20, 6 - stx.m_feedMin);
+    EXPECT_EQ(far.y, 400'000'002);
+}
+
 TEST(StxFile, DrawingScalesToFortyPercentAndRoundsHalvesAwayFromZero) {
     EXPECT_EQ(CStxFile::DrawPoint({25, -13}, 20, 6), (CStxFile::Point{18, -3}));
     EXPECT_EQ(CStxFile::DrawPoint({-5, 5}, -3, 0), (CStxFile::Point{-3, 2}));

@@ -1,26 +1,34 @@
 #include "DLL/Sendora/wx/SendoraWx.h"
 
+#include <string_view>
+
 #include <wx/dialog.h>
-#include <wx/log.h>
+#include <wx/mstream.h>
+#include <wx/xml/xml.h>
 #include <wx/xrc/xmlres.h>
 
 #include "DLL/Sendora/SendoraTexts.h"
 #include "DLL/Sendora/TransferTypes.h"
 #include "platform/wx/WxText.h"
 
-void InitSendoraXrc();
+extern const std::string_view kSendoraXrc[];
+extern const int kSendoraXrcCount;
 
 wxXmlResource& SendoraXrc() {
+    // Kept for the life of the process: wx's XRC handlers hold no code of this library, so it
+    // may outlive an unload of the library.
     static wxXmlResource* resource = [] {
         auto* own = new wxXmlResource(wxXRC_NO_RELOADING);
         own->InitAllHandlers();
-        // The generated loader fills the current resource object: make it ours for the call.
-        // A second load of the library finds its templates' memory files still there from
-        // the first, with the same contents; wx's complaint about that is not shown.
-        wxLogNull quiet;
-        wxXmlResource* host = wxXmlResource::Set(own);
-        InitSendoraXrc();
-        wxXmlResource::Set(host);
+        for (int i = 0; i < kSendoraXrcCount; ++i) {
+            wxMemoryInputStream text(kSendoraXrc[i].data(), kSendoraXrc[i].size());
+            auto* document = new wxXmlDocument(text);
+            if (document->IsOk()) {
+                own->LoadDocument(document, wxString::Format("sendora%d.xrc", i));
+            } else {
+                delete document;
+            }
+        }
         return own;
     }();
     return *resource;

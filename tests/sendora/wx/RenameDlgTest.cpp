@@ -58,13 +58,14 @@ TEST(RenameDialog, RefusedNamesKeepItOpenAndTheAcceptedNameIsTrimmed) {
 }
 
 TEST(RenameDialog, TheEditStopsAt236Characters) {
-    CRenameDlg dialog(nullptr, u"");
+    CRenameDlg dialog(nullptr, std::u16string(235, u'a'));
     const int result = RunModalWith<CRenameDlg>(dialog, [](CRenameDlg& d) {
         d.Edit()->SetFocus();
-        guitest::Type(std::string(237, 'a'));
+        d.Edit()->SetInsertionPointEnd();
+        guitest::Type("bc");  // the 236th and the 237th character
         EXPECT_TRUE(guitest::WaitFor([&] { return d.Edit()->GetValue().length() >= 236; }));
         guitest::Pump(100);
-        EXPECT_EQ(d.Edit()->GetValue().length(), 236u);
+        EXPECT_EQ(d.Edit()->GetValue(), wxString(235, 'a') + "b");
         guitest::Click(d.FindWindow(wxID_CANCEL), wxPoint(10, 10));
         EXPECT_TRUE(guitest::WaitFor([&] { return !d.IsModal(); }));
     });
