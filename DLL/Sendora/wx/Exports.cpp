@@ -75,8 +75,3 @@ SENDORA_EXPORT int ManageStxDialog(void* parent, std::uint8_t deepFolders, int m
     CSendoraMessageScope messages(WindowOf(parent));
     return RunManageStxExport(parent, deepFolders, mode, kNoFileManager);
 }
-
-// The library's exit step: an installed language module is removed when the library goes.
-__attribute__((destructor)) static void SendoraExit() {
-    CSendoraApp::Get().ExitInstance();
-}

@@ -218,9 +218,14 @@ void CTransferDlg::RequestCancel() {
     if (m_ending || m_cancelRequested) {
         return;
     }
-    if (!m_started || (!m_worker.IsBusy() && m_progress.Finished())) {
-        // Nothing runs: the items stay undone (the worker never began, or it has ended).
+    if (!m_started) {
+        // The worker never began: the items stay undone.
         Finish(wxID_CANCEL);
+        return;
+    }
+    if (m_progress.Finished()) {
+        // The worker has ended; only the bar was still running.
+        Finish(m_result == TransferResult::Success ? wxID_OK : wxID_CANCEL);
         return;
     }
     // The worker stops at its next check and says so; the dialog ends then.
