@@ -101,7 +101,7 @@ TEST(PreviewPainter, DrawsTheDesignAtTheCanvasCentreWithGreenCentreLines) {
 
 TEST(MirrorPreview, MirrorsAndScrollsTheLineDrawing) {
     // 30 stitches 18 feed units apart, swinging between -10 and 10.
-    std::vector<StxRecord> records{Mark(3)};
+    std::vector<shapetest::StxRecord> records{Mark(3)};
     for (int i = 0; i < 30; ++i) {
         records.push_back(St(i % 2 == 0 ? 10 : -10, 18));
     }
