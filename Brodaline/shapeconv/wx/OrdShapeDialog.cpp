@@ -26,6 +26,7 @@
 #include "Brodaline/shapeconv/wx/OrdSpinArrows.h"
 #include "embroidery/RasterCanvas.h"
 #include "platform/Paths.h"
+#include "platform/wx/WxMessageService.h"
 #include "platform/wx/WxText.h"
 
 void InitShapeDialogTemplates();  // generated from the dialog templates
@@ -143,10 +144,19 @@ bool COrdShapeDialog::Initialise() {
 }
 
 int COrdShapeDialog::ShowModal() {
-    if (!Initialise()) {
-        return wxID_CANCEL;
+    // The dialog owns the message boxes it shows while it runs (a stand-in service of a test
+    // is left as it is).
+    platform::MessageService* previous = &platform::CurrentMessages();
+    platform::WxMessageService own;
+    if (dynamic_cast<platform::WxMessageService*>(previous) != nullptr) {
+        own.SetOwner(this);
+        platform::SetCurrentMessages(&own);
     }
-    return wxDialog::ShowModal();
+    const int result = Initialise() ? wxDialog::ShowModal() : wxID_CANCEL;
+    if (&platform::CurrentMessages() == &own) {
+        platform::SetCurrentMessages(previous);
+    }
+    return result;
 }
 
 bool COrdShapeDialog::ShowModeless() {
