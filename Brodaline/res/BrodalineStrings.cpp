@@ -6,8 +6,15 @@ namespace {
 
 const platform::TextEntry kEnglish[] = {
     {100, "OLE initialization failed.  Make sure that the OLE libraries are the correct version."},
+    {159, "Folders"},
     {305, "Explorer"},
     {306, "Edit"},
+
+    // The design browser's places and groups.
+    {10118, "Documents"},
+    {10121, "PC"},
+    {10123, "Folder"},
+    {10124, "Desktop"},
 
     // Hoop names and sizes.
     {10140, "Hoop H01"},

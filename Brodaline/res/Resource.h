@@ -6,8 +6,13 @@
 // built-in English table or in the language module that replaces it.
 enum BrodalineStringId : std::uint32_t {
     IDS_OLE_INIT_FAILED = 100,
+    IDS_FOLDERS = 159,
     IDS_EXPLORER = 305,
     IDS_EDIT = 306,
+    IDS_DOCUMENTS = 10118,
+    IDS_PC = 10121,
+    IDS_FOLDER = 10123,
+    IDS_DESKTOP = 10124,
     IDS_CONFIRM = 10500,
     IDS_WARNING = 10501,
     IDS_CONFIRM_DELETING = 10503,
