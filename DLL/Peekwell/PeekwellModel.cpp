@@ -131,7 +131,8 @@ std::u16string CPeekwellModel::ResultText(const std::u16string& chosenPath) cons
 }
 
 void CPeekwellModel::PreviewFile(const std::filesystem::path& path) {
-    if (path.empty()) {
+    std::error_code ec;
+    if (path.empty() || std::filesystem::is_directory(path, ec)) {
         return;
     }
     const int type = CEmbFile::GetFileType(path, EMB_LIBRARY_PREVIEW);

@@ -57,7 +57,7 @@ public:
 
     // The panel: grey, caption "Information", no text, no scroll bar.
     void ClearPreview();
-    // Dispatch by file type and extension; nothing for an empty path or another kind.
+    // Dispatch by file type and extension; nothing for an empty path, a folder or another kind.
     void PreviewFile(const std::filesystem::path& path);
     void PreviewDesign(const std::filesystem::path& path, int fileType);
     void PreviewLayout(const std::filesystem::path& path, int readMode);

@@ -3,6 +3,7 @@
 // Files for the preview tests, written with the project's own writers: bitmaps through
 // CDib::Write, designs through CEmbFile, layout files from a header, a bitmap and the edit
 // items CEmbFile writes, STX patterns and templates through the shape engine tests' builders.
+#include <cmath>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -144,8 +145,9 @@ inline Bytes SampleLayout() {
     return eld.Build();
 }
 
-// A zigzag pattern of `repeats` rounds, each two stitches wide, ending as the pattern rules ask.
-inline Bytes ZigzagPattern(int repeats, int widthValue = 900, int feed = 20) {
+// A pattern of `repeats` body stitches whose swings come from swingOf, between a lead-in and a
+// finish as the pattern rules ask.
+inline Bytes StitchPattern(int repeats, int widthValue, int feed, const std::function<int(int)>& swingOf) {
     StxBuilder stx;
     stx.defaultWidth = widthValue;
     stx.widthBase = 900;
@@ -153,10 +155,23 @@ inline Bytes ZigzagPattern(int repeats, int widthValue = 900, int feed = 20) {
     stx.patternLength = 100;
     stx.Stitch(0, 0).Stitch(20, feed).Mark(0x03);
     for (int i = 0; i < repeats; ++i) {
-        stx.Stitch(i % 2 == 0 ? 40 : 0, feed);
+        stx.Stitch(swingOf(i), feed);
     }
     stx.Mark(0x04).Stitch(20, feed).Mark(0x00).Stitch(0, feed).Stitch(20, feed).Stitch(0, feed).End();
     return stx.Build();
+}
+
+// A zigzag two stitches wide.
+inline Bytes ZigzagPattern(int repeats, int widthValue = 900, int feed = 20) {
+    return StitchPattern(repeats, widthValue, feed, [](int i) { return i % 2 == 0 ? 40 : 0; });
+}
+
+// Scallops: a dense zigzag whose width swells and shrinks.
+inline Bytes ScallopPattern(int repeats) {
+    return StitchPattern(repeats, 900, 3, [](int i) {
+        const int amplitude = static_cast<int>(std::lround(40 * std::fabs(std::sin(std::numbers::pi * i / 24))));
+        return i % 2 == 0 ? 22 : 22 - amplitude;
+    });
 }
 
 // A heart of two arcs and two lines, in one sub-path.
@@ -185,11 +200,11 @@ struct SampleFolder {
 };
 
 inline SampleFolder WriteSampleFolder(const std::filesystem::path& folder) {
-    SampleFolder files{folder / "flower.ovm+", folder / "layout.eld", folder / "zigzag.stx", folder / "heart.vrw"};
+    SampleFolder files{folder / "flower.ovm+", folder / "layout.eld", folder / "scallop.stx", folder / "heart.vrw"};
     auto design = samples::ShapeDesign(samples::Flower, 400, 3, 9);
     samples::WriteDesign(files.design, *design, 15);
     WriteFile(files.layout, SampleLayout());
-    WriteFile(files.pattern, ZigzagPattern(120));
+    WriteFile(files.pattern, ScallopPattern(120));
     WriteFile(files.outline, HeartTemplate());
     return files;
 }
