@@ -30,10 +30,7 @@ bool StxRecordsPresent(const std::uint8_t* bytes, std::size_t size) {
 }
 
 bool IsUsableStxImage(const std::uint8_t* bytes, std::size_t size) {
-    if (bytes == nullptr || size < STX_HEADER_SIZE) {
-        return false;
-    }
-    if (StxU16(bytes, STX_FORMAT_MARK) != STX_FORMAT_VALUE || StxU16(bytes, STX_RECORD_OFFSET) != STX_HEADER_SIZE) {
+    if (!StxRecordsPresent(bytes, size) || StxU16(bytes, STX_FORMAT_MARK) != STX_FORMAT_VALUE) {
         return false;
     }
     const std::uint64_t total = StxU32(bytes, STX_TOTAL_LENGTH);

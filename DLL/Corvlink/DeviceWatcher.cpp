@@ -12,7 +12,7 @@ bool Present(const std::filesystem::path& machine) {
 } // namespace
 
 CDeviceWatcher::CDeviceWatcher(std::filesystem::path machine, std::chrono::milliseconds interval, Report report)
-    : m_machine(std::move(machine)), m_interval(interval), m_report(std::move(report)) {
+    : m_machine(std::move(machine)), m_interval(interval), m_report(std::move(report)), m_present(Present(m_machine)) {
     m_thread = std::thread(&CDeviceWatcher::Poll, this);
 }
 
@@ -26,12 +26,11 @@ CDeviceWatcher::~CDeviceWatcher() {
 }
 
 void CDeviceWatcher::Poll() {
-    bool present = Present(m_machine);
     std::unique_lock lock(m_mutex);
     while (!m_wake.wait_for(lock, m_interval, [this] { return m_stop; })) {
         const bool now = Present(m_machine);
-        if (now != present) {
-            present = now;
+        if (now != m_present) {
+            m_present = now;
             m_report(now ? CORVLINK_DEVICE_ARRIVAL : CORVLINK_DEVICE_REMOVAL);
         }
     }

@@ -27,5 +27,6 @@ private:
     std::mutex m_mutex;
     std::condition_variable m_wake;
     bool m_stop = false;
+    bool m_present;  // as last seen; the first look is taken when the watch begins
     std::thread m_thread;
 };

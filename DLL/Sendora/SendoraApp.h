@@ -35,6 +35,8 @@ public:
 
 private:
     CSendoraApp();
+    // The library's exit step, when it is unloaded: an installed language module goes.
+    ~CSendoraApp() { ExitInstance(); }
 
     platform::ResourceTexts m_texts;
     int m_language = kEnglish;

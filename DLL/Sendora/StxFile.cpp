@@ -2,12 +2,15 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "Brodaline/shapeconv/StxPattern.h"
 #include "embroidery/Canvas.h"
 #include "platform/FileIO.h"
 
 namespace {
+
+constexpr std::int64_t kFeedLimit = 1'000'000'000;
 
 // Counts of the pattern's marks and how the walk over its records ended.
 struct StxWalk {
@@ -112,15 +115,17 @@ bool CStxFile::Parse(std::span<const std::uint8_t> bytes) {
                   walk.bodyEnds <= 1 && walk.foundFinish && walk.lastCode == STX_MARK_FINISH &&
                   walk.tailStitches >= 3);
 
-    // Point k carries the running feed before its own stitch's feed.
-    int running = 0;
+    // Point k carries the running feed before its own stitch's feed. A hostile file can run
+    // the sum past any size: it is kept within a billion units either way.
+    const auto bounded = [](std::int64_t v) { return static_cast<int>(std::clamp<std::int64_t>(v, -kFeedLimit, kFeedLimit)); };
+    std::int64_t running = 0;
     int feedMax = 0;
     m_feedMin = 0;
     for (std::size_t k = 0; k < widths.size(); ++k) {
-        m_points.push_back({widths[k], running});
+        m_points.push_back({widths[k], bounded(running)});
         running += feeds[k];
-        feedMax = std::max(feedMax, running);
-        m_feedMin = std::min(m_feedMin, running);
+        feedMax = std::max(feedMax, bounded(running));
+        m_feedMin = std::min(m_feedMin, bounded(running));
     }
     if (widths.empty()) {
         widths.push_back(0);
@@ -132,8 +137,9 @@ bool CStxFile::Parse(std::span<const std::uint8_t> bytes) {
 }
 
 CStxFile::Point CStxFile::DrawPoint(Point p, int xOffset, int yOffset) {
-    const auto scaled = [](int v) { return static_cast<int>(std::lround(v * 40 / 100.0)); };
-    return {scaled(p.x) + xOffset * 40 / 100, scaled(p.y) + yOffset * 40 / 100};
+    const auto scaled = [](int v) { return static_cast<int>(std::lround(v * 40.0 / 100.0)); };
+    const auto offset = [](int v) { return static_cast<int>(static_cast<std::int64_t>(v) * 40 / 100); };
+    return {scaled(p.x) + offset(xOffset), scaled(p.y) + offset(yOffset)};
 }
 
 void CStxFile::Draw(CCanvas& dc, int /*unused*/, int xOffset, int yOffset) const {

@@ -8,51 +8,10 @@
 
 #include "DLL/Sendora/StxFile.h"
 #include "embroidery/RecordingCanvas.h"
+#include "tests/sendora/StxImages.h"
 #include "tests/support/TempFolder.h"
 
-namespace {
-
-using Bytes = std::vector<std::uint8_t>;
-
-struct Rec {
-    std::uint8_t b0;
-    std::uint8_t b1;
-};
-constexpr Rec S(int width, int feed) {
-    return {static_cast<std::uint8_t>(width), static_cast<std::uint8_t>(feed)};
-}
-constexpr Rec C(std::uint8_t code) {
-    return {0x80, code};
-}
-
-void PutU16(Bytes& b, std::size_t at, unsigned v) {
-    b[at] = static_cast<std::uint8_t>(v & 0xFF);
-    b[at + 1] = static_cast<std::uint8_t>(v >> 8);
-}
-
-// A file image: the header with the record count and scale fields, then the records.
-Bytes Image(const std::vector<Rec>& records, unsigned widthNum = 0, unsigned widthDen = 0, unsigned feedNum = 0,
-            unsigned feedDen = 0) {
-    Bytes b(68, 0);
-    PutU16(b, 36, 68);
-    PutU16(b, 40, static_cast<unsigned>(records.size()));
-    PutU16(b, 46, widthNum);
-    PutU16(b, 48, widthDen);
-    PutU16(b, 52, feedNum);
-    PutU16(b, 54, feedDen);
-    for (const Rec& r : records) {
-        b.insert(b.end(), {r.b0, r.b1, 0, 0});
-    }
-    return b;
-}
-
-// The pattern of the edge cases: two stitches, body start, two stitches, finish, three
-// stitches, end (ten records, half 4).
-std::vector<Rec> Pattern() {
-    return {S(2, 1), S(4, 2), C(3), S(6, 3), S(8, 4), C(0), S(1, 1), S(1, 1), S(1, 1), C(0xFF)};
-}
-
-} // namespace
+using namespace stximage;
 
 TEST(StxFile, ShortOrWrongFilesAreRefusedAndMarkedInvalid) {
     Bytes wrongHeader = Image(Pattern());
@@ -130,6 +89,18 @@ TEST(StxFile, WidthsAndFeedsScaleWithTruncatingDivisions) {
     CStxFile unscaledFeed;
     ASSERT_TRUE(unscaledFeed.Read(Image({S(2, 5), S(2, 5), C(0)}, 30, 20, 2, 0)));
     EXPECT_EQ(unscaledFeed.m_points[1].y, 0);  // feed denominator 0: every feed is 0
+}
+
+TEST(StxFile, RunningFeedsOfAHostileFileStayBounded) {
+    // The largest feed scale and feed on every one of 30,000 stitches.
+    std::vector<Rec> records(30000, S(-127, 127));
+    records.insert(records.end(), {C(3), C(0), S(1, 1), S(1, 1), S(1, 1)});
+    CStxFile stx;
+    ASSERT_TRUE(stx.Read(Image(records, 65535, 1, 65535, 1)));
+    EXPECT_EQ(stx.m_points.back().y, 1'000'000'000);
+    EXPECT_EQ(stx.m_feedRange, 1'000'000'000);
+    const CStxFile::Point far = CStxFile::DrawPoint(stx.m_points.back(), 20, 6 - stx.m_feedMin);
+    EXPECT_EQ(far.y, 400'000'002);
 }
 
 TEST(StxFile, DrawingScalesToFortyPercentAndRoundsHalvesAwayFromZero) {

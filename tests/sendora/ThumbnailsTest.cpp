@@ -1,5 +1,6 @@
 // The large pictures of the folder lists: framed, check boxes laid over the corner, and a
 // design's picture the same size whatever its extents say.
+#include <algorithm>
 #include <climits>
 
 #include <gtest/gtest.h>
@@ -7,6 +8,7 @@
 #include "DLL/Sendora/StxFile.h"
 #include "DLL/Sendora/Thumbnails.h"
 #include "embroidery/EmbData.h"
+#include "tests/embroidery/DesignBuilder.h"
 
 namespace {
 
@@ -31,6 +33,33 @@ TEST(Thumbnails, ADesignPictureIsBoundedWhateverItsExtentsSay) {
     EXPECT_EQ(picture.Width(), kThumbnailSide);
     EXPECT_EQ(picture.Height(), kThumbnailSide);
     EXPECT_TRUE(Framed(picture));
+}
+
+TEST(Thumbnails, ADesignReachesEightyPercentOfTheHalfSide) {
+    // A square outline 200 units wide around the origin.
+    testutil::Words w;
+    w.Mv(-100, -100).St(0, 0).St(100, 0).St(100, 0).St(0, 100).St(0, 100).St(-100, 0).St(-100, 0).St(0, -100)
+        .St(0, -100).End();
+    auto design = testutil::MakeDesign(w);
+    design->m_layers[0].m_colorIndex = 1;
+    design->RecalcExtents();
+    const CRasterCanvas picture = DrawDesignThumbnail(*design);
+    int left = kThumbnailSide, right = -1, top = kThumbnailSide, bottom = -1;
+    for (int y = 1; y < kThumbnailSide - 1; ++y) {
+        for (int x = 1; x < kThumbnailSide - 1; ++x) {
+            if (picture.Pixel(x, y) != picture.Pixel(2, 2)) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+        }
+    }
+    // 80 % of the half side of 24 pixels is 19.2: the outline runs from 24 - 19 to 24 + 19.
+    EXPECT_NEAR(left, 5, 1);
+    EXPECT_NEAR(right, 43, 1);
+    EXPECT_NEAR(top, 5, 1);
+    EXPECT_NEAR(bottom, 43, 1);
 }
 
 TEST(Thumbnails, CheckBoxesAreLaidOverTheCornerWithWhiteTransparent) {
