@@ -4,19 +4,20 @@
 
 #include "embroidery/Canvas.h"
 
-// Hands the renderer's device units on to another canvas scaled by a factor (rounded half
-// away from zero), so a design of any size can be drawn straight at a picture's size.
+// Draws on another canvas with every point multiplied by a factor (rounded half away from
+// zero): the pixels of 0.1 mm on the screen, as a device context in a 0.1 mm mapping mode
+// would do, or whatever brings a design of any size straight to a picture's size.
 class CScaledCanvas : public CCanvas {
 public:
-    CScaledCanvas(CCanvas& to, double scale) : m_to(to), m_scale(scale) {}
+    CScaledCanvas(CCanvas& target, double pixelsPerUnit) : m_target(target), m_scale(pixelsPerUnit) {}
 
-    tagCanvasPen SelectPen(const tagCanvasPen& pen) override { return m_to.SelectPen(pen); }
-    void MoveTo(int x, int y) override { m_to.MoveTo(Scaled(x), Scaled(y)); }
-    void LineTo(int x, int y) override { m_to.LineTo(Scaled(x), Scaled(y)); }
+    tagCanvasPen SelectPen(const tagCanvasPen& pen) override { return m_target.SelectPen(pen); }
+    void MoveTo(int x, int y) override { m_target.MoveTo(Scale(x), Scale(y)); }
+    void LineTo(int x, int y) override { m_target.LineTo(Scale(x), Scale(y)); }
 
 private:
-    int Scaled(int v) const { return static_cast<int>(std::lround(v * m_scale)); }
+    int Scale(int v) const { return static_cast<int>(std::lround(v * m_scale)); }
 
-    CCanvas& m_to;
+    CCanvas& m_target;
     double m_scale;
 };

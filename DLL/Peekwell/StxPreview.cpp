@@ -1,5 +1,8 @@
 #include "DLL/Peekwell/StxPreview.h"
 
+#include <algorithm>
+#include <cstdint>
+
 #include "Brodaline/shapeconv/StxPattern.h"
 #include "DLL/Peekwell/PreviewBitmap.h"
 #include "DLL/Sendora/StxFile.h"
@@ -10,6 +13,7 @@ namespace {
 constexpr int kPlainWidthValue = 900;
 constexpr int kLeftMargin = 50;
 constexpr int kTopMargin = 6;
+constexpr std::int64_t kFarAway = 1'000'000'000;
 
 int HeaderValue(const CStxFile& stx, std::size_t offset) {
     return StxU16(stx.m_header.data(), offset);
@@ -54,9 +58,14 @@ void DrawStxPattern(const CStxFile& stx, CPreviewBitmap& picture, int xOffset, i
     canvas.SetOrigin(0, 0);
     canvas.SetYUp(false);
     canvas.SelectPen({0x000000, 1, CANVAS_PEN_SOLID});
-    canvas.MoveTo(stx.m_points.front().x + xOffset, stx.m_points.front().y + yOffset);
+    // A hostile pattern's feeds run far past the picture: the sums are taken in 64 bits and
+    // kept within reach of the canvas, which clips what lies outside.
+    const auto at = [](int value, int offset) {
+        return static_cast<int>(std::clamp<std::int64_t>(static_cast<std::int64_t>(value) + offset, -kFarAway, kFarAway));
+    };
+    canvas.MoveTo(at(stx.m_points.front().x, xOffset), at(stx.m_points.front().y, yOffset));
     for (std::size_t k = 1; k < stx.m_points.size(); ++k) {
-        canvas.LineTo(stx.m_points[k].x + xOffset, stx.m_points[k].y + yOffset);
+        canvas.LineTo(at(stx.m_points[k].x, xOffset), at(stx.m_points[k].y, yOffset));
     }
     picture.Paste(canvas, 0, 0);
 }

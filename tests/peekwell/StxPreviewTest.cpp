@@ -146,3 +146,23 @@ TEST(StxPreview, TheNextFileStartsAtTheTopWithoutTheScrollBar) {
     EXPECT_FALSE(model.Scroll().shown);
     EXPECT_EQ(model.Scroll().position, 0);  // the design shows from the top of the picture
 }
+
+TEST(StxPreview, AHostilePatternsFeedsStayDrawable) {
+    // Feeds of 65535 x 10 x 127 / 10 each: the running sum goes as far up as it may be
+    // kept, then as far down, so the picture's offset and the points are both at their ends.
+    StxBuilder b;
+    b.defaultLength = 65535;
+    b.patternLength = 1;
+    for (int i = 0; i < 200; ++i) {
+        b.Stitch(0, -127);
+    }
+    for (int i = 0; i < 500; ++i) {
+        b.Stitch(i % 2 == 0 ? 40 : 0, 127);
+    }
+    b.End();
+    const CStxFile stx = Read(b.Build());
+    CPreviewBitmap picture(100, 300, 0xFFFFFF);
+    DrawStxPattern(stx, picture, StxXOffset(stx), StxYOffset(stx));
+    EXPECT_GE(StxYOffset(stx), 6);
+    EXPECT_GE(LeftmostInk(picture), 0);  // the first stitches still show
+}
