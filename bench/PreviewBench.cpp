@@ -44,7 +44,8 @@ struct LargeFiles {
         for (auto& d : designs) {
             eld.designs.push_back(d.get());
         }
-        eld.picture = peekwelltest::BitmapBytes(1024, 768, 24, [](int x, int y) { return 0x010101u * ((x ^ y) & 0xFF); });
+        const auto grey = [](int x, int y) { return 0x010101u * ((x ^ y) & 0xFF); };
+        eld.picture = peekwelltest::BitmapBytes(1024, 768, 24, grey);
         peekwelltest::WriteFile(layout, eld.Build());
 
         peekwelltest::WriteFile(pattern, peekwelltest::ScallopPattern(2000));

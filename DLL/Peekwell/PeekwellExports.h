@@ -23,9 +23,10 @@ using PeekwellChangeLanguageFn = int(int languageId);
 // string table's form ("Text|*.a;*.b|...||"). flags: kPeekwellOverwritePrompt asks before a
 // save replaces a file, kPeekwellFileMustExist refuses a name that does not exist. parent: the
 // owner window or null. Returns 1 (OK) or 2 (cancelled, or nothing could be returned).
-using PeekwellDialogFn = int(int openDialog, int metric, int mode, char16_t* pathBuffer, int pathBufferBytes,
-                             const char16_t* title, const char16_t* defaultExtension, const char16_t* fileName,
-                             std::uint32_t flags, const char16_t* filter, wxWindow* parent);
+using PeekwellDialogFn = int(int openDialog, int metric, int mode, char16_t* pathBuffer,
+                             std::uint32_t pathBufferBytes, const char16_t* title, const char16_t* defaultExtension,
+                             const char16_t* fileName, std::uint32_t flags, const char16_t* filter,
+                             wxWindow* parent);
 }
 
 inline constexpr const char* kPeekwellLibraryName = "Peekwell";

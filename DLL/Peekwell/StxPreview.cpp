@@ -61,7 +61,8 @@ void DrawStxPattern(const CStxFile& stx, CPreviewBitmap& picture, int xOffset, i
     // A hostile pattern's feeds run far past the picture: the sums are taken in 64 bits and
     // kept within reach of the canvas, which clips what lies outside.
     const auto at = [](int value, int offset) {
-        return static_cast<int>(std::clamp<std::int64_t>(static_cast<std::int64_t>(value) + offset, -kFarAway, kFarAway));
+        const std::int64_t sum = static_cast<std::int64_t>(value) + offset;
+        return static_cast<int>(std::clamp<std::int64_t>(sum, -kFarAway, kFarAway));
     };
     canvas.MoveTo(at(stx.m_points.front().x, xOffset), at(stx.m_points.front().y, yOffset));
     for (std::size_t k = 1; k < stx.m_points.size(); ++k) {

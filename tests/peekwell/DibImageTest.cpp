@@ -65,7 +65,8 @@ TEST(DibImage, DecodesEveryDepthTopRowFirst) {
 }
 
 TEST(DibImage, AnIndexPastTheTableIsBlack) {
-    const auto image = Decode(BitmapBytes(2, 1, 8, [](int x, int) { return x == 0 ? 1u : 200u; }, {0xFFFFFF, 0x00FF00}));
+    const auto indexOf = [](int x, int) { return x == 0 ? 1u : 200u; };
+    const auto image = Decode(BitmapBytes(2, 1, 8, indexOf, {0xFFFFFF, 0x00FF00}));
     ASSERT_TRUE(image);
     EXPECT_EQ(image->pixels[0], 0x00FF00u);
     EXPECT_EQ(image->pixels[1], 0u);

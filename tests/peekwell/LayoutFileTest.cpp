@@ -67,7 +67,11 @@ TEST(LayoutFile, RefusesEachBrokenRuleWithItsError) {
         {"negative thumbnail", [](EldBuilder& e) { e.thumbnailSize = -2; }, CLayoutFile::LAYOUT_ERR_SIZE},
         {"thumbnail past word 0", [](EldBuilder& e) { e.word0 = 200; e.thumbnailSize = 197; },
          CLayoutFile::LAYOUT_ERR_SIZE},
-        {"thumbnail past the file", [](EldBuilder& e) { e.designs.clear(); e.thumbnailSize = static_cast<std::int32_t>(e.picture.size()) + 1; },
+        {"thumbnail past the file",
+         [](EldBuilder& e) {
+             e.designs.clear();
+             e.thumbnailSize = static_cast<std::int32_t>(e.picture.size()) + 1;
+         },
          CLayoutFile::LAYOUT_ERR_SIZE},
         {"no design list", [](EldBuilder& e) { e.designs.clear(); }, CLayoutFile::LAYOUT_ERR_DESIGNS},
         {"design list cut", [](EldBuilder& e) { e.thumbnailSize = static_cast<std::int32_t>(e.picture.size()) + 8; },

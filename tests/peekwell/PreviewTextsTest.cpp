@@ -27,7 +27,8 @@ TEST(PreviewTexts, NumbersAreWrittenAsPrintfWouldInTheCLocale) {
 TEST(PreviewTexts, StitchInformationInMillimetresAndInches) {
     const tagPreviewText mm = StitchInformation(1200, 3, 100, 55.5, true);
     EXPECT_EQ(mm.caption, u"Stitch Information");
-    EXPECT_EQ(mm.text, u"Total Stitches\n1200 stitches\n\nTotal Colors\n3 colors\n\nSize of Design\n100.0 x 55.5 mm\n\n");
+    EXPECT_EQ(mm.text,
+              u"Total Stitches\n1200 stitches\n\nTotal Colors\n3 colors\n\nSize of Design\n100.0 x 55.5 mm\n\n");
     // 100 mm is 3.94 inches, shown with one decimal here.
     const tagPreviewText inch = StitchInformation(1, 1, 100, 25.4, false);
     EXPECT_EQ(inch.text, u"Total Stitches\n1 stitch\n\nTotal Colors\n1 color\n\nSize of Design\n3.9 x 1.0 inch\n\n");
@@ -67,8 +68,8 @@ TEST(PreviewTexts, LayoutStxAndTemplateTexts) {
     EXPECT_EQ(LayoutInformation(100, 100, 1, true).text,
               u"\nLayout Mode\n\nSheet Size 100 x 100\n\n1 design\n\nRead error\n");
     EXPECT_EQ(StxInformation(15, 430, 250),
-              (tagPreviewText{u"Information",
-                              u"Total Stitches\n15 stitches\n\nStitch Width(Auto)\n4.3 mm\n\nStitch Length(Auto)\n2.5 mm\n\n"}));
+              (tagPreviewText{u"Information", u"Total Stitches\n15 stitches\n\nStitch Width(Auto)\n4.3 mm\n\n"
+                                              u"Stitch Length(Auto)\n2.5 mm\n\n"}));
     EXPECT_EQ(TemplateInformation(61, 41, true).text, u"Template Size\n61.0 x 41.0 mm\n\n");
     EXPECT_EQ(TemplateInformation(61, 41, false).text, u"Template Size\n2.4 x 1.6 inch\n\n");
 }

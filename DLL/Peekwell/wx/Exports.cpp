@@ -26,7 +26,7 @@ extern "C" PEEKWELL_EXPORT int ChangeLanguage(int languageId) {
 }
 
 extern "C" PEEKWELL_EXPORT int PeekwellDialog(int openDialog, int metric, int mode, char16_t* pathBuffer,
-                                              int pathBufferBytes, const char16_t* title,
+                                              std::uint32_t pathBufferBytes, const char16_t* title,
                                               const char16_t* defaultExtension, const char16_t* fileName,
                                               std::uint32_t flags, const char16_t* filter, wxWindow* parent) {
     try {

@@ -131,7 +131,8 @@ void CPeekwellDialog::BindEvents() {
     }
     const int choices[] = {STITCH_CHOICE_STRAIGHT, STITCH_CHOICE_TRIPLE, STITCH_CHOICE_ZIGZAG};
     for (int i = 0; i < 3; ++i) {
-        m_stitchButtons[i]->Bind(wxEVT_BUTTON, [this, choice = choices[i]](wxCommandEvent&) { OnStitchButton(choice); });
+        m_stitchButtons[i]->Bind(wxEVT_BUTTON,
+                                 [this, choice = choices[i]](wxCommandEvent&) { OnStitchButton(choice); });
     }
     wxDialog::Bind(wxEVT_BUTTON, &CPeekwellDialog::OnOk, this, wxID_OK);
 }

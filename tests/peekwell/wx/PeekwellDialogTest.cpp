@@ -47,14 +47,16 @@ TEST_F(PeekwellDialogTest, EachSampleShowsItsPreviewAndOkReturnsIt) {
     const Case cases[] = {
         {0, m_samples.design, "Stitch Information", "Total Colors\n3 colors", "peekwell-design"},
         {3, m_samples.layout, "Layout Information", "Sheet Size 297 x 210\n\n2 designs", "peekwell-layout"},
-        {2, m_samples.pattern, "Information", "Total Stitches\n126 stitches\n\nStitch Width(Auto)\n8.8 mm", "peekwell-stx"},
+        {2, m_samples.pattern, "Information", "Total Stitches\n126 stitches\n\nStitch Width(Auto)\n8.8 mm",
+         "peekwell-stx"},
         {2, m_samples.outline, "Information", "Template Size\n60.0 x 55.0 mm", "peekwell-template"},
     };
     for (const Case& c : cases) {
         const std::string name = c.file.filename().string();
         WhenShown([&](wxDialog& dialog) {
             ClickFile(dialog, name);
-            EXPECT_TRUE(guitest::WaitFor([&] { return Caption(dialog) == c.caption; })) << name << ": " << Caption(dialog);
+            EXPECT_TRUE(guitest::WaitFor([&] { return Caption(dialog) == c.caption; }))
+                << name << ": " << Caption(dialog);
             EXPECT_TRUE(Contains(InfoText(dialog), c.text)) << name << ":\n" << InfoText(dialog);
             EXPECT_GT(PictureInk(dialog), 100) << name;
             EXPECT_TRUE(guitest::SaveScreenshot(&dialog, c.screenshot));
@@ -157,8 +159,11 @@ TEST_F(PeekwellDialogTest, ATallPatternScrolls) {
         EXPECT_TRUE(guitest::WaitFor([&] { return scroll->GetThumbPosition() > 0; }));
         guitest::Pump(100);
         const wxImage moved = guitest::GrabWindow(frame);
-        EXPECT_NE(std::vector<unsigned char>(top.GetData(), top.GetData() + top.GetWidth() * top.GetHeight() * 3),
-                  std::vector<unsigned char>(moved.GetData(), moved.GetData() + moved.GetWidth() * moved.GetHeight() * 3));
+        const auto bytes = [](const wxImage& image) {
+            return std::vector<unsigned char>(image.GetData(),
+                                              image.GetData() + image.GetWidth() * image.GetHeight() * 3);
+        };
+        EXPECT_NE(bytes(top), bytes(moved));
         EXPECT_TRUE(guitest::SaveScreenshot(&dialog, "peekwell-stx-scrolled"));
         // The next file starts at the top without the scroll bar.
         ClickFile(dialog, "flower.ovm+");

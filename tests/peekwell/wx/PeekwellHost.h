@@ -53,11 +53,13 @@ struct Call {
     std::u16string Text() const { return std::u16string(buffer.data()); }
 };
 
-inline Call ShowDialog(int mode, const std::u16string& folder, const char16_t* filter = u"All files|*||", int metric = 1) {
+inline Call ShowDialog(int mode, const std::u16string& folder, const char16_t* filter = u"All files|*||",
+                       int metric = 1) {
     Call call;
     std::copy(folder.begin(), folder.end(), call.buffer.begin());
-    call.result = Loaded().dialog(1, metric, mode, call.buffer.data(), static_cast<int>(sizeof call.buffer), u"Open",
-                                  nullptr, nullptr, 0x200006, filter, nullptr);
+    const auto bytes = static_cast<std::uint32_t>(sizeof call.buffer);
+    call.result = Loaded().dialog(1, metric, mode, call.buffer.data(), bytes, u"Open", nullptr, nullptr, 0x200006,
+                                  filter, nullptr);
     return call;
 }
 
