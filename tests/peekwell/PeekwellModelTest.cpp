@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <sys/stat.h>
 
 #include "DLL/Peekwell/PeekwellModel.h"
 #include "DLL/Peekwell/PreviewPictures.h"
@@ -188,6 +189,22 @@ TEST_F(PeekwellModelTest, DesignsWithoutAHoopShowTheirOwnReach) {
     auto tiny = samples::ShapeDesign(samples::Square, 20);
     EXPECT_EQ(DesignHalfSize(*tiny, 50), (tagHalfSize{140, 140}));
     EXPECT_EQ(DesignHalfSize(*tiny, -1), (tagHalfSize{140, 140}));
+    // Whatever a file says of its reach, the picture is the panel's size.
+    design->m_extents = {2'000'000'000, 2'000'000'000, 2'000'000'000, 2'000'000'000};
+    design->m_dirty = false;
+    EXPECT_EQ(DesignHalfSize(*design, EMB_HOOP_NONE).width, 2'000'000'000);
+    CPreviewBitmap panel(200, 600, kClearedPanelColor);
+    DrawDesignPicture(*design, EMB_HOOP_NONE, panel, 200, 200);
+    EXPECT_EQ(panel.Pixel(0, 0), kWhite);
+    EXPECT_EQ(panel.Pixel(0, 200), kClearedPanelColor);
+}
+
+TEST_F(PeekwellModelTest, APipeIsNeverWaitedOn) {
+    const auto pipe = Path("waiting.ovm+");
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    CPeekwellModel model(1, PEEKWELL_MODE_STITCH_INFO, kFrame, kFrame);
+    model.OnFileNameChange(pipe);  // returns at once: nothing writes to the pipe
+    EXPECT_EQ(model.Text(), (tagPreviewText{u"Information", u"Read error\n"}));
 }
 
 TEST_F(PeekwellModelTest, VqsFilesReadAsOvzAndLightDesignsLieOnGrey) {

@@ -60,6 +60,11 @@ TEST(TemplateOutline, AFiftyMillimetreLineGivesFiftyOnePointsAndTheEndMarker) {
     EXPECT_TRUE(IsOutlineMarker(o.points[51]));
     EXPECT_TRUE(IsOutlineMarker(o.points[52]));
     EXPECT_EQ(o.box, (tagOutlineBox{0, 0, 50, 0}));
+    // Without a break flag only the end marker follows.
+    const Outline plain = Sample(TemplateBuilder().Line(0, 0, 50, 0, 0).Build());
+    ASSERT_EQ(plain.points.size(), 51u + 1u);
+    EXPECT_TRUE(IsOutlineMarker(plain.points.back()));
+    EXPECT_EQ(Markers(plain), 1u);
 }
 
 TEST(TemplateOutline, ABreakFlagSplitsTheOutlineAndRestartsTheDistance) {

@@ -79,6 +79,11 @@ TEST_F(PeekwellDialogTest, ModeFiveEndsWithABuiltInStitch) {
     const Call call = ShowDialog(5, Folder(), u"Created Stitch (*.stx)|*.stx||");
     EXPECT_EQ(call.result, kPeekwellOk);
     EXPECT_EQ(call.Text(), u"2._st");
+    // With no file selected at all.
+    WhenShown([&](wxDialog& dialog) { ClickButton(dialog.FindWindow(XRCID("IDC_ZIGZAG_STITCH"))); });
+    const Call zigzag = ShowDialog(5, Folder());
+    EXPECT_EQ(zigzag.result, kPeekwellOk);
+    EXPECT_EQ(zigzag.Text(), u"3._st");
     // The buttons are there in mode 5 only.
     for (int mode : {0, 2, 3}) {
         WhenShown([&](wxDialog& dialog) {
@@ -98,6 +103,26 @@ TEST_F(PeekwellDialogTest, CancelEmptiesTheBufferAndADoubleClickChooses) {
     const Call chosen = ShowDialog(2, Folder());
     EXPECT_EQ(chosen.result, kPeekwellOk);
     EXPECT_EQ(chosen.Text(), platform::PathToUtf16(m_samples.outline));
+}
+
+TEST_F(PeekwellDialogTest, EnteringAFolderClearsThePanel) {
+    std::filesystem::create_directory(m_folder.Path() / "more");
+    std::filesystem::copy_file(m_samples.outline, m_folder.Path() / "more" / "inside.vrw");
+    WhenShown([&](wxDialog& dialog) {
+        ClickFile(dialog, "flower.ovm+");
+        EXPECT_TRUE(guitest::WaitFor([&] { return PictureInk(dialog) > 100; }));
+        ClickFile(dialog, "more", true);
+        EXPECT_TRUE(guitest::WaitFor([&] { return Files(dialog)->GetFileList()->FindItem(-1, "inside.vrw") >= 0; }));
+        EXPECT_EQ(PictureInk(dialog), 0);
+        EXPECT_EQ(Caption(dialog), "Information");
+        EXPECT_EQ(InfoText(dialog), "");
+        ClickFile(dialog, "inside.vrw");
+        EXPECT_TRUE(guitest::WaitFor([&] { return Contains(InfoText(dialog), "Template Size"); }));
+        ClickButton(dialog.FindWindow(wxID_OK));
+    });
+    const Call call = ShowDialog(2, Folder());
+    EXPECT_EQ(call.result, kPeekwellOk);
+    EXPECT_EQ(call.Text(), platform::PathToUtf16(m_folder.Path() / "more" / "inside.vrw"));
 }
 
 TEST_F(PeekwellDialogTest, APathLongerThanTheBufferIsNotReturned) {
