@@ -1,5 +1,7 @@
 // The preview library's two exports. They run inside the program's own wxWidgets application
 // (the library makes none of its own) and never let an exception out.
+#include <type_traits>
+
 #include <wx/app.h>
 
 #include "DLL/Peekwell/PathBuffer.h"

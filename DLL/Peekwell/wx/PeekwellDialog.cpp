@@ -124,9 +124,9 @@ void CPeekwellDialog::BindEvents() {
     m_files->Bind(wxEVT_FILECTRL_FOLDERCHANGED, &CPeekwellDialog::OnFolderChanged, this);
     m_files->Bind(wxEVT_FILECTRL_FILEACTIVATED, &CPeekwellDialog::OnFileActivated, this);
     m_previewCheck->Bind(wxEVT_CHECKBOX, &CPeekwellDialog::OnPreviewClicked, this);
-    for (const auto& type : {wxEVT_SCROLL_LINEUP, wxEVT_SCROLL_LINEDOWN, wxEVT_SCROLL_PAGEUP,
-                                   wxEVT_SCROLL_PAGEDOWN, wxEVT_SCROLL_TOP, wxEVT_SCROLL_BOTTOM,
-                                   wxEVT_SCROLL_THUMBTRACK, wxEVT_SCROLL_THUMBRELEASE}) {
+    for (const auto& type : {wxEVT_SCROLL_LINEUP, wxEVT_SCROLL_LINEDOWN, wxEVT_SCROLL_PAGEUP, wxEVT_SCROLL_PAGEDOWN,
+                             wxEVT_SCROLL_TOP, wxEVT_SCROLL_BOTTOM, wxEVT_SCROLL_THUMBTRACK,
+                             wxEVT_SCROLL_THUMBRELEASE}) {
         m_scroll->Bind(type, &CPeekwellDialog::OnScroll, this);
     }
     const int choices[] = {STITCH_CHOICE_STRAIGHT, STITCH_CHOICE_TRIPLE, STITCH_CHOICE_ZIGZAG};
