@@ -1,4 +1,4 @@
-// wx errors and warnings of these tests fail the test that caused them, with their text,
+// wx errors and warnings of the GUI tests fail the test that caused them, with their text,
 // instead of waiting in a message box that nobody closes. And closing the last frame of a
 // test does not end the event loop that the later tests pump (they would no longer paint).
 #include <gtest/gtest.h>
