@@ -153,6 +153,14 @@ void CRasterCanvas::LineTo(int x, int y) {
     m_curY = y;
 }
 
+void CRasterCanvas::PolylineTo(const tagCanvasPoint* points, std::size_t count) {
+    for (std::size_t i = 0; i < count; ++i) {
+        DrawPixelLine(PixelX(m_curX), PixelY(m_curY), PixelX(points[i].m_x), PixelY(points[i].m_y));
+        m_curX = points[i].m_x;
+        m_curY = points[i].m_y;
+    }
+}
+
 void CRasterCanvas::DrawPixelLine(std::int64_t x0, std::int64_t y0, std::int64_t x1, std::int64_t y1) {
     if (m_pixels.empty() || (x0 == x1 && y0 == y1)) {
         return;

@@ -32,6 +32,7 @@ public:
     tagCanvasPen SelectPen(const tagCanvasPen& pen) override;
     void MoveTo(int x, int y) override;
     void LineTo(int x, int y) override;
+    void PolylineTo(const tagCanvasPoint* points, std::size_t count) override;
 
     // A line between two pixels with the selected pen.
     void DrawPixelLine(std::int64_t x0, std::int64_t y0, std::int64_t x1, std::int64_t y1);

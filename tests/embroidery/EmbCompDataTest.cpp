@@ -67,13 +67,51 @@ TEST(EmbCompData, RegeneratesOneLayerWithMarksBetweenCharacters) {
     }
     node.StripMarks();
     EXPECT_EQ(CountCommands(node, STITCH_CMD_MARK), 0);
-    // One layer per sewn character (a space sews nothing, so the validator drops its layer).
+    // One layer per character.
     auto three = std::make_unique<CEmbCompData>();
     for (int i = 0; i < 3; ++i) three->InsertChar(i, Char(testfont::ArcGlyph()));
     ASSERT_TRUE(three->Regenerate());
     three->SplitLayersAtMarks();
     EXPECT_EQ(three->m_layerCount, 3);
     EXPECT_GT(three->m_stitchState, 0);
+}
+
+// The letter window colours character i by layer i, so a space keeps its (empty) layer, in
+// the middle and at the end of the text, and in a copy of the node.
+TEST(SplitLayersAtMarks, ASpaceKeepsItsLayer) {
+    const Glyph glyphs[] = {testfont::SatinGlyph(), testfont::SpaceGlyph(), testfont::RunningGlyph(),
+                            testfont::SpaceGlyph(), testfont::SpaceGlyph(), testfont::ArcGlyph(),
+                            testfont::SpaceGlyph()};
+    const bool isSpace[] = {false, true, false, true, true, false, true};
+    CEmbCompData node;
+    for (int i = 0; i < 7; ++i) node.InsertChar(i, Char(glyphs[i]));
+    ASSERT_TRUE(node.Regenerate());
+    node.SplitLayersAtMarks();
+    ASSERT_GT(node.m_stitchState, 0);
+    ASSERT_EQ(node.m_layerCount, 7);
+    auto copy = node.Clone();
+    ASSERT_TRUE(copy);
+    ASSERT_EQ(copy->GetLayerCount(), 7);
+    for (int i = 0; i < 7; ++i) {
+        // A layer opened by a colour change reads up to the next one: a space's holds no
+        // stitch, a letter's holds its own.
+        const auto words = node.Words();
+        std::size_t w = static_cast<std::size_t>(node.m_layers[static_cast<std::size_t>(i)].m_firstStitch);
+        w += i > 0 ? 2 : 0;
+        int stitches = 0;
+        for (; w < words.size() && words[w] != MakeCommandWord(STITCH_CMD_COLOR) &&
+               words[w] != MakeCommandWord(STITCH_CMD_END);
+             ++w) {
+            stitches += IsCommandWord(words[w]) ? 0 : 1;
+        }
+        if (isSpace[i]) {
+            EXPECT_EQ(stitches, 0) << i;
+        } else {
+            EXPECT_GT(stitches, 4) << i;
+        }
+        EXPECT_EQ(copy->AsData()->m_layers[static_cast<std::size_t>(i)].m_firstStitch,
+                  node.m_layers[static_cast<std::size_t>(i)].m_firstStitch);
+    }
 }
 
 TEST(EmbCompData, LayerColourAndThreadType) {
