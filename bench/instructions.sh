@@ -14,7 +14,7 @@ trap 'rm -rf "$out"' EXIT
 # benchmark name (a regular expression anchored at both ends) and the functions counted
 rows=(
   'BM_RenderDesignIntoRaster|CDrawCtrl::DrawData*'
-  'BM_RenderDesignIntoRasterRealistic|CDrawCtrl::DrawData*'
+  'BM_RenderDesignAtZoom1|CDrawCtrl::DrawData*'
   'BM_ReadDst200k|CEmbFile::ReadMemory*'
   'BM_ReadDst200kRealistic|CEmbFile::ReadMemory*'
   'BM_ReadOvz200k|CEmbFile::ReadMemory*'
