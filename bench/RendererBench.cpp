@@ -96,33 +96,26 @@ const CRecordingCanvas& Segments() {
     return recording;
 }
 
-void BM_RenderDesignIntoRaster(benchmark::State& state) {
+// A full frame of the design at a zoom, the raster cleared first.
+void RenderDesign(benchmark::State& state, int zoom) {
     CRasterCanvas raster(RASTER, RASTER);
     raster.SetOrigin(RASTER / 2, RASTER / 2);
     CDrawCtrl ctrl;
     const CEmbData& design = Design();
     for (auto _ : state) {
         raster.Fill(0xFFFFFF);
-        ctrl.DrawData(&design, &raster, ZOOM, 0, 0);
+        ctrl.DrawData(&design, &raster, zoom, 0, 0);
         benchmark::DoNotOptimize(raster.Pixels().data());
     }
     state.SetItemsProcessed(state.iterations() * STITCHES);
 }
+
+void BM_RenderDesignIntoRaster(benchmark::State& state) { RenderDesign(state, ZOOM); }
 BENCHMARK(BM_RenderDesignIntoRaster)->Unit(benchmark::kMillisecond);
 
-// The same design at zoom 1: nearly every line is a single point, so this is the cost of
-// reading the words and placing the points, before pixels.
-void BM_RenderDesignAtZoom1(benchmark::State& state) {
-    CRasterCanvas raster(RASTER, RASTER);
-    raster.SetOrigin(RASTER / 2, RASTER / 2);
-    CDrawCtrl ctrl;
-    const CEmbData& design = Design();
-    for (auto _ : state) {
-        ctrl.DrawData(&design, &raster, 1, 0, 0);
-        benchmark::DoNotOptimize(raster.Pixels().data());
-    }
-    state.SetItemsProcessed(state.iterations() * STITCHES);
-}
+// The same design at zoom 1: most lines are a pixel or none, so this is mostly the cost of
+// reading the words and placing the points.
+void BM_RenderDesignAtZoom1(benchmark::State& state) { RenderDesign(state, 1); }
 BENCHMARK(BM_RenderDesignAtZoom1)->Unit(benchmark::kMillisecond);
 
 void BM_SegmentsIntoRaster(benchmark::State& state) {
