@@ -1,5 +1,7 @@
 #include "Brodaline/shapeconv/OrdFineTunedShapeModel.h"
 
+#include "Brodaline/shapeconv/OrdPositions.h"
+
 void COrdFineTunedShapeModel::OnFileLoaded() {
     m_baseLineIndex = BaseLineIndexFromStx(m_baseLineIndex);
     m_fine.Reset();
@@ -16,7 +18,7 @@ bool COrdFineTunedShapeModel::CheckFineTune(bool interactive) {
 }
 
 double COrdFineTunedShapeModel::PrepareLayout(COrdPatternLayout& engine) const {
-    engine.m_baseLine = m_baseLineIndex + 1;
+    engine.m_baseLine = OrdBaseLineOfIndex(m_baseLineIndex);
     return m_fine.m_fineTune / 10.0;
 }
 

@@ -13,3 +13,7 @@ constexpr double ORD_SWING_UNIT_MM = 0.20454545454545456;
 
 // Swing units added to the lateral values for a base line: +22 for 1, -22 for 3, else 0.
 constexpr int OrdBaseLineShift(int baseLine) { return baseLine == 1 ? 22 : baseLine == 3 ? -22 : 0; }
+
+// The engine's base line (1..3) for a dialog's base-line radio (0 Left, 1 Center, 2 Right); 0,
+// which shifts nothing like any value outside 1..3, for an index outside the radio.
+constexpr int OrdBaseLineOfIndex(int index) { return index >= 0 && index <= 2 ? index + 1 : 0; }

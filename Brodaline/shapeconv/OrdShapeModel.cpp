@@ -94,6 +94,12 @@ bool COrdShapeModel::LoadFromRecord(const tagOrdSetting& record, const std::uint
     if (!StartLoad(stx, size)) {
         return false;
     }
+    // A record read from a design is checked whole before any of it is used: a value no
+    // dialog can give (a size kind out of range, a size of kilometres) is a damaged record.
+    if (record.shapeType != m_shapeType || !IsValidOrdSetting(record)) {
+        m_message.id = ORD_MSG_OPEN_FAILED;
+        return false;
+    }
     m_stxData.assign(stx, stx + StxU32(stx, STX_TOTAL_LENGTH));
     m_shapeType = record.shapeType;
     m_stxPath.clear();
@@ -203,10 +209,15 @@ OrdFitRule COrdShapeModel::HoopFitRule() const {
 int COrdShapeModel::FitLayout(COrdPatternLayout& engine, const OrdFitRule& rule, double sizeX, double sizeY,
                               const std::function<int(double, double)>& layout) {
     int length = 0;
+    std::uint64_t laid = 0;
     for (int pass = 1; pass <= rule.passLimit; ++pass) {
         length = layout(sizeX, sizeY);
         if (length <= 0) {
             return 0;  // the pass laid nothing: there is no image of it to measure
+        }
+        laid += static_cast<std::uint64_t>(length);
+        if (laid > ORD_FIT_WORK_LIMIT) {
+            break;  // the work of one conversion is bounded: the last design stands
         }
         const EmbExtents e = EngineImageExtents(engine, length);
         const int ox = Overflow(e.left, e.right, rule.halfWidth);

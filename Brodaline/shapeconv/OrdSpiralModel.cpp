@@ -1,5 +1,7 @@
 #include "Brodaline/shapeconv/OrdSpiralModel.h"
 
+#include "Brodaline/shapeconv/OrdPositions.h"
+
 namespace {
 
 int DefaultSpiralRadius(int hoopCode) {
@@ -24,7 +26,7 @@ bool COrdSpiralModel::CheckShape(bool interactive) {
 }
 
 int COrdSpiralModel::LayoutShape(COrdPatternLayout& engine, bool interactive) {
-    engine.m_baseLine = m_baseLineIndex + 1;
+    engine.m_baseLine = OrdBaseLineOfIndex(m_baseLineIndex);
     const int length = engine.LayoutSpiral(m_radius, m_arcAngle, m_spacing);
     if (!interactive || length <= 0) {
         return length;

@@ -1,5 +1,7 @@
 #include "Brodaline/shapeconv/OrdStraightModel.h"
 
+#include "Brodaline/shapeconv/OrdPositions.h"
+
 COrdStraightModel::COrdStraightModel() : COrdLineModel(ORD_SHAPE_STRAIGHT) {}
 
 void COrdStraightModel::OnFileLoaded() { m_baseLineChoice = BaseLineIndexFromStx(m_baseLineChoice); }
@@ -13,7 +15,7 @@ bool COrdStraightModel::CheckShape(bool interactive) {
 }
 
 int COrdStraightModel::LayoutShape(COrdPatternLayout& engine, bool interactive) {
-    engine.m_baseLine = m_baseLineChoice + 1;
+    engine.m_baseLine = OrdBaseLineOfIndex(m_baseLineChoice);
     if (m_hoopWidth <= 0 || m_hoopHeight <= 0) {
         return 0;
     }

@@ -6,6 +6,7 @@
 
 #include "Brodaline/shapeconv/BuiltinStitch.h"
 #include "Brodaline/shapeconv/OrdPatternLayout.h"
+#include "Brodaline/shapeconv/OrdSizedShapeModel.h"
 #include "Brodaline/shapeconv/StxPattern.h"
 #include "embroidery/EmbData.h"
 #include "embroidery/StitchData.h"
@@ -185,6 +186,22 @@ inline bool DesignFromConvertedImage(const std::vector<std::uint8_t>& image, CEm
     design.m_layers[0].m_colorIndex = ImageI32(image, 60);
     design.SetStitches(std::move(stitches));
     return design.ValidateStitches();
+}
+
+// A model's preview and then its Convert, its sized shapes measured first as the dialog does:
+// false when either makes an image that is not a valid design.
+inline bool ConversionsGiveValidDesigns(COrdShapeModel& model) {
+    if (auto* sized = dynamic_cast<COrdSizedShapeModel*>(&model)) {
+        sized->MeasureLimits();
+    }
+    for (const bool interactive : {false, true}) {
+        const std::vector<std::uint8_t> image = model.ConvertPattern(interactive);
+        CEmbData design;
+        if (!image.empty() && !DesignFromConvertedImage(image, design)) {
+            return false;
+        }
+    }
+    return true;
 }
 
 }  // namespace shapetest
