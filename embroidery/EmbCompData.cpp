@@ -157,7 +157,7 @@ bool CEmbCompData::ApplyCurvatureAndSpacing(int curvature, int spacing) {
     if (c != m_curvature) {
         m_curvature = c;
         m_layoutType = c > 0 ? 33 : c < 0 ? 37 : m_straightType;
-        m_arcStartAngle = c < 0 ? LETTERING_PI : 0;
+        m_arcStartAngle = c < 0 ? EMB_PI : 0;
     }
     m_spacing = s;
     return Refit([&] {
@@ -333,7 +333,7 @@ void CEmbCompData::ComputeArcRadius() {
         maxY = std::max(maxY, y);
     }
     const double length = m_dirX == 0 && m_dirY == -1 ? double(maxY - minY) : double(maxX - minX);
-    const double arc = std::abs(m_curvature) * 36 * LETTERING_PI / 180;
+    const double arc = std::abs(m_curvature) * 36 * EMB_PI / 180;
     // A straight text (curvature 0) has no arc; its radius is never used.
     m_arcRadius = arc > 0 ? length / arc : 0;
 }

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 
 #include "embroidery/EmbCompData.h"
+#include "embroidery/EmbMath.h"
 #include "tests/embroidery/TestFontBuilder.h"
 
 namespace {
@@ -178,18 +180,41 @@ TEST(EmbCompData, CurvatureBendsTheTextIntoAnArc) {
     EXPECT_EQ(node->m_arcStartAngle, 0);
     EXPECT_TRUE(node->IsArc());
     // 180 degrees of arc: radius = length / pi, with the length of the straight stitches.
+    EXPECT_NEAR(node->m_arcRadius * EMB_PI, straightWidth, 2);
+    // Exactly: the length is the span in x of every point the straight text's words reach
+    // after its leading jumps and first stitch, the ends of moves included, and the arc takes
+    // 5 x 36 degrees.
     CEmbCompData straight;
     straight.CopyFrom(*node);
     straight.m_curvature = 0;
-    straight.m_layoutType = 1;
-    EXPECT_NEAR(node->m_arcRadius * LETTERING_PI, straightWidth, 2);
+    straight.m_layoutType = straight.m_straightType;
+    straight.m_arcStartAngle = 0;
+    ASSERT_TRUE(straight.Regenerate());
+    const auto words = straight.Words();
+    std::size_t i = 0;
+    long long x = 0;
+    for (; i < words.size(); ++i) {
+        if (!IsCommandWord(words[i])) {
+            x += StitchDx(words[i++]);
+            break;
+        }
+        if (!IsMoveCommand(CommandOf(words[i]))) break;
+        x += StitchDx(words[++i]);
+    }
+    long long minX = x, maxX = x;
+    for (; i < words.size() && words[i] != MakeCommandWord(STITCH_CMD_END); ++i) {
+        x += StitchDx(IsCommandWord(words[i]) ? words[++i] : words[i]);
+        minX = std::min(minX, x);
+        maxX = std::max(maxX, x);
+    }
+    EXPECT_DOUBLE_EQ(node->m_arcRadius, static_cast<double>(maxX - minX) / (5 * 36 * 3.141592653589 / 180));
     EXPECT_EQ(node->m_posX, 100.0);
     EXPECT_EQ(node->m_posY, 50.0);
     EXPECT_EQ(CountCommands(*node, STITCH_CMD_MARK), 0);
     ASSERT_TRUE(node->ChangeCurvature(-10));
     EXPECT_EQ(node->m_curvature, -5);
     EXPECT_EQ(node->m_layoutType, 37);
-    EXPECT_EQ(node->m_arcStartAngle, LETTERING_PI);
+    EXPECT_EQ(node->m_arcStartAngle, EMB_PI);
     ASSERT_TRUE(node->ChangeCurvature(5));
     EXPECT_EQ(node->m_layoutType, node->m_straightType);
     EXPECT_EQ(Width(*node), straightWidth);

@@ -201,6 +201,48 @@ TEST(LipsLayout, HalvesNarrowToTheCentreLineOverTheTaperLength) {
     }
 }
 
+// The worked lengths of the lips' run, exactly: the 9 mm band narrows to the centre line over
+// 9 / tan 30 = 15.5885 mm at 30 degrees (the two tapers overlapping on a 30 mm run) and over
+// 9 / tan 80 = 1.5869 mm at 80 degrees, each lateral value scaled by its distance from the
+// end over that length.
+TEST(LipsLayout, TheRunTapersOverTheWorkedLengths) {
+    struct Case {
+        double angle;
+        double taper;  // mm
+    };
+    for (const Case& c : {Case{30.0, 15.588457268119896}, Case{80.0, 1.5869428263761856}}) {
+        PreparedEngine p(BuiltinStx(BUILTIN_STITCH_ZIGZAG), 100);
+        COrdPatternLayout& engine = p.engine;
+        engine.m_baseLine = 1;  // as the lips lay it: the band above the centre line
+        double extents[2] = {0.0, 0.0};
+        const int count = engine.BuildRepeats(engine.CountRepeats(30, 0));
+        ASSERT_GT(count, 0);
+        ASSERT_TRUE(engine.RepeatPoints(count, extents));
+        EXPECT_DOUBLE_EQ(extents[1], 9.0);  // the band of the zigzag at 100 %
+        EXPECT_NEAR(9.0 / std::tan(c.angle * 3.141592653589793 / 180), c.taper, 1e-12);
+        const std::vector<OrdMmPoint> untapered(engine.m_mmPoints.begin(), engine.m_mmPoints.begin() + count);
+        const double length = extents[0];
+        EXPECT_EQ(c.angle == 30.0, length < 2 * c.taper) << "the two tapers overlap at 30 degrees only";
+        EXPECT_DOUBLE_EQ(engine.TaperEnds(count, engine.m_mmPoints.data(), length, extents[1], 1, c.angle, 1, c.angle),
+                         0.0);
+        int tapered = 0;
+        for (int i = 0; i < count; ++i) {
+            const double t = untapered[i].x;
+            double expected = untapered[i].y;
+            if (t < c.taper) {
+                expected *= std::max(t, 0.0) / c.taper;
+            }
+            if (t > length - c.taper) {
+                expected *= (length - std::min(t, length)) / c.taper;
+            }
+            tapered += expected != untapered[i].y;
+            EXPECT_NEAR(engine.m_mmPoints[i].y, expected, 1e-12) << c.angle << " point " << i << " at " << t;
+            EXPECT_EQ(engine.m_mmPoints[i].x, t);
+        }
+        EXPECT_GT(tapered, 2);
+    }
+}
+
 TEST(RadialLayout, ThreeArmsOfFortyPointsPlace122) {
     PreparedEngine p(BuiltinStx(BUILTIN_STITCH_ZIGZAG));
     p.engine.m_mmPoints.assign(40, OrdMmPoint{});

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <numbers>
+
+#include <cmath>
 #include <limits>
 #include <vector>
 
@@ -218,26 +221,38 @@ TEST(TemplateLayout, LocatingAlongARun) {
 }
 
 TEST(TemplateLayout, CornerTapers) {
+    // Points every 0.5 mm along a 10 mm run, their laterals -2, 0 and 2 in turn (W = 4, base
+    // line 2), so that a taper moves every point it reaches whatever its pivot; the run's end
+    // is left square. Each taper narrows towards the pivot of its side over W / tan(angle),
+    // half that on side 2.
+    const double depth45 = 4.0 / std::tan(45 * std::numbers::pi / 180);
     const struct {
         int code;
         bool tapered;
-        double startLateral;  // lateral of point 0 after the taper (W = 4, base line 2)
-    } cases[] = {{0, false, 2}, {900, false, 2}, {1800, false, 2}, {-450, true, 2}, {450, true, -2}, {1350, true, 0}};
+        double pivot;   // side 1: the lower edge, 2: the middle, 3: the upper edge
+        double length;  // of the taper, mm
+    } cases[] = {{0, false, 0, 0},         {900, false, 0, 0},        {1800, false, 0, 0},
+                 {-450, true, 2, depth45}, {450, true, -2, depth45}, {1350, true, 0, depth45 / 2}};
     for (const auto& c : cases) {
         TemplateEngine engine;
         engine.m_runBaseLine = 2;
         engine.m_mmPoints.clear();
         for (int i = 0; i <= 20; ++i) {
-            engine.m_mmPoints.push_back({i * 0.5, 2.0, 0});
+            engine.m_mmPoints.push_back({i * 0.5, -2.0 + 2.0 * (i % 3), 0});
         }
+        const std::vector<OrdMmPoint> before = engine.m_mmPoints;
         EXPECT_EQ(engine.TaperRunEnds(21, c.code, 0, 10.0, 4.0), 1);
-        EXPECT_DOUBLE_EQ(engine.m_mmPoints[0].y, c.startLateral) << c.code;
-        EXPECT_DOUBLE_EQ(engine.m_mmPoints[20].y, 2.0) << c.code;
-        if (c.code == 1350) {
-            // Side 2 tapers over half the depth: (W / 2) / tan 45 = 2 mm.
-            EXPECT_DOUBLE_EQ(engine.m_mmPoints[2].y, 1.0);
-            EXPECT_DOUBLE_EQ(engine.m_mmPoints[4].y, 2.0);
+        int moved = 0;
+        for (int i = 0; i <= 20; ++i) {
+            const double t = before[i].x;
+            const double expected =
+                c.tapered && t < c.length ? c.pivot + (before[i].y - c.pivot) * t / c.length : before[i].y;
+            EXPECT_DOUBLE_EQ(engine.m_mmPoints[i].y, expected) << c.code << " point " << i;
+            moved += engine.m_mmPoints[i].y != before[i].y;
         }
+        EXPECT_EQ(moved > 0, c.tapered) << c.code;
+        EXPECT_DOUBLE_EQ(engine.m_mmPoints[0].y, c.tapered ? c.pivot : -2.0) << c.code;
+        EXPECT_DOUBLE_EQ(engine.m_mmPoints[20].y, 2.0) << c.code;
     }
 }
 
