@@ -7,7 +7,7 @@
 #include <span>
 #include <vector>
 
-#include "Brodaline/shapeconv/OrdSetting.h"
+#include "embroidery/OrdSetting.h"
 #include "Brodaline/shapeconv/OrdShapeGallery.h"
 #include "shapeconv/ShapeTestSupport.h"
 

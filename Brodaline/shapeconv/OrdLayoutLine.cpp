@@ -145,14 +145,8 @@ void COrdPatternLayout::RotateQuarterTurn(int maxEntries) {
         offset += 2;
         extents.Include(x, y);
     }
-    const auto put = [&](std::size_t at, int value) {
-        const auto u = static_cast<std::uint32_t>(std::abs(value));
-        for (int i = 0; i < 4; ++i) {
-            m_image[at + i] = static_cast<std::uint8_t>(u >> (8 * i));
-        }
-    };
-    put(36, extents.left);
-    put(40, extents.up);
-    put(44, extents.right);
-    put(48, extents.down);
+    OrdImageHeader header;
+    header.Read(m_image);
+    header.SetExtents(extents);
+    header.Write(m_image);
 }

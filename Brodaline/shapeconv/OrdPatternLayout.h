@@ -8,7 +8,7 @@
 #include "Brodaline/shapeconv/OrdImageWriter.h"
 #include "Brodaline/shapeconv/OrdMmPoint.h"
 #include "Brodaline/shapeconv/OrdPatternPoint.h"
-#include "Brodaline/shapeconv/OrdSetting.h"
+#include "embroidery/OrdSetting.h"
 #include "Brodaline/shapeconv/OrdShapeTables.h"
 #include "Brodaline/shapeconv/TemplateSegment.h"
 

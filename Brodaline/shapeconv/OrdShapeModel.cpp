@@ -6,16 +6,9 @@
 #include <utility>
 
 #include "Brodaline/shapeconv/StxPattern.h"
+#include "embroidery/OvzHeader.h"
 
 namespace {
-
-int ReadI32(const std::vector<std::uint8_t>& bytes, std::size_t offset) {
-    if (bytes.size() < offset + 4) {
-        return 0;
-    }
-    return static_cast<int>(static_cast<std::uint32_t>(bytes[offset]) | (bytes[offset + 1] << 8) |
-                            (bytes[offset + 2] << 16) | (static_cast<std::uint32_t>(bytes[offset + 3]) << 24));
-}
 
 // Overflow of an extent pair past half the hoop on one axis (0 when the axis is not tested).
 int Overflow(int low, int high, int half) {
@@ -46,15 +39,21 @@ bool CheckValueRange(T& value, int low, int high, int control, bool interactive,
 }  // namespace
 
 EmbExtents EngineImageExtents(const COrdPatternLayout& engine, int imageLength) {
-    if (imageLength <= 0 || engine.m_image.size() < COrdImageWriter::HEADER_SIZE) {
+    OrdImageHeader header;
+    if (imageLength <= 0 || !header.Read(engine.m_image)) {
         return {};
     }
-    return {ReadI32(engine.m_image, 36), ReadI32(engine.m_image, 40), ReadI32(engine.m_image, 44),
-            ReadI32(engine.m_image, 48)};
+    return header.Extents();
 }
 
 EmbExtents ConvertedImageExtents(const std::vector<std::uint8_t>& image) {
-    return {ReadI32(image, 44), ReadI32(image, 48), ReadI32(image, 52), ReadI32(image, 56)};
+    if (image.size() < OVZ_HEADER_SIZE) {
+        return {};
+    }
+    platform::BinaryReader r(image);
+    tagOvzHeader header;
+    header.Read(r);
+    return header.extents;
 }
 
 COrdShapeModel::COrdShapeModel(std::int32_t shapeType) : m_shapeType(shapeType) {}
@@ -171,7 +170,8 @@ std::vector<std::uint8_t> COrdShapeModel::ConvertPattern(bool interactive) {
     if (length > 0 && engine.m_imageSize > 0) {
         const tagOrdSetting record = MakeRecord();
         const int recordSize = OrdRecordSize(m_shapeType);
-        const int words = ReadI32(engine.m_image, 28);
+        OrdImageHeader laid;
+        const int words = laid.Read(engine.m_image) ? laid.WordCount() : 0;
         const int capacity =
             static_cast<int>(StxU32(m_stxData.data(), STX_TOTAL_LENGTH)) + 2 * words + recordSize + 104;
         image.resize(capacity);

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "Brodaline/shapeconv/OrdPatternLayout.h"
-#include "Brodaline/shapeconv/OrdSetting.h"
+#include "embroidery/OrdSetting.h"
 #include "embroidery/EmbRect.h"
 
 // Messages the shape models ask their dialog to show (string table ids).

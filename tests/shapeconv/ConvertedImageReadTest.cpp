@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "Brodaline/shapeconv/OrdPatternLayout.h"
-#include "Brodaline/shapeconv/OrdSetting.h"
+#include "embroidery/OrdSetting.h"
 #include "embroidery/EmbData.h"
 #include "embroidery/EmbFile.h"
 #include "StitchImageWalk.h"

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "Brodaline/shapeconv/OrdPatternLayout.h"
-#include "Brodaline/shapeconv/OrdSetting.h"
+#include "embroidery/OrdSetting.h"
 #include "Brodaline/shapeconv/StxPattern.h"
 #include "StitchImageWalk.h"
 #include "TestPatterns.h"

@@ -1,4 +1,4 @@
-#include "Brodaline/shapeconv/OrdSetting.h"
+#include "embroidery/OrdSetting.h"
 
 #include <type_traits>
 #include <utility>
