@@ -21,7 +21,7 @@ int COrdPatternLayout::LayoutCircle(double radius, double angle, double fineTune
     if (m_points.empty() || m_pointCount <= 0 || m_lengthDenominator == 0 || radius <= 0.0) {
         return 0;
     }
-    const double u = static_cast<double>(m_lengthNumerator) / m_lengthDenominator * 5 / 30;
+    const double u = OrdFeedToMm(static_cast<double>(m_lengthNumerator) / m_lengthDenominator);
     const double gap = m_space * u;
     const double body = (m_points[m_bodyEnd - 1].feed - m_points[m_bodyStart].feed) * u;
     const double whole = (m_maxFeed - m_minFeed) * u;
@@ -60,7 +60,7 @@ int COrdPatternLayout::PlaceOnCircle(double radius, int n) {
         const OrdPatternPoint& p = m_repeats[i];
         const int lateral = p.lateral + OrdBaseLineShift(m_baseLine);
         const double theta = theta0 - p.feed * phi;
-        const double r = lateralFactor * lateral * 9 / 44 + r0;
+        const double r = OrdSwingToMm(lateralFactor * lateral) + r0;
         x = OrdTenths(std::cos(theta) * r);
         y = OrdTenths(std::sin(theta) * r);
     };

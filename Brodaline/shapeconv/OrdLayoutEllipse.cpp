@@ -46,7 +46,7 @@ double COrdPatternLayout::PlaceAlongArcChain(int n, double lockOffset) {
     if (n <= 0 || m_arcs.empty()) {
         return 0.0;
     }
-    const double unit = m_lengthNumerator * m_scale / std::max(m_lengthDenominator, 10) * 5 / 30;
+    const double unit = AlongScale();
     const double wf = m_width / 900.0;
     double firstOffset = 0.0;
     bool leadIn = m_repeats[0].kind != ORD_KIND_BODY_FIRST;
@@ -57,7 +57,7 @@ double COrdPatternLayout::PlaceAlongArcChain(int n, double lockOffset) {
     for (int i = 0; i < n; ++i) {
         const OrdPatternPoint& p = m_repeats[i];
         const int lateral = p.lateral + OrdBaseLineShift(m_baseLine);
-        const double offset = static_cast<int>(lateral * wf) * 9 / 44.0;
+        const double offset = OrdSwingToMm(static_cast<int>(lateral * wf));
         if (i == 0) {
             firstOffset = offset;
         }

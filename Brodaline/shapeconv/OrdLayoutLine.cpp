@@ -55,7 +55,7 @@ int COrdPatternLayout::LayoutAlongLine(int pointCount, bool tapered) {
     if (m_repeats.empty() || pointCount <= 0) {
         return 0;
     }
-    const double a = m_lengthNumerator * m_scale / std::max(m_lengthDenominator, 10) * 5 / 30;
+    const double a = AlongScale();
     const double w = m_width / 900.0;
     const int shift = OrdBaseLineShift(m_baseLine);
     const int firstBody = FirstIndexOfKind(m_repeats, pointCount, ORD_KIND_BODY_FIRST);
@@ -69,7 +69,7 @@ int COrdPatternLayout::LayoutAlongLine(int pointCount, bool tapered) {
         OrdMmPoint& q = line[i];
         q.x = (p.feed - m_repeatMinFeed) * a;
         const double t = std::trunc((p.lateral + shift) * w);
-        q.y = t * 9 / 44;
+        q.y = OrdSwingToMm(t);
         if (i == 0) {
             y0 = q.y;
         } else {

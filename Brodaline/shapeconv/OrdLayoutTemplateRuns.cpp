@@ -126,8 +126,8 @@ bool COrdPatternLayout::RunPoints(int count, double extents[2]) {
     const int denominator = std::max(m_lengthDenominator, 10);
     for (int i = 0; i < count; ++i) {
         const OrdPatternPoint& p = m_repeats[i];
-        m_mmPoints[i].x = static_cast<double>(p.feed - m_minFeed) * m_lengthNumerator * m_scale / denominator * 5 / 30;
-        m_mmPoints[i].y = std::trunc(static_cast<double>(p.lateral + shift) * m_width / 900) * ORD_SWING_UNIT_MM;
+        m_mmPoints[i].x = OrdFeedToMm(static_cast<double>(p.feed - m_minFeed) * m_lengthNumerator * m_scale / denominator);
+        m_mmPoints[i].y = OrdSwingStepsToMm(std::trunc(static_cast<double>(p.lateral + shift) * m_width / 900));
     }
     SetMmKinds(true, extents);
     return true;

@@ -331,13 +331,13 @@ bool COrdPatternLayout::RepeatPoints(int count, double extents[2]) {
     }
     count = std::clamp(count, 0, static_cast<int>(m_repeats.size()));
     m_mmPoints.assign(count, OrdMmPoint{});
-    const double alongScale = m_lengthNumerator * m_scale / std::max(m_lengthDenominator, 10) * 5 / 30;
+    const double alongScale = AlongScale();
     const double lateralFactor = m_width / 900.0;
     const int shift = OrdBaseLineShift(m_baseLine);
     for (int i = 0; i < count; ++i) {
         const OrdPatternPoint& p = m_repeats[i];
         m_mmPoints[i].x = (p.feed - m_repeatMinFeed) * alongScale;
-        m_mmPoints[i].y = std::trunc((p.lateral + shift) * lateralFactor) * ORD_SWING_UNIT_MM;
+        m_mmPoints[i].y = OrdSwingStepsToMm(std::trunc((p.lateral + shift) * lateralFactor));
     }
     SetMmKinds(false, extents);
     return true;

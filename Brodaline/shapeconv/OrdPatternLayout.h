@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -8,6 +9,7 @@
 #include "Brodaline/shapeconv/OrdImageWriter.h"
 #include "Brodaline/shapeconv/OrdMmPoint.h"
 #include "Brodaline/shapeconv/OrdPatternPoint.h"
+#include "Brodaline/shapeconv/OrdPositions.h"
 #include "embroidery/OrdSetting.h"
 #include "Brodaline/shapeconv/OrdShapeTables.h"
 #include "Brodaline/shapeconv/TemplateSegment.h"
@@ -176,6 +178,9 @@ private:
     void SetMmKinds(bool plainBodyAtZero, double extents[2]);
 
     bool HasPattern() const { return m_pointCount > 0 && !m_points.empty(); }
+    // mm a feed unit of the repeats stands for: the pattern's length ratio at the engine's
+    // scale (the denominator at least 10), as feed.
+    double AlongScale() const { return OrdFeedToMm(m_lengthNumerator * m_scale / std::max(m_lengthDenominator, 10)); }
     bool BodyIndicesValid() const;
     void DropPoints();
     // Shape layout helpers.
