@@ -17,10 +17,11 @@ bool COrdFineTunedShapeModel::CheckFineTune(bool interactive) {
     return result == 0;
 }
 
-double COrdFineTunedShapeModel::PrepareLayout(COrdPatternLayout& engine) const {
-    engine.m_baseLine = OrdBaseLineOfIndex(m_baseLineIndex);
-    return m_fine.m_fineTune / 10.0;
+void COrdFineTunedShapeModel::ConfigureShape(OrdConversionSettings& settings) const {
+    settings.baseLine = OrdBaseLineOfIndex(m_baseLineIndex);
 }
+
+double COrdFineTunedShapeModel::FineTuneMm() const { return m_fine.m_fineTune / 10.0; }
 
 void COrdFineTunedShapeModel::WriteFineTail(tagOrdSetting& record) const {
     record.baseLineIndex = m_baseLineIndex;

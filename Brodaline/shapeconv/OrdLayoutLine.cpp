@@ -93,8 +93,8 @@ int COrdPatternLayout::LayoutAlongLine(int pointCount, bool tapered) {
     const double alongExtent = maxX - minX;
     const double lateralExtent = maxY - minY;
     if (tapered) {
-        y0 = TaperEnds(pointCount, line.data(), alongExtent, lateralExtent, m_startTaperKind, m_startTaperAngle,
-                       m_endTaperKind, m_endTaperAngle);
+        y0 = TaperEnds(pointCount, line.data(), alongExtent, lateralExtent, m_taper.startKind, m_taper.startAngle,
+                       m_taper.endKind, m_taper.endAngle);
     }
     const double xOff = -alongExtent / 2 - minX;
     const double xs = -alongExtent / 2 - std::min(minX, 0.0);

@@ -21,10 +21,10 @@ int AvoidSplitMark(int v) { return std::abs(v) == STITCH_SPLIT_MARK ? v + 1 : v;
 }  // namespace
 
 double COrdPatternLayout::BuildSpiralArcs(double radius, double angle, double spacing) {
-    m_curvePoints = BuildSpiralCurvePoints(radius, angle, spacing);
-    m_arcs.clear();
-    const double length = FitOrdArcChain(m_curvePoints, m_arcs);
-    m_arcCount = static_cast<std::int32_t>(m_arcs.size());
+    m_arcChain.points = BuildSpiralCurvePoints(radius, angle, spacing);
+    m_arcChain.arcs.clear();
+    const double length = FitOrdArcChain(m_arcChain.points, m_arcChain.arcs);
+    m_arcChain.count = static_cast<std::int32_t>(m_arcChain.arcs.size());
     return length;
 }
 
@@ -33,7 +33,7 @@ double COrdPatternLayout::PlaceAlongSpiralArcs(int n) { return PlaceAlongArcChai
 int COrdPatternLayout::LayoutSpiral(double radius, double angle, double spacing) {
     const double length = BuildSpiralArcs(radius, angle, spacing);
     int result = 0;
-    const int n = m_arcs.empty() ? 0 : CountRepeats(length, 0);
+    const int n = m_arcChain.arcs.empty() ? 0 : CountRepeats(length, 0);
     const int count = BuildRepeats(n);
     if (count > 0) {
         const double o0 = PlaceAlongSpiralArcs(count);

@@ -107,7 +107,7 @@ int COrdPatternLayout::FinishRunPoints(int count) {
 int COrdPatternLayout::EstimateGapJumps() {
     int jumps = 0;
     std::pair<double, double> prevEnd{0.0, 0.0}, start{0.0, 0.0}, end{0.0, 0.0};
-    for (TemplateSegment& s : m_template) {
+    for (TemplateSegment& s : m_templateWork.segments) {
         if (s.type == TEMPLATE_SEG_END) {
             break;
         }

@@ -122,7 +122,7 @@ bool COrdPatternLayout::RunPoints(int count, double extents[2]) {
     }
     count = std::clamp(count, 0, static_cast<int>(m_repeats.size()));
     m_mmPoints.assign(count, OrdMmPoint{});
-    const int shift = OrdBaseLineShift(m_runBaseLine);
+    const int shift = OrdBaseLineShift(m_templateWork.runBaseLine);
     const int denominator = std::max(m_lengthDenominator, 10);
     for (int i = 0; i < count; ++i) {
         const OrdPatternPoint& p = m_repeats[i];
@@ -155,7 +155,7 @@ int COrdPatternLayout::TaperRunEnds(int count, int startCode, int endCode, doubl
     int startSide = 0, endSide = 0;
     const double startTaper = CornerTaper(startCode, width, startSide);
     const double endTaper = CornerTaper(endCode, width, endSide);
-    NarrowRun(m_mmPoints.data(), count, runLength, startTaper, TaperPivot(startSide, m_runBaseLine, width), endTaper,
-              TaperPivot(endSide, m_runBaseLine, width));
+    NarrowRun(m_mmPoints.data(), count, runLength, startTaper, TaperPivot(startSide, m_templateWork.runBaseLine, width), endTaper,
+              TaperPivot(endSide, m_templateWork.runBaseLine, width));
     return 1;
 }

@@ -43,9 +43,9 @@ void COrdPatternLayout::Free() {
     m_repeats = {};
     m_mmPoints = {};
     m_outPoints = {};
-    m_template = {};
-    m_curvePoints = {};
-    m_arcs = {};
+    m_templateWork.segments = {};
+    m_arcChain.points = {};
+    m_arcChain.arcs = {};
 }
 
 bool COrdPatternLayout::BodyIndicesValid() const {
@@ -367,3 +367,35 @@ double COrdPatternLayout::TaperEnds(int count, OrdMmPoint* points, double runLen
     NarrowRun(points, count, runLength, startTaper, startPivot, endTaper, TaperPivot(endKind, m_baseLine, width));
     return startTaper > 0 ? startPivot : firstLateral;
 }
+
+OrdConversionSettings COrdPatternLayout::Settings() const {
+    OrdConversionSettings s;
+    s.width = m_width;
+    s.lengthNumerator = m_lengthNumerator;
+    s.space = m_space;
+    s.baseLine = m_baseLine;
+    s.colorIndex = m_colorIndex;
+    s.taper = m_taper;
+    s.templateSize = m_templateSize;
+    s.taperedTip = m_taperedTip;
+    s.lockStitchMode = m_lockStitchMode;
+    return s;
+}
+
+void COrdPatternLayout::Configure(const OrdConversionSettings& s) {
+    m_width = s.width;
+    m_lengthNumerator = s.lengthNumerator;
+    m_space = s.space;
+    m_baseLine = s.baseLine;
+    m_colorIndex = s.colorIndex;
+    m_taper = s.taper;
+    m_templateSize = s.templateSize;
+    m_taperedTip = s.taperedTip;
+    m_lockStitchMode = s.lockStitchMode;
+}
+
+void COrdPatternLayout::TakeImage(std::vector<std::uint8_t> image, std::int32_t size) {
+    m_image = std::move(image);
+    m_imageSize = size;
+}
+

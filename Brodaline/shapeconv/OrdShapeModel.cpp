@@ -40,7 +40,7 @@ bool CheckValueRange(T& value, int low, int high, int control, bool interactive,
 
 EmbExtents EngineImageExtents(const COrdPatternLayout& engine, int imageLength) {
     OrdImageHeader header;
-    if (imageLength <= 0 || !header.Read(engine.m_image)) {
+    if (imageLength <= 0 || !header.Read(engine.Image())) {
         return {};
     }
     return header.Extents();
@@ -161,17 +161,20 @@ std::vector<std::uint8_t> COrdShapeModel::ConvertPattern(bool interactive) {
     engine.Init(m_stxData.data(), m_stxData.size());
     engine.ParsePattern();
     engine.ApplyMirror(m_widthMirror, m_lengthMirror);
-    engine.m_width = std::clamp(m_widthPercent, 0, 120) * 9;
-    engine.m_lengthNumerator = StxU16(m_stxData.data(), STX_PATTERN_LENGTH) * std::clamp(m_lengthPercent, 10, 120) / 100;
-    engine.m_space = m_spaceIndex - STX_SPACE_INDEX_ZERO;
+    OrdConversionSettings settings = engine.Settings();
+    settings.width = std::clamp(m_widthPercent, 0, 120) * 9;
+    settings.lengthNumerator = StxU16(m_stxData.data(), STX_PATTERN_LENGTH) * std::clamp(m_lengthPercent, 10, 120) / 100;
+    settings.space = m_spaceIndex - STX_SPACE_INDEX_ZERO;
+    ConfigureShape(settings);
+    engine.Configure(settings);
 
     const int length = LayoutShape(engine, interactive);
     std::vector<std::uint8_t> image;
-    if (length > 0 && engine.m_imageSize > 0) {
+    if (length > 0 && engine.ImageSize() > 0) {
         const tagOrdSetting record = MakeRecord();
         const int recordSize = OrdRecordSize(m_shapeType);
         OrdImageHeader laid;
-        const int words = laid.Read(engine.m_image) ? laid.WordCount() : 0;
+        const int words = laid.Read(engine.Image()) ? laid.WordCount() : 0;
         const int capacity =
             static_cast<int>(StxU32(m_stxData.data(), STX_TOTAL_LENGTH)) + 2 * words + recordSize + 104;
         image.resize(capacity);

@@ -97,6 +97,8 @@ protected:
     virtual bool CheckShape(bool interactive) = 0;
     virtual void WriteTail(tagOrdSetting& record) const = 0;
     virtual void ReadTail(const tagOrdSetting& record) = 0;
+    // The settings of the shape's own beyond the common ones (a base line, the tapers).
+    virtual void ConfigureShape(OrdConversionSettings&) const {}
     // After a non-interactive conversion: the measured design size in mm.
     virtual void WriteBack(COrdPatternLayout& engine, int widthMm, int heightMm);
     // A fresh load from a file (base line from the pattern, resets).

@@ -14,8 +14,11 @@ bool COrdStraightModel::CheckShape(bool interactive) {
     return CheckRange(m_totalLength, 10, m_hoopLimit / 10, 1154, interactive);
 }
 
+void COrdStraightModel::ConfigureShape(OrdConversionSettings& settings) const {
+    settings.baseLine = OrdBaseLineOfIndex(m_baseLineChoice);
+}
+
 int COrdStraightModel::LayoutShape(COrdPatternLayout& engine, bool interactive) {
-    engine.m_baseLine = OrdBaseLineOfIndex(m_baseLineChoice);
     if (m_hoopWidth <= 0 || m_hoopHeight <= 0) {
         return 0;
     }

@@ -414,9 +414,10 @@ public:
     NeverFits() : COrdShapeModel(ORD_SHAPE_DIAMOND) {}
     int CountPasses(int imageBytes) {
         COrdPatternLayout engine;
-        engine.m_image.assign(COrdImageWriter::HEADER_SIZE, 0);
-        engine.m_image[36] = 0xFF;  // extents far past any hoop
-        engine.m_image[37] = 0x7F;
+        std::vector<std::uint8_t> image(COrdImageWriter::HEADER_SIZE, 0);
+        image[36] = 0xFF;  // extents far past any hoop
+        image[37] = 0x7F;
+        engine.TakeImage(image, static_cast<std::int32_t>(image.size()));
         int passes = 0;
         OrdFitRule rule = HoopFitRule();
         FitLayout(engine, rule, 1000.0, 1000.0, [&](double, double) {
