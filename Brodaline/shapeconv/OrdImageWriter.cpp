@@ -44,6 +44,7 @@ bool OrdImageHeader::Read(std::span<const std::uint8_t> image) {
 
 void OrdImageHeader::Write(std::span<std::uint8_t> image) const {
     platform::BinaryWriter w;
+    w.Reserve(SIZE);
     design.Write(w);
     w.I32(colorIndex);
     w.I32(threadType);

@@ -47,7 +47,7 @@ double COrdPatternLayout::PlaceAlongArcChain(int n, double lockOffset) {
         return 0.0;
     }
     const double unit = AlongScale();
-    const double wf = m_width / 900.0;
+    const double wf = m_settings.width / 900.0;
     double firstOffset = 0.0;
     bool leadIn = m_repeats[0].kind != ORD_KIND_BODY_FIRST;
     bool finish = false;
@@ -56,7 +56,7 @@ double COrdPatternLayout::PlaceAlongArcChain(int n, double lockOffset) {
     double leadX = 0, leadY = 0, finishX = 0, finishY = 0;  // the current lock signs
     for (int i = 0; i < n; ++i) {
         const OrdPatternPoint& p = m_repeats[i];
-        const int lateral = p.lateral + OrdBaseLineShift(m_baseLine);
+        const int lateral = p.lateral + OrdBaseLineShift(m_settings.baseLine);
         const double offset = OrdSwingToMm(static_cast<int>(lateral * wf));
         if (i == 0) {
             firstOffset = offset;

@@ -56,8 +56,8 @@ int COrdPatternLayout::LayoutAlongLine(int pointCount, bool tapered) {
         return 0;
     }
     const double a = AlongScale();
-    const double w = m_width / 900.0;
-    const int shift = OrdBaseLineShift(m_baseLine);
+    const double w = m_settings.width / 900.0;
+    const int shift = OrdBaseLineShift(m_settings.baseLine);
     const int firstBody = FirstIndexOfKind(m_repeats, pointCount, ORD_KIND_BODY_FIRST);
     const int firstFinish = FirstIndexOfKind(m_repeats, pointCount, ORD_KIND_FINISH);
 
@@ -93,8 +93,8 @@ int COrdPatternLayout::LayoutAlongLine(int pointCount, bool tapered) {
     const double alongExtent = maxX - minX;
     const double lateralExtent = maxY - minY;
     if (tapered) {
-        y0 = TaperEnds(pointCount, line.data(), alongExtent, lateralExtent, m_taper.startKind, m_taper.startAngle,
-                       m_taper.endKind, m_taper.endAngle);
+        y0 = TaperEnds(pointCount, line.data(), alongExtent, lateralExtent, m_settings.taper.startKind, m_settings.taper.startAngle,
+                       m_settings.taper.endKind, m_settings.taper.endAngle);
     }
     const double xOff = -alongExtent / 2 - minX;
     const double xs = -alongExtent / 2 - std::min(minX, 0.0);
@@ -114,7 +114,7 @@ int COrdPatternLayout::LayoutAlongLine(int pointCount, bool tapered) {
         prevY = y;
         extents.Include(x, y);
     }
-    m_imageSize = out.Finish(extents, m_colorIndex);
+    m_imageSize = out.Finish(extents, m_settings.colorIndex);
     return m_imageSize;
 }
 

@@ -56,12 +56,15 @@ int COrdPatternLayout::BuildOutput(int capacity, std::uint8_t* out, int recordSi
     }
 
     platform::BinaryWriter w;
+    w.Reserve(static_cast<std::size_t>(total));
     header.Write(w);
     WriteLayerTables(w, &layer);
     WriteCustomColorTable(w, &layer);
     w.Zeros(DESIGN_TRAILER_SIZE);  // a trailer without its mark: no edit items
     w.Bytes({m_image.data() + OrdImageHeader::SIZE, static_cast<std::size_t>(2 * words)});
-    EnhanceData entry{ENHANCE_ORD_SETTINGS, settings};
+    EnhanceData entry{ENHANCE_ORD_SETTINGS, {}};
+    entry.m_bytes.reserve(settings.size() + stxLength);
+    entry.m_bytes.insert(entry.m_bytes.end(), settings.begin(), settings.end());
     entry.m_bytes.insert(entry.m_bytes.end(), m_stx, m_stx + stxLength);
     WriteEnhanceBlock(w, {entry});
     std::memcpy(out, w.Data().data(), w.Size());

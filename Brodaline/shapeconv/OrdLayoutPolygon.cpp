@@ -16,7 +16,7 @@ int COrdPatternLayout::LayoutPolygon(double sideLength, int corners, int sides) 
     const OrdPolygonGeometry* geometry = GetPolygonGeometry(corners);
     int result = 0;
     if (geometry != nullptr) {
-        m_baseLine = 3;
+        m_settings.baseLine = 3;
         double extents[2] = {0.0, 0.0};
         const int c = PlaceRunRepeats(sideLength, extents);
         if (c > 0) {

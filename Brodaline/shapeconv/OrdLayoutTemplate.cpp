@@ -87,10 +87,10 @@ int COrdPatternLayout::LayoutTemplate(const std::uint8_t* image, std::size_t siz
         return fail();
     }
     const int segmentCount = static_cast<int>(m_templateWork.segments.size()) - 1;
-    if (m_templateSize != 100) {
-        SizeTemplate(m_templateWork.segments, m_templateSize);
+    if (m_settings.templateSize != 100) {
+        SizeTemplate(m_templateWork.segments, m_settings.templateSize);
     }
-    if (m_taperedTip == 1) {
+    if (m_settings.taperedTip == 1) {
         ExtendRunEnds();
     }
     const int runs = CountRuns(m_templateWork.segments, segmentCount);
@@ -126,9 +126,9 @@ int COrdPatternLayout::LayoutTemplate(const std::uint8_t* image, std::size_t siz
                 break;
             }
         }
-        if (m_lockStitchMode == 1) {
+        if (m_settings.lockStitchMode == 1) {
             omitLeadIn = omitFinish = false;
-        } else if (m_lockStitchMode == 2) {
+        } else if (m_settings.lockStitchMode == 2) {
             omitLeadIn = omitFinish = true;
         }
         const int n = straight ? CountStraightRunRepeats(runLength, omitLeadIn, omitFinish)
@@ -158,7 +158,7 @@ bool COrdPatternLayout::LayRun(bool straight, int count, bool omitLeadIn, bool o
     if (points == 0 || !laid) {
         return false;
     }
-    if (m_taperedTip == 1 && !straight && (startCode != 0 || endCode != 0)) {
+    if (m_settings.taperedTip == 1 && !straight && (startCode != 0 || endCode != 0)) {
         TaperRunEnds(points, startCode, endCode, extents[0], extents[1]);
     }
     if (m_outPoints.size() + m_mmPoints.size() > ORD_MAX_POINTS) {

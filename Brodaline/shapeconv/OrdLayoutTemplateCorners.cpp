@@ -55,7 +55,7 @@ double COrdPatternLayout::CornerDepth(int code, int base, bool isLine) const {
     if (angle == 0 || side == base || angle >= 90) {
         return 0.0;
     }
-    double d = m_width / 100.0 / std::tan(std::fabs(angle) * DEGREE);
+    double d = m_settings.width / 100.0 / std::tan(std::fabs(angle) * DEGREE);
     if (base == 2 || side == 2 || (isLine && base == 0)) {
         d /= 2;
     }

@@ -163,7 +163,7 @@ int COrdPatternLayout::EmitTemplateStitches(int count, int extra, double startX,
         prevY = y;
         extents.Include(x, y);
     }
-    m_imageSize = out.Finish(extents, m_colorIndex);
+    m_imageSize = out.Finish(extents, m_settings.colorIndex);
     return m_imageSize;
 }
 

@@ -85,8 +85,8 @@ int COrdPatternLayout::CountRunRepeats(double runLength, bool omitLeadIn, bool o
     }
     const int s = m_points[m_bodyStart].feed;
     const int e = m_points[m_bodyEnd - 1].feed;
-    const RunMeasure m{static_cast<double>(m_lengthNumerator) / m_lengthDenominator,
-                       m_maxFeed - m_minFeed, s, m_maxFeed - e, m_space, e - s};
+    const RunMeasure m{static_cast<double>(m_settings.lengthNumerator) / m_lengthDenominator,
+                       m_maxFeed - m_minFeed, s, m_maxFeed - e, m_settings.space, e - s};
     return RunRepeatCount(runLength, m, omitLeadIn, omitFinish, m_scale);
 }
 
@@ -126,8 +126,8 @@ bool COrdPatternLayout::RunPoints(int count, double extents[2]) {
     const int denominator = std::max(m_lengthDenominator, 10);
     for (int i = 0; i < count; ++i) {
         const OrdPatternPoint& p = m_repeats[i];
-        m_mmPoints[i].x = OrdFeedToMm(static_cast<double>(p.feed - m_minFeed) * m_lengthNumerator * m_scale / denominator);
-        m_mmPoints[i].y = OrdSwingStepsToMm(std::trunc(static_cast<double>(p.lateral + shift) * m_width / 900));
+        m_mmPoints[i].x = OrdFeedToMm(static_cast<double>(p.feed - m_minFeed) * m_settings.lengthNumerator * m_scale / denominator);
+        m_mmPoints[i].y = OrdSwingStepsToMm(std::trunc(static_cast<double>(p.lateral + shift) * m_settings.width / 900));
     }
     SetMmKinds(true, extents);
     return true;

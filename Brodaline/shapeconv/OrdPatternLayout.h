@@ -66,8 +66,8 @@ public:
     int ParsePattern();
     bool ApplyMirror(int widthMirror, int lengthMirror);
     // The settings now in force (after Init the pattern's defaults) and new ones.
-    OrdConversionSettings Settings() const;
-    void Configure(const OrdConversionSettings& settings);
+    const OrdConversionSettings& Settings() const { return m_settings; }
+    void Configure(const OrdConversionSettings& settings) { m_settings = settings; }
     int CountRepeats(double length, int mode);
     int BuildRepeats(int count);
     bool RepeatPoints(int count, double extents[2]);
@@ -170,6 +170,7 @@ public:
     bool TakeTemplate(const std::uint8_t* image, std::size_t size, int first = 0);
 
 private:
+    OrdConversionSettings m_settings;
     std::vector<std::uint8_t> m_image;  // the stitch image written by the layouts
     std::int32_t m_imageSize = 0;
     const std::uint8_t* m_stx = nullptr;  // the STX bytes, not owned
@@ -184,22 +185,13 @@ private:
     std::int32_t m_tailMark = 0;
     std::int32_t m_minFeed = 0;
     std::int32_t m_maxFeed = 0;
-    std::int32_t m_space = 0;
     std::int32_t m_repeatMinFeed = 0;
     std::int32_t m_repeatMaxFeed = 0;
-    std::int32_t m_baseLine = 0;
-    std::int32_t m_width = 0;  // full 44-unit swing in 0.01 mm
-    std::int32_t m_lengthNumerator = 0;
     std::int32_t m_lengthDenominator = 0;
-    std::int32_t m_colorIndex = 0;
     double m_scale = 0.0;
     std::vector<OrdMmPoint> m_mmPoints;   // (along, lateral) in mm
     std::vector<OrdMmPoint> m_outPoints;  // design (x, y) in mm, filled by the shape layouts
-    OrdLineTaper m_taper;
-    std::int32_t m_templateSize = 0;
     std::int32_t m_stxFlag = 0;
-    std::int32_t m_taperedTip = 0;
-    std::int32_t m_lockStitchMode = 0;
 
     // The work of the shape families, each of its own kind.
     OrdTemplateWork m_templateWork;
@@ -221,7 +213,9 @@ private:
     bool HasPattern() const { return m_pointCount > 0 && !m_points.empty(); }
     // mm a feed unit of the repeats stands for: the pattern's length ratio at the engine's
     // scale (the denominator at least 10), as feed.
-    double AlongScale() const { return OrdFeedToMm(m_lengthNumerator * m_scale / std::max(m_lengthDenominator, 10)); }
+    double AlongScale() const {
+        return OrdFeedToMm(m_settings.lengthNumerator * m_scale / std::max(m_lengthDenominator, 10));
+    }
     bool BodyIndicesValid() const;
     void DropPoints();
     // Shape layout helpers.
