@@ -7,7 +7,7 @@
 #include <wx/app.h>
 #include <wx/bitmap.h>
 #include <wx/dcmemory.h>
-#include <wx/dcscreen.h>
+#include <wx/dcclient.h>
 #include <wx/evtloop.h>
 #include <wx/image.h>
 #include <wx/uiaction.h>
@@ -128,12 +128,14 @@ std::string ScreenshotDir() {
 bool SaveScreenshot(wxWindow* window, const std::string& name) {
     Pump(50);
     window->Update();
-    const wxRect rect(window->GetScreenPosition(), window->GetSize());
-    wxBitmap bitmap(rect.width, rect.height);
+    // From the window itself: a screen DC on this platform keeps showing what it showed when
+    // it was first read, so later screenshots would show an old picture.
+    const wxSize size = window->GetClientSize();
+    wxBitmap bitmap(size.x, size.y);
     {
-        wxScreenDC screen;
+        wxClientDC client(window);
         wxMemoryDC memory(bitmap);
-        memory.Blit(0, 0, rect.width, rect.height, &screen, rect.x, rect.y);
+        memory.Blit(0, 0, size.x, size.y, &client, 0, 0);
     }
     static bool handlers = (wxInitAllImageHandlers(), true);
     (void)handlers;
