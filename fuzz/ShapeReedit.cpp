@@ -1,47 +1,32 @@
-// A converted design image from a file reopened in its shape dialog: the stored settings
-// record and STX bytes of any design that reads, through the dialog's start, Convert, zoom and
-// preview. No crash, no hang, and every design handed over is a valid stitch stream.
+// Re-edits a converted design from its stored blocks, as a double click does: the input is a
+// conversion settings record followed by the STX bytes (the ovz file's settings entry). The
+// record goes through the shape model of its type and is converted, previewed and for real:
+// no crash, no hang, no undefined behaviour, and every design made is a valid stitch stream.
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <vector>
 
-#include "Brodaline/shapeconv/OrdDialogController.h"
+#include "embroidery/OrdSetting.h"
 #include "Brodaline/shapeconv/OrdShapeGallery.h"
-#include "embroidery/EmbData.h"
-#include "embroidery/EmbFile.h"
-#include "embroidery/RasterCanvas.h"
 #include "shapeconv/ShapeTestSupport.h"
-#include "shapedialogs/FakeDialogHost.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    CEmbFile reader(EMB_FILE_OVZ);
-    CEmbData design;
     tagOrdSetting record;
-    if (!reader.ReadMemory(data, size, &design) || !ReadOrdSetting(design.m_settings, record)) {
+    if (!ReadOrdSetting({data, size}, record)) {
         return 0;
     }
-    std::unique_ptr<COrdShapeModel> model = CreateShapeModel(record.shapeType, 4);
+    const auto recordSize = static_cast<std::size_t>(OrdRecordSize(record.shapeType));
+    auto model = CreateShapeModel(record.shapeType, 5);
     if (!model) {
-        return 0;  // templates name a file of their own; gallery shapes only
+        return 0;  // the template dialog has no model here
     }
-    FakeDialogHost host;
-    QuietDialogView view;
-    COrdDialogController controller(*model, host, view, nullptr);
-    controller.StartReedit(record, design.m_stxBytes);
-    if (!controller.Initialise({120, 100, 3.0}, record.shapeType == ORD_SHAPE_STRAIGHT ||
-                                                    record.shapeType == ORD_SHAPE_TAPERING)) {
+    model->SetHoop(1300, 1800);
+    if (!model->LoadFromRecord(record, data + recordSize, size - recordSize)) {
         return 0;
     }
-    controller.OnConvert();
-    controller.OnZoomIn();
-    controller.OnScroll(true, OrdScrollCode::PageDown);
-    CRasterCanvas area(120, 100);
-    controller.PaintPreview(area);
-    for (const std::vector<std::uint8_t>& image : host.sink.images) {
-        CEmbData converted;
-        if (!shapetest::DesignFromConvertedImage(image, converted)) {
-            __builtin_trap();
-        }
+    if (!shapetest::ConversionsGiveValidDesigns(*model)) {
+        __builtin_trap();
     }
     return 0;
 }

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "Brodaline/shapeconv/OrdDialogHost.h"
-#include "Brodaline/shapeconv/OrdSetting.h"
+#include "embroidery/OrdSetting.h"
 
 class CEmbData;
 

@@ -22,9 +22,9 @@ void COrdMirrorPreview::RebuildMirror(int widthMirror, int lengthMirror) {
     engine.ApplyMirror(widthMirror, lengthMirror);
     // Never more points than the pattern has records.
     const int room = StxU16(m_stx, STX_RECORD_COUNT);
-    const int count = std::min({engine.m_pointCount, room, static_cast<int>(engine.m_points.size())});
+    const int count = std::min({engine.PointCount(), room, static_cast<int>(engine.Points().size())});
     if (count > 0) {
-        m_points.assign(engine.m_points.begin(), engine.m_points.begin() + count);
+        m_points.assign(engine.Points().begin(), engine.Points().begin() + count);
     }
     engine.Free();
 }

@@ -1,7 +1,6 @@
 #include "Brodaline/shapeconv/OrdPatternFiles.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "Brodaline/shapeconv/StxPattern.h"
 #include "platform/FileIO.h"
@@ -16,12 +15,6 @@ std::size_t LastSeparator(std::u16string_view path) { return path.find_last_of(u
 void TerminatePath(char16_t (&path)[ORD_PATH_UNITS]) { path[ORD_PATH_UNITS - 1] = 0; }
 
 int Clamp(int value, int low, int high) { return std::clamp(value, low, high); }
-
-// A stored angle or length in degrees or mm that a dialog can show as a whole number: finite
-// and within +-1000 (the checks refuse what lies outside their ranges), else the fallback.
-double Finite(double value, double fallback) {
-    return std::isfinite(value) ? std::clamp(value, -1000.0, 1000.0) : fallback;
-}
 
 }  // namespace
 
@@ -62,16 +55,5 @@ tagOrdSetting SanitizeReeditRecord(const tagOrdSetting& record) {
     r.baseLineIndex = Clamp(r.baseLineIndex, 0, 2);
     r.baseLineChoice = Clamp(r.baseLineChoice, 0, 2);
     r.sizeKind = Clamp(r.sizeKind, 0, 2);
-    r.lengthMode = Clamp(r.lengthMode, 0, 1);
-    r.orientation = Clamp(r.orientation, 0, 1);
-    r.startTaperChoice = Clamp(r.startTaperChoice, 0, 3);
-    r.endTaperChoice = Clamp(r.endTaperChoice, 0, 3);
-    r.fineTune = Finite(r.fineTune, 0.0);
-    r.startAngle = Finite(r.startAngle, 30.0);
-    r.endAngle = Finite(r.endAngle, 30.0);
-    r.widthMirror = r.widthMirror != 0 ? 1 : 0;
-    r.lengthMirror = r.lengthMirror != 0 ? 1 : 0;
-    r.taperedTip = r.taperedTip != 0 ? 1 : 0;
-    r.lockStitch = r.lockStitch != 0 ? 1 : 0;
     return r;
 }

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "Brodaline/shapeconv/OrdSetting.h"
+#include "embroidery/OrdSetting.h"
 
 // Longest path a settings record holds: 259 units and the terminating zero.
 constexpr std::size_t ORD_MAX_PATH_LENGTH = ORD_PATH_UNITS - 1;
@@ -31,6 +31,7 @@ std::u16string OrdFileNameOf(std::u16string_view path);
 std::optional<std::vector<std::uint8_t>> ReadOrdFile(std::u16string_view path, std::size_t maxBytes);
 
 // The settings record of a converted design as a dialog may use it: every path ends by unit
-// 259 at the latest, the choices of radio groups and the space index lie in their ranges, and
-// the stored doubles (fine-tune, taper angles) are finite numbers a dialog can show.
+// 259 at the latest, and the space index, the base line and the size kind are clamped to the
+// ranges of their controls. (The shape model then checks the other fields whole and refuses a
+// damaged record.)
 tagOrdSetting SanitizeReeditRecord(const tagOrdSetting& record);

@@ -57,13 +57,16 @@ bool COrdTemplateModel::CheckShape(bool interactive) {
     return CheckRange(m_templateSizePercent, 50, 200, 1288, interactive);
 }
 
+void COrdTemplateModel::ConfigureShape(OrdConversionSettings& settings) const {
+    settings.taperedTip = m_taperedTipCheck;
+    settings.lockStitchMode = m_lockStitchCheck;
+    settings.templateSize = m_templateSizePercent;
+}
+
 int COrdTemplateModel::LayoutShape(COrdPatternLayout& engine, bool) {
     if (m_templateData.empty()) {
         return 0;
     }
-    engine.m_taperedTip = m_taperedTipCheck;
-    engine.m_lockStitchMode = m_lockStitchCheck;
-    engine.m_templateSize = m_templateSizePercent;
     return engine.LayoutTemplate(m_templateData.data(), m_templateData.size());
 }
 

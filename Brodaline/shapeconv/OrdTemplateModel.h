@@ -54,6 +54,7 @@ public:
     int m_stitchChoice = ORD_STITCH_FILE;  // of m_stxPath
 
 protected:
+    void ConfigureShape(OrdConversionSettings& settings) const override;
     int LayoutShape(COrdPatternLayout& engine, bool interactive) override;
     bool CheckShape(bool interactive) override;
     void WriteTail(tagOrdSetting& record) const override;

@@ -5,7 +5,6 @@
 #include <sys/stat.h>
 
 #include <cmath>
-#include <limits>
 
 #include "Brodaline/shapeconv/OrdFineTune.h"
 #include "Brodaline/shapeconv/OrdPatternFiles.h"
@@ -53,14 +52,6 @@ TEST(PatternFiles, ReeditRecordsAreClampedToWhatTheDialogsShow) {
     r.baseLineIndex = 9;
     r.baseLineChoice = -1;
     r.sizeKind = 3;
-    r.orientation = 2;
-    r.lengthMode = 7;
-    r.startTaperChoice = 4;
-    r.endTaperChoice = -2;
-    r.widthMirror = 5;
-    r.fineTune = std::nan("");
-    r.startAngle = -1e300;
-    r.endAngle = std::numeric_limits<double>::infinity();
     const tagOrdSetting s = SanitizeReeditRecord(r);
     EXPECT_EQ(std::u16string(s.stxPath).size(), ORD_MAX_PATH_LENGTH);
     EXPECT_EQ(std::u16string(s.templatePath).size(), ORD_MAX_PATH_LENGTH);
@@ -68,14 +59,6 @@ TEST(PatternFiles, ReeditRecordsAreClampedToWhatTheDialogsShow) {
     EXPECT_EQ(s.baseLineIndex, 2);
     EXPECT_EQ(s.baseLineChoice, 0);
     EXPECT_EQ(s.sizeKind, 2);
-    EXPECT_EQ(s.orientation, 1);
-    EXPECT_EQ(s.lengthMode, 1);
-    EXPECT_EQ(s.startTaperChoice, 3);
-    EXPECT_EQ(s.endTaperChoice, 0);
-    EXPECT_EQ(s.widthMirror, 1);
-    EXPECT_EQ(s.fineTune, 0.0);
-    EXPECT_EQ(s.startAngle, -1000.0);
-    EXPECT_EQ(s.endAngle, 30.0);
 }
 
 TEST(PatternFiles, AnyStoredFineTuneReopensAsAnAcceptedValue) {

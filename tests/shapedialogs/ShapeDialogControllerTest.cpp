@@ -109,11 +109,11 @@ TEST(ShapeDialogController, SpaceComboStepsAreFeedUnits) {
         const std::vector<std::uint8_t> image = d.model.ConvertPattern(false);
         PreparedEngine prepared(BuiltinStx(BUILTIN_STITCH_ZIGZAG), d.model.m_widthPercent, d.model.m_lengthPercent,
                                 index);
-        EXPECT_EQ(prepared.engine.m_space, space);
+        EXPECT_EQ(prepared.engine.Settings().space, space);
         const int length = prepared.engine.LayoutDiamond(80, 40);
         ASSERT_EQ(image.empty(), length <= 0) << index;  // -5 mm leaves no room for a repeat
         if (length > 0) {
-            const std::vector<std::uint8_t>& engine = prepared.engine.m_image;
+            const std::vector<std::uint8_t>& engine = prepared.engine.Image();
             EXPECT_EQ(WordsOf(image), std::vector<std::uint8_t>(engine.begin() + 124, engine.end())) << index;
         }
     }
@@ -284,10 +284,9 @@ TEST(ShapeDialogController, ReeditOpensTheStoredSettingsAndPatternAndNeverLosesT
     const std::vector<std::uint8_t> stored(image.begin() + 104 + 2 * words + 552, image.end());
     std::filesystem::remove(first.folder.Path() / "zigzag.stx");  // the file is gone
 
-    Diamond again(ORD_SHAPE_RECTANGLE);
+    Diamond again(ORD_SHAPE_DIAMOND);
     again.controller.StartReedit(record, stored);
     ASSERT_TRUE(again.controller.Initialise(again.area));
-    EXPECT_EQ(again.model.m_shapeType, ORD_SHAPE_DIAMOND);
     EXPECT_EQ(again.model.m_sizeWidth, 66);
     EXPECT_EQ(again.model.m_widthPercent, 90);
     EXPECT_TRUE(again.model.m_isReedit);

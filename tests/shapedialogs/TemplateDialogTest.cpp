@@ -111,29 +111,31 @@ TEST(TemplateDialog, TheFirstConversionTellsTheCommandItCannotConvert) {
 }
 
 TEST(TemplateDialog, ReeditReadsTheTemplateAgain) {
-    TemplateHarness first;
-    const std::u16string tpl = first.Template("path.vrw");
-    ASSERT_TRUE(first.OpenTemplate(tpl, u"3._st"));
-    first.controller.OnConvert();
-    ASSERT_EQ(first.host.sink.images.size(), 1u);
-    const std::vector<std::uint8_t>& image = first.host.sink.images[0];
-    const int words = ImageI32(image, 36);
-    tagOrdSetting record;
-    ASSERT_TRUE(ReadOrdSetting({image.data() + 104 + 2 * words, 1076}, record));
-    const std::vector<std::uint8_t> stx(image.begin() + 104 + 2 * words + 1076, image.end());
+    for (const char16_t* stitch : {u"3._st", u"1._st"}) {  // the straight stitch has a width of 0 %
+        TemplateHarness first;
+        const std::u16string tpl = first.Template("path.vrw");
+        ASSERT_TRUE(first.OpenTemplate(tpl, stitch));
+        first.controller.OnConvert();
+        ASSERT_EQ(first.host.sink.images.size(), 1u);
+        const std::vector<std::uint8_t>& image = first.host.sink.images[0];
+        const int words = ImageI32(image, 36);
+        tagOrdSetting record;
+        ASSERT_TRUE(ReadOrdSetting({image.data() + 104 + 2 * words, 1076}, record));
+        const std::vector<std::uint8_t> stx(image.begin() + 104 + 2 * words + 1076, image.end());
 
-    TemplateHarness again;
-    again.controller.StartReedit(record, stx);
-    ASSERT_TRUE(again.controller.Initialise(again.area));
-    again.controller.OnConvert();
-    ASSERT_EQ(again.host.sink.images.size(), 1u);
-    EXPECT_EQ(again.host.sink.images[0], image);
+        TemplateHarness again;
+        again.controller.StartReedit(record, stx);
+        ASSERT_TRUE(again.controller.Initialise(again.area));
+        again.controller.OnConvert();
+        ASSERT_EQ(again.host.sink.images.size(), 1u);
+        EXPECT_EQ(again.host.sink.images[0], image);
 
-    std::filesystem::rename(first.folder.Path() / "path.vrw", first.folder.Path() / "moved.vrw");
-    TemplateHarness moved;
-    moved.controller.StartReedit(record, stx);
-    EXPECT_FALSE(moved.controller.Initialise(moved.area));
-    EXPECT_EQ(moved.Texts(), std::vector<std::u16string>{u"Failed to open the file."});
+        std::filesystem::rename(first.folder.Path() / "path.vrw", first.folder.Path() / "moved.vrw");
+        TemplateHarness moved;
+        moved.controller.StartReedit(record, stx);
+        EXPECT_FALSE(moved.controller.Initialise(moved.area));
+        EXPECT_EQ(moved.Texts(), std::vector<std::u16string>{u"Failed to open the file."});
+    }
 }
 
 TEST(TemplateDialog, ATemplatePathOfADesignIsOpenedOnlyWhenItIsARegularTemplateFile) {
