@@ -9,6 +9,9 @@
 #include <gtest/gtest.h>
 
 #include "Brodaline/shapeconv/OrdDialogController.h"
+#include "embroidery/EmbData.h"
+#include "embroidery/EmbFile.h"
+#include "embroidery/OrdSetting.h"
 #include "FakeDialogHost.h"
 #include "platform/FileIO.h"
 #include "platform/Paths.h"
@@ -35,6 +38,23 @@ public:
 private:
     std::filesystem::path m_path;
 };
+
+// What a converted design image stores for its re-edit: the settings record and the STX
+// bytes, as the frame's ovz reader keeps them.
+struct StoredConversion {
+    bool ok = false;
+    tagOrdSetting record;
+    std::vector<std::uint8_t> stx;
+};
+inline StoredConversion StoredIn(const std::vector<std::uint8_t>& image) {
+    StoredConversion stored;
+    CEmbFile reader(EMB_FILE_OVZ);
+    CEmbData design;
+    stored.ok = reader.ReadMemory(image.data(), image.size(), &design) &&
+                ReadOrdSetting(design.m_settings, stored.record);
+    stored.stx = design.m_stxBytes;
+    return stored;
+}
 
 // The window of a controller for tests: counts what it was asked to do.
 struct FakeDialogView : IOrdDialogView {

@@ -144,11 +144,10 @@ TEST(ShapeDialogController, EveryConvertSendsTheSameDesignAndTheDialogStays) {
     d.controller.OnConvert();
     ASSERT_EQ(d.host.sink.images.size(), 2u);
     EXPECT_EQ(d.host.sink.images[0], d.host.sink.images[1]);
-    tagOrdSetting record;
-    const int words = ImageI32(d.host.sink.images[0], 36);
-    ASSERT_TRUE(ReadOrdSetting({d.host.sink.images[0].data() + 104 + 2 * words, 552}, record));
-    EXPECT_EQ(record.shapeType, ORD_SHAPE_DIAMOND);
-    EXPECT_EQ(record.width, 80);
+    const StoredConversion stored = StoredIn(d.host.sink.images[0]);
+    ASSERT_TRUE(stored.ok);
+    EXPECT_EQ(stored.record.shapeType, ORD_SHAPE_DIAMOND);
+    EXPECT_EQ(stored.record.width, 80);
     EXPECT_TRUE(d.messages.shown.empty());
 
     // A refusal by the frame is the frame's to tell: the dialog says nothing more.
@@ -278,10 +277,10 @@ TEST(ShapeDialogController, ReeditOpensTheStoredSettingsAndPatternAndNeverLosesT
     first.controller.OnConvert();
     ASSERT_EQ(first.host.sink.images.size(), 1u);
     const std::vector<std::uint8_t>& image = first.host.sink.images[0];
-    const int words = ImageI32(image, 36);
-    tagOrdSetting record;
-    ASSERT_TRUE(ReadOrdSetting({image.data() + 104 + 2 * words, 552}, record));
-    const std::vector<std::uint8_t> stored(image.begin() + 104 + 2 * words + 552, image.end());
+    const StoredConversion conversion = StoredIn(image);
+    ASSERT_TRUE(conversion.ok);
+    const tagOrdSetting& record = conversion.record;
+    const std::vector<std::uint8_t>& stored = conversion.stx;
     std::filesystem::remove(first.folder.Path() / "zigzag.stx");  // the file is gone
 
     Diamond again(ORD_SHAPE_DIAMOND);

@@ -87,10 +87,9 @@ TEST(TemplateDialog, ChecksWidthFromZeroAndTheTemplateSize) {
     }
     EXPECT_EQ(t.host.sink.images.size(), 1u);
 
-    const std::vector<std::uint8_t>& image = t.host.sink.images[0];
-    const int words = ImageI32(image, 36);
-    tagOrdSetting record;
-    ASSERT_TRUE(ReadOrdSetting({image.data() + 104 + 2 * words, 1076}, record));
+    const StoredConversion stored = StoredIn(t.host.sink.images[0]);
+    ASSERT_TRUE(stored.ok);
+    const tagOrdSetting& record = stored.record;
     EXPECT_EQ(record.shapeType, ORD_SHAPE_TEMPLATE);
     EXPECT_EQ(std::u16string(record.stxPath), u"1._st");
     EXPECT_EQ(std::u16string(record.templatePath), t.model.m_templatePath);
@@ -118,10 +117,10 @@ TEST(TemplateDialog, ReeditReadsTheTemplateAgain) {
         first.controller.OnConvert();
         ASSERT_EQ(first.host.sink.images.size(), 1u);
         const std::vector<std::uint8_t>& image = first.host.sink.images[0];
-        const int words = ImageI32(image, 36);
-        tagOrdSetting record;
-        ASSERT_TRUE(ReadOrdSetting({image.data() + 104 + 2 * words, 1076}, record));
-        const std::vector<std::uint8_t> stx(image.begin() + 104 + 2 * words + 1076, image.end());
+        const StoredConversion stored = StoredIn(image);
+        ASSERT_TRUE(stored.ok);
+        const tagOrdSetting& record = stored.record;
+        const std::vector<std::uint8_t>& stx = stored.stx;
 
         TemplateHarness again;
         again.controller.StartReedit(record, stx);
@@ -142,11 +141,10 @@ TEST(TemplateDialog, ATemplatePathOfADesignIsOpenedOnlyWhenItIsARegularTemplateF
     TemplateHarness first;
     ASSERT_TRUE(first.OpenTemplate(first.Template("path.vrw"), u"3._st"));
     first.controller.OnConvert();
-    const std::vector<std::uint8_t>& image = first.host.sink.images.at(0);
-    const int words = ImageI32(image, 36);
-    tagOrdSetting record;
-    ASSERT_TRUE(ReadOrdSetting({image.data() + 104 + 2 * words, 1076}, record));
-    const std::vector<std::uint8_t> stx(image.begin() + 104 + 2 * words + 1076, image.end());
+    const StoredConversion stored = StoredIn(first.host.sink.images.at(0));
+    ASSERT_TRUE(stored.ok);
+    const tagOrdSetting& record = stored.record;
+    const std::vector<std::uint8_t>& stx = stored.stx;
 
     const std::filesystem::path pipe = first.folder.Path() / "pipe.vrw";
     ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);

@@ -17,35 +17,24 @@ namespace {
 // other types.
 template <typename Make>
 std::unique_ptr<COrdShapeDialog> DialogOfType(int shapeType, Make&& make) {
-    switch (shapeType) {
-    case ORD_SHAPE_CIRCLE:
+    switch (ShapeFamilyOf(shapeType)) {
+    case OrdShapeFamily::Circle:
         return make.template operator()<COrdCircleDialog>();
-    case ORD_SHAPE_ELLIPSE:
+    case OrdShapeFamily::Ellipse:
         return make.template operator()<COrdEllipseDialog>();
-    case ORD_SHAPE_TRIANGLE:
-    case ORD_SHAPE_SQUARE:
-    case ORD_SHAPE_PENTAGON:
-    case ORD_SHAPE_HEXAGON:
-    case ORD_SHAPE_HEPTAGON:
-    case ORD_SHAPE_OCTAGON:
+    case OrdShapeFamily::Polygon:
         return make.template operator()<COrdPolygonDialog>();
-    case ORD_SHAPE_ISOSCELES:
-    case ORD_SHAPE_RIGHT_ANGLED:
-    case ORD_SHAPE_RECTANGLE:
-    case ORD_SHAPE_DIAMOND:
+    case OrdShapeFamily::Diamond:
         return make.template operator()<COrdDiamondDialog>();
-    case ORD_SHAPE_STRAIGHT:
+    case OrdShapeFamily::Straight:
         return make.template operator()<COrdStraightDialog>();
-    case ORD_SHAPE_TAPERING:
+    case OrdShapeFamily::Tapering:
         return make.template operator()<COrdTaperingDialog>();
-    case ORD_SHAPE_LIPS:
+    case OrdShapeFamily::Lips:
         return make.template operator()<COrdLipDialog>();
-    case ORD_SHAPE_TRIPOINT:
-    case ORD_SHAPE_CROSS:
-    case ORD_SHAPE_STAR:
-    case ORD_SHAPE_SNOW_CRYSTAL:
+    case OrdShapeFamily::Radial:
         return make.template operator()<COrdRadialDialog>();
-    case ORD_SHAPE_SPIRAL:
+    case OrdShapeFamily::Spiral:
         return make.template operator()<COrdSpiralDialog>();
     default:
         return nullptr;
