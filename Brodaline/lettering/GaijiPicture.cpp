@@ -24,6 +24,12 @@ tagGaijiGeometry tagGaijiGeometry::ForFrame(int frameWidth, int frameHeight, int
     return g;
 }
 
+tagGaijiGeometry tagGaijiGeometry::ForWidth(int frameWidth, int scrollBarWidth) {
+    tagGaijiGeometry g = ForFrame(frameWidth, 0, scrollBarWidth);
+    g.height = GAIJI_LINES * (g.cell + 8);
+    return g;
+}
+
 tagGaijiRect tagGaijiGeometry::CellRect(int i) const {
     const int line = i / GAIJI_COLUMNS, column = i % GAIJI_COLUMNS;
     return {margin + 6 + column * (cell + 6), 4 + line * (cell + 8), cell, cell};

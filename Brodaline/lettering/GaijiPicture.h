@@ -27,6 +27,11 @@ struct tagGaijiGeometry {
 
     // From the frame that holds the grid and the scroll bar.
     static tagGaijiGeometry ForFrame(int frameWidth, int frameHeight, int scrollBarWidth);
+    // For a frame of that width as high as five lines of cells need.
+    static tagGaijiGeometry ForWidth(int frameWidth, int scrollBarWidth);
+    // The frame's size.
+    int FrameWidth(int scrollBarWidth) const { return width + scrollBarWidth + 8; }
+    int FrameHeight() const { return height + 8; }
     bool IsUsable() const { return width > 0 && height > 0 && cell > 0; }
     int PictureSize() const { return 2 * cell; }
     // Where cell i's picture and its frame lie in the grid picture.
