@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "Brodaline/app/ShellSettings.h"
 #include "Brodaline/lettering/GaijiPickerModel.h"
 #include "tests/lettering/GaijiTestFiles.h"
 #include "tests/lettering/PadFakes.h"
@@ -395,6 +396,48 @@ TEST_F(GaijiPicker, MissingOrDamagedFilesCloseThePicker) {
     EXPECT_TRUE(model.JumpToKanaRow(2));
     EXPECT_EQ(model.Index().ScrollMax(), 0);
     EXPECT_TRUE(m_sink.pairs.empty());
+}
+
+} // namespace
+
+namespace {
+
+// The built extra-character files (skipped where the build has none): every character of the
+// index has stitches that stay inside its picture, and the picker opens on them.
+TEST(BuiltExtraCharacters, EveryCharacterFitsItsPicture) {
+    std::filesystem::path folder;
+    if (!GetDataFilesFolder(folder) || !std::filesystem::exists(folder / "gaiji.idx")) {
+        GTEST_SKIP() << "no extra-character files in DataFiles";
+    }
+    const auto index = platform::ReadWholeFile(folder / "gaiji.idx");
+    const auto stitches = platform::ReadWholeFile(folder / "minchou.exd");
+    ASSERT_TRUE(index && stitches);
+    const tagGaijiIndex rows = BuildGaijiIndex(*index);
+    for (const tagGaijiRowEntry& row : rows.kanaRows) EXPECT_TRUE(row.IsSet());
+    for (std::size_t i = 0; i < GaijiRecordCount(*index); ++i) {
+        const tagGaijiRecord record = ReadGaijiRecord(*index, i);
+        std::vector<std::uint8_t> words;
+        ASSERT_TRUE(FindGaijiStitches(*stitches, record.code, words)) << std::hex << record.code;
+        // Drawn at a cell of 50: no blue pixel on the picture's outermost rows and columns.
+        const CRasterCanvas picture = MakeGaijiCellPicture(words, 50);
+        int inked = 0;
+        for (int k = 0; k < picture.Width(); ++k) {
+            for (auto [x, y] : {std::pair{k, 0}, std::pair{k, picture.Height() - 1}, std::pair{0, k},
+                                std::pair{picture.Width() - 1, k}}) {
+                EXPECT_NE(picture.Pixel(x, y), GAIJI_GLYPH_BLUE) << std::hex << record.code << " at " << x << "," << y;
+            }
+            for (int y = 0; y < picture.Height(); ++y) inked += picture.Pixel(k, y) == GAIJI_GLYPH_BLUE;
+        }
+        EXPECT_GT(inked, 100) << std::hex << record.code;
+    }
+    RecordingSink sink;
+    CGaijiPickerModel model(&sink, nullptr, [&](std::filesystem::path& f) {
+        f = folder;
+        return true;
+    });
+    ASSERT_TRUE(model.Open(tagGaijiGeometry::ForWidth(600, 0)));
+    EXPECT_TRUE(model.JumpToKanaRow(9));
+    EXPECT_TRUE(model.Cells()[0].HasPicture());
 }
 
 } // namespace
