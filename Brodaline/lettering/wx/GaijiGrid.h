@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include <wx/window.h>
 
 class CGaijiPickerModel;
