@@ -87,6 +87,8 @@ const platform::TextEntry kEnglish[] = {
     {10266, "шрифт3"},
     {10267, "Mincho"},
     {10268, "Micro Gothic"},
+    {10269, "On-yomi"},
+    {10270, "Kun-yomi"},
     {10271, "Marumoji"},
 
     // Machine model names of the Model Selection list.

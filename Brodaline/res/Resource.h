@@ -20,6 +20,8 @@ enum BrodalineStringId : std::uint32_t {
     IDS_PC = 10121,
     IDS_FOLDER = 10123,
     IDS_DESKTOP = 10124,
+    IDS_ON_YOMI = 10269,
+    IDS_KUN_YOMI = 10270,
     IDS_CONFIRM = 10500,
     IDS_WARNING = 10501,
     IDS_CONFIRM_DELETING = 10503,
