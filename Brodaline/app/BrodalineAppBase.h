@@ -94,6 +94,8 @@ protected:
     // The windows part of a view switch: the new view takes the first pane's id and is shown,
     // the old one hidden, and the frame lays the new one out.
     virtual void ExchangeViewWindows(int oldIndex, int newIndex);
+    // The views are gone (their frame was destroyed): no view is active.
+    void ForgetActiveView() { m_pActiveView = nullptr; }
 
 private:
     IDocumentView* m_pActiveView = nullptr;

@@ -99,9 +99,8 @@ enum CommandId : int {
     ID_VIEW_STATUS_BAR = 59393,
 };
 
-// Ids of the frame's windows.
+// Ids of the frame's docking panes.
 enum FrameWindowId : int {
-    ID_VIEW_PANE_FIRST = 59648,  // the active view takes this id; the others the next two
     ID_PANE_FOLDERS = 186,
     ID_PANE_DESIGN_LIST = 187,
     ID_PANE_MONOGRAM = 23823,

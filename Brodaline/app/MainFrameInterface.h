@@ -58,6 +58,12 @@ public:
     // 0 restores the normal pages; another key shows only the pages of that context.
     virtual void ShowContextCategories(int key) = 0;
 
+    // The docking panes (Monogram 23823, Folders 186, Design List 187): the window a pane's
+    // contents go into, and its visibility.
+    virtual wxWindow* GetPaneWindow(int paneId) const = 0;
+    virtual void ShowPane(int paneId, bool show) = 0;
+    virtual bool IsPaneVisible(int paneId) const = 0;
+
     // The document's path or title changed: the caption follows; a saved or opened file goes to
     // the recent files.
     virtual void OnDocumentTitleChanged() = 0;

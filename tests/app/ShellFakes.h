@@ -4,6 +4,7 @@
 // file dialogs, as the display-free shell sees them.
 
 #include <deque>
+#include <map>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -36,6 +37,9 @@ public:
     bool IsPrintPreview() const override { return printPreview; }
     bool ShowsNormalCategories() const override { return contextKey == 0; }
     void ShowContextCategories(int key) override { contextKey = key; }
+    wxWindow* GetPaneWindow(int) const override { return nullptr; }
+    void ShowPane(int paneId, bool show) override { shownPanes[paneId] = show; }
+    bool IsPaneVisible(int paneId) const override { return shownPanes.contains(paneId) && shownPanes.at(paneId); }
     void OnDocumentTitleChanged() override { ++titleChanges; }
     void AddToRecentFileList(const std::filesystem::path& path) override { recent.push_back(path); }
 
@@ -49,6 +53,7 @@ public:
     bool designListShown = false;
     bool printPreview = false;
     std::vector<std::filesystem::path> recent;
+    std::map<int, bool> shownPanes;
 };
 
 // A view that counts its updates; entry 1 of the view table also answers as the edit view.
