@@ -42,6 +42,8 @@ public:
     bool IsPaneVisible(int paneId) const override { return shownPanes.contains(paneId) && shownPanes.at(paneId); }
     void OnDocumentTitleChanged() override { ++titleChanges; }
     void AddToRecentFileList(const std::filesystem::path& path) override { recent.push_back(path); }
+    bool OnOrdConverted(const std::uint8_t*, std::size_t) override { return false; }
+    bool OnInsertLetters(std::unique_ptr<CEmbNode>, int) override { return false; }
 
     int galleryRefreshes = 0;
     int statusBarBuilds = 0;

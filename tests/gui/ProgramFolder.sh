@@ -1,7 +1,13 @@
 # Sourced by the scripts: a home of the test's own and a program folder beside it that holds the
 # program, the stand-in transfer and preview libraries and (one level up) the sample designs.
+#   need_display "$0" "$@"                        without a display, runs the script under xvfb-run
 #   make_program_folder PROGRAM LIBRARIES SHARE   sets $home and $program
-# Without a display the calling script runs itself again under xvfb-run.
+need_display() {
+  if [ -z "${DISPLAY:-}" ]; then
+    exec xvfb-run -a bash "$@"
+  fi
+}
+
 make_program_folder() {
   home=$(mktemp -d)
   trap 'rm -rf "$home"' EXIT

@@ -4,10 +4,8 @@
 # second start must end at once with status 0, bring the first window to the top, and open
 # nothing. Without a display it runs itself again under xvfb-run.
 set -euo pipefail
-if [ -z "${DISPLAY:-}" ]; then
-  exec xvfb-run -a bash "$0" "$@"
-fi
 source "$(dirname "$0")/ProgramFolder.sh"
+need_display "$0" "$@"
 make_program_folder "$@"
 log=$home/program.log
 cover=""

@@ -81,7 +81,7 @@ TEST_F(ShellTest, TheAboutBoxShowsTheVersionAndCloses) {
     EXPECT_EQ(Control<wxStaticText>(about, "IDC_VERSION")->GetLabel(), "Brodaline, Version 2.20");
     EXPECT_EQ(about.GetTitle(), "About Brodaline");
     EXPECT_TRUE(Control<wxStaticBitmap>(about, "IDR_MAINFRAME")->GetBitmap().IsOk());
-    EXPECT_TRUE(guitest::SaveScreenshot(&about, "dialog-about"));
+    EXPECT_TRUE(guitest::SaveScreenshot(&about, "shell-dialog-about"));
     ClickCentre(about.FindWindow(wxID_OK));
     EXPECT_TRUE(guitest::WaitFor([&] { return !about.IsShown(); }));
 }
@@ -102,7 +102,7 @@ TEST_F(ShellTest, ModelSelectionListsTheModelsAndReturnsTheChosenType) {
     }
     CModelSelectCmbDialog dialog(Frame(), 11);
     Open(dialog);
-    EXPECT_TRUE(guitest::SaveScreenshot(&dialog, "dialog-model-select"));
+    EXPECT_TRUE(guitest::SaveScreenshot(&dialog, "shell-dialog-model-select"));
     Control<wxChoice>(dialog, "IDC_MODEL_LIST")->SetSelection(3);  // "Model A", machine type 1
     ClickCentre(dialog.FindWindow(wxID_OK));
     ASSERT_TRUE(guitest::WaitFor([&] { return !dialog.IsShown(); }));
@@ -121,7 +121,7 @@ TEST_F(ShellTest, LanguageSelectionChecksTheLanguageAndTakesAClick) {
     Open(dialog);
     ClickRadio(Control<wxRadioButton>(dialog, "IDC_JAPANESE"));
     ASSERT_TRUE(guitest::WaitFor([&] { return dialog.Language() == 1041; }));
-    EXPECT_TRUE(guitest::SaveScreenshot(&dialog, "dialog-language-select"));
+    EXPECT_TRUE(guitest::SaveScreenshot(&dialog, "shell-dialog-language-select"));
     ClickRadio(Control<wxRadioButton>(dialog, "IDC_ENGLISH"));
     EXPECT_TRUE(guitest::WaitFor([&] { return dialog.Language() == 1033; }));
 }
@@ -155,7 +155,7 @@ TEST_F(ShellTest, PrintSetupKeepsTheHeaderTemplateAndPaper) {
     guitest::Pump(50);
     guitest::Type(" in May");
     ASSERT_TRUE(guitest::WaitFor([&] { return header->GetValue() == "Roses in May"; })) << header->GetValue();
-    EXPECT_TRUE(guitest::SaveScreenshot(&dialog, "dialog-print-setup"));
+    EXPECT_TRUE(guitest::SaveScreenshot(&dialog, "shell-dialog-print-setup"));
     ClickCentre(dialog.FindWindow(wxID_OK));
     ASSERT_TRUE(guitest::WaitFor([&] { return !dialog.IsShown(); }));
     EXPECT_EQ(values.m_nTemplateMode, 0);

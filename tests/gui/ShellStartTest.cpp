@@ -120,6 +120,13 @@ TEST_F(ShellTest, Language1041WithItsModuleIsJapaneseWithA4Paper) {
     EXPECT_EQ(platform::FromWx(Frame()->GetRibbonBar()->GetRibbonPage(RibbonPage::Home)->GetLabel()), u"ホーム");
     EXPECT_EQ(m_app->PrintData().GetPaperId(), wxPAPER_A4);
     EXPECT_EQ(m_messages.shown.back().caption, u"警告");
+    // The Font gallery has the Alphabet group alone; a Cyrillic item is not there to choose.
+    CCustomRibbonBar* ribbon = Frame()->GetRibbonBar();
+    EXPECT_EQ(ribbon->GetFontSelection(), 0);
+    ribbon->SelectFontItem(12);
+    EXPECT_EQ(ribbon->GetFontSelection(), -1);
+    ribbon->SelectFontItem(10);
+    EXPECT_EQ(ribbon->GetFontSelection(), 10);
     Stop();
     // At the end the program's own texts are in force again.
     EXPECT_EQ(LoadResString(IDS_WARNING), u"Warning");
@@ -218,6 +225,65 @@ TEST_F(ShellTest, ARefusedHoopKeepsTheGalleryOnTheDocumentsHoop) {
     EXPECT_EQ(Doc().GetHoopCode(), 47);
     EXPECT_EQ(m_messages.shown.back().text, u"The embroidery design is larger than the selected hoop size.");
     EXPECT_EQ(Frame()->GetRibbonBar()->GetHoopSelection(), 1);
+
+    // No chosen item changes nothing.
+    Frame()->GetRibbonBar()->SelectHoopItem(-1);
+    EXPECT_TRUE(Frame()->ExecuteCommand(ID_HOOP_SIZE));
+    EXPECT_EQ(Doc().GetHoopCode(), 47);
+    EXPECT_EQ(Frame()->GetRibbonBar()->GetHoopSelection(), 1);
+}
+
+// Shape dialogs and the lettering hand their designs to the frame; each is one undoable edit,
+// or a refusal with its message.
+TEST_F(ShellTest, TheFrameTakesConvertedDesignsAndLettering) {
+    ASSERT_EQ(Start(), StartResult::Running);
+    m_messages.shown.clear();
+    IConvertedDesignSink& shapes = *Frame();
+    const auto image = layoutfiles::LayoutImage(EMB_FILE_OVZ, {}, layouttest::MakeBoxDesign(300, 200).get());
+    ASSERT_TRUE(shapes.OnOrdConverted(image.data(), image.size()));
+    EXPECT_EQ(Doc().m_layout.m_nodes.size(), 1u);
+    EXPECT_EQ(Doc().m_undo.m_records.back()->m_operation, UNDO_ADD);
+    EXPECT_TRUE(Doc().IsModified());
+    EXPECT_EQ(StatusText(Frame(), 3), u"1 Color");
+
+    const auto large = layoutfiles::LayoutImage(EMB_FILE_OVZ, {}, layouttest::MakeBoxDesign(3000, 200).get());
+    EXPECT_FALSE(shapes.OnOrdConverted(large.data(), large.size()));
+    EXPECT_EQ(Texts(), std::vector<std::u16string>{u"The embroidery design is larger than the hoop size."});
+
+    ILetterSink& letters = *Frame();
+    ASSERT_TRUE(letters.OnInsertLetters(layouttest::MakeBoxDesign(100, 50), LETTERS_FROM_LETTER_WINDOW));
+    EXPECT_EQ(Doc().m_layout.m_nodes.size(), 2u);
+    EXPECT_EQ(Frame()->GetRibbonBar()->GetEditBox(ID_EDIT_RESIZE)->GetValue(), "100");
+}
+
+TEST_F(ShellTest, OpenedFilesAreKeptAsRecentFiles) {
+    const fs::path file = layoutfiles::WriteLayout(m_temp.Path() / "Rose.ovm+", EMB_FILE_OVMPLUS, layoutfiles::Boxes(2));
+    ASSERT_EQ(Start(), StartResult::Running);
+    ASSERT_TRUE(m_app->OpenDocumentFile(file));
+    EXPECT_EQ(Frame()->GetTitle(), "Rose.ovm+ - Brodaline");
+    Stop();
+    EXPECT_EQ(m_settings.ReadString(u"software\\Orvane\\Brodaline\\Recent File List", u"File1"),
+              std::optional<std::u16string>(platform::PathToUtf16(file)));
+}
+
+TEST_F(ShellTest, HelpOpensTheProgramsBook) {
+    StartupOptions options = Options();
+    options.programFolder = BRODALINE_HELP_DIR;
+    ASSERT_EQ(Start(options), StartResult::Running);
+    m_messages.shown.clear();
+    const auto windows = wxTopLevelWindows.GetCount();
+    ASSERT_TRUE(Frame()->ExecuteCommand(ID_HELP_FINDER));
+    EXPECT_TRUE(m_messages.shown.empty());
+    EXPECT_TRUE(guitest::WaitFor([&] { return wxTopLevelWindows.GetCount() > windows; }));
+    guitest::Pump(300);
+    for (wxWindow* window : wxTopLevelWindows) {
+        if (window != Frame()) {
+            EXPECT_TRUE(window->GetLabel().StartsWith("Help")) << window->GetLabel();
+            EXPECT_TRUE(guitest::SaveScreenshot(window, "shell-help"));
+            window->Close(true);
+        }
+    }
+    guitest::Pump(50);
 }
 
 TEST_F(ShellTest, TheDesignListFollowsTheUsersChoiceAndTheEditScreen) {
@@ -236,6 +302,13 @@ TEST_F(ShellTest, TheDesignListFollowsTheUsersChoiceAndTheEditScreen) {
     EXPECT_EQ(Frame()->m_bDesignListVisible, 1);
     ASSERT_TRUE(Frame()->ExecuteCommand(ID_SELECT_EXIT));
     EXPECT_TRUE(Frame()->IsPaneVisible(ID_PANE_DESIGN_LIST));
+}
+
+TEST_F(ShellTest, ADesignListHiddenAtTheLastExitStartsHidden) {
+    m_settings.WriteDword(kDesignListPaneKey, kPaneVisibleValue, 0);
+    ASSERT_EQ(Start(), StartResult::Running);
+    EXPECT_FALSE(Frame()->IsPaneVisible(ID_PANE_DESIGN_LIST));
+    EXPECT_FALSE(Frame()->GetCommandState(ID_VIEW_DESIGN_LIST).checked);
 }
 
 TEST_F(ShellTest, AStoredLook218StartsAs216AndLooksAreStored) {

@@ -4,10 +4,8 @@
 # is mapped, and expects the program to close that window by itself and end with status 0.
 # Without a display it runs itself again under xvfb-run.
 set -euo pipefail
-if [ -z "${DISPLAY:-}" ]; then
-  exec xvfb-run -a bash "$0" "$@"
-fi
 source "$(dirname "$0")/ProgramFolder.sh"
+need_display "$0" "$@"
 make_program_folder "$@"
 log=$home/program.log
 

@@ -1,6 +1,8 @@
 #include "Brodaline/app/wx/BrodalineApp.h"
 
 #include <wx/filename.h>
+#include <wx/filesys.h>
+#include <wx/fs_zip.h>
 #include <wx/html/helpctrl.h>
 #include <wx/image.h>
 #include <wx/sizer.h>
@@ -222,10 +224,10 @@ bool CBrodalineApp::OpenDocumentFile(const fs::path& path) {
 }
 
 void CBrodalineApp::SetUpDesignListPane() {
+    // With a file the pane is shown as stored; without one it starts hidden (a pane the user
+    // keeps shows again with the edit screen, which shows it as m_bDesignListVisible says).
     m_frame->m_bDesignListVisible = m_designListIsVisible != 0 ? 1 : 0;
-    if (m_commandLineFileOpened || m_designListIsVisible != 0) {
-        m_frame->ShowDesignListPane(m_commandLineFileOpened && m_designListIsVisible != 0, false);
-    }
+    m_frame->ShowDesignListPane(m_commandLineFileOpened && m_designListIsVisible != 0, false);
     if (m_instance) {
         m_instance->Listen([this] { RaiseMainWindow(); });
     }
@@ -317,6 +319,9 @@ void CBrodalineApp::OnHelp() {
         return;
     }
     if (!m_help) {
+        if (!wxFileSystem::HasHandlerForPath("file:x.zip#zip:y")) {
+            wxFileSystem::AddHandler(new wxZipFSHandler);  // the book is a zip archive
+        }
         m_help = std::make_unique<wxHtmlHelpController>(wxHF_DEFAULT_STYLE, m_frame);
         m_help->AddBook(wxFileName(m_helpFile.string()));
     }

@@ -51,6 +51,8 @@ public:
     void ShowContextCategories(int key) override;
     void OnDocumentTitleChanged() override;
     void AddToRecentFileList(const std::filesystem::path& path) override;
+    bool OnOrdConverted(const std::uint8_t* image, std::size_t length) override;
+    bool OnInsertLetters(std::unique_ptr<CEmbNode> node, int source) override;
 
     wxWindow* GetPaneWindow(int paneId) const override;
     void ShowPane(int paneId, bool show) override;

@@ -16,6 +16,8 @@
 #include "Brodaline/app/wx/ModelSelectCmbDialog.h"
 #include "Brodaline/app/wx/PrintSetupDialog.h"
 #include "embroidery/EditViewBackground.h"
+#include "embroidery/EmbFile.h"
+#include "embroidery/EmbNode.h"
 #include "platform/SettingsStore.h"
 
 void CMainFrame::RegisterHandlers() {
@@ -42,6 +44,15 @@ void CMainFrame::RegisterHandlers() {
     SetCommandHandler(ID_SELECT_EXIT, [this] { OnSelectExit(); });
     SetCommandHandler(ID_NEXT_PANE, [this] { CyclePaneFocus(+1); });
     SetCommandHandler(ID_PREV_PANE, [this] { CyclePaneFocus(-1); });
+}
+
+// The designs that other windows hand over go through the document as one edit each.
+bool CMainFrame::OnOrdConverted(const std::uint8_t* image, std::size_t length) {
+    return m_doc.InsertDesignImage(image, length, EMB_FILE_OVZ);
+}
+
+bool CMainFrame::OnInsertLetters(std::unique_ptr<CEmbNode> node, int) {
+    return m_doc.InsertLettering(std::move(node));
 }
 
 void CMainFrame::OnFileNew() {
