@@ -490,10 +490,10 @@ bool CBrodalineDoc::InsertDesignImage(const std::uint8_t* bytes, std::size_t len
         return true;
     }
     switch (m_nLoadError) {
-    case LOAD_LAYERS: LimitMessage(IDS_TOO_MANY_LAYERS, kMaxColorLayers); break;
-    case LOAD_STITCHES: LimitMessage(IDS_TOO_MANY_STITCHES, m_app.StitchLimit()); break;
-    case LOAD_TOO_MANY: LimitMessage(IDS_TOO_MANY_DESIGNS, kMaxDesigns); break;
-    case LOAD_OUTSIDE_HOOP: Message(IDS_DESIGN_LARGER_THAN_HOOP, IDS_CONFIRM, MessageIcon::Information); break;
+    case LOAD_LAYERS: LimitMessage(IDS_LAYER_LIMIT, kMaxColorLayers); break;
+    case LOAD_STITCHES: LimitMessage(IDS_STITCH_LIMIT, m_app.StitchLimit()); break;
+    case LOAD_TOO_MANY: LimitMessage(IDS_DESIGN_COUNT_LIMIT, kMaxDesigns); break;
+    case LOAD_OUTSIDE_HOOP: Message(IDS_LARGER_THAN_HOOP, IDS_CONFIRM, MessageIcon::Information); break;
     default: break;
     }
     return false;
@@ -501,15 +501,15 @@ bool CBrodalineDoc::InsertDesignImage(const std::uint8_t* bytes, std::size_t len
 
 bool CBrodalineDoc::CheckDesignFits(const CEmbNode& node) {
     if (static_cast<int>(m_layout.m_nodes.size()) + 1 > kMaxDesigns) {
-        LimitMessage(IDS_TOO_MANY_DESIGNS, kMaxDesigns);
+        LimitMessage(IDS_DESIGN_COUNT_LIMIT, kMaxDesigns);
         return false;
     }
     if (!CheckStitchLimit(node.GetStitchCount()) || node.GetStitchCount() > m_app.StitchLimit()) {
-        LimitMessage(IDS_TOO_MANY_STITCHES, m_app.StitchLimit());
+        LimitMessage(IDS_STITCH_LIMIT, m_app.StitchLimit());
         return false;
     }
     if (!CheckColorLimit(node.GetLayerCount()) || node.GetLayerCount() > kMaxColorLayers) {
-        LimitMessage(IDS_TOO_MANY_LAYERS, kMaxColorLayers);
+        LimitMessage(IDS_LAYER_LIMIT, kMaxColorLayers);
         return false;
     }
     return true;
@@ -596,10 +596,10 @@ int ShowDesignLoadError(int error, int stitchLimit) {
     case LOAD_OK: return static_cast<int>(MessageResult::Ok);
     case LOAD_STIPPLING: Message(IDS_STIPPLING_DESIGN, IDS_CONFIRM, MessageIcon::Information); break;
     case LOAD_CUTWORK: Message(IDS_CUTWORK_DESIGN, IDS_CONFIRM, MessageIcon::Information); break;
-    case LOAD_OUTSIDE_HOOP: Message(IDS_DESIGN_LARGER_THAN_HOOP, IDS_CONFIRM, MessageIcon::Information); break;
-    case LOAD_TOO_MANY: LimitMessage(IDS_TOO_MANY_DESIGNS, kMaxDesigns); break;
-    case LOAD_STITCHES: LimitMessage(IDS_TOO_MANY_STITCHES, stitchLimit); break;
-    case LOAD_LAYERS: LimitMessage(IDS_TOO_MANY_LAYERS, kMaxColorLayers); break;
+    case LOAD_OUTSIDE_HOOP: Message(IDS_LARGER_THAN_HOOP, IDS_CONFIRM, MessageIcon::Information); break;
+    case LOAD_TOO_MANY: LimitMessage(IDS_DESIGN_COUNT_LIMIT, kMaxDesigns); break;
+    case LOAD_STITCHES: LimitMessage(IDS_STITCH_LIMIT, stitchLimit); break;
+    case LOAD_LAYERS: LimitMessage(IDS_LAYER_LIMIT, kMaxColorLayers); break;
     case LOAD_LETTERING_TOO_LARGE: Message(IDS_LETTERING_TOO_LARGE, IDS_CONFIRM, MessageIcon::Information); break;
     default: Message(IDS_OPEN_FAILED, IDS_WARNING, MessageIcon::Warning); break;
     }
@@ -608,11 +608,11 @@ int ShowDesignLoadError(int error, int stitchLimit) {
 
 bool CheckDesignLimits(const CEmbNode& node, int stitchLimit) {
     if (node.GetStitchCount() > stitchLimit) {
-        LimitMessage(IDS_TOO_MANY_STITCHES, stitchLimit);
+        LimitMessage(IDS_STITCH_LIMIT, stitchLimit);
         return false;
     }
     if (node.GetLayerCount() > kMaxColorLayers) {
-        LimitMessage(IDS_TOO_MANY_LAYERS, kMaxColorLayers);
+        LimitMessage(IDS_LAYER_LIMIT, kMaxColorLayers);
         return false;
     }
     return true;

@@ -17,8 +17,16 @@ const platform::TextEntry kEnglish[] = {
     {305, "Explorer"},
     {306, "Edit"},
 
-    // Ribbon texts: hoop gallery, shape gallery.
+    // Colour dialogs: list columns and row texts; the hoop gallery.
+    {10003, "Layer"},
+    {10004, "No."},
+    {10005, "Color Name"},
+    {10006, "Custom Color"},
+    {10008, "Thumbnail"},
+    {10009, "Information"},
     {10020, "Hoop Size"},
+
+    // Shape names of the Convert STX File gallery; the design browser's places and groups.
     {10100, "Straight"},
     {10101, "Tapering"},
     {10102, "Triangle"},
@@ -37,8 +45,12 @@ const platform::TextEntry kEnglish[] = {
     {10115, "Spiral"},
     {10116, "Circle/Arc"},
     {10117, "Rectangle"},
+    {10118, "Documents"},
     {10119, "Isosceles triangle"},
     {10120, "Right angled triangle"},
+    {10121, "PC"},
+    {10123, "Folder"},
+    {10124, "Desktop"},
 
     // Hoop names and sizes.
     {10140, "Hoop H01"},
@@ -82,7 +94,7 @@ const platform::TextEntry kEnglish[] = {
     {10178, "100x100mm"},
     {10179, "274x274mm"},
 
-    // Font gallery.
+    // Font gallery groups and stitch-font names.
     {10200, "Alphabet"},
     {10201, "Cyrillic alphabet"},
     {10250, "Gothic"},
@@ -95,10 +107,16 @@ const platform::TextEntry kEnglish[] = {
     {10257, "Brush"},
     {10258, "First Grade"},
     {10259, "Jupiter"},
-    {10264, "Cyrillic Gothic"},
-    {10265, "Cyrillic Script"},
-    {10266, "Cyrillic Block"},
+    {10260, "Border"},
+    {10261, "Normal Sew"},
+    {10262, "2 Letters"},
+    {10263, "3 Letters"},
+    {10264, "шрифт1"},
+    {10265, "шрифт2"},
+    {10266, "шрифт3"},
+    {10267, "Mincho"},
     {10268, "Micro Gothic"},
+    {10271, "Marumoji"},
 
     // Status bar.
     {10301, "Hoop size"},
@@ -140,20 +158,32 @@ const platform::TextEntry kEnglish[] = {
     {10506, "Open"},
     {10512, "Number of the imported pattern exceeds the limit (%d patterns)."},
     {10513, "The embroidery design is larger than the selected hoop size."},
+    {10516, "Number of characters exceeds the limit (%d characters)."},
     {10517, "Stitch counts exceed the limit (%d stitches)."},
     {10518, "Number of layers (sections) exceeds the limit (%d layers)."},
     {10519, "The embroidery design is larger than the hoop size."},
     {10520, "Failed to save the file."},
     {10521, "Failed to open the file."},
+    {10523, "The character (%c) cannot be converted."},
     {10525, "Stipplex stippling design cannot be edited."},
     {10527, "Save changes to %s"},
     {10528, "Cutwork design cannot be edited."},
     {10530, "Error in loading DLL.\nData manager function is limited.\nReinstall the application to solve this problem."},
+    {10531, "Are you sure you want to delete the selected Custom Color?"},
     {10532, "Missing the help file  ->  "},
+    {10533, "The color cannot be changed. Multiple designs are selected."},
     {10540, " already exists.\nDo you want to replace it?"},
     {10542, "The data cannot be imported.\nThe size of design exceeds the editing area size."},
+    {10554, "Border and NormalSew can't edit by vertical layout. \nPlease set horizontal layout."},
     {10558, "Sample files were not copied."},
+    {10560, "\"Micro Gothic\" can only be used for \"M\" size."},
     {10561, "Changes will be applied next time program starts."},
+    {10580, "The custom color file could not be read:\n%s\nIt has been kept as\n%s\nand a new file has been started."},
+    {10581, "The custom colors could not be saved:\n%s"},
+    {10582, "Please enter an integer between %d and %d."},
+    {10590, "The font file (%s) cannot be read."},
+    {10591, "The DataFiles folder cannot be found."},
+    {10592, "日本語：明朝体 / アルファベット：%s"},
 
     // Ribbon pages, panels and command labels (a command's label has the command's id).
     {30701, "File"},

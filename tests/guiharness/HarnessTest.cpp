@@ -58,3 +58,23 @@ TEST(GuiHarness, DialogTemplatesAreEmbeddedInTheBinary) {
     ASSERT_NE(label, nullptr);
     EXPECT_EQ(label->GetLabel(), "Embedded template");
 }
+
+// Every screenshot of a run shows the screen as it is then, not what an earlier one read.
+TEST(GuiHarness, EachScreenshotShowsTheScreenAsItIsNow) {
+    const auto pixelOf = [] {
+        wxImage shot((std::filesystem::path(guitest::ScreenshotDir()) / "harness_colour.png").string(), wxBITMAP_TYPE_PNG);
+        return shot.IsOk() ? wxColour(shot.GetRed(100, 100), shot.GetGreen(100, 100), shot.GetBlue(100, 100))
+                           : wxColour();
+    };
+    const wxColour colours[] = {*wxRED, *wxGREEN, *wxBLUE};
+    for (const wxColour& colour : colours) {
+        auto* frame = new wxFrame(nullptr, wxID_ANY, "shots", wxPoint(50, 50), wxSize(300, 200));
+        auto* panel = new wxPanel(frame);
+        panel->SetBackgroundColour(colour);
+        guitest::ShowAndWait(frame);
+        ASSERT_TRUE(guitest::SaveScreenshot(frame, "harness_colour"));
+        EXPECT_EQ(pixelOf(), colour);
+        frame->Destroy();
+        guitest::Pump(20);
+    }
+}

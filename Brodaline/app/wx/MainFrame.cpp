@@ -48,8 +48,8 @@ const char* PaneName(int paneId) {
 
 std::uint32_t PaneTitle(int paneId) {
     switch (paneId) {
-    case ID_PANE_MONOGRAM: return IDS_PANE_MONOGRAM;
-    case ID_PANE_FOLDERS: return IDS_PANE_FOLDERS;
+    case ID_PANE_MONOGRAM: return IDS_MONOGRAM;
+    case ID_PANE_FOLDERS: return IDS_FOLDERS;
     default: return IDS_PANE_DESIGN_LIST;
     }
 }
