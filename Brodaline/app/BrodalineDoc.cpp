@@ -42,13 +42,13 @@ int RoundHalfAway(double v) {
     return static_cast<int>(std::lround(v));
 }
 
-tagHoopExtents HoopExtentsOf(int code) {
+EmbExtents HoopExtentsOf(int code) {
     const hoop_rect_info& hoop = hoop_rect_table[code];
     return {hoop.left, hoop.top, hoop.right, hoop.bottom};
 }
 
-bool BoxFits(const EmbRect& box, const tagHoopExtents& hoop) {
-    return -box.left <= hoop.left && box.top <= hoop.top && box.right <= hoop.right && -box.bottom <= hoop.bottom;
+bool BoxFits(const EmbRect& box, const EmbExtents& hoop) {
+    return -box.left <= hoop.left && box.top <= hoop.up && box.right <= hoop.right && -box.bottom <= hoop.down;
 }
 
 void Message(std::uint32_t textId, std::uint32_t captionId, MessageIcon icon) {

@@ -295,7 +295,7 @@ TEST_F(Document, ChangeHoopKeepsTheLayoutInsideAndTheLimitsFollowOnEveryScreen) 
         Doc().m_bHoopChanged = false;
         ASSERT_TRUE(Doc().ChangeHoop(code)) << screen;
         const hoop_rect_info& hoop = hoop_rect_table[code];
-        EXPECT_EQ(Doc().m_layout.m_hoopLimits, (tagHoopExtents{hoop.left, hoop.top, hoop.right, hoop.bottom}));
+        EXPECT_EQ(Doc().m_layout.m_hoopLimits, (EmbExtents{hoop.left, hoop.top, hoop.right, hoop.bottom}));
         EXPECT_EQ(Doc().m_layout.m_hoopArea, Doc().m_layout.m_hoopLimits);
         EXPECT_TRUE(Doc().m_bHoopChanged);
     }
