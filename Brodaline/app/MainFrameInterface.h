@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <string>
 
-#include "Brodaline/app/DesignSinks.h"
+#include "Brodaline/app/ConvertedDesignSink.h"
 #include "embroidery/HoopGallery.h"
 
 class CEmbNode;
@@ -30,10 +30,7 @@ struct CMainFrameState {
 
 // The main frame as the display-free code reaches it: the application's m_pMainFrame while the
 // frame exists (null before and after), so "find the frame and check its class" is a null test.
-class IMainFrame : public CMainFrameState,
-                   public IHoopGallery,
-                   public IConvertedDesignSink,
-                   public ILetterSink {
+class IMainFrame : public CMainFrameState, public IHoopGallery, public IConvertedDesignSink {
 public:
     // Shows or hides the Design List pane; with `track` the change is the user's choice
     // (m_bDesignListVisible follows it), without it the choice stays.

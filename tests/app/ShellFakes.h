@@ -43,7 +43,6 @@ public:
     void OnDocumentTitleChanged() override { ++titleChanges; }
     void AddToRecentFileList(const std::filesystem::path& path) override { recent.push_back(path); }
     bool OnOrdConverted(const std::uint8_t*, std::size_t) override { return false; }
-    bool OnInsertLetters(std::unique_ptr<CEmbNode>, int) override { return false; }
 
     int galleryRefreshes = 0;
     int statusBarBuilds = 0;

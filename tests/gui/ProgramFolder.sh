@@ -1,7 +1,8 @@
 # Sourced by the scripts: a home of the test's own and a program folder beside it that holds the
-# program, the stand-in transfer and preview libraries and (one level up) the sample designs.
+# program, the stand-in transfer and preview libraries and, one level up, the build's sample
+# designs (share/) and DataFiles (the stitch fonts).
 #   need_display "$0" "$@"                        without a display, runs the script under xvfb-run
-#   make_program_folder PROGRAM LIBRARIES SHARE   sets $home and $program
+#   make_program_folder PROGRAM LIBRARIES BUILD   sets $home and $program
 need_display() {
   if [ -z "${DISPLAY:-}" ]; then
     exec xvfb-run -a bash "$@"
@@ -15,7 +16,8 @@ make_program_folder() {
   chmod 700 "$home/run"
   cp -l "$1" "$home/install/bin/brodaline" 2>/dev/null || cp "$1" "$home/install/bin/brodaline"
   cp "$2"/*.so "$home/install/bin/"
-  ln -s "$3" "$home/install/share"
+  ln -s "$3/share" "$home/install/share"
+  ln -s "$3/DataFiles" "$home/install/DataFiles"
   program=$home/install/bin/brodaline
 }
 

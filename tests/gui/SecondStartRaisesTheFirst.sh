@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# SecondStartRaisesTheFirst.sh PROGRAM LIBRARIES SHARE
+# SecondStartRaisesTheFirst.sh PROGRAM LIBRARIES BUILD
 # Starts the program, covers its window with another one, then starts it again with a file: the
 # second start must end at once with status 0, bring the first window to the top, and open
 # nothing. Without a display it runs itself again under xvfb-run.

@@ -9,6 +9,8 @@
 #include "Brodaline/app/CommandIds.h"
 #include "Brodaline/app/ShellSettings.h"
 #include "Brodaline/app/wx/CustomRibbonBar.h"
+#include "Brodaline/lettering/wx/EmbLetter.h"
+#include "Brodaline/lettering/wx/MonogramPane.h"
 #include "Brodaline/res/BrodalineTexts.h"
 #include "embroidery/EmbData.h"
 #include "platform/Paths.h"
@@ -250,10 +252,31 @@ TEST_F(ShellTest, TheFrameTakesConvertedDesignsAndLettering) {
     EXPECT_FALSE(shapes.OnOrdConverted(large.data(), large.size()));
     EXPECT_EQ(Texts(), std::vector<std::u16string>{u"The embroidery design is larger than the hoop size."});
 
-    ILetterSink& letters = *Frame();
-    ASSERT_TRUE(letters.OnInsertLetters(layouttest::MakeBoxDesign(100, 50), LETTERS_FROM_LETTER_WINDOW));
+    ILetteringFrame& letters = *Frame();
+    int hoop = -1;
+    ASSERT_TRUE(letters.GetActiveHoopCode(hoop));
+    EXPECT_EQ(hoop, 47);
+    ASSERT_TRUE(letters.InsertLetters(layouttest::MakeText(3), LETTERS_FROM_LETTER_WINDOW));
     EXPECT_EQ(Doc().m_layout.m_nodes.size(), 2u);
+    EXPECT_TRUE(Doc().m_layout.m_nodes.back()->m_selected);
     EXPECT_EQ(Frame()->GetRibbonBar()->GetEditBox(ID_EDIT_RESIZE)->GetValue(), "100");
+}
+
+// The Monogram pane's letter window sends its text to the frame, which adds it as one edit and
+// then clears the letter window.
+TEST_F(ShellTest, TypedLettersReachTheLayoutThroughTheFrame) {
+    ASSERT_EQ(Start(), StartResult::Running);
+    CEmbLetter* letter = Frame()->GetMonogramPane()->GetLetterWindow();
+    guitest::Click(letter, wxPoint(20, letter->GetClientSize().y / 2));
+    guitest::Type("Abc");
+    ASSERT_TRUE(guitest::WaitFor([&] { return letter->Model().LetterCount() == 3; }));
+    EXPECT_TRUE(guitest::SaveScreenshot(Frame(), "shell-letters-typed"));
+    guitest::Key(WXK_RETURN);
+    ASSERT_TRUE(guitest::WaitFor([&] { return Doc().m_layout.m_nodes.size() == 1; }));
+    EXPECT_TRUE(guitest::WaitFor([&] { return letter->Model().LetterCount() == 0; }));
+    EXPECT_EQ(Doc().m_undo.m_records.back()->m_operation, UNDO_ADD);
+    EXPECT_NE(StatusText(Frame(), 2), u"0 st");
+    EXPECT_EQ(Texts(), std::vector<std::u16string>{kDllWarning});
 }
 
 TEST_F(ShellTest, OpenedFilesAreKeptAsRecentFiles) {

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# StartShowAndClose.sh PROGRAM LIBRARIES SHARE
+# StartShowAndClose.sh PROGRAM LIBRARIES BUILD
 # Starts the program with a home of its own, waits until its main window "Untitled - Brodaline"
 # is mapped, and expects the program to close that window by itself and end with status 0.
 # Without a display it runs itself again under xvfb-run.

@@ -187,6 +187,7 @@ bool CBrodalineApp::CreateFrameAndDocument() {
 
 void CBrodalineApp::CreateViews() {
     m_nScreenMode = ScreenModeNone;
+    CreatePaneContents(*m_frame, *m_document);
     wxWindow* host = m_frame->GetViewHost();
     m_views[VIEW_EDIT] = CreateEditView(host, *m_document, *m_frame);
     m_views[VIEW_SELECT] = CreateSelectView(host, *m_document, *m_frame);
@@ -197,7 +198,6 @@ void CBrodalineApp::CreateViews() {
         m_pViews[static_cast<std::size_t>(index)] = entry.view;
         entry.view->OnInitialUpdate(*m_document);
     }
-    CreatePaneContents(*m_frame, *m_document);
     m_frame->Show();
     m_frame->Update();
 }

@@ -375,6 +375,16 @@ void CMainFrame::ShowPane(int paneId, bool show) {
     OnPaneVisibilityChanged(paneId, show);
 }
 
+void CMainFrame::SetPaneContentSize(int paneId, const wxSize& size) {
+    wxWindow* window = GetPaneWindow(paneId);
+    if (!window) {
+        return;
+    }
+    wxAuiPaneInfo& pane = m_mgr.GetPane(window);
+    pane.BestSize(size).MinSize(wxSize(std::min(size.x, 200), size.y));
+    m_mgr.Update();
+}
+
 void CMainFrame::OnPaneClose(wxAuiManagerEvent& event) {
     const wxAuiPaneInfo* pane = event.GetPane();
     if (pane && pane->window) {

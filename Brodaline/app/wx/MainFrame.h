@@ -9,10 +9,14 @@
 
 #include "Brodaline/app/CommandTable.h"
 #include "Brodaline/app/MainFrameInterface.h"
+#include "Brodaline/lettering/LetteringFrame.h"
+#include "Brodaline/lettering/MonogramPaneHost.h"
+#include "Brodaline/views/DesignSelectHost.h"
 
 class CBrodalineApp;
 class CBrodalineDoc;
 class CCustomRibbonBar;
+class CMonogramPane;
 class wxAuiManagerEvent;
 class wxRibbonButtonBarEvent;
 class wxRibbonGalleryEvent;
@@ -23,8 +27,13 @@ class wxStatusBar;
 // docking panes (Monogram, Folders, Design List) around the view host that holds the screens,
 // the interface states the views read, and the refresh routines they call. Commands are
 // dispatched through the command table: a command runs only when it has a handler and its rule
-// enables it; every idle moment brings the ribbon's states in step with the rules.
-class CMainFrame : public wxFrame, public IMainFrame {
+// enables it; every idle moment brings the ribbon's states in step with the rules. It is the
+// host the design-select screen and the lettering windows reach it through.
+class CMainFrame : public wxFrame,
+                   public IMainFrame,
+                   public IDesignSelectHost,
+                   public ILetteringFrame,
+                   public IMonogramPaneHost {
 public:
     using CommandHandler = std::function<void()>;
 
@@ -52,11 +61,34 @@ public:
     void OnDocumentTitleChanged() override;
     void AddToRecentFileList(const std::filesystem::path& path) override;
     bool OnOrdConverted(const std::uint8_t* image, std::size_t length) override;
-    bool OnInsertLetters(std::unique_ptr<CEmbNode> node, int source) override;
+
+    // IDesignSelectHost.
+    bool HasDocument() const override;
+    bool AddDesignsFromBuffer(const std::uint8_t* bytes, std::size_t length, int fileType) override;
+    void ShowDesignLoadError() override;
+    void ActivateEditView() override;
+    void PushUndo(int operation) override;
+    void ShowFoldersPane(bool show) override;
+
+    // ILetteringFrame: a lettering node added as one edit; the letter window hears the answer
+    // afterwards.
+    bool InsertLetters(std::unique_ptr<CEmbCompData> node, int source) override;
+    bool GetActiveHoopCode(int& hoopCode) const override;
+
+    // IMonogramPaneHost.
+    void ShowMonogramPane() override;
+    void ShowStyleContext(bool show) override;
+
+    // The Monogram pane's contents, once they are made (null until then).
+    void SetMonogramPane(CMonogramPane* pane) { m_monogramPane = pane; }
+    CMonogramPane* GetMonogramPane() const { return m_monogramPane; }
 
     wxWindow* GetPaneWindow(int paneId) const override;
     void ShowPane(int paneId, bool show) override;
     bool IsPaneVisible(int paneId) const override;
+
+    // A pane's contents need at least this size (the pane grows to it).
+    void SetPaneContentSize(int paneId, const wxSize& size);
 
     // The window that holds the screens' views.
     wxWindow* GetViewHost() const { return m_viewHost; }
@@ -122,6 +154,7 @@ private:
     wxPanel* m_wndMonogramPane = nullptr;
     wxPanel* m_wndFolderPane = nullptr;
     wxPanel* m_wndDesignListPane = nullptr;
+    CMonogramPane* m_monogramPane = nullptr;
     wxFileHistory m_recentFiles;
     std::map<int, CommandHandler> m_handlers;
     std::map<int, CommandState> m_appliedStates;

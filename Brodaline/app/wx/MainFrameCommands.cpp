@@ -17,7 +17,11 @@
 #include "Brodaline/app/wx/PrintSetupDialog.h"
 #include "embroidery/EditViewBackground.h"
 #include "embroidery/EmbFile.h"
+#include "embroidery/EmbCompData.h"
 #include "embroidery/EmbNode.h"
+#include "Brodaline/lettering/wx/EmbLetter.h"
+#include "Brodaline/lettering/wx/MonogramPane.h"
+#include "Brodaline/views/wx/EmbSelectView.h"
 #include "platform/SettingsStore.h"
 
 void CMainFrame::RegisterHandlers() {
@@ -51,8 +55,64 @@ bool CMainFrame::OnOrdConverted(const std::uint8_t* image, std::size_t length) {
     return m_doc.InsertDesignImage(image, length, EMB_FILE_OVZ);
 }
 
-bool CMainFrame::OnInsertLetters(std::unique_ptr<CEmbNode> node, int) {
-    return m_doc.InsertLettering(std::move(node));
+bool CMainFrame::InsertLetters(std::unique_ptr<CEmbCompData> node, int source) {
+    const bool added = m_doc.InsertLettering(std::move(node));
+    // WM_CLEAR_LETTERS reaches the letter window after its send has returned.
+    const int answer = added ? LETTERS_ADDED : LETTERS_REFUSED;
+    CallAfter([this, answer, source] {
+        if (m_monogramPane && m_monogramPane->GetLetterWindow()) {
+            m_monogramPane->GetLetterWindow()->ClearLetters(answer, source);
+        }
+    });
+    return added;
+}
+
+bool CMainFrame::GetActiveHoopCode(int& hoopCode) const {
+    const CBrodalineDoc* doc = m_app.GetActiveDocument();
+    if (!doc) {
+        return false;
+    }
+    hoopCode = doc->GetHoopCode();
+    return true;
+}
+
+void CMainFrame::ShowMonogramPane() {
+    ShowPane(ID_PANE_MONOGRAM, true);
+    if (m_monogramPane) {
+        m_monogramPane->SetFocus();
+    }
+}
+
+void CMainFrame::ShowStyleContext(bool show) {
+    if (m_wndRibbonBar) {
+        m_wndRibbonBar->ShowMonogramContext(show);
+    }
+}
+
+bool CMainFrame::HasDocument() const {
+    return m_app.GetActiveDocument() != nullptr;
+}
+
+bool CMainFrame::AddDesignsFromBuffer(const std::uint8_t* bytes, std::size_t length, int fileType) {
+    return m_doc.AddDesignsFromBuffer(bytes, length, fileType);
+}
+
+void CMainFrame::ShowDesignLoadError() {
+    ::ShowDesignLoadError(m_doc.m_nLoadError, m_app.StitchLimit());
+}
+
+void CMainFrame::ActivateEditView() {
+    m_app.ActivateEditView();
+}
+
+void CMainFrame::PushUndo(int operation) {
+    m_doc.m_undo.Push(operation);
+    m_doc.SetModifiedFlag(true);
+    UpdateStatusBar();
+}
+
+void CMainFrame::ShowFoldersPane(bool show) {
+    ShowPane(ID_PANE_FOLDERS, show);
 }
 
 void CMainFrame::OnFileNew() {
@@ -129,13 +189,18 @@ void CMainFrame::OnToggleStatusBar() {
     SendSizeEvent();
 }
 
-// The design-select screen: its own ribbon set; closing the window there returns to the edit
-// screen. (The select view re-enters its last folder when it is shown.)
+// The design-select screen: the list's last folder again, then the screen with its own ribbon
+// set; closing the window there returns to the edit screen.
 void CMainFrame::OnDesignSelect() {
     if (m_bPrintPreview || m_app.m_nScreenMode != ScreenModeEdit) {
         return;
     }
+    if (auto* select = dynamic_cast<CEmbSelectView*>(m_app.ViewEntry(VIEW_SELECT).window)) {
+        select->ReenterLastFolder();
+    }
     m_app.SwitchView(VIEW_SELECT);
+    BuildStatusBar();
+    UpdateHoopPane();
     if (ShowsNormalCategories()) {
         m_bSelectScreen = 1;
         ShowContextCategories(1);

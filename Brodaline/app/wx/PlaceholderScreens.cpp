@@ -161,36 +161,3 @@ void CPlaceholderEditView::OnShow(wxShowEvent& event) {
         m_frame.m_bSewingOrderMode = 0;
     }
 }
-
-CPlaceholderSelectView::CPlaceholderSelectView(wxWindow* parent, CBrodalineDoc& doc, CMainFrame& frame)
-    : wxWindow(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxBORDER_NONE | wxFULL_REPAINT_ON_RESIZE),
-      m_doc(doc), m_frame(frame) {
-    m_doc.AddView(this);
-    Bind(wxEVT_PAINT, &CPlaceholderSelectView::OnPaint, this);
-    Bind(wxEVT_SHOW, &CPlaceholderSelectView::OnShow, this);
-}
-
-CPlaceholderSelectView::~CPlaceholderSelectView() {
-    m_doc.RemoveView(this);
-}
-
-// The title line with the current folder.
-void CPlaceholderSelectView::OnPaint(wxPaintEvent&) {
-    wxPaintDC dc(this);
-    dc.SetBackground(wxBrush(wxSystemSettings::GetColour(wxSYS_COLOUR_WINDOW)));
-    dc.Clear();
-    dc.SetTextForeground(wxSystemSettings::GetColour(wxSYS_COLOUR_WINDOWTEXT));
-    dc.DrawText(wxGetCwd(), 8, 6);
-}
-
-// The Folders pane is shown with the design-select screen.
-void CPlaceholderSelectView::OnShow(wxShowEvent& event) {
-    event.Skip();
-    if (m_frame.IsPaneVisible(ID_PANE_FOLDERS) != event.IsShown()) {
-        m_frame.ShowPane(ID_PANE_FOLDERS, event.IsShown());
-    }
-    if (event.IsShown()) {
-        m_frame.BuildStatusBar();
-        m_frame.UpdateHoopPane();
-    }
-}

@@ -9,11 +9,11 @@
 
 class CMainFrame;
 
-// Minimal stand-ins for the edit view and the design-select view until those screens arrive
-// (they plug in through ScreenViews.cpp). The edit screen's stand-in shows the document's hoop
-// with its designs fitted to the window, keeps the hoop-area colour for the undo history, starts
-// the document's undo history at its first update, and couples the Design List pane and the
-// status bar with its visibility as the edit view does.
+// A minimal stand-in for the edit view until that screen arrives (it plugs in through
+// ScreenViews.cpp): it shows the document's hoop with its designs fitted to the window, keeps
+// the hoop-area colour for the undo history, starts the document's undo history at its first
+// update, and couples the Design List pane and the status bar with its visibility as the edit
+// view does.
 class CPlaceholderEditView : public wxWindow, public IDocumentView, public IEditViewBackground {
 public:
     CPlaceholderEditView(wxWindow* parent, CBrodalineDoc& doc, CMainFrame& frame);
@@ -44,20 +44,4 @@ private:
     std::uint32_t m_hoopAreaColor = 0xFFFFEB;
     bool m_rebuild = false;
     int m_paints = 0;
-};
-
-class CPlaceholderSelectView : public wxWindow, public IDocumentView {
-public:
-    CPlaceholderSelectView(wxWindow* parent, CBrodalineDoc& doc, CMainFrame& frame);
-    ~CPlaceholderSelectView() override;
-
-    void OnInitialUpdate(CBrodalineDoc&) override {}
-    void OnUpdate(CBrodalineDoc&, IDocumentView*, int) override {}
-
-private:
-    void OnPaint(wxPaintEvent& event);
-    void OnShow(wxShowEvent& event);
-
-    CBrodalineDoc& m_doc;
-    CMainFrame& m_frame;
 };

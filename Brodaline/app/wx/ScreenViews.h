@@ -24,5 +24,6 @@ ScreenView CreateEditView(wxWindow* host, CBrodalineDoc& doc, CMainFrame& frame)
 ScreenView CreateSelectView(wxWindow* host, CBrodalineDoc& doc, CMainFrame& frame);
 
 // Fills the docking panes (Monogram 23823, Folders 186, Design List 187; CMainFrame::GetPaneWindow)
-// with their contents; each content is a child of its pane's window and fills it.
+// with their contents; each content is a child of its pane's window and fills it. Runs before the
+// views are made, so a view can link itself with a pane's contents.
 void CreatePaneContents(CMainFrame& frame, CBrodalineDoc& doc);

@@ -1,5 +1,5 @@
 #pragma once
 
-// Registers the XRC handlers and the program's dialog templates (every res/xrc/*.xrc, compiled
-// into the program) with wxXmlResource, once per run.
+// Registers the XRC handlers and the shell's dialog templates (compiled into the program) with
+// wxXmlResource, once per run.
 void InitBrodalineResources();
