@@ -4,22 +4,22 @@
 #include <filesystem>
 #include <memory>
 #include <string_view>
+#include <type_traits>
 
+#include "DLL/Sendora/SendoraApi.h"
 #include "platform/DynamicLibrary.h"
 
 class wxWindow;
 
-// The exports of the transfer library (Sendora) and the preview library (Peekwell) that the
-// program calls. Wide strings cross as UTF-16 with the byte sizes of their buffers; windows as
-// wxWindow pointers.
-extern "C" {
+// The exports of the transfer library (Sendora, as its own API header gives them) and the
+// preview library (Peekwell) that the program calls. Wide strings cross as UTF-16 with the byte
+// sizes of their buffers; windows as wxWindow pointers.
 // Switches the library's interface language; true when the language is in force afterwards.
-using ChangeLanguageFn = int(int languageId);
+using ChangeLanguageFn = std::remove_pointer_t<SendoraChangeLanguageFn>;
 // Write a Design: image, its length, file name, status check, folder buffer (in/out) and its size
 // in bytes, machine location (in/out), check-and-select value, mode, deep-folders flag, owner.
-using WriteSendDialogFn = int(const std::uint8_t* image, int length, const char16_t* fileName, int statusCheck,
-                              char16_t* folder, int folderBytes, int* location, int* checkAndSelect, int mode,
-                              std::uint8_t deepFolders, wxWindow* parent);
+using WriteSendDialogFn = std::remove_pointer_t<SendoraWriteSendDialogFn>;
+extern "C" {
 // The file dialog with a preview: open (1) or save (0), millimetres (1), mode, path buffer of
 // 260 characters (in: starting folder, out: chosen path), title, default extension, initial
 // file name, flags, filter, owner. 1 when a path was chosen.

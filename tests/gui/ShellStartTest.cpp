@@ -90,6 +90,18 @@ TEST_F(ShellTest, BoundLibrariesEnableWriteADesignAndTheirDialogs) {
     EXPECT_TRUE(Frame()->GetCommandState(ID_WRITE_DESIGN).enabled);
 }
 
+// The transfer library built with the program binds with every export it is asked for.
+TEST_F(ShellTest, TheBuiltTransferLibraryIsBound) {
+    StartupOptions options = Options();
+    options.programFolder = BRODALINE_HELP_DIR;  // the program's own folder in the build
+    ASSERT_EQ(Start(options), StartResult::Running);
+    EXPECT_TRUE(Frame()->m_bTransferLibraryLoaded);
+    EXPECT_NE(m_app->m_libraries.Transfer().writeSendDialog, nullptr);
+    for (const std::u16string& text : Texts()) {
+        EXPECT_NE(text, kDllWarning);
+    }
+}
+
 TEST_F(ShellTest, ALibraryWithoutItsExportsCountsAsMissing) {
     StartupOptions options = Options();
     options.programFolder = TestLibraries("partial");
