@@ -18,8 +18,8 @@ int ShowPreviewDialog(PeekwellDialogFn* dialog, std::u16string& path, int mode, 
     std::copy_n(path.begin(), std::min(path.size(), kPathCapacity - 1), buffer.begin());
     const std::u16string titleText(title);
     const std::u16string filterText(filter);
-    const int result = dialog(1, 1, mode, buffer.data(), titleText.c_str(), nullptr, nullptr, kOpenDialogFlags,
-                              filterText.c_str(), parent);
+    const int result = dialog(1, 1, mode, buffer.data(), static_cast<std::uint32_t>(sizeof(char16_t) * buffer.size()),
+                              titleText.c_str(), nullptr, nullptr, kOpenDialogFlags, filterText.c_str(), parent);
     buffer.back() = 0;
     if (result == kOpenDialogOk) {
         path.assign(buffer.data());

@@ -6,27 +6,21 @@
 #include <string_view>
 #include <type_traits>
 
+#include "DLL/Peekwell/PeekwellExports.h"
 #include "DLL/Sendora/SendoraApi.h"
 #include "platform/DynamicLibrary.h"
 
 class wxWindow;
 
-// The exports of the transfer library (Sendora, as its own API header gives them) and the
-// preview library (Peekwell) that the program calls. Wide strings cross as UTF-16 with the byte
+// The exports of the transfer library (Sendora) and the preview library (Peekwell) that the
+// program calls, as their own headers give them. Wide strings cross as UTF-16 with the byte
 // sizes of their buffers; windows as wxWindow pointers.
 // Switches the library's interface language; true when the language is in force afterwards.
 using ChangeLanguageFn = std::remove_pointer_t<SendoraChangeLanguageFn>;
 // Write a Design: image, its length, file name, status check, folder buffer (in/out) and its size
 // in bytes, machine location (in/out), check-and-select value, mode, deep-folders flag, owner.
 using WriteSendDialogFn = std::remove_pointer_t<SendoraWriteSendDialogFn>;
-extern "C" {
-// The file dialog with a preview: open (1) or save (0), millimetres (1), mode, path buffer of
-// 260 characters (in: starting folder, out: chosen path), title, default extension, initial
-// file name, flags, filter, owner. 1 when a path was chosen.
-using PeekwellDialogFn = int(int openDialog, int metric, int mode, char16_t* path, const char16_t* title,
-                             const char16_t* defaultExtension, const char16_t* fileName, std::uint32_t flags,
-                             const char16_t* filter, wxWindow* parent);
-}
+// The file dialog with a preview is PeekwellDialogFn of PeekwellExports.h: 1 when a path was chosen.
 
 // Flags handed to the preview library's dialog: long names, overwrite prompt, hide read-only.
 inline constexpr std::uint32_t kOpenDialogFlags = 0x200000 | 0x2 | 0x4;

@@ -27,9 +27,9 @@ __attribute__((visibility("default"))) int WriteSendDialog(const std::uint8_t*, 
 
 #if defined(FAKE_PREVIEW)
 // Answers OK with "/chosen/<mode>.ovm+" in the path buffer.
-__attribute__((visibility("default"))) int PeekwellDialog(int, int, int mode, char16_t* path, const char16_t* title,
-                                                          const char16_t*, const char16_t*, std::uint32_t,
-                                                          const char16_t*, wxWindow*) {
+__attribute__((visibility("default"))) int PeekwellDialog(int, int, int mode, char16_t* path, std::uint32_t,
+                                                          const char16_t* title, const char16_t*, const char16_t*,
+                                                          std::uint32_t, const char16_t*, wxWindow*) {
     FakeLastMode = mode;
     for (int i = 0; i < 63 && title && (FakeLastTitle[i] = title[i]) != 0; ++i) {
     }

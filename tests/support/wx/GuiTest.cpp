@@ -164,16 +164,20 @@ std::string ScreenshotDir() {
     return dir.string();
 }
 
-bool SaveScreenshot(wxWindow* window, const std::string& name) {
-    Pump(50);
+wxImage GrabWindow(wxWindow* window) {
     window->Update();
     Pump(100);
-    const wxImage shot = CaptureScreen(wxRect(window->GetScreenPosition(), window->GetSize()));
+    return CaptureScreen(wxRect(window->GetScreenPosition(), window->GetSize()));
+}
+
+bool SaveScreenshot(wxWindow* window, const std::string& name) {
+    Pump(50);
+    const wxImage image = GrabWindow(window);
     if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG)) {
         wxImage::AddHandler(new wxPNGHandler);
     }
     const std::string path = (std::filesystem::path(ScreenshotDir()) / (name + ".png")).string();
-    return shot.IsOk() && shot.SaveFile(path, wxBITMAP_TYPE_PNG);
+    return image.IsOk() && image.SaveFile(path, wxBITMAP_TYPE_PNG);
 }
 
 } // namespace guitest
