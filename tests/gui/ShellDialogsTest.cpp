@@ -128,9 +128,7 @@ TEST_F(ShellTest, LanguageSelectionChecksTheLanguageAndTakesAClick) {
 
 TEST_F(ShellTest, PrintSetupKeepsTheHeaderTemplateAndPaper) {
     ASSERT_EQ(Start(), StartResult::Running);
-    CPrintSetupValues values;
-    values.m_nTemplateMode = 1;
-    values.m_strHeader = u"Roses";
+    CPrintSetupValues values{1, std::u16string(u"Roses")};
     {
         CPrintSetupDialog dialog(Frame(), m_app->PrintData(), values);
         Open(dialog);

@@ -90,13 +90,14 @@ TEST_F(ShellTest, BoundLibrariesEnableWriteADesignAndTheirDialogs) {
     EXPECT_TRUE(Frame()->GetCommandState(ID_WRITE_DESIGN).enabled);
 }
 
-// The transfer library built with the program binds with every export it is asked for.
-TEST_F(ShellTest, TheBuiltTransferLibraryIsBound) {
+// The transfer and preview libraries built with the program bind with every export asked for.
+TEST_F(ShellTest, TheBuiltLibrariesAreBound) {
     StartupOptions options = Options();
     options.programFolder = BRODALINE_HELP_DIR;  // the program's own folder in the build
     ASSERT_EQ(Start(options), StartResult::Running);
     EXPECT_TRUE(Frame()->m_bTransferLibraryLoaded);
     EXPECT_NE(m_app->m_libraries.Transfer().writeSendDialog, nullptr);
+    EXPECT_NE(m_app->m_libraries.Preview().peekwellDialog, nullptr);
     for (const std::u16string& text : Texts()) {
         EXPECT_NE(text, kDllWarning);
     }

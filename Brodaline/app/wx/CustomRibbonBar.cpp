@@ -37,15 +37,6 @@ const PageInfo kPages[] = {
     {RibbonPage::View, IDS_PAGE_VIEW, 0},       {RibbonPage::Style, IDS_PAGE_STYLE, ID_CONTEXT_MONOGRAM},
 };
 
-int ContextOf(RibbonPage page) {
-    for (const PageInfo& p : kPages) {
-        if (p.page == page) {
-            return p.context;
-        }
-    }
-    return 0;
-}
-
 // The edit boxes' widths (pixels).
 int EditWidth(int id) {
     return id == ID_GRID_SIZE ? 50 : 70;
