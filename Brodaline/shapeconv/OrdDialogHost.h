@@ -6,7 +6,8 @@
 #include <string>
 #include <string_view>
 
-#include "Brodaline/shapeconv/OrdConvertedSink.h"
+// WM_ORD_CONVERTED: the main frame's sink of the converted designs (IConvertedDesignSink).
+#include "Brodaline/app/ConvertedDesignSink.h"
 
 class wxWindow;
 
@@ -42,5 +43,5 @@ public:
     virtual void WriteFolderSetting(std::u16string_view name, std::u16string_view folder) = 0;
     // The interface is Japanese (language 1041 with its language module loaded).
     virtual bool IsJapaneseInterface() const = 0;
-    virtual IOrdConvertedSink& ConvertedSink() = 0;
+    virtual IConvertedDesignSink& ConvertedSink() = 0;
 };

@@ -11,13 +11,13 @@
 #include "Brodaline/shapeconv/OrdDialogHost.h"
 
 // The frame's side of WM_ORD_CONVERTED for tests: keeps a copy of every image handed over.
-struct FakeConvertedSink : IOrdConvertedSink {
-    int OnOrdConverted(const std::uint8_t* image, std::size_t length) override {
+struct FakeConvertedSink : IConvertedDesignSink {
+    bool OnOrdConverted(const std::uint8_t* image, std::size_t length) override {
         images.emplace_back(image, image + length);
         return answer;
     }
     std::vector<std::vector<std::uint8_t>> images;
-    int answer = 1;
+    bool answer = true;
 };
 
 // The program around a shape dialog for tests: a hoop, scripted answers of the open-file
@@ -52,7 +52,7 @@ public:
         folders[std::u16string(name)] = std::u16string(folder);
     }
     bool IsJapaneseInterface() const override { return japanese; }
-    IOrdConvertedSink& ConvertedSink() override { return frame ? *frame : sink; }
+    IConvertedDesignSink& ConvertedSink() override { return frame ? *frame : sink; }
 
     std::optional<OrdHoop> hoop = OrdHoop{4, 2000, 2000};
     std::deque<std::optional<std::u16string>> answers;
@@ -60,7 +60,7 @@ public:
     std::map<std::u16string, std::u16string> folders;
     bool japanese = false;
     FakeConvertedSink sink;
-    IOrdConvertedSink* frame = nullptr;  // a stand-in frame that takes the designs instead
+    IConvertedDesignSink* frame = nullptr;  // a stand-in frame that takes the designs instead
 };
 
 // A dialog's window that shows nothing (benchmarks and fuzz targets).

@@ -151,7 +151,7 @@ TEST(ShapeDialogController, EveryConvertSendsTheSameDesignAndTheDialogStays) {
     EXPECT_TRUE(d.messages.shown.empty());
 
     // A refusal by the frame is the frame's to tell: the dialog says nothing more.
-    d.host.sink.answer = 0;
+    d.host.sink.answer = false;
     d.controller.OnConvert();
     EXPECT_EQ(d.host.sink.images.size(), 3u);
     EXPECT_TRUE(d.messages.shown.empty());

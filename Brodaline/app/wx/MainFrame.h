@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 
 #include <wx/aui/framemanager.h>
 #include <wx/filehistory.h>
@@ -16,7 +17,9 @@
 class CBrodalineApp;
 class CBrodalineDoc;
 class CCustomRibbonBar;
+class CEmbData;
 class CMonogramPane;
+class IOrdDialogHost;
 class wxAuiManagerEvent;
 class wxRibbonButtonBarEvent;
 class wxRibbonGalleryEvent;
@@ -104,6 +107,10 @@ public:
     // The update handlers: every command's enabled and mark state from the table's rules.
     void UpdateCommandStates();
 
+    // Reopens a converted design in the dialog of its shape with its stored settings and STX
+    // bytes (the edit view's double click, WM_REEDIT_DESIGN); false when it carries none.
+    bool ReeditShapeDesign(const CEmbData& design);
+
     // The application look (205..219): the ribbon's art and colours, stored for the next start.
     void OnApplicationLook(int id, bool store = true);
 
@@ -143,6 +150,11 @@ private:
     void OnToggleStatusBar();
     void OnDesignSelect();
     void OnSelectExit();
+    // The shape conversion: Convert STX File for the chosen gallery item, the template road, and
+    // what their dialogs reach of the program.
+    void OnConvertStxFile();
+    void OnTemplateConvert();
+    IOrdDialogHost& ShapeDialogHost();
 
     CBrodalineApp& m_app;
     CBrodalineDoc& m_doc;
@@ -155,6 +167,7 @@ private:
     wxPanel* m_wndFolderPane = nullptr;
     wxPanel* m_wndDesignListPane = nullptr;
     CMonogramPane* m_monogramPane = nullptr;
+    std::unique_ptr<IOrdDialogHost> m_shapeDialogHost;
     wxFileHistory m_recentFiles;
     std::map<int, CommandHandler> m_handlers;
     std::map<int, CommandState> m_appliedStates;

@@ -1,11 +1,12 @@
 // The main frame's handlers of the shell's own commands: files, settings dialogs, looks, help,
 // the hoop gallery, the screens, the panes and the background colour. The other commands of the
 // ribbon get their handlers with their own subsystems (SetCommandHandler); until then they stay
-// disabled.
+// disabled. The shape conversion's two commands run the dialogs of Brodaline/shapeconv/wx.
 #include <wx/statusbr.h>
 
 #include "Brodaline/app/BrodalineDoc.h"
 #include "Brodaline/app/CommandIds.h"
+#include "Brodaline/app/FileDialogs.h"
 #include "Brodaline/app/DocumentView.h"
 #include "Brodaline/app/LanguageSelection.h"
 #include "Brodaline/app/wx/BrodalineApp.h"
@@ -21,6 +22,9 @@
 #include "embroidery/EmbNode.h"
 #include "Brodaline/lettering/wx/EmbLetter.h"
 #include "Brodaline/lettering/wx/MonogramPane.h"
+#include "Brodaline/shapeconv/OrdConvertCommands.h"
+#include "Brodaline/shapeconv/wx/OrdStandardHost.h"
+#include "Brodaline/shapeconv/wx/OrdWxDialogRunner.h"
 #include "Brodaline/views/wx/EmbSelectView.h"
 #include "platform/SettingsStore.h"
 
@@ -48,6 +52,45 @@ void CMainFrame::RegisterHandlers() {
     SetCommandHandler(ID_SELECT_EXIT, [this] { OnSelectExit(); });
     SetCommandHandler(ID_NEXT_PANE, [this] { CyclePaneFocus(+1); });
     SetCommandHandler(ID_PREV_PANE, [this] { CyclePaneFocus(-1); });
+    SetCommandHandler(ID_CONVERT_STX, [this] { OnConvertStxFile(); });
+    SetCommandHandler(ID_TEMPLATE_CONVERT, [this] { OnTemplateConvert(); });
+}
+
+IOrdDialogHost& CMainFrame::ShapeDialogHost() {
+    if (!m_shapeDialogHost) {
+        m_shapeDialogHost = std::make_unique<COrdStandardHost>(
+            *this,
+            [this] {
+                const CBrodalineDoc* doc = m_app.GetActiveDocument();
+                return doc ? doc->GetHoopCode() : -1;
+            },
+            ShowOpenFileDialog);
+    }
+    return *m_shapeDialogHost;
+}
+
+// Convert STX File: an STX file, then the dialog of the chosen gallery item, constructed without
+// a parent; the gallery shows no item afterwards, also when the file was not chosen.
+void CMainFrame::OnConvertStxFile() {
+    const int item = m_wndRibbonBar->GetShapeSelection();
+    COrdWxDialogRunner runner(ShapeDialogHost(), nullptr);
+    OrdConvertStxFile(ShapeDialogHost(), runner, item, this);
+    m_wndRibbonBar->ClearShapeSelection();
+}
+
+bool CMainFrame::ReeditShapeDesign(const CEmbData& design) {
+    COrdWxDialogRunner runner(ShapeDialogHost(), nullptr);
+    return OrdReeditDesign(design, runner);
+}
+
+// Rodidur Irevi Zadi: a template, a stitch and the template dialog, on the edit screen with a
+// document only.
+void CMainFrame::OnTemplateConvert() {
+    if (m_bPrintPreview || m_app.m_nScreenMode != ScreenModeEdit || m_app.GetActiveDocument() == nullptr) {
+        return;
+    }
+    COrdWxDialogRunner runner(ShapeDialogHost(), nullptr);
+    OrdTemplateConvert(ShapeDialogHost(), runner, this);
 }
 
 // The designs that other windows hand over go through the document as one edit each.

@@ -22,7 +22,7 @@ wxString DialogFilter(std::u16string_view filter) {
 
 }  // namespace
 
-COrdStandardHost::COrdStandardHost(IOrdConvertedSink& sink, std::function<int()> activeHoopCode,
+COrdStandardHost::COrdStandardHost(IConvertedDesignSink& sink, std::function<int()> activeHoopCode,
                                    OpenFileRoutine openFile)
     : m_sink(sink), m_activeHoopCode(std::move(activeHoopCode)), m_openFile(std::move(openFile)) {}
 

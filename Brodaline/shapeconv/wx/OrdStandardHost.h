@@ -14,7 +14,7 @@ public:
     using OpenFileRoutine = std::function<int(std::u16string& path, int mode, std::u16string_view filter,
                                               std::u16string_view title, wxWindow* owner)>;
 
-    COrdStandardHost(IOrdConvertedSink& sink, std::function<int()> activeHoopCode, OpenFileRoutine openFile = nullptr);
+    COrdStandardHost(IConvertedDesignSink& sink, std::function<int()> activeHoopCode, OpenFileRoutine openFile = nullptr);
 
     std::optional<OrdHoop> ActiveHoop() const override;
     int ShowOpenFileDialog(std::u16string& path, int mode, std::u16string_view filter, std::u16string_view title,
@@ -22,10 +22,10 @@ public:
     std::u16string ReadFolderSetting(std::u16string_view name) const override;
     void WriteFolderSetting(std::u16string_view name, std::u16string_view folder) override;
     bool IsJapaneseInterface() const override;
-    IOrdConvertedSink& ConvertedSink() override { return m_sink; }
+    IConvertedDesignSink& ConvertedSink() override { return m_sink; }
 
 private:
-    IOrdConvertedSink& m_sink;
+    IConvertedDesignSink& m_sink;
     std::function<int()> m_activeHoopCode;
     OpenFileRoutine m_openFile;
 };

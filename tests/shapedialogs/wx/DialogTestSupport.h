@@ -6,9 +6,6 @@
 #include <vector>
 
 #include <gtest/gtest.h>
-#include <wx/timer.h>
-#include <wx/toplevel.h>
-
 #include <wx/textctrl.h>
 
 #include "Brodaline/shapeconv/wx/OrdShapeDialog.h"
@@ -17,61 +14,11 @@
 #include "platform/FileIO.h"
 #include "platform/Paths.h"
 #include "shapeconv/ShapeTestSupport.h"
+#include "shapedialogs/wx/DialogDriving.h"
 #include "shapedialogs/FakeDialogHost.h"
 #include "support/RecordingMessages.h"
 #include "support/TempFolder.h"
 #include "support/wx/GuiTest.h"
-
-// The middle of a window, in its client coordinates.
-inline wxPoint Middle(wxWindow* window) {
-    const wxSize size = window->GetClientSize();
-    return {size.x / 2, size.y / 2};
-}
-
-// A real click in the middle of a dialog's control.
-inline void ClickControl(wxWindow* dialog, int id) {
-    wxWindow* control = dialog->FindWindow(id);
-    ASSERT_NE(control, nullptr) << id;
-    guitest::Click(control, Middle(control));
-}
-
-// Replaces the text of an edit as a user does: a click into it, Ctrl+A and the new text.
-inline void TypeInto(wxWindow* dialog, int id, const std::string& text) {
-    ClickControl(dialog, id);
-    guitest::Key('a', wxMOD_CONTROL);
-    guitest::Type(text);
-}
-
-// Acts on a dialog of class T once it shows while a modal loop runs elsewhere: a timer looks
-// for it, and the action runs from the event queue of that loop.
-template <class T>
-class WhenShown {
-public:
-    explicit WhenShown(std::function<void(T&)> action) : m_action(std::move(action)) {
-        m_timer.Bind(wxEVT_TIMER, [this](wxTimerEvent&) { Look(); });
-        m_timer.Start(40);
-    }
-    bool Done() const { return m_done; }
-
-private:
-    void Look() {
-        for (wxWindow* window : wxTopLevelWindows) {
-            if (T* dialog = dynamic_cast<T*>(window); dialog && dialog->IsShownOnScreen()) {
-                m_timer.Stop();
-                dialog->CallAfter([this, dialog] {
-                    guitest::Pump(60);
-                    m_action(*dialog);
-                    m_done = true;
-                });
-                return;
-            }
-        }
-    }
-
-    std::function<void(T&)> m_action;
-    wxTimer m_timer;
-    bool m_done = false;
-};
 
 // A shape dialog under test: a fake program around it, a pattern file in a fresh folder, the
 // messages recorded, and the dialog shown without a modal loop.

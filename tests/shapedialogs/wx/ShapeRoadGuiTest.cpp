@@ -20,18 +20,18 @@ namespace {
 
 // The main frame's part of WM_ORD_CONVERTED: the image is read as an ovz design, appended as
 // the only selected design and recorded as undo operation 101.
-class RoadFrame : public wxFrame, public IOrdConvertedSink {
+class RoadFrame : public wxFrame, public IConvertedDesignSink {
 public:
     RoadFrame() : wxFrame(nullptr, wxID_ANY, "Brodaline", wxPoint(0, 0), wxSize(300, 200)), m_history(&m_document, 101) {
         m_document.m_hoops[10] = {1000, 1000, 1000, 1000};
         m_document.m_layout.SetHoopExtents(m_document.HoopExtents(10));
         m_history.Push(UNDO_INITIAL);
     }
-    int OnOrdConverted(const std::uint8_t* image, std::size_t length) override {
+    bool OnOrdConverted(const std::uint8_t* image, std::size_t length) override {
         CEmbFile reader(EMB_FILE_OVZ);
         auto node = std::make_unique<CEmbData>();
         if (!reader.ReadMemory(image, length, node.get())) {
-            return 0;
+            return false;
         }
         for (CEmbNode* placed : Designs().m_nodes) {
             placed->m_selected = false;
@@ -40,7 +40,7 @@ public:
         Designs().Append(node.release());
         Designs().m_current = nullptr;
         m_history.Push(UNDO_ADD);
-        return 1;
+        return true;
     }
     CEmbCtrl& Designs() { return m_document.m_layout; }
     CEmbData& Design(int i) { return *Designs().m_nodes.at(i)->AsData(); }
