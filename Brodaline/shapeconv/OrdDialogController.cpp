@@ -9,6 +9,7 @@
 #include "Brodaline/shapeconv/OrdLineModel.h"
 #include "Brodaline/shapeconv/OrdPatternFiles.h"
 #include "Brodaline/shapeconv/OrdPreviewPainter.h"
+#include "Brodaline/shapeconv/OrdShapeGallery.h"
 #include "Brodaline/shapeconv/OrdSizedShapeModel.h"
 #include "Brodaline/shapeconv/StxPattern.h"
 #include "embroidery/EmbData.h"
@@ -35,13 +36,6 @@ std::u16string FormatMm(const char* format, double value) {
 }
 
 }  // namespace
-
-int OrdShapeNameStringId(int shapeType) {
-    static const int ids[ORD_SHAPE_SPIRAL + 1] = {10116, 10109, 10102, 10119, 10120, 10103, 10117,
-                                                   10104, 10105, 10106, 10107, 10108, 10100, 10101,
-                                                   10110, 10111, 10112, 10113, 10114, 10115};
-    return shapeType >= 0 && shapeType <= ORD_SHAPE_SPIRAL ? ids[shapeType] : 0;
-}
 
 COrdDialogController::COrdDialogController(COrdShapeModel& model, IOrdDialogHost& host, IOrdDialogView& view,
                                            Snapshot snapshot)

@@ -118,6 +118,3 @@ protected:
     bool m_inFineTune = false;
     int m_convertedCount = 0;
 };
-
-// The string id of a gallery item's name (10100..10120), 0 for other types.
-int OrdShapeNameStringId(int shapeType);
