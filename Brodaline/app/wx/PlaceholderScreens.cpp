@@ -24,6 +24,11 @@ constexpr std::uint32_t kGreyHoopArea = 0xB4B4B4;
 constexpr std::uint32_t kWhiteHoopArea = 0xFFFFFF;
 constexpr std::uint32_t kGridColor = 0xE0D0C0;
 constexpr std::uint32_t kCenterLineColor = 0x00A000;
+// A 96-dpi screen shows 96 pixels per 254 design units (0.1 mm).
+constexpr int kScreenPixelsPerInch = 96;
+constexpr int kUnitsPerInch = 254;
+constexpr int kMinZoom = 10;
+constexpr int kMaxZoom = 200;
 
 void DrawGrid(CRasterCanvas& canvas, const hoop_rect_info& hoop, int zoom, int interval, int mode) {
     if (mode == 2 || interval <= 0) {
@@ -69,6 +74,11 @@ CPlaceholderEditView::CPlaceholderEditView(wxWindow* parent, CBrodalineDoc& doc,
     : wxWindow(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxBORDER_NONE | wxFULL_REPAINT_ON_RESIZE),
       m_doc(doc), m_frame(frame) {
     SetBackgroundStyle(wxBG_STYLE_PAINT);
+    if (const CBrodalineAppBase* app = CBrodalineAppBase::Current()) {
+        m_centerLine = app->m_bShowCenterLine;
+        m_gridMode = app->m_nGridMode;
+        m_gridInterval = app->m_nGridInterval;
+    }
     m_doc.AddView(this);
     Bind(wxEVT_PAINT, &CPlaceholderEditView::OnPaint, this);
     Bind(wxEVT_SHOW, &CPlaceholderEditView::OnShow, this);
@@ -101,7 +111,25 @@ void CPlaceholderEditView::RedrawBackground() {
     Refresh(false);
 }
 
-int CPlaceholderEditView::FitZoom() const {
+int CPlaceholderEditView::GetZoom() const {
+    return m_frame.m_bFitToWindow ? FitScale() * kUnitsPerInch / kScreenPixelsPerInch : m_zoom;
+}
+
+void CPlaceholderEditView::SetZoom(int percent) {
+    m_zoom = std::clamp(percent, kMinZoom, kMaxZoom);
+    Refresh(false);
+}
+
+void CPlaceholderEditView::FitToWindow(int) {
+    m_zoom = std::clamp(FitScale() * kUnitsPerInch / kScreenPixelsPerInch, kMinZoom, kMaxZoom);
+    Refresh(false);
+}
+
+int CPlaceholderEditView::DrawScale() const {
+    return m_frame.m_bFitToWindow ? FitScale() : std::max(1, m_zoom * kScreenPixelsPerInch / kUnitsPerInch);
+}
+
+int CPlaceholderEditView::FitScale() const {
     const hoop_rect_info& hoop = hoop_rect_table[m_doc.GetHoopCode()];
     const wxSize size = GetClientSize();
     const int zx = std::max(1, (size.x - 2 * kMargin)) * 100 / std::max(1, hoop.width);
@@ -116,7 +144,7 @@ void CPlaceholderEditView::OnPaint(wxPaintEvent&) {
     dc.Clear();
     const wxSize size = GetClientSize();
     const hoop_rect_info& hoop = hoop_rect_table[m_doc.GetHoopCode()];
-    const int zoom = FitZoom();
+    const int zoom = DrawScale();
     const int w = std::max(1, hoop.width * zoom / 100);
     const int h = std::max(1, hoop.height * zoom / 100);
     if (size.x <= 0 || size.y <= 0) {
@@ -126,9 +154,8 @@ void CPlaceholderEditView::OnPaint(wxPaintEvent&) {
     CRasterCanvas canvas(w, h, m_hoopAreaColor);
     canvas.SetYUp(true);
     canvas.SetOrigin(hoop.left * zoom / 100, hoop.top * zoom / 100);
-    const CBrodalineAppBase* app = CBrodalineAppBase::Current();
-    DrawGrid(canvas, hoop, zoom, app ? app->m_nGridInterval : 100, m_frame.m_nGridMode);
-    if (m_frame.m_bShowCenterLine) {
+    DrawGrid(canvas, hoop, zoom, m_gridInterval, m_gridMode);
+    if (m_centerLine) {
         canvas.SelectPen({kCenterLineColor, 1, CANVAS_PEN_DOT});
         canvas.MoveTo(-hoop.left * zoom / 100, 0);
         canvas.LineTo(hoop.right * zoom / 100, 0);

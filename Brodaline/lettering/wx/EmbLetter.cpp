@@ -5,7 +5,7 @@
 
 #include "Brodaline/lettering/MonogramPaneRules.h"
 #include "Brodaline/lettering/wx/InputDlg.h"
-#include "Brodaline/lettering/wx/RasterBitmap.h"
+#include "Brodaline/views/wx/RasterBitmap.h"
 #include "embroidery/RasterCanvas.h"
 
 std::optional<LetterKey> LetterKeyOf(int code) {

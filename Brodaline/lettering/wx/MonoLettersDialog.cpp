@@ -8,7 +8,7 @@
 
 #include "Brodaline/lettering/wx/EmbLetter.h"
 #include "Brodaline/lettering/wx/MonogramPane.h"
-#include "Brodaline/lettering/wx/RasterBitmap.h"
+#include "Brodaline/views/wx/RasterBitmap.h"
 #include "embroidery/RasterCanvas.h"
 
 // The dialog's preview: draws the model and moves the caret on a click.
