@@ -1,5 +1,7 @@
 #include "Brodaline/app/BrodalineAppBase.h"
 
+#include <algorithm>
+
 #include "Brodaline/app/ShellSettings.h"
 #include "platform/FileIO.h"
 #include "platform/Paths.h"
@@ -83,7 +85,8 @@ void CBrodalineAppBase::LoadStartupSettings() {
     m_nLanguage = static_cast<int>(store.ReadDword(kProductKey, u"Language", kDefaultLanguage));
     m_nGridMode = static_cast<int>(store.ReadDword(kSettingsKey, u"GridMode", kDefaultGridMode));
     m_bShowCenterLine = store.ReadDword(kSettingsKey, u"ShowCenterLine", kDefaultShowCenterLine) != 0;
-    m_nGridInterval = static_cast<int>(store.ReadDword(kSettingsKey, u"GridInterval", kDefaultGridInterval));
+    const std::uint32_t grid = store.ReadDword(kSettingsKey, u"GridInterval", kDefaultGridInterval);
+    m_nGridInterval = static_cast<int>(std::clamp<std::uint32_t>(grid, kMinGridInterval, kMaxGridInterval));
     SetMachineType(static_cast<int>(store.ReadDword(kProductKey, u"MachineType", kDefaultMachineType)));
 }
 

@@ -9,6 +9,12 @@ const platform::TextEntry kEnglish[] = {
     {305, "Explorer"},
     {306, "Edit"},
 
+    // Row texts of the Design List.
+    {10000, "Design"},
+    {10001, "Size"},
+    {10002, "Angle"},
+    {10010, "Shape Copy"},
+
     // Hoop names and sizes.
     {10140, "Hoop H01"},
     {10141, "Hoop H02"},
