@@ -80,7 +80,7 @@ void WriteHoopMargins(DesignHeader& header, int left, int up, int right, int dow
     std::copy(m + 8, m + 12, m + 12);
 }
 
-tagHoopExtents ExtentsAboutHoopCentre(int x, int y, int left, int up, int right, int down) {
+EmbExtents ExtentsAboutHoopCentre(int x, int y, int left, int up, int right, int down) {
     auto clampLow = [](std::int64_t v) {
         return static_cast<std::int32_t>(std::clamp<std::int64_t>(v, 0, INT32_MAX));
     };

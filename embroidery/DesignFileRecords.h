@@ -7,6 +7,7 @@
 #include <span>
 #include <vector>
 
+#include "embroidery/EmbRect.h"
 #include "platform/BinaryReader.h"
 #include "platform/BinaryWriter.h"
 #include "platform/Clock.h"
@@ -50,13 +51,7 @@ void WriteHoopMargins(DesignHeader& header, int left, int up, int right, int dow
 
 // Extents of a design about the hoop centre: its own extents moved by its rounded position,
 // each at least 0.
-struct tagHoopExtents {
-    std::int32_t left;
-    std::int32_t up;
-    std::int32_t right;
-    std::int32_t down;
-};
-tagHoopExtents ExtentsAboutHoopCentre(int x, int y, int left, int up, int right, int down);
+EmbExtents ExtentsAboutHoopCentre(int x, int y, int left, int up, int right, int down);
 
 // ENHANCE block: "ENHANCE", a count byte, count {type, length} entries, then their data.
 struct EnhanceEntry {

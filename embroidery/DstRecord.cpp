@@ -113,7 +113,6 @@ bool DecodeDstRecords(std::span<const std::uint8_t> records, tagDstDesign& out) 
     }
     int x = 0;
     int y = 0;
-    int minX = 0, maxX = 0, minY = 0, maxY = 0;
     bool inRun = false;
     for (std::size_t i = 0; i < count; ++i) {
         const std::uint8_t* record = records.data() + i * DST_RECORD_SIZE;
@@ -139,15 +138,8 @@ bool DecodeDstRecords(std::span<const std::uint8_t> records, tagDstDesign& out) 
         }
         x += step.dx;
         y += step.dy;
-        minX = std::min(minX, x);
-        maxX = std::max(maxX, x);
-        minY = std::min(minY, y);
-        maxY = std::max(maxY, y);
+        out.extents.Include(x, y);
     }
-    out.left = -minX;
-    out.up = maxY;
-    out.right = maxX;
-    out.down = -minY;
     return true;
 }
 

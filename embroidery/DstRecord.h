@@ -5,6 +5,8 @@
 #include <span>
 #include <vector>
 
+#include "embroidery/EmbRect.h"
+
 // Tajima DST records: a 512-byte header (ignored) followed by 3-byte records that each carry
 // a displacement in 0.1 mm (y up) in balanced ternary, and a kind in the two high bits of b2.
 
@@ -32,10 +34,7 @@ DstRecordKind GetDstRecordKind(const std::uint8_t record[3]);
 struct tagDstDesign {
     std::vector<std::uint16_t> words;
     int colorChanges = 0;
-    int left = 0;
-    int up = 0;
-    int right = 0;
-    int down = 0;
+    EmbExtents extents;
 };
 
 // Converts the records (the bytes after the header). False when they end without an end

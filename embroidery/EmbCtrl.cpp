@@ -86,14 +86,13 @@ CEmbCtrl::~CEmbCtrl() {
     RemoveAll();
 }
 
-void CEmbCtrl::SetHoopExtents(const tagHoopExtents& extents) {
+void CEmbCtrl::SetHoopExtents(const EmbExtents& extents) {
     m_hoopArea = extents;
     m_hoopLimits = extents;
 }
 
 bool CEmbCtrl::HasHoopLimits() const {
-    return m_hoopLimits.left != 0 || m_hoopLimits.top != 0 || m_hoopLimits.right != 0 ||
-           m_hoopLimits.bottom != 0;
+    return !m_hoopLimits.IsAllZero();
 }
 
 void CEmbCtrl::RemoveAll() {
@@ -265,13 +264,13 @@ EmbRect* CEmbCtrl::GetBoundingRect(EmbRect* out, bool selectedOnly) const {
 }
 
 bool CEmbCtrl::BoxInsideLimits(const EmbRect& b) const {
-    return -m_hoopLimits.left <= b.left && b.right <= m_hoopLimits.right && b.top <= m_hoopLimits.top &&
-           -m_hoopLimits.bottom <= b.bottom;
+    return -m_hoopLimits.left <= b.left && b.right <= m_hoopLimits.right && b.top <= m_hoopLimits.up &&
+           -m_hoopLimits.down <= b.bottom;
 }
 
 bool CEmbCtrl::BoxFitsHoopArea(const EmbRect& b) const {
     return b.right - b.left <= m_hoopArea.left + m_hoopArea.right &&
-           b.top - b.bottom <= m_hoopArea.top + m_hoopArea.bottom;
+           b.top - b.bottom <= m_hoopArea.up + m_hoopArea.down;
 }
 
 bool CEmbCtrl::SelectionInsideLimits() const {
@@ -295,10 +294,10 @@ bool CEmbCtrl::MoveSelected(int dx, int dy) {
         } else if (b.right + dx >= m_hoopLimits.right) {
             dx = m_hoopLimits.right - b.right;
         }
-        if (b.top + dy >= m_hoopLimits.top) {
-            dy = m_hoopLimits.top - b.top;
-        } else if (b.bottom + dy <= -m_hoopLimits.bottom) {
-            dy = -m_hoopLimits.bottom - b.bottom;
+        if (b.top + dy >= m_hoopLimits.up) {
+            dy = m_hoopLimits.up - b.top;
+        } else if (b.bottom + dy <= -m_hoopLimits.down) {
+            dy = -m_hoopLimits.down - b.bottom;
         }
         if (dx == 0 && dy == 0) {
             return false;
@@ -471,10 +470,10 @@ bool CEmbCtrl::AddCornerCopy(const CEmbGroup& group, int step, int a, int b) {
         } else if (box.right > m_hoopLimits.right) {
             sx = m_hoopLimits.right - box.right;
         }
-        if (box.top > m_hoopLimits.top) {
-            sy = m_hoopLimits.top - box.top;
-        } else if (box.bottom < -m_hoopLimits.bottom) {
-            sy = -m_hoopLimits.bottom - box.bottom;
+        if (box.top > m_hoopLimits.up) {
+            sy = m_hoopLimits.up - box.top;
+        } else if (box.bottom < -m_hoopLimits.down) {
+            sy = -m_hoopLimits.down - box.bottom;
         }
         corner->Move(sx, sy);
     }
@@ -579,10 +578,10 @@ void CEmbCtrl::FitAllIntoHoop() {
         } else if (box.right >= m_hoopLimits.right) {
             fx = m_hoopLimits.right - box.right;
         }
-        if (box.top >= m_hoopLimits.top) {
-            fy = m_hoopLimits.top - box.top;
-        } else if (box.bottom <= -m_hoopLimits.bottom) {
-            fy = -m_hoopLimits.bottom - box.bottom;
+        if (box.top >= m_hoopLimits.up) {
+            fy = m_hoopLimits.up - box.top;
+        } else if (box.bottom <= -m_hoopLimits.down) {
+            fy = -m_hoopLimits.down - box.bottom;
         }
         if (fx != 0 || fy != 0) {
             node->Move(fx, fy);

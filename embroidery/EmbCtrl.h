@@ -11,16 +11,6 @@ class CEmbNode;
 class CEmbGroup;
 class CCanvas;
 
-// Four distances from the hoop centre to the hoop's left, top, right and bottom edges, 0.1 mm.
-struct tagHoopExtents {
-    int left = 0;
-    int top = 0;
-    int right = 0;
-    int bottom = 0;
-
-    bool operator==(const tagHoopExtents&) const = default;
-};
-
 // Alignment modes of CEmbCtrl::Align.
 constexpr int ALIGN_LEFT = 0;
 constexpr int ALIGN_CENTER_H = 1;
@@ -39,7 +29,7 @@ public:
     CEmbCtrl& operator=(const CEmbCtrl&) = delete;
 
     // The owner sets both the hoop area and the limits from the chosen hoop's extents.
-    void SetHoopExtents(const tagHoopExtents& extents);
+    void SetHoopExtents(const EmbExtents& extents);
 
     bool HasHoopLimits() const;
     void RemoveAll();
@@ -97,8 +87,10 @@ public:
     CDrawCtrl m_drawCtrl;
     CEmbNode* m_current = nullptr;
     int m_trackerMargin = 10;
-    tagHoopExtents m_hoopArea;
-    tagHoopExtents m_hoopLimits;
+    // Distances from the hoop centre to the hoop's left, top, right and bottom edges, 0.1 mm;
+    // limits all 0 mean that there are none.
+    EmbExtents m_hoopArea;
+    EmbExtents m_hoopLimits;
     // Device rectangle of the current node's frame: set when the frames are drawn and whenever
     // a click makes another node current; never cleared.
     tagTrackerRect m_trackerRect;

@@ -31,7 +31,7 @@ bool CEmbFile::ReadDst(platform::BinaryReader& file, CEmbData* design) {
         throw FILE_ERR_INVALID_STITCHES;
     }
     if (m_variant != EMB_LIBRARY_MAIN) {
-        m_hoopCode = ChooseDstHoopCode(decoded.left, decoded.up, decoded.right, decoded.down);
+        m_hoopCode = ChooseDstHoopCode(decoded.extents.left, decoded.extents.up, decoded.extents.right, decoded.extents.down);
     }
     return true;
 }

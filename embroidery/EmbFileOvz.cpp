@@ -32,7 +32,7 @@ struct OvzHeader {
     std::int32_t layers = 0;
     std::int32_t words = 0;
     std::int32_t hoopCode = 0;
-    tagHoopExtents extents{};
+    EmbExtents extents{};
 };
 
 OvzHeader ReadOvzHeader(platform::BinaryReader& r) {
@@ -179,7 +179,7 @@ bool CEmbFile::WriteOvz(platform::BinaryWriter& file, CEmbData* design) {
         return false;
     }
     const int layers = design->m_layerCount;
-    const tagHoopExtents ext = HoopExtentsOf(design);
+    const EmbExtents ext = HoopExtentsOf(design);
     file.I32(StitchWordsOffset(OVZ_TABLES_BASE, design));
     file.I32(1);
     file.I32(0);

@@ -150,22 +150,21 @@ void WriteStitchWords(platform::BinaryWriter& w, const CEmbData* design, std::si
     }
 }
 
-tagHoopExtents HoopExtentsOf(CEmbData* design) {
+EmbExtents HoopExtentsOf(CEmbData* design) {
     design->RecalcExtents();
     const EmbExtents& e = design->m_extents;
     return ExtentsAboutHoopCentre(EmbRound(design->m_posX), EmbRound(design->m_posY), e.left, e.up, e.right, e.down);
 }
 
-void WriteExtents(platform::BinaryWriter& w, const tagHoopExtents& extents) {
+void WriteExtents(platform::BinaryWriter& w, const EmbExtents& extents) {
     w.I32(extents.left);
     w.I32(extents.up);
     w.I32(extents.right);
     w.I32(extents.down);
 }
 
-tagHoopExtents LocalExtentsOf(CEmbNode* node) {
-    const EmbExtents e = node->GetLocalExtents(0, false, false, 100);
-    return {e.left, e.up, e.right, e.down};
+EmbExtents LocalExtentsOf(CEmbNode* node) {
+    return node->GetLocalExtents(0, false, false, 100);
 }
 
 void SetConversionBlocks(CEmbData* design, std::vector<std::uint8_t> settings, std::vector<std::uint8_t> stx) {
@@ -193,7 +192,7 @@ void AdoptDesign(CEmbData* target, CEmbData& source) {
 }
 
 DesignHeader BuildDesignHeader(std::int32_t stitchOffset, std::int32_t flags, const CEmbData* design, int hoopCode,
-                               const tagHoopExtents& extents, const platform::Clock& clock) {
+                               const EmbExtents& extents, const platform::Clock& clock) {
     DesignHeader header;
     header.m_stitchOffset = stitchOffset;
     header.m_flags = flags;

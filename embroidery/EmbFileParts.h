@@ -58,11 +58,11 @@ void WriteLayerTables(platform::BinaryWriter& w, const CEmbData* design);
 void WriteStitchWords(platform::BinaryWriter& w, const CEmbData* design, std::size_t base = 0);
 
 // Extents of a design about the hoop centre, as the ovm, ovm+ and ovz headers hold them.
-tagHoopExtents HoopExtentsOf(CEmbData* design);
+EmbExtents HoopExtentsOf(CEmbData* design);
 // Left, up, right and down as four int32 fields.
-void WriteExtents(platform::BinaryWriter& w, const tagHoopExtents& extents);
+void WriteExtents(platform::BinaryWriter& w, const EmbExtents& extents);
 // The node's own extents at angle 0, unmirrored, at scale 100.
-tagHoopExtents LocalExtentsOf(CEmbNode* node);
+EmbExtents LocalExtentsOf(CEmbNode* node);
 
 // Moves a freshly read design into the caller's: the caller's node gets position 0,
 // angle 0, no mirrors, scale 100 and the read layers, words and blocks.
@@ -70,7 +70,7 @@ void AdoptDesign(CEmbData* target, CEmbData& source);
 
 // A design header for the design's counts with the date stamp and hoop margins filled.
 DesignHeader BuildDesignHeader(std::int32_t stitchOffset, std::int32_t flags, const CEmbData* design, int hoopCode,
-                               const tagHoopExtents& extents, const platform::Clock& clock);
+                               const EmbExtents& extents, const platform::Clock& clock);
 
 // Gives a design its conversion settings record and the STX bytes it was made from.
 void SetConversionBlocks(CEmbData* design, std::vector<std::uint8_t> settings, std::vector<std::uint8_t> stx);

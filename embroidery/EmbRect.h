@@ -26,13 +26,23 @@ inline void Unite(EmbRect& into, const EmbRect& box) {
     into.top = std::max(into.top, box.top);
 }
 
-// Distances from a node origin to the left, upper, right and lower edges of the box of its
-// needle points; each is 0 or positive.
+// Distances from an origin (a node origin, the hoop centre) to the left, upper, right and
+// lower edges of a box that holds the origin; each is 0 or positive. The extents of a node's
+// needle points, of a design about the hoop centre, of a converted image, and the hoop's
+// own area and limits all take this form.
 struct EmbExtents {
     std::int32_t left = 0;
     std::int32_t up = 0;
     std::int32_t right = 0;
     std::int32_t down = 0;
 
+    bool IsAllZero() const { return left == 0 && up == 0 && right == 0 && down == 0; }
+    // Widens the box to hold the point (x, y), y up.
+    void Include(std::int32_t x, std::int32_t y) {
+        left = std::max(left, -x);
+        right = std::max(right, x);
+        up = std::max(up, y);
+        down = std::max(down, -y);
+    }
     friend bool operator==(const EmbExtents&, const EmbExtents&) = default;
 };

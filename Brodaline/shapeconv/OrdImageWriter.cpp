@@ -13,13 +13,6 @@ constexpr std::int32_t IMAGE_HOOP_CODE = 28;
 constexpr std::int32_t IMAGE_THREAD_TYPE = 13;
 } // namespace
 
-void OrdExtents::Add(int x, int y) {
-    minX = std::min(minX, x);
-    maxX = std::max(maxX, x);
-    minY = std::min(minY, y);
-    maxY = std::max(maxY, y);
-}
-
 COrdImageWriter::COrdImageWriter(std::vector<std::uint8_t>& image, std::size_t capacity) : m_image(image) {
     m_image.clear();
     m_image.reserve(std::max(capacity, HEADER_SIZE + 2));
@@ -43,7 +36,7 @@ void COrdImageWriter::PutI32(std::size_t offset, std::int32_t value) {
     }
 }
 
-int COrdImageWriter::Finish(const OrdExtents& extents, std::int32_t colorIndex) {
+int COrdImageWriter::Finish(const EmbExtents& extents, std::int32_t colorIndex) {
     Command(STITCH_CMD_END);
     std::fill(m_image.begin(), m_image.begin() + HEADER_SIZE, 0);
     PutI32(0, static_cast<std::int32_t>(HEADER_SIZE));
@@ -52,10 +45,10 @@ int COrdImageWriter::Finish(const OrdExtents& extents, std::int32_t colorIndex) 
     PutI32(24, 1);
     PutI32(28, WordCount());
     PutI32(32, IMAGE_HOOP_CODE);
-    PutI32(36, std::abs(extents.minX));
-    PutI32(40, std::abs(extents.maxY));
-    PutI32(44, std::abs(extents.maxX));
-    PutI32(48, std::abs(extents.minY));
+    PutI32(36, extents.left);
+    PutI32(40, extents.up);
+    PutI32(44, extents.right);
+    PutI32(48, extents.down);
     for (std::size_t offset = 52; offset < 116; offset += 4) {
         PutI32(offset, -1);
     }

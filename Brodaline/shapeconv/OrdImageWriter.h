@@ -4,14 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-// Box of needle positions in 0.1 mm; starts on the origin, so the origin is always inside.
-struct OrdExtents {
-    int minX = 0;
-    int maxX = 0;
-    int minY = 0;
-    int maxY = 0;
-    void Add(int x, int y);
-};
+#include "embroidery/EmbRect.h"
 
 // Writes a stitch image (the 124-byte header, then the stitch words) into a byte buffer.
 // The buffer is reserved with the capacity the layout computes in advance and grows when a
@@ -28,8 +21,9 @@ public:
     std::size_t Size() const { return m_image.size(); }
     int WordCount() const { return static_cast<int>((m_image.size() - HEADER_SIZE) / 2); }
 
-    // Appends the end word and fills the header; returns the image length in bytes.
-    int Finish(const OrdExtents& extents, std::int32_t colorIndex);
+    // Appends the end word and fills the header; extents is the box of the needle positions,
+    // which holds the origin. Returns the image length in bytes.
+    int Finish(const EmbExtents& extents, std::int32_t colorIndex);
 
 private:
     void PutI32(std::size_t offset, std::int32_t value);

@@ -66,12 +66,12 @@ int COrdPatternLayout::PlaceOnCircle(double radius, int n) {
     };
 
     COrdImageWriter out(m_image, OrdCapacityBytes(2.0 * n + 168 + 4 * std::floor((r0 + 11) / 8)));
-    OrdExtents extents;
+    EmbExtents extents;
     int prevX = 0;
     int prevY = 0;
     position(0, prevX, prevY);
     EncodeJump(out, prevX, prevY);
-    extents.Add(prevX, prevY);  // the first point counts for the extents too
+    extents.Include(prevX, prevY);  // the first point counts for the extents too
 
     bool leadIn = m_repeats[0].kind != ORD_KIND_BODY_FIRST;
     bool finish = false;
@@ -99,7 +99,7 @@ int COrdPatternLayout::PlaceOnCircle(double radius, int n) {
         EncodeStep(out, dx, dy);
         prevX = x;
         prevY = y;
-        extents.Add(x, y);
+        extents.Include(x, y);
     }
     m_imageSize = out.Finish(extents, m_colorIndex);
     return m_imageSize;

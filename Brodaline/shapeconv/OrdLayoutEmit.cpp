@@ -33,7 +33,7 @@ int COrdPatternLayout::EmitStitches(int count, int mode, double startX, double s
 
     int prevX = OrdTenths(startX), prevY = OrdTenths(startY);
     EncodeJump(out, prevX, prevY);
-    OrdExtents extents;
+    EmbExtents extents;
     bool lifted = false;
     for (int i = 0; i < count; ++i) {
         const OrdMmPoint& p = m_outPoints[i];
@@ -55,7 +55,7 @@ int COrdPatternLayout::EmitStitches(int count, int mode, double startX, double s
         }
         prevX = x;
         prevY = y;
-        extents.Add(x, y);
+        extents.Include(x, y);
         lifted = false;
     }
     m_imageSize = out.Finish(extents, m_colorIndex);

@@ -102,7 +102,7 @@ int COrdPatternLayout::LayoutAlongLine(int pointCount, bool tapered) {
 
     COrdImageWriter out(m_image, OrdCapacityBytes(2.0 * pointCount + 168 + 4 * std::trunc(std::fabs(xs) / 8)));
     EncodeJump(out, startX, startY);
-    OrdExtents extents;
+    EmbExtents extents;
     int prevX = startX, prevY = startY;
     const int offsetX = OrdTenths(xOff);
     for (int i = 0; i < pointCount; ++i) {
@@ -112,7 +112,7 @@ int COrdPatternLayout::LayoutAlongLine(int pointCount, bool tapered) {
         EncodeStep(out, dx, dy);
         prevX = x;
         prevY = y;
-        extents.Add(x, y);
+        extents.Include(x, y);
     }
     m_imageSize = out.Finish(extents, m_colorIndex);
     return m_imageSize;
@@ -123,7 +123,7 @@ void COrdPatternLayout::RotateQuarterTurn(int maxEntries) {
     if (size < COrdImageWriter::HEADER_SIZE) {
         return;
     }
-    OrdExtents extents;
+    EmbExtents extents;
     int x = 0, y = 0;
     const auto turn = [&](std::size_t offset) {
         const int dx = static_cast<std::int8_t>(m_image[offset]);
@@ -143,7 +143,7 @@ void COrdPatternLayout::RotateQuarterTurn(int maxEntries) {
         }
         turn(offset);
         offset += 2;
-        extents.Add(x, y);
+        extents.Include(x, y);
     }
     const auto put = [&](std::size_t at, int value) {
         const auto u = static_cast<std::uint32_t>(std::abs(value));
@@ -151,8 +151,8 @@ void COrdPatternLayout::RotateQuarterTurn(int maxEntries) {
             m_image[at + i] = static_cast<std::uint8_t>(u >> (8 * i));
         }
     };
-    put(36, extents.minX);
-    put(40, extents.maxY);
-    put(44, extents.maxX);
-    put(48, extents.minY);
+    put(36, extents.left);
+    put(40, extents.up);
+    put(44, extents.right);
+    put(48, extents.down);
 }

@@ -136,7 +136,7 @@ int COrdPatternLayout::EmitTemplateStitches(int count, int extra, double startX,
     COrdImageWriter out(m_image, OrdCapacityBytes((count + 2 * reserve) * 2 + 150));
     int prevX = OrdTenths(startX), prevY = OrdTenths(startY);
     EncodeJumpAndStitch(out, prevX, prevY);
-    OrdExtents extents;
+    EmbExtents extents;
     bool lifted = false;
     for (int i = 0; i < count; ++i) {
         const OrdMmPoint& p = m_outPoints[i];
@@ -161,7 +161,7 @@ int COrdPatternLayout::EmitTemplateStitches(int count, int extra, double startX,
         lifted = false;
         prevX = x;
         prevY = y;
-        extents.Add(x, y);
+        extents.Include(x, y);
     }
     m_imageSize = out.Finish(extents, m_colorIndex);
     return m_imageSize;

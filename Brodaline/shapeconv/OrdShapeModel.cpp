@@ -27,8 +27,8 @@ int Overflow(int low, int high, int half) {
 
 // The size in mm (rounded) of a converted design from its extents.
 std::pair<int, int> DesignSizeMm(const std::vector<std::uint8_t>& image) {
-    const OrdImageExtents e = ConvertedImageExtents(image);
-    return {(e.left + e.right + 5) / 10, (e.top + e.bottom + 5) / 10};
+    const EmbExtents e = ConvertedImageExtents(image);
+    return {(e.left + e.right + 5) / 10, (e.up + e.down + 5) / 10};
 }
 
 template <typename T>
@@ -45,7 +45,7 @@ bool CheckValueRange(T& value, int low, int high, int control, bool interactive,
 
 }  // namespace
 
-OrdImageExtents EngineImageExtents(const COrdPatternLayout& engine, int imageLength) {
+EmbExtents EngineImageExtents(const COrdPatternLayout& engine, int imageLength) {
     if (imageLength <= 0 || engine.m_image.size() < COrdImageWriter::HEADER_SIZE) {
         return {};
     }
@@ -53,7 +53,7 @@ OrdImageExtents EngineImageExtents(const COrdPatternLayout& engine, int imageLen
             ReadI32(engine.m_image, 48)};
 }
 
-OrdImageExtents ConvertedImageExtents(const std::vector<std::uint8_t>& image) {
+EmbExtents ConvertedImageExtents(const std::vector<std::uint8_t>& image) {
     return {ReadI32(image, 44), ReadI32(image, 48), ReadI32(image, 52), ReadI32(image, 56)};
 }
 
@@ -208,9 +208,9 @@ int COrdShapeModel::FitLayout(COrdPatternLayout& engine, const OrdFitRule& rule,
         if (length <= 0) {
             return 0;  // the pass laid nothing: there is no image of it to measure
         }
-        const OrdImageExtents e = EngineImageExtents(engine, length);
+        const EmbExtents e = EngineImageExtents(engine, length);
         const int ox = Overflow(e.left, e.right, rule.halfWidth);
-        const int oy = Overflow(e.top, e.bottom, rule.halfHeight);
+        const int oy = Overflow(e.up, e.down, rule.halfHeight);
         if (ox == 0 && oy == 0) {
             break;
         }

@@ -7,6 +7,7 @@
 
 #include "Brodaline/shapeconv/OrdPatternLayout.h"
 #include "Brodaline/shapeconv/OrdSetting.h"
+#include "embroidery/EmbRect.h"
 
 // Messages the shape models ask their dialog to show (string table ids).
 constexpr int ORD_MSG_RANGE = 10555;           // "Enter an integer between %d and %d."
@@ -114,13 +115,7 @@ protected:
     int HoopRadiusLimit() const;
 };
 
-// The four extents (left, top, right, bottom, 0.1 mm) of an engine image or of a converted
+// The four extents (left, up, right, down, 0.1 mm) of an engine image or of a converted
 // design image; all 0 without an image.
-struct OrdImageExtents {
-    int left = 0;
-    int top = 0;
-    int right = 0;
-    int bottom = 0;
-};
-OrdImageExtents EngineImageExtents(const COrdPatternLayout& engine, int imageLength);
-OrdImageExtents ConvertedImageExtents(const std::vector<std::uint8_t>& image);
+EmbExtents EngineImageExtents(const COrdPatternLayout& engine, int imageLength);
+EmbExtents ConvertedImageExtents(const std::vector<std::uint8_t>& image);

@@ -29,12 +29,12 @@ int COrdSpiralModel::LayoutShape(COrdPatternLayout& engine, bool interactive) {
     if (!interactive || length <= 0) {
         return length;
     }
-    const OrdImageExtents e = EngineImageExtents(engine, length);
+    const EmbExtents e = EngineImageExtents(engine, length);
     const bool outside = m_hoopWidth <= 0 || e.left > m_hoopWidth / 2 || e.right > m_hoopWidth / 2 ||
-                         e.top > m_hoopHeight / 2 || e.bottom > m_hoopHeight / 2;
+                         e.up > m_hoopHeight / 2 || e.down > m_hoopHeight / 2;
     // The shift that centres the extents, with its sign: towards the side that reaches less far.
     const int dx = (e.left - e.right) / 2;
-    const int dy = (e.bottom - e.top) / 2;
+    const int dy = (e.down - e.up) / 2;
     if (outside && (dx != 0 || dy != 0)) {
         engine.OffsetStart(length, dx, dy);
     }

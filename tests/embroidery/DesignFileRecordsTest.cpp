@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "embroidery/DesignFileRecords.h"
+#include "embroidery/EmbCtrl.h"
 
 using platform::BinaryReader;
 using platform::BinaryWriter;
@@ -70,11 +72,24 @@ TEST(DesignFileRecords, HeaderIsWrittenFieldByFieldAndReadBack) {
 }
 
 TEST(DesignFileRecords, ExtentsAboutTheHoopCentreNeverGoNegative) {
-    tagHoopExtents e = ExtentsAboutHoopCentre(100, -50, 30, 20, 40, 10);
+    EmbExtents e = ExtentsAboutHoopCentre(100, -50, 30, 20, 40, 10);
     EXPECT_EQ(e.left, 0);    // 30 - 100
     EXPECT_EQ(e.up, 0);      // -50 + 20
     EXPECT_EQ(e.right, 140);
     EXPECT_EQ(e.down, 60);
+}
+
+// The hoop's area and a design's extents about the hoop centre are one kind of box: the
+// layout controller and the file headers can be used together and compare directly.
+static_assert(std::is_same_v<decltype(CEmbCtrl::m_hoopLimits), decltype(ExtentsAboutHoopCentre(0, 0, 0, 0, 0, 0))>);
+
+TEST(DesignFileRecords, ExtentsWidenToEveryIncludedPointAndKeepTheOrigin) {
+    EmbExtents e;
+    e.Include(30, -20);
+    EXPECT_EQ(e, (EmbExtents{0, 0, 30, 20}));
+    e.Include(-5, 40);
+    e.Include(10, 10);
+    EXPECT_EQ(e, (EmbExtents{5, 40, 30, 20}));
 }
 
 namespace {

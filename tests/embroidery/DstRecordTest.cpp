@@ -120,10 +120,10 @@ TEST(DstRecord, ExtentsAndHoopCodeFollowThePositionsReached) {
     ASSERT_TRUE(DecodeDstRecords(Records({{0x00, 0x00, 0x87}, {0x20, 0x00, 0x03}, {0x00, 0x00, 0x8B},
                                           {0x00, 0x00, 0x8B}, kEnd}),
                                  d));
-    EXPECT_EQ(d.left, 81);
-    EXPECT_EQ(d.up, 9);
-    EXPECT_EQ(d.right, 81);
-    EXPECT_EQ(d.down, 0);
+    EXPECT_EQ(d.extents.left, 81);
+    EXPECT_EQ(d.extents.up, 9);
+    EXPECT_EQ(d.extents.right, 81);
+    EXPECT_EQ(d.extents.down, 0);
 
     EXPECT_EQ(ChooseDstHoopCode(500, 200, 500, 200), 30);
     EXPECT_EQ(ChooseDstHoopCode(500, 201, 500, 200), 15);

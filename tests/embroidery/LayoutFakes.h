@@ -44,7 +44,7 @@ public:
         m_layout.SetHoopExtents(HoopExtents(hoopCode));
     }
 
-    tagHoopExtents HoopExtents(int code) const {
+    EmbExtents HoopExtents(int code) const {
         auto it = m_hoops.find(code);
         if (it != m_hoops.end()) {
             return it->second;
@@ -59,10 +59,10 @@ public:
         if (code > 49 || code == m_hoopCode) {
             return false;
         }
-        const tagHoopExtents hoop = HoopExtents(code);
+        const EmbExtents hoop = HoopExtents(code);
         EmbRect b;
         m_layout.GetBoundingRect(&b, false);
-        if (b.left < -hoop.left || b.right > hoop.right || b.top > hoop.top || b.bottom < -hoop.bottom) {
+        if (b.left < -hoop.left || b.right > hoop.right || b.top > hoop.up || b.bottom < -hoop.down) {
             return false;
         }
         m_hoopCode = code;
@@ -76,7 +76,7 @@ public:
 
     CEmbCtrl m_layout;
     int m_hoopCode;
-    std::map<int, tagHoopExtents> m_hoops;
+    std::map<int, EmbExtents> m_hoops;
     bool m_userBackground = false;
     bool m_modified = false;
     bool m_hasView = true;

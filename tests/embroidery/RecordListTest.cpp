@@ -173,10 +173,10 @@ TEST_F(History, UndoOfAHoopChangePutsTheOldHoopBack) {
     Start();
     ASSERT_TRUE(doc.ChangeHoop(20));
     history.Push(UNDO_HOOP);
-    EXPECT_EQ(layout().m_hoopLimits, (tagHoopExtents{300, 300, 300, 300}));
+    EXPECT_EQ(layout().m_hoopLimits, (EmbExtents{300, 300, 300, 300}));
     EXPECT_TRUE(history.Undo());
     EXPECT_EQ(doc.m_hoopCode, 10);
-    EXPECT_EQ(layout().m_hoopLimits, (tagHoopExtents{200, 200, 200, 200}));
+    EXPECT_EQ(layout().m_hoopLimits, (EmbExtents{200, 200, 200, 200}));
     EXPECT_EQ(doc.m_gallery.m_selections, 1);
     EXPECT_TRUE(history.Redo());
     EXPECT_EQ(doc.m_hoopCode, 20);

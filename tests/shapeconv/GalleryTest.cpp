@@ -51,16 +51,16 @@ void ExpectValidDesign(COrdShapeModel& model, const Hoop& hoop, bool insideHoop,
     tagOrdSetting record;
     ASSERT_TRUE(ReadOrdSetting({image.data() + 104 + 2 * words, static_cast<std::size_t>(recordSize)}, record));
     EXPECT_EQ(record.shapeType, model.m_shapeType);
-    const OrdImageExtents e = ConvertedImageExtents(image);
+    const EmbExtents e = ConvertedImageExtents(image);
     const EmbExtents needles = design.GetLocalExtents(0, false, false, 100);
     EXPECT_LE(needles.left, e.left);
     EXPECT_LE(needles.right, e.right);
-    EXPECT_LE(needles.up, e.top);
-    EXPECT_LE(needles.down, e.bottom);
+    EXPECT_LE(needles.up, e.up);
+    EXPECT_LE(needles.down, e.down);
     EXPECT_GT(design.GetStitchCount(), 10);
     if (insideHoop) {
         EXPECT_LE(std::max(e.left, e.right), hoop.width / 2);
-        EXPECT_LE(std::max(e.top, e.bottom), hoop.height / 2);
+        EXPECT_LE(std::max(e.up, e.down), hoop.height / 2);
     }
 }
 
@@ -117,10 +117,10 @@ TEST(Gallery, FittedShapesAtTheirLargestStayInsideTheHoop) {
             SCOPED_TRACE(what);
             const std::vector<std::uint8_t> image = model->ConvertPattern(true);
             ASSERT_FALSE(image.empty()) << what;
-            const OrdImageExtents e = ConvertedImageExtents(image);
+            const EmbExtents e = ConvertedImageExtents(image);
             EXPECT_LE(std::max(e.left, e.right), hoop.width / 2) << what;
             if (!widthOnly) {
-                EXPECT_LE(std::max(e.top, e.bottom), hoop.height / 2) << what;
+                EXPECT_LE(std::max(e.up, e.down), hoop.height / 2) << what;
             }
         }
     }
@@ -146,8 +146,8 @@ TEST(Gallery, LineOrientationQuestion) {
         const std::vector<std::uint8_t> image = model->ConvertPattern(true);
         ASSERT_FALSE(image.empty());
         EXPECT_EQ(line->m_orientation, 1);
-        const OrdImageExtents e = ConvertedImageExtents(image);
-        EXPECT_GT(e.top + e.bottom, 2000);  // turned upright
+        const EmbExtents e = ConvertedImageExtents(image);
+        EXPECT_GT(e.up + e.down, 2000);  // turned upright
         EXPECT_LT(e.left + e.right, 200);
         asked = 0;
         EXPECT_FALSE(model->ConvertPattern(false).empty());  // the preview never asks

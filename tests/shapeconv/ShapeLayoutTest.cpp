@@ -13,11 +13,11 @@ namespace {
 void ExpectInsideExtents(const COrdPatternLayout& engine) {
     const DecodedImage d = DecodeEngineImage(engine);
     ASSERT_TRUE(d.valid);
-    const HeaderExtents e = EngineExtents(engine);
+    const EmbExtents e = EngineExtents(engine);
     EXPECT_EQ(-d.minX, e.left);
     EXPECT_EQ(d.maxX, e.right);
-    EXPECT_EQ(d.maxY, e.top);
-    EXPECT_EQ(-d.minY, e.bottom);
+    EXPECT_EQ(d.maxY, e.up);
+    EXPECT_EQ(-d.minY, e.down);
 }
 
 double Radius(std::pair<int, int> p) { return std::hypot(p.first, p.second); }
@@ -162,9 +162,9 @@ TEST(OutlineLayouts, DiamondStartsAtTheTopCorner) {
     EXPECT_NEAR(d.all[d.jumps - 1].first, 0, 1);
     EXPECT_NEAR(d.all[d.jumps - 1].second, 200, 1);
     EXPECT_GT(d.stitches[d.stitches.size() / 8].first, 50);  // heading towards (40, 0)
-    const HeaderExtents e = EngineExtents(p.engine);
+    const EmbExtents e = EngineExtents(p.engine);
     EXPECT_LE(e.right, 405);
-    EXPECT_LE(e.top, 205);
+    EXPECT_LE(e.up, 205);
 }
 
 TEST(LipsLayout, AngleIsClampedTo20Through90) {
@@ -186,7 +186,7 @@ TEST(LipsLayout, HalvesNarrowToTheCentreLineOverTheTaperLength) {
         ASSERT_TRUE(d.valid);
         const double taper = 90 / std::tan(angle * 3.141592653589793 / 180);  // 0.1 mm, band 9 mm
         EXPECT_NEAR(taper, angle == 30 ? 155.9 : 15.87, 0.05);
-        const HeaderExtents e = EngineExtents(p.engine);
+        const EmbExtents e = EngineExtents(p.engine);
         // The run is centred 0.5 mm left of the origin.
         EXPECT_NEAR(e.left - e.right, 10, 4);
         for (const auto& s : d.stitches) {
@@ -195,8 +195,8 @@ TEST(LipsLayout, HalvesNarrowToTheCentreLineOverTheTaperLength) {
             EXPECT_LE(std::abs(s.second), allowed) << angle << ": " << s.first << "," << s.second;
         }
         if (angle == 80.0) {  // at 30 degrees the two tapers of a half overlap
-            EXPECT_GE(e.top, 85);
-            EXPECT_GE(e.bottom, 85);
+            EXPECT_GE(e.up, 85);
+            EXPECT_GE(e.down, 85);
         }
     }
 }
@@ -230,7 +230,7 @@ TEST(RadialLayout, ArmLengthsFromWidthAndHeight) {
     const double star = p.engine.GetRadialArmLength(5, 0, 57, 0);
     EXPECT_NE(star, p.engine.EstimateArmLength(5, 57, 0));
     ASSERT_GT(p.engine.LayoutRadial(star, 5, 0), 0);
-    const HeaderExtents e = EngineExtents(p.engine);
+    const EmbExtents e = EngineExtents(p.engine);
     EXPECT_NEAR((e.left + e.right) / 10.0, 57, 1.5);
 }
 
@@ -270,7 +270,7 @@ namespace {
 // An engine holding a hand-made image: jumps, then a few stitches.
 void MakeImage(COrdPatternLayout& engine, const std::vector<std::pair<int, int>>& jumps) {
     COrdImageWriter out(engine.m_image, 256);
-    OrdExtents extents;
+    EmbExtents extents;
     int x = 0, y = 0;
     for (const auto& [dx, dy] : jumps) {
         out.Command(STITCH_CMD_MOVE);
@@ -281,7 +281,7 @@ void MakeImage(COrdPatternLayout& engine, const std::vector<std::pair<int, int>>
     for (int i = 0; i < 3; ++i) {
         out.Word(10, 0);
         x += 10;
-        extents.Add(x, y);
+        extents.Include(x, y);
     }
     engine.m_imageSize = out.Finish(extents, 1);
 }
@@ -292,7 +292,7 @@ TEST(SpiralLayout, OffsetStartRewritesTheLeadingJumps) {
     COrdPatternLayout engine;
     MakeImage(engine, {{80, -60}, {80, -60}, {5, -4}});
     const DecodedImage before = DecodeEngineImage(engine);
-    const HeaderExtents e0 = EngineExtents(engine);
+    const EmbExtents e0 = EngineExtents(engine);
     ASSERT_EQ(engine.OffsetStart(engine.m_imageSize, -30, 20), 0);
     const DecodedImage after = DecodeEngineImage(engine);
     ASSERT_TRUE(after.valid);
@@ -301,11 +301,11 @@ TEST(SpiralLayout, OffsetStartRewritesTheLeadingJumps) {
         EXPECT_EQ(after.stitches[i].first, before.stitches[i].first - 30);
         EXPECT_EQ(after.stitches[i].second, before.stitches[i].second + 20);
     }
-    const HeaderExtents e1 = EngineExtents(engine);
+    const EmbExtents e1 = EngineExtents(engine);
     EXPECT_EQ(e1.left, e0.left + 30);  // the shift keeps its sign
     EXPECT_EQ(e1.right, e0.right - 30);
-    EXPECT_EQ(e1.top, e0.top + 20);
-    EXPECT_EQ(e1.bottom, e0.bottom - 20);
+    EXPECT_EQ(e1.up, e0.up + 20);
+    EXPECT_EQ(e1.down, e0.down - 20);
 }
 
 TEST(SpiralLayout, OffsetStartLimitsAndTheLongStitchMark) {

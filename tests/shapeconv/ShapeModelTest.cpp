@@ -31,7 +31,7 @@ void LoadSized(Model& model) {
     model.MeasureLimits();
 }
 
-OrdImageExtents ExtentsOf(COrdShapeModel& model, bool interactive) {
+EmbExtents ExtentsOf(COrdShapeModel& model, bool interactive) {
     const std::vector<std::uint8_t> image = model.ConvertPattern(interactive);
     EXPECT_FALSE(image.empty());
     return ConvertedImageExtents(image);
@@ -120,7 +120,7 @@ TEST(EllipseModel, OnlyTheRightBaseLineIsShrunk) {
     model.m_sizeWidth = 100;  // as wide as the hoop
     model.m_widthPercent = 120;
     model.m_baseLineIndex = 1;
-    OrdImageExtents e = ExtentsOf(model, false);
+    EmbExtents e = ExtentsOf(model, false);
     EXPECT_GT(e.left + e.right, 1000);  // Center: the pattern passes the hoop, never shrunk
     model.m_baseLineIndex = 2;
     e = ExtentsOf(model, false);
@@ -181,11 +181,11 @@ TEST(PolygonModel, LimitsFromTheHoopAndSidesCheck) {
     EXPECT_EQ(square.m_sides, 4);
     square.m_sizeKind = ORD_SIZE_LENGTH;
     square.m_sizeLength = 100;  // the largest side: the design is shrunk into the hoop
-    const OrdImageExtents e = ExtentsOf(square, true);
+    const EmbExtents e = ExtentsOf(square, true);
     EXPECT_LE(e.left, 500);
     EXPECT_LE(e.right, 500);
-    EXPECT_LE(e.top, 500);
-    EXPECT_LE(e.bottom, 500);
+    EXPECT_LE(e.up, 500);
+    EXPECT_LE(e.down, 500);
 }
 
 TEST(RadialModel, ArmLengthsFromSizes) {
@@ -225,8 +225,8 @@ TEST(DiamondModel, FitsTheHoopButKeepsTheEnteredSize) {
     model.m_sizeHeight = 100;
     const std::vector<std::uint8_t> image = model.ConvertPattern(true);
     ASSERT_FALSE(image.empty());
-    const OrdImageExtents e = ConvertedImageExtents(image);
-    EXPECT_LE(std::max({e.left, e.right, e.top, e.bottom}), 500);
+    const EmbExtents e = ConvertedImageExtents(image);
+    EXPECT_LE(std::max({e.left, e.right, e.up, e.down}), 500);
     EXPECT_EQ(model.MakeRecord().width, 100);
     model.m_sizeWidth = 9;
     EXPECT_TRUE(model.ConvertPattern(true).empty());
@@ -246,7 +246,7 @@ TEST(LipsModel, ChecksAndWidthFit) {
     EXPECT_TRUE(model.ConvertPattern(true).empty());
     EXPECT_EQ(model.m_lipsAngle, 80);
     model.m_sizeLength = 100;
-    const OrdImageExtents e = ExtentsOf(model, true);
+    const EmbExtents e = ExtentsOf(model, true);
     EXPECT_LE(e.left, 500);
     EXPECT_LE(e.right, 500);
     EXPECT_EQ(model.MakeRecord().sizeLength, 100);
@@ -261,9 +261,9 @@ TEST(SpiralModel, ConvertRecentresADesignPastTheHoop) {
     model.m_radius = 48;
     model.m_baseLineIndex = 0;
     model.m_widthPercent = 120;
-    const OrdImageExtents preview = ExtentsOf(model, false);
+    const EmbExtents preview = ExtentsOf(model, false);
     ASSERT_GT(std::max(preview.left, preview.right), 500);
-    const OrdImageExtents converted = ExtentsOf(model, true);
+    const EmbExtents converted = ExtentsOf(model, true);
     EXPECT_LE(std::abs(converted.left - converted.right), 1);
     EXPECT_EQ(converted.left + converted.right, preview.left + preview.right);
 }

@@ -114,10 +114,7 @@ inline DecodedImage DecodeEngineImage(const COrdPatternLayout& engine) {
     return d;
 }
 
-struct HeaderExtents {
-    int left, top, right, bottom;
-};
-inline HeaderExtents EngineExtents(const COrdPatternLayout& engine) {
+inline EmbExtents EngineExtents(const COrdPatternLayout& engine) {
     return {ImageI32(engine.m_image, 36), ImageI32(engine.m_image, 40), ImageI32(engine.m_image, 44),
             ImageI32(engine.m_image, 48)};
 }
