@@ -17,7 +17,7 @@ struct BenchView {
         window.m_client = {1000, 800};
         view.UpdateBufferSize(window.m_client);
         view.OnInitialUpdate();
-        const tagHoopExtents hoop{1500, 1500, 1500, 1500};
+        const EmbExtents hoop{1500, 1500, 1500, 1500};
         doc.m_layout.SetHoopExtents(hoop);
         view.m_hoop = hoop;
         for (int i = 0; i < 50; ++i) {

@@ -35,7 +35,7 @@ double Degrees(double radians) {
 
 } // namespace
 
-tagHoopExtents HoopExtentsOf(int hoopCode) {
+EmbExtents HoopExtentsOf(int hoopCode) {
     if (!IsValidHoopCode(hoopCode)) {
         return {};
     }
@@ -118,7 +118,7 @@ void CEmbEditViewModel::OnInitialUpdate() {
     if (!m_document) {
         return;
     }
-    const tagHoopExtents hoop = HoopExtentsOf(m_document->GetHoopCode());
+    const EmbExtents hoop = HoopExtentsOf(m_document->GetHoopCode());
     if (!(hoop == m_hoop)) {
         m_hoop = hoop;
         UpdateScrollSizes();
@@ -186,7 +186,7 @@ void CEmbEditViewModel::ChangeHoop(int hoopCode) {
         return;
     }
     const bool accepted = m_document->ChangeHoop(hoopCode);
-    const tagHoopExtents hoop = HoopExtentsOf(m_document->GetHoopCode());
+    const EmbExtents hoop = HoopExtentsOf(m_document->GetHoopCode());
     if (accepted || !(hoop == m_hoop)) {
         m_hoop = hoop;
         Layout()->m_hoopArea = hoop;
@@ -207,7 +207,7 @@ void CEmbEditViewModel::FitToWindow(int hoopCode) {
     const long long availableX = client.cx - (m_marginLeft + m_marginRight);
     const long long availableY = client.cy - (m_marginTop + m_marginBottom);
     const int hoopX = m_mapping.ToPixels(m_hoop.left + m_hoop.right);
-    const int hoopY = m_mapping.ToPixels(m_hoop.top + m_hoop.bottom);
+    const int hoopY = m_mapping.ToPixels(m_hoop.up + m_hoop.down);
     if (hoopX <= 0 && hoopY <= 0) {
         return;
     }

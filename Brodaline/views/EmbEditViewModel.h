@@ -51,7 +51,7 @@ struct tagEditViewSettings {
 };
 
 // The four extents of a hoop code, each negative one taken as 0; all 0 for an unknown code.
-tagHoopExtents HoopExtentsOf(int hoopCode);
+EmbExtents HoopExtentsOf(int hoopCode);
 
 // The edit screen's view without its window: the hoop of the layout document with every
 // placed design, the selection frames and the rubber band; the document updates, the hoop

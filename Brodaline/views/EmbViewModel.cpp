@@ -66,7 +66,7 @@ bool CEmbViewModel::SetZoom(int percent) {
 
 void CEmbViewModel::UpdateScrollSizes() {
     const int width = Scaled(m_hoop.left + m_hoop.right, m_zoom);
-    const int height = Scaled(m_hoop.top + m_hoop.bottom, m_zoom);
+    const int height = Scaled(m_hoop.up + m_hoop.down, m_zoom);
     m_scrollSize = {m_mapping.ToPixels(width) + m_marginLeft + m_marginRight,
                     m_mapping.ToPixels(height) + m_marginTop + m_marginBottom};
     m_scrollSizesSet = true;
@@ -153,8 +153,8 @@ EmbRect CEmbViewModel::HoopRect() const {
     const ViewPoint origin = BufferOrigin();
     const int cx = m_mapping.ToUnits(origin.x);
     const int cy = -m_mapping.ToUnits(origin.y);
-    return {cx - Scaled(m_hoop.left, m_zoom), cy + Scaled(m_hoop.top, m_zoom), cx + Scaled(m_hoop.right, m_zoom),
-            cy - Scaled(m_hoop.bottom, m_zoom)};
+    return {cx - Scaled(m_hoop.left, m_zoom), cy + Scaled(m_hoop.up, m_zoom), cx + Scaled(m_hoop.right, m_zoom),
+            cy - Scaled(m_hoop.down, m_zoom)};
 }
 
 tagGridLines CEmbViewModel::GridLines() const {

@@ -99,7 +99,7 @@ public:
     int m_marginTop = 10;
     int m_marginRight = 10;
     int m_marginBottom = 10;
-    tagHoopExtents m_hoop{550, 550, 550, 550};
+    EmbExtents m_hoop{550, 550, 550, 550};
     int m_gridX = 100;
     int m_gridY = 100;
     int m_zoom = 100;

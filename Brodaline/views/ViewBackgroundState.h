@@ -3,7 +3,7 @@
 #include "Brodaline/views/ViewGeometry.h"
 #include "embroidery/Canvas.h"
 #include "embroidery/ColorData.h"
-#include "embroidery/EmbCtrl.h"
+#include "embroidery/EmbRect.h"
 
 // Everything the background buffer shows: a change of any member calls for a new one.
 struct tagBackgroundState {
@@ -12,7 +12,7 @@ struct tagBackgroundState {
     bool scrollSizesSet = false;
     ViewPoint scroll;
     ViewPoint hoopCenter;
-    tagHoopExtents hoop;
+    EmbExtents hoop;
     int zoom = 0;
     int gridX = 0;
     int gridY = 0;

@@ -56,10 +56,10 @@ public:
         if (!IsValidHoopCode(code)) {
             return false;
         }
-        const tagHoopExtents hoop = HoopExtentsOf(code);
+        const EmbExtents hoop = HoopExtentsOf(code);
         EmbRect b;
         m_layout.GetBoundingRect(&b, false);
-        if (-b.left > hoop.left || b.top > hoop.top || b.right > hoop.right || -b.bottom > hoop.bottom) {
+        if (-b.left > hoop.left || b.top > hoop.up || b.right > hoop.right || -b.bottom > hoop.down) {
             ++m_refusedTooSmall;
             return false;
         }

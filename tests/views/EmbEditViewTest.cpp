@@ -82,7 +82,7 @@ int LightChartIndex() {
 
 TEST(EmbEditView, StartsWithTheSettingsAndAFreshHistory) {
     EditView v;
-    EXPECT_EQ(v.view.m_hoop, (tagHoopExtents{250, 250, 250, 250}));
+    EXPECT_EQ(v.view.m_hoop, (EmbExtents{250, 250, 250, 250}));
     EXPECT_EQ(v.doc.m_layout.m_hoopArea, v.view.m_hoop);
     EXPECT_EQ(v.view.m_outsideColor, 0x000000u);
     EXPECT_EQ(v.view.m_hoopAreaColor, 0xFFFFFFu);
@@ -411,14 +411,14 @@ TEST(EmbEditView, RefusedHoopChangeLeavesViewAndControllerAsTheyWere) {
     v.view.ChangeHoop(18);  // 150 on each side: too small
     EXPECT_EQ(v.doc.m_refusedTooSmall, 1);
     EXPECT_EQ(v.doc.m_hoopCode, 1);
-    EXPECT_EQ(v.view.m_hoop, (tagHoopExtents{250, 250, 250, 250}));
+    EXPECT_EQ(v.view.m_hoop, (EmbExtents{250, 250, 250, 250}));
     EXPECT_EQ(v.doc.m_layout.m_hoopArea, v.view.m_hoop);
     EXPECT_FALSE(v.doc.m_hoopChanged);
     EXPECT_EQ(v.frame.m_statusBuilds, 1);
 
     v.view.ChangeHoop(0);
     EXPECT_EQ(v.doc.m_hoopCode, 0);
-    EXPECT_EQ(v.view.m_hoop, (tagHoopExtents{550, 550, 550, 550}));
+    EXPECT_EQ(v.view.m_hoop, (EmbExtents{550, 550, 550, 550}));
     EXPECT_EQ(v.doc.m_layout.m_hoopArea, v.view.m_hoop);
     EXPECT_TRUE(v.doc.m_hoopChanged);
     v.view.OnUpdate();
