@@ -1,18 +1,20 @@
 #include "tests/support/wx/GuiTest.h"
 
 #include <cstdlib>
+#include <dlfcn.h>
 #include <filesystem>
 #include <thread>
 
 #include <wx/app.h>
 #include <wx/bitmap.h>
-#include <wx/dcmemory.h>
-#include <wx/dcscreen.h>
 #include <wx/evtloop.h>
 #include <wx/image.h>
 #include <wx/uiaction.h>
 #include <wx/utils.h>
 #include <wx/window.h>
+
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
 
 namespace guitest {
 
@@ -117,6 +119,47 @@ void Type(const std::string& text) {
     Pump(30);
 }
 
+void KeyDown(int keyCode) {
+    wxUIActionSimulator sim;
+    sim.KeyDown(keyCode);
+    Pump(30);
+}
+
+void KeyUp(int keyCode) {
+    wxUIActionSimulator sim;
+    sim.KeyUp(keyCode);
+    Pump(30);
+}
+
+// The wheel is X buttons 4 (away) and 5 (towards), which the simulator does not offer: they go
+// through the X test extension, loaded at run time.
+bool Wheel(wxWindow* window, const wxPoint& at, int notches, int keyModifiers) {
+    using FakeButton = int (*)(Display*, unsigned, int, unsigned long);
+    static void* xtst = dlopen("libXtst.so.6", RTLD_NOW | RTLD_GLOBAL);
+    static auto fakeButton = xtst ? reinterpret_cast<FakeButton>(dlsym(xtst, "XTestFakeButtonEvent")) : nullptr;
+    auto* display = static_cast<Display*>(wxGetDisplay());
+    if (!fakeButton || !display) {
+        return false;
+    }
+    wxUIActionSimulator sim;
+    sim.MouseMove(ToScreen(window, at));
+    Pump(30);
+    if (keyModifiers & wxMOD_CONTROL) sim.KeyDown(WXK_CONTROL);
+    if (keyModifiers & wxMOD_SHIFT) sim.KeyDown(WXK_SHIFT);
+    Pump(30);
+    const unsigned button = notches > 0 ? 4 : 5;
+    for (int i = 0; i < (notches > 0 ? notches : -notches); ++i) {
+        fakeButton(display, button, 1, 0);
+        fakeButton(display, button, 0, 0);
+        XFlush(display);
+        Pump(30);
+    }
+    if (keyModifiers & wxMOD_SHIFT) sim.KeyUp(WXK_SHIFT);
+    if (keyModifiers & wxMOD_CONTROL) sim.KeyUp(WXK_CONTROL);
+    Pump(50);
+    return true;
+}
+
 std::string ScreenshotDir() {
     const char* env = std::getenv("BRODALINE_SCREENSHOT_DIR");
     std::filesystem::path dir = env && *env ? std::filesystem::path(env) : std::filesystem::path("screenshots");
@@ -125,20 +168,51 @@ std::string ScreenshotDir() {
     return dir.string();
 }
 
+// The pixels are read from the X server itself: a blit from wxScreenDC goes through cairo,
+// which keeps the first picture it took of the screen and hands it out again.
 bool SaveScreenshot(wxWindow* window, const std::string& name) {
     Pump(50);
     window->Update();
-    const wxRect rect(window->GetScreenPosition(), window->GetSize());
-    wxBitmap bitmap(rect.width, rect.height);
-    {
-        wxScreenDC screen;
-        wxMemoryDC memory(bitmap);
-        memory.Blit(0, 0, rect.width, rect.height, &screen, rect.x, rect.y);
+    Pump(20);
+    auto* display = static_cast<Display*>(wxGetDisplay());
+    if (display == nullptr) {
+        return false;
     }
+    XSync(display, False);
+    const int screen = DefaultScreen(display);
+    wxRect rect(window->GetScreenPosition(), window->GetSize());
+    rect.Intersect(wxRect(0, 0, DisplayWidth(display, screen), DisplayHeight(display, screen)));
+    if (rect.IsEmpty()) {
+        return false;
+    }
+    XImage* shot = XGetImage(display, RootWindow(display, screen), rect.x, rect.y, static_cast<unsigned>(rect.width),
+                             static_cast<unsigned>(rect.height), AllPlanes, ZPixmap);
+    if (shot == nullptr) {
+        return false;
+    }
+    auto channel = [](unsigned long pixel, unsigned long mask) {
+        if (mask == 0) {
+            return static_cast<unsigned char>(0);
+        }
+        int shift = 0;
+        while (((mask >> shift) & 1) == 0) {
+            ++shift;
+        }
+        const unsigned long value = (pixel & mask) >> shift, top = mask >> shift;
+        return static_cast<unsigned char>(value * 255 / top);
+    };
+    wxImage image(rect.width, rect.height);
+    for (int y = 0; y < rect.height; ++y) {
+        for (int x = 0; x < rect.width; ++x) {
+            const unsigned long p = XGetPixel(shot, x, y);
+            image.SetRGB(x, y, channel(p, shot->red_mask), channel(p, shot->green_mask), channel(p, shot->blue_mask));
+        }
+    }
+    XDestroyImage(shot);
     static bool handlers = (wxInitAllImageHandlers(), true);
     (void)handlers;
     const std::string path = (std::filesystem::path(ScreenshotDir()) / (name + ".png")).string();
-    return bitmap.SaveFile(path, wxBITMAP_TYPE_PNG);
+    return image.SaveFile(path, wxBITMAP_TYPE_PNG);
 }
 
 } // namespace guitest
