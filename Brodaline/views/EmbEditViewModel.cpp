@@ -544,6 +544,11 @@ void CEmbEditViewModel::OnLeftDoubleClick(const ViewPoint& point) {
     if (!m_document) {
         return;
     }
+    // The second press of a double click may have started a gesture: it ends here, so that no
+    // dialog opens while the view holds the mouse.
+    if (CanEdit() && m_state != GESTURE_IDLE && m_state != GESTURE_ROTATE) {
+        EndLeftGesture();
+    }
     CEmbCtrl& layout = *Layout();
     DeselectAll();
     const ViewPoint d = DeviceToDesign(point);

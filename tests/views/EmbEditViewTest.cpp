@@ -497,7 +497,10 @@ TEST(EmbEditView, DoubleClickReopensAConvertedDesignInTheDialogOfItsShape) {
     EXPECT_TRUE(v.a->m_selected);
     EXPECT_TRUE(v.reeditor.m_kinds.empty());
 
+    v.view.OnLeftDown(EditView::At(100, 0), 0);  // the second press comes before the double click
     v.view.OnLeftDoubleClick(EditView::At(100, 0));
+    EXPECT_EQ(v.view.m_state, GESTURE_IDLE);
+    EXPECT_EQ(v.window.m_captures, v.window.m_releases);
     EXPECT_EQ(layouttest::Selection(v.doc.m_layout), (std::vector<bool>{false, true}));
     ASSERT_EQ(v.reeditor.m_kinds, (std::vector<OrdShapeFamily>{OrdShapeFamily::Straight}));
     EXPECT_EQ(v.reeditor.m_shapeType, ORD_SHAPE_STRAIGHT);

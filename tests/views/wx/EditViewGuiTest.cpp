@@ -56,9 +56,9 @@ public:
         b = Add(360, 180, 180, 200, 12);
         c = Add(240, 300, 50, -250, 30);
         if (shapes) {
+            AddShape(ORD_SHAPE_SPIRAL, BUILTIN_STITCH_STRAIGHT, 60, -30, 120);
             AddShape(ORD_SHAPE_STAR, BUILTIN_STITCH_ZIGZAG, 20, -280, -230);
             AddShape(ORD_SHAPE_CIRCLE, BUILTIN_STITCH_TRIPLE, 41, 300, -200);
-            AddShape(ORD_SHAPE_SPIRAL, BUILTIN_STITCH_STRAIGHT, 60, -30, 120);
         }
         view->Attach(&doc, &frame);
         guitest::ShowAndWait(frameWindow);
@@ -220,4 +220,21 @@ TEST(EditViewGui, ScreenshotsOfTheGridModesAndALightDesign) {
         ASSERT_TRUE(guitest::SaveScreenshot(s.frameWindow, m.name));
     }
     EXPECT_EQ(s.view->Model().m_hoopAreaColor, EDIT_HOOP_AREA_GREY);
+}
+
+TEST(EditViewGui, DoubleClickOnAConvertedDesignOpensTheDialogOfItsShape) {
+    EditScreen s(true);
+    FakeReeditor reeditor;
+    s.view->Model().SetShapeReeditor(&reeditor);
+    CEmbNode* star = s.doc.m_layout.m_nodes[4];
+    guitest::DoubleClick(s.view, s.At(star));
+    ASSERT_TRUE(guitest::WaitFor([&] { return !reeditor.m_kinds.empty(); }));
+    EXPECT_EQ(reeditor.m_kinds, (std::vector<OrdShapeFamily>{OrdShapeFamily::Radial}));
+    EXPECT_EQ(reeditor.m_shapeType, ORD_SHAPE_STAR);
+    EXPECT_FALSE(reeditor.m_stx.empty());
+    EXPECT_TRUE(star->m_selected);
+    EXPECT_FALSE(s.view->HasCapture());
+    guitest::Pump(100);
+    EXPECT_EQ(s.view->Model().m_state, GESTURE_IDLE);
+    EXPECT_EQ(s.doc.m_undo.GetCount(), 1);  // opening a dialog changes nothing
 }
