@@ -10,6 +10,7 @@ packages=(
   clang libclang-rt-14-dev
   wx-common
   xvfb xauth x11-utils
+  libfreetype-dev hershey-fonts-data fonts-ipaexfont-mincho fonts-ipaexfont-gothic fonts-dejavu-core
 )
 
 missing=()

@@ -1,0 +1,332 @@
+#include "tools/stitchfonts/Motifs.h"
+
+#include <cmath>
+#include <functional>
+
+namespace stitchfonts {
+
+namespace {
+
+constexpr double kPi = 3.141592653589793;
+
+// A shape in the unit box (0..1 across, 0..1 up), as strokes (widths in the box's height).
+using Shape = std::vector<Stroke>;
+
+Polyline Closed(Polyline p) {
+    p.push_back(p.front());
+    return p;
+}
+
+Polyline Heart(Vec c, double r) {
+    Polyline p;
+    for (int k = 0; k <= 32; ++k) {
+        const double t = 2 * kPi * k / 32 + kPi;   // start and end at the left lobe
+        const double x = 16 * std::pow(std::sin(t), 3);
+        const double y = 13 * std::cos(t) - 5 * std::cos(2 * t) - 2 * std::cos(3 * t) - std::cos(4 * t);
+        p.push_back({c.x + x / 17 * r, c.y + (y + 2) / 17 * r});
+    }
+    return p;
+}
+
+Polyline Star(Vec c, double r, int points, double inner, double turn = kPi / 2) {
+    Polyline p;
+    for (int k = 0; k <= 2 * points; ++k) {
+        const double a = turn + kPi * k / points;
+        const double rr = (k % 2 == 0) ? r : r * inner;
+        p.push_back({c.x + rr * std::cos(a), c.y + rr * std::sin(a)});
+    }
+    return p;
+}
+
+Polyline Polygon(Vec c, double r, int sides, double turn) {
+    Polyline p;
+    for (int k = 0; k <= sides; ++k) {
+        const double a = turn + 2 * kPi * k / sides;
+        p.push_back({c.x + r * std::cos(a), c.y + r * std::sin(a)});
+    }
+    return p;
+}
+
+// A leaf: a satin column along its midrib, swelling from the base and narrowing to the tip.
+Stroke Leaf(Vec base, Vec tip, double bulge) {
+    Stroke leaf;
+    for (int k = 0; k <= 8; ++k) {
+        const double t = k / 8.0;
+        leaf.pts.push_back(Lerp(base, tip, t));
+        leaf.widths.push_back(2 * bulge * std::sin(3.141592653589793 * (0.08 + 0.84 * t)));
+    }
+    return leaf;
+}
+
+Polyline Wave(int periods, double amp, double phase = 0) {
+    Polyline p;
+    const int n = 16 * periods;
+    for (int k = 0; k <= n; ++k) {
+        const double t = static_cast<double>(k) / n;
+        p.push_back({t, 0.5 + amp * std::sin(2 * kPi * periods * t + phase)});
+    }
+    return p;
+}
+
+Polyline Zigzag(int teeth, double amp) {
+    Polyline p{{0, 0.5}};
+    for (int k = 0; k < teeth; ++k) {
+        p.push_back({(k + 0.25) / teeth, 0.5 + amp});
+        p.push_back({(k + 0.75) / teeth, 0.5 - amp});
+    }
+    p.push_back({1, 0.5});
+    return p;
+}
+
+Polyline Scallop(int bumps, double amp, bool up) {
+    Polyline p;
+    for (int b = 0; b < bumps; ++b) {
+        for (int k = (b == 0 ? 0 : 1); k <= 10; ++k) {
+            const double t = k / 10.0;
+            p.push_back({(b + t) / bumps, 0.5 + (up ? 1 : -1) * amp * std::sin(kPi * t)});
+        }
+    }
+    return p;
+}
+
+// A motif family: the shape for a variant number.
+using Family = std::function<Shape(int variant)>;
+
+// Travel line on the centre line before and after a closed figure that starts at its left.
+Stroke S(Polyline p) { return Stroke{std::move(p), {}, false}; }
+
+Shape Framed(Polyline figure) {
+    const Vec first = figure.front();
+    return {S({{0, 0.5}, first}), S(std::move(figure)), S({first, {1, 0.5}})};
+}
+
+std::vector<Family> Families() {
+    return {
+        [](int v) { return Shape{S(Zigzag(1 + v % 3, 0.22 + 0.08 * (v / 3 % 3)))}; },
+        [](int v) { return Shape{S(Wave(1 + v % 2, 0.18 + 0.09 * (v / 2 % 3)))}; },
+        [](int v) { return Shape{S(Scallop(1 + v % 2, 0.35 + 0.05 * (v / 2 % 2), v / 4 % 2 == 0))}; },
+        [](int v) {
+            const double r = 0.3 + 0.05 * (v % 3);
+            return Framed(Closed({{0.5 - r, 0.5}, {0.5, 0.5 - r}, {0.5 + r, 0.5}, {0.5, 0.5 + r}}));
+        },
+        [](int v) {
+            const Polyline c = CirclePoints({0.5, 0.5}, 0.28 + 0.06 * (v % 3), 20, kPi);
+            return Framed(c);
+        },
+        [](int v) {
+            Polyline h = Heart({0.5, 0.48}, 0.36 + 0.05 * (v % 3));
+            if (v / 3 % 2 == 1) for (Vec& p : h) p.y = 1 - p.y;
+            return Framed(h);
+        },
+        [](int v) {
+            Polyline s = Star({0.5, 0.5}, 0.4 + 0.04 * (v % 2), 5 + v / 2 % 2, 0.45, kPi);
+            return Framed(s);
+        },
+        [](int v) {
+            const double a = 0.3 + 0.05 * (v % 3);
+            return Shape{S({{0, 0.5}, {0.5 - a, 0.5}}), S({{0.5 - a, 0.5}, {0.5 + a, 0.5}}),
+                         S({{0.5, 0.5 - a}, {0.5, 0.5 + a}}), S({{0.5 + a, 0.5}, {1, 0.5}})};
+        },
+        [](int v) {
+            const bool up = v % 2 == 0;
+            const double tilt = 0.15 * (v / 2 % 3);
+            Stroke leaf = Leaf({0.3, 0.5}, {0.7 + tilt, up ? 0.95 : 0.05}, 0.12);
+            return Shape{S({{0, 0.5}, {0.3, 0.5}}), leaf, S({{0.3, 0.5}, {1, 0.5}})};
+        },
+        [](int v) {
+            const double a = 0.3 + 0.07 * (v % 3);
+            Polyline tri = Closed({{0.5 - a, 0.5 - a}, {0.5 + a, 0.5}, {0.5 - a, 0.5 + a}});
+            if (v / 3 % 2 == 1) for (Vec& p : tri) p.x = 1 - p.x;
+            const double x = tri.front().x;
+            return Shape{S({{0, 0.5}, {x, 0.5}}), S(tri), S({{x, 0.5}, {1, 0.5}})};
+        },
+        [](int v) {
+            const double a = 0.25 + 0.05 * (v % 3);
+            return Framed(Closed({{0.5 - a, 0.5 - a}, {0.5 + a, 0.5 - a}, {0.5 + a, 0.5 + a}, {0.5 - a, 0.5 + a}}));
+        },
+        [](int v) {
+            const double a = 0.35 + 0.05 * (v % 2);
+            const bool right = v / 2 % 2 == 0;
+            Polyline chevron = right ? Polyline{{0.5 - a / 2, 0.5 + a}, {0.5 + a / 2, 0.5}, {0.5 - a / 2, 0.5 - a}}
+                                     : Polyline{{0.5 + a / 2, 0.5 + a}, {0.5 - a / 2, 0.5}, {0.5 + a / 2, 0.5 - a}};
+            return Shape{S({{0, 0.5}, {1, 0.5}}), S(chevron)};
+        },
+        [](int v) {
+            // A meander (key) of one or two turns.
+            const double h = 0.35 + 0.05 * (v % 2);
+            return Shape{S({{0, 0.5}, {0, 0.5 - h}, {0.25, 0.5 - h}, {0.25, 0.5 + h}, {0.75, 0.5 + h}, {0.75, 0.5 - h},
+                           {1, 0.5 - h}, {1, 0.5}})};
+        },
+        [](int v) {
+            // A flower: petals round the centre.
+            const int petals = 4 + v % 3;
+            Shape s{S({{0, 0.5}, {0.5, 0.5}})};
+            for (int k = 0; k < petals; ++k) {
+                const double a = 2 * kPi * k / petals + kPi;
+                s.push_back(Leaf({0.5, 0.5}, {0.5 + 0.42 * std::cos(a), 0.5 + 0.42 * std::sin(a)}, 0.09));
+            }
+            s.push_back(S({{0.5, 0.5}, {1, 0.5}}));
+            return s;
+        },
+    };
+}
+
+StrokeGlyph ShapeGlyph(const Shape& shape, double width, double height, bool travelRuns) {
+    StrokeGlyph g;
+    g.advance = width;
+    for (const Stroke& in : shape) {
+        const Polyline& p = in.pts;
+        Stroke s;
+        for (Vec v : p) s.pts.push_back({v.x * width, v.y * height});
+        for (double w : in.widths) s.widths.push_back(w * height);
+        s.run = travelRuns && p.size() == 2 && std::abs(p[0].y - 0.5) < 1e-9 && std::abs(p[1].y - 0.5) < 1e-9;
+        g.strokes.push_back(std::move(s));
+    }
+    return g;
+}
+
+std::vector<StrokeGlyph> Motifs(int count, double height, bool narrow) {
+    const std::vector<Family> families = Families();
+    std::vector<StrokeGlyph> out;
+    for (int v = 0; static_cast<int>(out.size()) < count; ++v) {
+        for (std::size_t f = 0; f < families.size() && static_cast<int>(out.size()) < count; ++f) {
+            const double width = height * (narrow ? 0.8 + 0.2 * (v % 3) : 1.0 + 0.25 * (v % 2));
+            Shape shape = families[f](v);
+            if (v / 6 % 2 == 1) {
+                for (Stroke& p : shape) for (Vec& q : p.pts) q.y = 1 - q.y;   // the mirrored set
+            }
+            out.push_back(ShapeGlyph(shape, width, height, true));
+        }
+    }
+    return out;
+}
+
+} // namespace
+
+std::vector<StrokeGlyph> BorderMotifs(int count, double height) { return Motifs(count, height, false); }
+std::vector<StrokeGlyph> NormalSewMotifs(int count, double height) { return Motifs(count, height, true); }
+
+int MonogramFrameCount() { return 10; }
+
+StrokeGlyph MonogramFrame(int n, double width, double height, Vec centre) {
+    StrokeGlyph g;
+    const double r = std::max(width, height) / 2;
+    const double rx = width / 2, ry = height / 2;
+    auto add = [&](Polyline p) { g.AddPolyline(std::move(p)); };
+    auto ellipse = [&](double ax, double ay, int seg) {
+        Polyline p;
+        for (int k = 0; k <= seg; ++k) {
+            const double a = -kPi / 2 + 2 * kPi * k / seg;
+            p.push_back({centre.x + ax * std::cos(a), centre.y + ay * std::sin(a)});
+        }
+        return p;
+    };
+    switch (n) {
+    case 1: add(ellipse(r, r, 48)); break;                                           // circle
+    case 2: add(Polygon(centre, r * 1.25, 4, -kPi / 2)); break;                      // diamond
+    case 3: {                                                                         // shield
+        Polyline p{{centre.x, centre.y - ry * 2.0}};
+        for (int k = 1; k <= 10; ++k) {
+            const double t = k / 10.0;
+            p.push_back({centre.x + rx * 1.15 * std::sin(kPi / 2 * std::sqrt(t)), centre.y - ry * 2.0 + ry * 2.3 * t});
+        }
+        p.push_back({centre.x + rx * 1.15, centre.y + ry * 1.1});
+        p.push_back({centre.x + rx * 0.4, centre.y + ry * 1.0});
+        p.push_back({centre.x, centre.y + ry * 1.2});
+        p.push_back({centre.x - rx * 0.4, centre.y + ry * 1.0});
+        p.push_back({centre.x - rx * 1.15, centre.y + ry * 1.1});
+        for (int k = 10; k >= 1; --k) {
+            const double t = k / 10.0;
+            p.push_back({centre.x - rx * 1.15 * std::sin(kPi / 2 * std::sqrt(t)), centre.y - ry * 2.0 + ry * 2.3 * t});
+        }
+        p.push_back(p.front());
+        add(p);
+        break;
+    }
+    case 4: {                                                                         // wreath
+        const double rr = r * 1.05;
+        for (int side : {-1, 1}) {
+            Polyline stem;
+            for (int k = 0; k <= 16; ++k) {
+                const double a = -kPi / 2 + side * (0.15 + 1.55 * kPi / 2 * k / 16 * 1.2);
+                stem.push_back({centre.x + rr * std::cos(a), centre.y + rr * std::sin(a)});
+            }
+            g.AddRun(stem);
+            for (int k = 1; k <= 7; ++k) {
+                const double a = -kPi / 2 + side * (0.15 + 1.55 * kPi / 2 * k / 8.0 * 1.2);
+                const Vec on{centre.x + rr * std::cos(a), centre.y + rr * std::sin(a)};
+                const Vec along{-side * std::sin(a), side * std::cos(a)};
+                for (int out : {-1, 1}) {
+                    const Vec radial{std::cos(a) * out, std::sin(a) * out};
+                    g.strokes.push_back(Leaf(on, on + (along * 0.6 + radial * 0.8) * (r * 0.22), r * 0.06));
+                }
+            }
+        }
+        break;
+    }
+    case 5: add(Polygon(centre, r * 1.35, 4, kPi / 4)); break;                      // square
+    case 6: add(Polygon(centre, r * 1.12, 8, kPi / 8)); break;                       // octagon
+    case 7: add(Polygon(centre, r * 1.18, 6, 0)); break;                             // hexagon
+    case 8: add(ellipse(rx * 1.35, ry * 1.2, 48)); break;                           // oval
+    case 9: {                                                                         // scalloped circle
+        Polyline p;
+        const int bumps = 12;
+        for (int k = 0; k <= bumps * 8; ++k) {
+            const double a = -kPi / 2 + 2 * kPi * k / (bumps * 8);
+            const double rr = r * (1.0 + 0.08 * std::abs(std::sin(bumps * (a + kPi / 2) / 2)));
+            p.push_back({centre.x + rr * std::cos(a), centre.y + rr * std::sin(a)});
+        }
+        add(p);
+        break;
+    }
+    default: add(ellipse(r, r, 48)); add(ellipse(r * 1.15, r * 1.15, 48)); break;   // double circle
+    }
+    return g;
+}
+
+int PictureCharacterCount() { return 8; }
+
+StrokeGlyph PictureCharacter(int n, double size) {
+    StrokeGlyph g;
+    g.advance = size * 1.1;
+    const Vec c{g.advance / 2, size * 0.45};
+    const double r = size * 0.42;
+    switch (n) {
+    case 0: g.AddPolyline(Closed(Heart(c, r))); break;
+    case 1: g.AddPolyline(Star(c, r, 5, 0.42)); break;
+    case 2: {   // a note
+        g.AddPolyline(CirclePoints({c.x - r * 0.35, c.y - r * 0.6}, r * 0.28, 12));
+        g.AddLine({c.x - r * 0.07, c.y - r * 0.6}, {c.x - r * 0.07, c.y + r * 0.9});
+        g.AddPolyline({{c.x - r * 0.07, c.y + r * 0.9}, {c.x + r * 0.45, c.y + r * 0.55}, {c.x + r * 0.45, c.y + r * 0.2}});
+        break;
+    }
+    case 3: {   // the postal mark
+        g.AddLine({c.x - r * 0.7, c.y + r * 0.8}, {c.x + r * 0.7, c.y + r * 0.8});
+        g.AddLine({c.x - r * 0.7, c.y + r * 0.35}, {c.x + r * 0.7, c.y + r * 0.35});
+        g.AddLine({c.x, c.y + r * 0.35}, {c.x, c.y - r * 0.9});
+        break;
+    }
+    case 4: g.AddPolyline(CirclePoints(c, r, 32, kPi / 2)); break;                          // circle
+    case 5: {   // a smiling face
+        g.AddPolyline(CirclePoints(c, r, 32, kPi / 2));
+        g.AddDot({c.x - r * 0.35, c.y + r * 0.25});
+        g.AddDot({c.x + r * 0.35, c.y + r * 0.25});
+        g.AddPolyline(ArcPoints(c, r * 0.55, -kPi * 0.8, -kPi * 0.2, 8));
+        break;
+    }
+    case 6: {   // a flower
+        for (int k = 0; k < 5; ++k) {
+            const double a = kPi / 2 + 2 * kPi * k / 5;
+            g.strokes.push_back(Leaf(c, {c.x + r * std::cos(a), c.y + r * std::sin(a)}, r * 0.22));
+        }
+        break;
+    }
+    default: {  // a diamond
+        g.AddPolyline(Polygon(c, r, 4, kPi / 2));
+        break;
+    }
+    }
+    return g;
+}
+
+} // namespace stitchfonts

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "tools/stitchfonts/OutlineFont.h"
+#include "tools/stitchfonts/StrokeGlyph.h"
+
+namespace stitchfonts {
+
+// A character of an outline font as strokes along its centre lines, each point carrying the
+// width of the shape there (times widthScale). The em becomes `em` font units; the picture is
+// drawn at ppem pixels to the em. An empty glyph when the font lacks the character.
+StrokeGlyph CentreLineGlyph(const COutlineFont& font, char32_t ch, double em, int ppem, double widthScale = 1.0);
+
+// The outline of a stroke glyph drawn with a round pen of the given width: its strokes are
+// inked into a picture and the picture's boundaries become the new strokes (hollow letters).
+StrokeGlyph HollowGlyph(const StrokeGlyph& glyph, double penWidth, double pixelsPerUnit);
+
+// The same picture traced back to its centre lines, each point keeping the width of the inked
+// shape: strokes drawn side by side to make a thick stroke become one stroke of that width.
+StrokeGlyph MergedGlyph(const StrokeGlyph& glyph, double penWidth, double pixelsPerUnit);
+
+} // namespace stitchfonts
