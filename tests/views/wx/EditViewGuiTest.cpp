@@ -238,3 +238,40 @@ TEST(EditViewGui, DoubleClickOnAConvertedDesignOpensTheDialogOfItsShape) {
     EXPECT_EQ(s.view->Model().m_state, GESTURE_IDLE);
     EXPECT_EQ(s.doc.m_undo.GetCount(), 1);  // opening a dialog changes nothing
 }
+
+TEST(EditViewGui, FitModeZoomsTheHoopIntoTheWindowAndFollowsItsSize) {
+    EditScreen s;
+    s.frame.m_fit = true;
+    s.view->OnUpdate();
+    guitest::Pump(100);
+    const CEmbEditViewModel& m = s.view->Model();
+    const int fitted = m.m_zoom;
+    EXPECT_GT(fitted, 100);
+    EXPECT_LE(m.m_scrollSize.cy, s.view->GetClientSize().y);  // the whole hoop is in view
+    EXPECT_EQ(s.view->GetViewStart(), wxPoint(0, 0));
+    s.frameWindow->SetSize(wxSize(600, 450));
+    ASSERT_TRUE(guitest::WaitFor([&] { return m.m_zoom < fitted; }));
+    EXPECT_LE(m.m_scrollSize.cy, s.view->GetClientSize().y);
+    ASSERT_TRUE(guitest::SaveScreenshot(s.frameWindow, "edit_view_fit_small"));
+}
+
+TEST(EditViewGui, TwoFingerTurnRotatesTheCurrentDesignClockwiseAsTheFingersTurn) {
+    EditScreen s;
+    guitest::Click(s.view, s.At(s.b));
+    ASSERT_TRUE(guitest::WaitFor([&] { return s.doc.m_layout.m_current == s.b; }));
+    auto turn = [&](bool start, bool end, double clockwise) {
+        wxRotateGestureEvent event(s.view->GetId());
+        event.SetEventObject(s.view);
+        event.SetPosition(s.At(s.b));
+        event.SetGestureStart(start);
+        event.SetGestureEnd(end);
+        event.SetRotationAngle(clockwise);
+        s.view->GetEventHandler()->ProcessEvent(event);
+    };
+    turn(true, false, 0.0);
+    turn(false, false, 0.5);
+    EXPECT_EQ(s.b->m_angle, 28);  // 28.6 degrees clockwise
+    turn(false, true, 0.5);
+    EXPECT_EQ(s.doc.LastOperation(), UNDO_ROTATE);
+    EXPECT_EQ(s.doc.m_undo.GetCount(), 2);
+}
