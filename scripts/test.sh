@@ -9,6 +9,8 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
 "$root/scripts/setup.sh"
 jobs=$(nproc)
+# The tests that run worker threads (CThreadCtrl and the thumbnail worker).
+tsan_tests='^(ThreadCtrl|ThumbnailChain)\.'
 
 echo "== core tests under ASan and UBSan"
 "$root/scripts/build.sh" build-sanfuzz -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
@@ -20,6 +22,16 @@ if ! ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
   exit 1
 fi
 grep -E 'tests passed' build-sanfuzz/ctest.log
+
+echo "== worker-thread tests under TSan"
+# Only the two test programs that run worker threads are built here, and only their thread
+# tests are run.
+cmake -S "$root" -B "$root/build-tsan" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
+  -DBRODALINE_CORE_ONLY=ON -DBRODALINE_TSAN=ON -DBRODALINE_BENCH=OFF >/dev/null
+cmake --build "$root/build-tsan" -j "$jobs" --target platform_tests views_tests
+TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1" \
+  ctest --test-dir build-tsan -j "$jobs" --output-on-failure --timeout 600 -R "$tsan_tests"
 
 echo "== fuzz targets"
 FUZZ_BUILD_DIR=build-sanfuzz "$root/scripts/fuzz.sh" "${FUZZ_SECONDS:-20}"

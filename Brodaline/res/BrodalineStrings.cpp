@@ -6,6 +6,8 @@ namespace {
 
 const platform::TextEntry kEnglish[] = {
     {100, "OLE initialization failed.  Make sure that the OLE libraries are the correct version."},
+    {159, "Folders"},
+    {160, "Monogram"},
     {305, "Explorer"},
     {306, "Edit"},
 
@@ -14,6 +16,12 @@ const platform::TextEntry kEnglish[] = {
     {10001, "Size"},
     {10002, "Angle"},
     {10010, "Shape Copy"},
+
+    // The design browser's places and groups.
+    {10118, "Documents"},
+    {10121, "PC"},
+    {10123, "Folder"},
+    {10124, "Desktop"},
 
     // Hoop names and sizes.
     {10140, "Hoop H01"},
@@ -57,6 +65,28 @@ const platform::TextEntry kEnglish[] = {
     {10178, "100x100mm"},
     {10179, "274x274mm"},
 
+    // Stitch-font names (the Monogram pane's caption).
+    {10250, "Gothic"},
+    {10251, "Script"},
+    {10252, "Cheltenham"},
+    {10253, "Typist"},
+    {10254, "Bauhaus"},
+    {10255, "Hollowblock"},
+    {10256, "Galant"},
+    {10257, "Brush"},
+    {10258, "First Grade"},
+    {10259, "Jupiter"},
+    {10260, "Border"},
+    {10261, "Normal Sew"},
+    {10262, "2 Letters"},
+    {10263, "3 Letters"},
+    {10264, "шрифт1"},
+    {10265, "шрифт2"},
+    {10266, "шрифт3"},
+    {10267, "Mincho"},
+    {10268, "Micro Gothic"},
+    {10271, "Marumoji"},
+
     // Machine model names of the Model Selection list.
     {10312, "Model B / Model B Plus"},
     {10313, "Model C"},
@@ -77,10 +107,24 @@ const platform::TextEntry kEnglish[] = {
     {10503, "Confirm Deleting"},
     {10504, "Confirm Save As"},
     {10505, "Error"},
+    {10512, "Number of the imported pattern exceeds the limit (%d patterns)."},
+    {10516, "Number of characters exceeds the limit (%d characters)."},
+    {10517, "Stitch counts exceed the limit (%d stitches)."},
+    {10518, "Number of layers (sections) exceeds the limit (%d layers)."},
+    {10519, "The embroidery design is larger than the hoop size."},
+    {10523, "The character (%c) cannot be converted."},
     {10530, "Error in loading DLL.\nData manager function is limited.\nReinstall the application to solve this problem."},
     {10532, "Missing the help file  ->  "},
+    {10554, "Border and NormalSew can't edit by vertical layout. \nPlease set horizontal layout."},
     {10558, "Sample files were not copied."},
+    {10560, "\"Micro Gothic\" can only be used for \"M\" size."},
     {10561, "Changes will be applied next time program starts."},
+
+    // Lettering: a font file or the DataFiles folder that cannot be used, and the caption of
+    // the Monogram pane in the Japanese interface.
+    {10590, "The font file (%s) cannot be read."},
+    {10591, "The DataFiles folder cannot be found."},
+    {10592, "日本語：明朝体 / アルファベット：%s"},
 
     {57344, "Brodaline"},
 };

@@ -7,7 +7,6 @@
 #include <wx/image.h>
 #include <wx/panel.h>
 #include <wx/textctrl.h>
-#include <wx/dcclient.h>
 
 #include "tests/support/wx/GuiTest.h"
 
@@ -60,30 +59,22 @@ TEST(GuiHarness, DialogTemplatesAreEmbeddedInTheBinary) {
     EXPECT_EQ(label->GetLabel(), "Embedded template");
 }
 
-TEST(GuiHarness, EachScreenshotShowsTheWindowAsItIsNow) {
-    auto* frame = new wxFrame(nullptr, wxID_ANY, "harness", wxPoint(60, 60), wxSize(300, 200));
-    auto* panel = new wxPanel(frame, wxID_ANY, wxPoint(0, 0), wxSize(300, 200));
-    wxColour colour = *wxRED;
-    panel->SetBackgroundStyle(wxBG_STYLE_PAINT);
-    panel->Bind(wxEVT_PAINT, [&](wxPaintEvent&) {
-        wxPaintDC dc(panel);
-        dc.SetBackground(wxBrush(colour));
-        dc.Clear();
-    });
-    guitest::ShowAndWait(frame);
-    auto shot = [&](const std::string& name) {
-        EXPECT_TRUE(guitest::SaveScreenshot(frame, name));
-        return wxImage((std::filesystem::path(guitest::ScreenshotDir()) / (name + ".png")).string(), wxBITMAP_TYPE_PNG);
+// Every screenshot of a run shows the screen as it is then, not what an earlier one read.
+TEST(GuiHarness, EachScreenshotShowsTheScreenAsItIsNow) {
+    const auto pixelOf = [] {
+        wxImage shot((std::filesystem::path(guitest::ScreenshotDir()) / "harness_colour.png").string(), wxBITMAP_TYPE_PNG);
+        return shot.IsOk() ? wxColour(shot.GetRed(100, 100), shot.GetGreen(100, 100), shot.GetBlue(100, 100))
+                           : wxColour();
     };
-    const wxImage red = shot("harness_first");
-    colour = *wxBLUE;
-    panel->Refresh(false);
-    guitest::Pump(100);
-    const wxImage blue = shot("harness_second");
-    ASSERT_TRUE(red.IsOk() && blue.IsOk());
-    EXPECT_EQ(red.GetRed(100, 100), 255);
-    EXPECT_EQ(blue.GetRed(100, 100), 0);
-    EXPECT_EQ(blue.GetBlue(100, 100), 255);
-    frame->Destroy();
-    guitest::Pump(20);
+    const wxColour colours[] = {*wxRED, *wxGREEN, *wxBLUE};
+    for (const wxColour& colour : colours) {
+        auto* frame = new wxFrame(nullptr, wxID_ANY, "shots", wxPoint(50, 50), wxSize(300, 200));
+        auto* panel = new wxPanel(frame);
+        panel->SetBackgroundColour(colour);
+        guitest::ShowAndWait(frame);
+        ASSERT_TRUE(guitest::SaveScreenshot(frame, "harness_colour"));
+        EXPECT_EQ(pixelOf(), colour);
+        frame->Destroy();
+        guitest::Pump(20);
+    }
 }

@@ -105,6 +105,42 @@ TEST(ThreadCtrl, StopWhileAWorkStepRunsEndsTheThread) {
     EXPECT_EQ(w.Calls(), 1);
 }
 
+// A worker whose step runs until it is asked to stop; the counts outlive the worker.
+class StopOnlyWorker : public CThreadCtrl {
+public:
+    explicit StopOnlyWorker(std::atomic<int>& entered, std::atomic<int>& sawStop)
+        : m_entered(entered), m_sawStop(sawStop) {}
+    ~StopOnlyWorker() override { Stop(); }
+
+protected:
+    void DoWork() override {
+        ++m_entered;
+        while (!StopRequested()) {
+            std::this_thread::yield();
+        }
+        ++m_sawStop;
+    }
+
+private:
+    std::atomic<int>& m_entered;
+    std::atomic<int>& m_sawStop;
+};
+
+TEST(ThreadCtrl, DestroyingABusyWorkerStopsItsWorkStepAndDropsPendingWork) {
+    std::atomic<int> entered{0}, sawStop{0};
+    {
+        StopOnlyWorker w(entered, sawStop);
+        ASSERT_TRUE(w.Start());
+        w.SignalWork();
+        while (entered.load() == 0) {
+            std::this_thread::yield();
+        }
+        w.SignalWork();  // pending while the step runs: the stop wins over it
+    }  // must not hang: the stop is signalled although the thread is not waiting
+    EXPECT_EQ(entered.load(), 1);
+    EXPECT_EQ(sawStop.load(), 1);
+}
+
 TEST(ThreadCtrl, AWorkerCanBeStartedAgainAfterStopAndAnUnstartedOneIsDestroyedAtOnce) {
     {
         GatedWorker never;

@@ -7,14 +7,13 @@
 
 #include <wx/app.h>
 #include <wx/bitmap.h>
+#include <wx/dcmemory.h>
+#include <wx/dcclient.h>
 #include <wx/evtloop.h>
 #include <wx/image.h>
 #include <wx/uiaction.h>
 #include <wx/utils.h>
 #include <wx/window.h>
-
-#include <X11/Xlib.h>
-#include <X11/Xutil.h>
 
 namespace guitest {
 
@@ -134,11 +133,13 @@ void KeyUp(int keyCode) {
 // The wheel is X buttons 4 (away) and 5 (towards), which the simulator does not offer: they go
 // through the X test extension, loaded at run time.
 bool Wheel(wxWindow* window, const wxPoint& at, int notches, int keyModifiers) {
-    using FakeButton = int (*)(Display*, unsigned, int, unsigned long);
+    using FakeButton = int (*)(void*, unsigned, int, unsigned long);
+    using Flush = int (*)(void*);
     static void* xtst = dlopen("libXtst.so.6", RTLD_NOW | RTLD_GLOBAL);
     static auto fakeButton = xtst ? reinterpret_cast<FakeButton>(dlsym(xtst, "XTestFakeButtonEvent")) : nullptr;
-    auto* display = static_cast<Display*>(wxGetDisplay());
-    if (!fakeButton || !display) {
+    static auto flush = reinterpret_cast<Flush>(dlsym(RTLD_DEFAULT, "XFlush"));
+    void* display = wxGetDisplay();
+    if (!fakeButton || !flush || !display) {
         return false;
     }
     wxUIActionSimulator sim;
@@ -151,7 +152,7 @@ bool Wheel(wxWindow* window, const wxPoint& at, int notches, int keyModifiers) {
     for (int i = 0; i < (notches > 0 ? notches : -notches); ++i) {
         fakeButton(display, button, 1, 0);
         fakeButton(display, button, 0, 0);
-        XFlush(display);
+        flush(display);
         Pump(30);
     }
     if (keyModifiers & wxMOD_SHIFT) sim.KeyUp(WXK_SHIFT);
@@ -168,51 +169,22 @@ std::string ScreenshotDir() {
     return dir.string();
 }
 
-// The pixels are read from the X server itself: a blit from wxScreenDC goes through cairo,
-// which keeps the first picture it took of the screen and hands it out again.
 bool SaveScreenshot(wxWindow* window, const std::string& name) {
     Pump(50);
     window->Update();
-    Pump(20);
-    auto* display = static_cast<Display*>(wxGetDisplay());
-    if (display == nullptr) {
-        return false;
+    // From the window itself: a screen DC on this platform keeps showing what it showed when
+    // it was first read, so later screenshots would show an old picture.
+    const wxSize size = window->GetClientSize();
+    wxBitmap bitmap(size.x, size.y);
+    {
+        wxClientDC client(window);
+        wxMemoryDC memory(bitmap);
+        memory.Blit(0, 0, size.x, size.y, &client, 0, 0);
     }
-    XSync(display, False);
-    const int screen = DefaultScreen(display);
-    wxRect rect(window->GetScreenPosition(), window->GetSize());
-    rect.Intersect(wxRect(0, 0, DisplayWidth(display, screen), DisplayHeight(display, screen)));
-    if (rect.IsEmpty()) {
-        return false;
-    }
-    XImage* shot = XGetImage(display, RootWindow(display, screen), rect.x, rect.y, static_cast<unsigned>(rect.width),
-                             static_cast<unsigned>(rect.height), AllPlanes, ZPixmap);
-    if (shot == nullptr) {
-        return false;
-    }
-    auto channel = [](unsigned long pixel, unsigned long mask) {
-        if (mask == 0) {
-            return static_cast<unsigned char>(0);
-        }
-        int shift = 0;
-        while (((mask >> shift) & 1) == 0) {
-            ++shift;
-        }
-        const unsigned long value = (pixel & mask) >> shift, top = mask >> shift;
-        return static_cast<unsigned char>(value * 255 / top);
-    };
-    wxImage image(rect.width, rect.height);
-    for (int y = 0; y < rect.height; ++y) {
-        for (int x = 0; x < rect.width; ++x) {
-            const unsigned long p = XGetPixel(shot, x, y);
-            image.SetRGB(x, y, channel(p, shot->red_mask), channel(p, shot->green_mask), channel(p, shot->blue_mask));
-        }
-    }
-    XDestroyImage(shot);
     static bool handlers = (wxInitAllImageHandlers(), true);
     (void)handlers;
     const std::string path = (std::filesystem::path(ScreenshotDir()) / (name + ".png")).string();
-    return image.SaveFile(path, wxBITMAP_TYPE_PNG);
+    return bitmap.SaveFile(path, wxBITMAP_TYPE_PNG);
 }
 
 } // namespace guitest

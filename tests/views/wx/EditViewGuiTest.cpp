@@ -15,7 +15,7 @@
 #include "tests/embroidery/LayoutBuilder.h"
 #include "tests/support/wx/GuiTest.h"
 #include "tests/views/EditViewFakes.h"
-#include "tests/views/SampleDesigns.h"
+#include "tests/views/ConvertedDesigns.h"
 
 namespace {
 

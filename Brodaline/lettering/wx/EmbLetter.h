@@ -1,0 +1,47 @@
+#pragma once
+
+#include <optional>
+
+#include <wx/window.h>
+
+#include "Brodaline/lettering/EmbLetterModel.h"
+#include "Brodaline/lettering/LetterSink.h"
+
+// The editing key of a key code (the numeric keypad's too); none for other keys.
+std::optional<LetterKey> LetterKeyOf(int keyCode);
+
+// The letter window of the Monogram pane: shows the typed text stitched in its font with the
+// caret under one letter, takes the keyboard's editing keys and characters (the input method's
+// committed text arrives as characters too) and the input pads' calls, and sends the text to
+// the frame on Enter.
+class CEmbLetter : public wxWindow, public ILetterSink {
+public:
+    CEmbLetter(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size);
+
+    CEmbLetterModel& Model() { return m_model; }
+    bool SelectFontType(int type);
+    // WM_CLEAR_LETTERS from the frame.
+    void ClearLetters(int result, int source);
+    // Set while an input pad is open: the caret shows without the focus.
+    void SetPadOpen(bool open);
+
+    bool InsertChar(char16_t ch) override;
+    bool InsertCharPair(char16_t ch, char16_t second) override;
+    bool InsertSpace(int widthMm) override;
+    void Key(LetterKey key) override;
+    void SetSpaceWidth(int widthMm) override;
+
+    bool AcceptsFocus() const override { return true; }
+
+private:
+    void OnPaint(wxPaintEvent& event);
+    void OnSize(wxSizeEvent& event);
+    void OnKeyDown(wxKeyEvent& event);
+    void OnChar(wxKeyEvent& event);
+    void OnLeftDown(wxMouseEvent& event);
+    void OnFocus(wxFocusEvent& event);
+    // Redraws after a change; a message box may have taken the focus away meanwhile.
+    void Changed(bool hadFocus);
+
+    CEmbLetterModel m_model;
+};

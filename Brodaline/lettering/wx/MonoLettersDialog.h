@@ -1,0 +1,31 @@
+#pragma once
+
+#include <wx/dialog.h>
+
+#include "Brodaline/lettering/MonoLettersModel.h"
+
+class CMonoPreview;
+class ILetteringFrame;
+
+// The Two Letters / Three Letters dialog: letter keys A-Z, ten frames, the editing keys and a
+// live preview with a caret; OK sends the monogram to the frame and closes, unless the frame's
+// hoop refuses it (the dialog then stays with its letters).
+class CMonoLettersDialog : public wxDialog {
+public:
+    // kind: MONOGRAM_TWO_LETTERS or MONOGRAM_THREE_LETTERS. A test may give its own DataFiles
+    // folder.
+    CMonoLettersDialog(wxWindow* parent, int kind, ILetteringFrame* frame, DataFolderSource dataFolder = {});
+
+    CMonoLettersModel& Model() { return m_model; }
+    wxWindow* GetPreview();
+
+private:
+    void BindButtons();
+    void FramePictures();
+    void OnCharHook(wxKeyEvent& event);
+    void OnOK(wxCommandEvent& event);
+    void Changed();
+
+    CMonoLettersModel m_model;
+    CMonoPreview* m_preview = nullptr;
+};

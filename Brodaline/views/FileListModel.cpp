@@ -1,0 +1,269 @@
+#include "Brodaline/views/FileListModel.h"
+
+#include <algorithm>
+#include <fstream>
+#include <system_error>
+
+#include "Brodaline/views/FolderPath.h"
+#include "platform/Paths.h"
+
+namespace fs = std::filesystem;
+
+CFileListModel::CFileListModel(IPlacesProvider& places) : m_places(places) {}
+
+CFileListModel::~CFileListModel() {
+    if (m_tree) {
+        m_tree->ForgetFileList();
+    }
+}
+
+bool CFileListModel::SetFolder(int kind, std::u16string path, int depth) {
+    if (kind < 0) {
+        return false;
+    }
+    m_kind = kind;
+    m_depth = depth;
+    m_path = std::move(path);
+    if (m_tree) {
+        m_tree->SyncToPath(m_kind, m_path, m_depth);
+    }
+    Refresh();
+    return true;
+}
+
+bool CFileListModel::FolderUp() {
+    if (m_depth <= 0) {
+        if (m_kind >= 2 && m_kind <= 6) {
+            return SetFolder(FILE_KIND_ROOT, u"", 0);
+        }
+        if (IsFolderListKind(m_kind)) {
+            return SetFolder(FILE_KIND_PC, u"", 0);
+        }
+        return false;
+    }
+    std::optional<std::u16string> parent = folderpath::Parent(m_path);
+    if (!parent) {
+        return false;
+    }
+    return SetFolder(m_kind, std::move(*parent), m_depth - 1);
+}
+
+void CFileListModel::Refresh() {
+    ClearItems();
+    const bool rootFill = m_kind == FILE_KIND_ROOT || m_kind == FILE_KIND_PC;
+    if (IsFolderListKind(m_kind)) {
+        ReadFolder();
+    }
+    PrepareImages();
+    DeleteAllRows();
+    if (!m_folders.empty() || !m_files.empty() || rootFill) {
+        if (rootFill) {
+            FillRootList();
+        } else {
+            FillList();
+        }
+        SortRows();
+    }
+    if (m_view) {
+        m_view->OnRowsChanged();
+    }
+}
+
+void CFileListModel::Refill() {
+    DeleteAllRows();
+    FillList();
+    SortRows();
+    if (m_view) {
+        m_view->OnRowsChanged();
+    }
+}
+
+// Sub-folders and regular files only: hidden names and special files (pipes, devices,
+// sockets, whose opening could block) are left out. Items are kept in name order, so the
+// thumbnails arrive in the order the rows show.
+void CFileListModel::ReadFolder() {
+    if (!folderpath::IsFolder(m_path)) {
+        return;
+    }
+    struct Entry {
+        std::u16string name;
+        fs::directory_entry entry;
+    };
+    std::vector<Entry> entries;
+    std::error_code ec;
+    for (fs::directory_iterator it(folderpath::ToPath(m_path), ec), end; !ec && it != end; it.increment(ec)) {
+        std::u16string name = platform::PathToUtf16(it->path().filename());
+        if (!folderpath::IsHiddenName(name)) {
+            entries.push_back({std::move(name), *it});
+        }
+    }
+    std::sort(entries.begin(), entries.end(),
+              [](const Entry& a, const Entry& b) { return folderpath::TextLess(a.name, b.name); });
+    for (const Entry& e : entries) {
+        std::error_code typeError;
+        if (e.entry.is_directory(typeError)) {
+            AddFolderItem(e.name);
+        } else if (e.entry.is_regular_file(typeError)) {
+            AddFileItem(e.entry.path());
+        }
+    }
+}
+
+bool CFileListModel::AddFileItem(const fs::path& fullPath) {
+    std::ifstream file(fullPath, std::ios::binary);
+    if (!file) {
+        return false;
+    }
+    auto item = std::make_unique<CFileItem>();
+    item->kind = FILE_KIND_FILE;
+    item->name = platform::PathToUtf16(fullPath.filename());
+    m_files.push_back(std::move(item));
+    return true;
+}
+
+bool CFileListModel::AddFolderItem(const std::u16string& name) {
+    auto item = std::make_unique<CFileItem>();
+    item->kind = FILE_KIND_FOLDER;
+    item->name = name;
+    m_folders.push_back(std::move(item));
+    return true;
+}
+
+void CFileListModel::ClearItems() {
+    m_files.clear();
+    m_folders.clear();
+}
+
+int CFileListModel::FillList() {
+    for (const auto& folder : m_folders) {
+        InsertRow({folder->name, folder->imageIndex, 0, {FILE_KIND_FOLDER, 0}});
+    }
+    for (std::size_t i = 0; i < m_files.size(); ++i) {
+        InsertRow({m_files[i]->name, m_files[i]->imageIndex, 0, {FILE_KIND_FILE, 0}, false, static_cast<int>(i)});
+    }
+    return static_cast<int>(m_rows.size());
+}
+
+void CFileListModel::InsertRow(tagListRow row) {
+    m_rows.push_back(std::move(row));
+}
+
+void CFileListModel::DeleteAllRows() {
+    m_rows.clear();
+    m_focus = -1;
+}
+
+void CFileListModel::SortRows() {
+    std::stable_sort(m_rows.begin(), m_rows.end(), [](const tagListRow& a, const tagListRow& b) {
+        return folderpath::TextLess(a.text, b.text);
+    });
+    std::stable_sort(m_rows.begin(), m_rows.end(), [](const tagListRow& a, const tagListRow& b) {
+        return CompareItems(a.entry, b.entry) < 0;
+    });
+}
+
+void CFileListModel::SetRowImage(int row, int image) {
+    if (row < 0 || row >= static_cast<int>(m_rows.size())) {
+        return;
+    }
+    m_rows[static_cast<std::size_t>(row)].image = image;
+    if (m_view) {
+        m_view->OnRowImageChanged(row);
+    }
+}
+
+int CFileListModel::CompareItems(const tagFolderEntry& a, const tagFolderEntry& b) {
+    if (a.kind == FILE_KIND_FILE || a.kind == FILE_KIND_FOLDER || b.kind == FILE_KIND_FILE ||
+        b.kind == FILE_KIND_FOLDER) {
+        return b.kind - a.kind;
+    }
+    if (IsDriveKind(a.kind) && IsDriveKind(b.kind)) {
+        return static_cast<int>(a.drive) - static_cast<int>(b.drive);
+    }
+    return a.kind - b.kind;
+}
+
+const tagDriveInfo* CFileListModel::FindDriveOfPath(const std::vector<tagDriveInfo>& drives, std::u16string_view path) {
+    const tagDriveInfo* best = nullptr;
+    std::size_t bestLength = 0;
+    for (const tagDriveInfo& drive : drives) {
+        const std::u16string root = platform::PathToUtf16(drive.root);
+        if (folderpath::IsAtOrBelow(path, root) && (!best || root.size() > bestLength)) {
+            best = &drive;
+            bestLength = root.size();
+        }
+    }
+    return best;
+}
+
+bool CFileListModel::RootPathOf(IPlacesProvider& places, const tagFolderEntry& entry, std::u16string& path) {
+    fs::path root;
+    switch (entry.kind) {
+    case FILE_KIND_DESKTOP:
+        root = places.GetDesktopFolder();
+        break;
+    case FILE_KIND_DOCUMENTS:
+        root = places.GetDocumentsFolder();
+        break;
+    case FILE_KIND_FIXED:
+    case FILE_KIND_CDROM:
+    case FILE_KIND_REMOVABLE:
+        for (const tagDriveInfo& drive : places.GetDrives()) {
+            if (drive.letter == entry.drive) {
+                root = drive.root;
+            }
+        }
+        break;
+    default:
+        return false;
+    }
+    if (root.empty()) {
+        return false;
+    }
+    path = platform::PathToUtf16(root);
+    return true;
+}
+
+void CFileListModel::ActivateItem(int row) {
+    if (row < 0 || row >= static_cast<int>(m_rows.size())) {
+        return;
+    }
+    const tagListRow chosen = m_rows[static_cast<std::size_t>(row)];
+    if (IsRootListKind(m_kind)) {
+        std::u16string root;
+        GetRootPath(chosen.entry, root);
+        SetFolder(chosen.entry.kind, root, 0);
+    } else if (chosen.entry.kind == FILE_KIND_FILE) {
+        OpenItem(chosen.text);
+    } else {
+        SetFolder(m_kind, folderpath::Join(m_path, chosen.text), m_depth + 1);
+    }
+}
+
+void CFileListModel::OnReturn() {
+    if (m_focus >= 0 && m_focus < static_cast<int>(m_rows.size()) && m_rows[static_cast<std::size_t>(m_focus)].selected) {
+        ActivateItem(m_focus);
+    }
+}
+
+void CFileListModel::OnChar(char16_t c) {
+    if (c == u' ') {
+        if (std::any_of(m_rows.begin(), m_rows.end(), [](const tagListRow& r) { return r.selected; })) {
+            OnReturn();
+        }
+    } else if (c == u'\b') {
+        FolderUp();
+    }
+}
+
+void CFileListModel::SelectOnly(int row) {
+    for (std::size_t i = 0; i < m_rows.size(); ++i) {
+        m_rows[i].selected = static_cast<int>(i) == row;
+    }
+}
+
+void CFileListModel::ToggleSelected(int row) {
+    if (row >= 0 && row < static_cast<int>(m_rows.size())) {
+        m_rows[static_cast<std::size_t>(row)].selected = !m_rows[static_cast<std::size_t>(row)].selected;
+    }
+}

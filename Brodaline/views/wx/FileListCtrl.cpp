@@ -1,0 +1,402 @@
+#include "Brodaline/views/wx/FileListCtrl.h"
+
+#include <algorithm>
+#include <map>
+
+#include <wx/control.h>
+#include <wx/dcbuffer.h>
+#include <wx/settings.h>
+#include <wx/time.h>
+
+#include "Brodaline/views/FolderPath.h"
+#include "platform/wx/WxText.h"
+
+namespace {
+
+const wxColour kBackground(0xFC, 0xFC, 0xFC);
+const wxColour kSelectedFill(0xCC, 0xE8, 0xFF);
+const wxColour kSelectedBorder(0x99, 0xD1, 0xFF);
+const wxColour kHeaderText(0x1E, 0x32, 0x87);
+const wxColour kHeaderLine(0xE2, 0xE6, 0xEE);
+constexpr int kMargin = 8;
+constexpr int kCellPadding = 10;     // the icon spacing: image width + 10 ...
+constexpr int kCellHeight = 168;     // ... by 168
+constexpr int kHeaderHeight = 34;
+constexpr int kImageTop = 4;
+constexpr long kTypeAheadMillis = 1000;
+
+} // namespace
+
+CFileListCtrl::CFileListCtrl() = default;
+
+CFileListCtrl::~CFileListCtrl() = default;
+
+bool CFileListCtrl::Create(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size) {
+    if (!wxScrolled<wxWindow>::Create(parent, id, pos, size, wxVSCROLL | wxWANTS_CHARS | wxFULL_REPAINT_ON_RESIZE)) {
+        return false;
+    }
+    SetBackgroundStyle(wxBG_STYLE_PAINT);
+    SetBackgroundColour(kBackground);
+    SetForegroundColour(*wxBLACK);
+    ShowScrollbars(wxSHOW_SB_NEVER, wxSHOW_SB_ALWAYS);
+    SetScrollRate(0, 16);
+    Bind(wxEVT_PAINT, &CFileListCtrl::OnPaint, this);
+    Bind(wxEVT_SIZE, &CFileListCtrl::OnSize, this);
+    Bind(wxEVT_LEFT_DOWN, &CFileListCtrl::OnLeftDown, this);
+    Bind(wxEVT_LEFT_DCLICK, &CFileListCtrl::OnLeftDown, this);  // a quick second click is a click too
+    Bind(wxEVT_LEFT_UP, &CFileListCtrl::OnLeftUp, this);
+    Bind(wxEVT_KEY_DOWN, &CFileListCtrl::OnKeyDown, this);
+    Bind(wxEVT_CHAR, &CFileListCtrl::OnChar, this);
+    Bind(wxEVT_SET_FOCUS, &CFileListCtrl::OnFocusChanged, this);
+    Bind(wxEVT_KILL_FOCUS, &CFileListCtrl::OnFocusChanged, this);
+    return true;
+}
+
+wxSize CFileListCtrl::CellSize() const {
+    return wxSize(GetImageSize().x + kCellPadding, kCellHeight);
+}
+
+int CFileListCtrl::LineHeight(const Line& line) const {
+    return line.header ? kHeaderHeight : CellSize().y;
+}
+
+int CFileListCtrl::LineTop(std::size_t line) const {
+    return line < m_lineTops.size() ? m_lineTops[line] : 0;
+}
+
+// Lines of the grid: in the group view a header and the group's rows for every group with
+// rows, groups in ascending order; otherwise all rows in the model's order.
+void CFileListCtrl::Relayout() {
+    m_lines.clear();
+    m_lineTops.clear();
+    const std::vector<tagListRow>& rows = m_model ? m_model->Rows() : std::vector<tagListRow>{};
+    m_lineOfRow.assign(rows.size(), -1);
+    m_columns = std::max(1, (GetClientSize().x - kMargin) / CellSize().x);
+    std::map<int, std::vector<int>> groups;
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+        groups[m_model->IsGroupView() ? rows[r].group : 0].push_back(static_cast<int>(r));
+    }
+    for (const auto& [group, members] : groups) {
+        if (m_model->IsGroupView()) {
+            m_lines.push_back({true, group, {}});
+        }
+        for (std::size_t i = 0; i < members.size(); ++i) {
+            if (i % static_cast<std::size_t>(m_columns) == 0) {
+                m_lines.push_back({false, group, {}});
+            }
+            m_lines.back().rows.push_back(members[i]);
+            m_lineOfRow[static_cast<std::size_t>(members[i])] = static_cast<int>(m_lines.size() - 1);
+        }
+    }
+    int top = kMargin / 2;
+    for (const Line& line : m_lines) {
+        m_lineTops.push_back(top);
+        top += LineHeight(line);
+    }
+    SetVirtualSize(GetClientSize().x, top + kMargin);
+}
+
+wxRect CFileListCtrl::CellRect(int row) const {
+    if (row < 0 || row >= static_cast<int>(m_lineOfRow.size()) || m_lineOfRow[static_cast<std::size_t>(row)] < 0) {
+        return wxRect();
+    }
+    const std::size_t line = static_cast<std::size_t>(m_lineOfRow[static_cast<std::size_t>(row)]);
+    const std::vector<int>& members = m_lines[line].rows;
+    const int column = static_cast<int>(std::find(members.begin(), members.end(), row) - members.begin());
+    return wxRect(kMargin + column * CellSize().x, LineTop(line), CellSize().x, CellSize().y);
+}
+
+wxRect CFileListCtrl::GetRowRect(int row) const {
+    wxRect rect = CellRect(row);
+    if (!rect.IsEmpty()) {
+        rect.SetPosition(CalcScrolledPosition(rect.GetPosition()));
+    }
+    return rect;
+}
+
+int CFileListCtrl::HitTestRow(const wxPoint& point) const {
+    const wxPoint at = CalcUnscrolledPosition(point);
+    for (std::size_t line = 0; line < m_lines.size(); ++line) {
+        if (m_lines[line].header || at.y < LineTop(line) || at.y >= LineTop(line) + LineHeight(m_lines[line])) {
+            continue;
+        }
+        const int column = (at.x - kMargin) / CellSize().x;
+        if (at.x >= kMargin && column < static_cast<int>(m_lines[line].rows.size())) {
+            return m_lines[line].rows[static_cast<std::size_t>(column)];
+        }
+    }
+    return -1;
+}
+
+void CFileListCtrl::EnsureRowVisible(int row) {
+    const wxRect cell = CellRect(row);
+    if (cell.IsEmpty()) {
+        return;
+    }
+    int unitX = 0, unitY = 1;
+    GetScrollPixelsPerUnit(&unitX, &unitY);
+    unitY = std::max(unitY, 1);
+    const int viewTop = GetViewStart().y * unitY, viewHeight = GetClientSize().y;
+    if (cell.GetTop() < viewTop) {
+        Scroll(-1, cell.GetTop() / unitY);
+    } else if (cell.GetBottom() > viewTop + viewHeight) {
+        Scroll(-1, (cell.GetBottom() - viewHeight + unitY) / unitY);
+    }
+}
+
+void CFileListCtrl::RowsChanged() {
+    m_labels.clear();
+    Relayout();
+    Scroll(0, 0);
+    Refresh();
+    if (wxWindow* parent = GetParent()) {
+        // The parent's part above the list (the select view's title) follows the folder.
+        parent->RefreshRect(wxRect(0, 0, parent->GetClientSize().x, std::max(GetPosition().y, 1)));
+    }
+}
+
+void CFileListCtrl::RowImageChanged(int row) {
+    const wxRect rect = GetRowRect(row);
+    if (!rect.IsEmpty()) {
+        RefreshRect(rect, false);
+    }
+}
+
+void CFileListCtrl::OnSize(wxSizeEvent& event) {
+    const int columns = std::max(1, (GetClientSize().x - kMargin) / CellSize().x);
+    if (columns != m_columns || m_lines.empty()) {
+        Relayout();
+    } else {
+        SetVirtualSize(GetClientSize().x, GetVirtualSize().y);
+    }
+    Refresh();
+    event.Skip();
+}
+
+void CFileListCtrl::DrawHeader(wxDC& dc, const Line& line, int top) const {
+    const wxString text = GetGroupHeaderText(line.group);
+    dc.SetFont(GetFont().Larger());
+    dc.SetTextForeground(kHeaderText);
+    const wxSize extent = dc.GetTextExtent(text);
+    const int y = top + (kHeaderHeight - extent.y) / 2;
+    dc.DrawText(text, kMargin + 4, y);
+    dc.SetPen(wxPen(kHeaderLine));
+    const int lineY = top + kHeaderHeight / 2;
+    dc.DrawLine(kMargin + 4 + extent.x + 8, lineY, GetClientSize().x - kMargin, lineY);
+}
+
+void CFileListCtrl::DrawCell(wxDC& dc, int row) const {
+    const tagListRow& data = m_model->Rows()[static_cast<std::size_t>(row)];
+    const wxRect cell = CellRect(row);
+    const bool focused = row == m_model->GetFocusRow() && HasFocus();
+    if (data.selected) {
+        dc.SetPen(wxPen(kSelectedBorder));
+        dc.SetBrush(wxBrush(kSelectedFill));
+        dc.DrawRectangle(wxRect(cell).Deflate(2));
+    }
+    if (focused) {
+        dc.SetPen(wxPen(wxColour(0x60, 0x60, 0x60), 1, wxPENSTYLE_DOT));
+        dc.SetBrush(*wxTRANSPARENT_BRUSH);
+        dc.DrawRectangle(wxRect(cell).Deflate(1));
+    }
+    if (const wxBitmap* image = GetImage(data.image)) {
+        dc.DrawBitmap(*image, cell.x + kCellPadding / 2, cell.y + kImageTop, false);
+    }
+    dc.SetFont(GetFont());
+    dc.SetTextForeground(*wxBLACK);
+    const Label& label = LabelOf(dc, row, cell.width - 8);
+    dc.DrawText(label.text, cell.x + (cell.width - label.width) / 2, cell.y + kImageTop + GetImageSize().y + 6);
+}
+
+// Measuring and shortening texts is the dearest part of a paint: each row's label is made
+// once per fill and cell width.
+const CFileListCtrl::Label& CFileListCtrl::LabelOf(wxDC& dc, int row, int width) const {
+    if (m_labels.size() != m_model->Rows().size() || m_labelWidth != width) {
+        m_labels.assign(m_model->Rows().size(), Label{});
+        m_labelWidth = width;
+    }
+    Label& label = m_labels[static_cast<std::size_t>(row)];
+    if (label.width < 0) {
+        label.text = platform::ToWx(m_model->Rows()[static_cast<std::size_t>(row)].text);
+        label.width = dc.GetTextExtent(label.text).x;
+        if (label.width > width) {
+            label.text = wxControl::Ellipsize(label.text, dc, wxELLIPSIZE_MIDDLE, width);
+            label.width = dc.GetTextExtent(label.text).x;
+        }
+    }
+    return label;
+}
+
+void CFileListCtrl::OnPaint(wxPaintEvent&) {
+    wxAutoBufferedPaintDC dc(this);
+    DoPrepareDC(dc);
+    dc.SetBackground(wxBrush(kBackground));
+    dc.Clear();
+    if (!m_model) {
+        return;
+    }
+    // Only what the update region needs: the platform repaints small strips often (its
+    // scroll bars fade in and out).
+    wxRect update = GetUpdateClientRect();
+    update.SetPosition(CalcUnscrolledPosition(update.GetPosition()));
+    for (std::size_t line = 0; line < m_lines.size(); ++line) {
+        const int top = LineTop(line);
+        if (top + LineHeight(m_lines[line]) < update.GetTop() || top > update.GetBottom()) {
+            continue;
+        }
+        if (m_lines[line].header) {
+            DrawHeader(dc, m_lines[line], top);
+            continue;
+        }
+        for (int row : m_lines[line].rows) {
+            if (CellRect(row).Intersects(update)) {
+                DrawCell(dc, row);
+            }
+        }
+    }
+    ++m_paints;
+}
+
+void CFileListCtrl::OnLeftDown(wxMouseEvent& event) {
+    SetFocus();
+    m_pressedRow = HitTestRow(event.GetPosition());
+    if (m_pressedRow >= 0) {
+        if (event.ControlDown()) {
+            m_model->ToggleSelected(m_pressedRow);
+        } else {
+            m_model->SelectOnly(m_pressedRow);
+        }
+        m_model->SetFocusRow(m_pressedRow);
+        Refresh();
+    }
+    event.Skip();
+}
+
+// A click opens the clicked row, as the list notifies a click when the button is released.
+void CFileListCtrl::OnLeftUp(wxMouseEvent& event) {
+    const int row = HitTestRow(event.GetPosition());
+    const int pressed = m_pressedRow;
+    m_pressedRow = -1;
+    if (row >= 0 && row == pressed) {
+        wxBusyCursor wait;
+        m_model->ActivateItem(row);
+    }
+    event.Skip();
+}
+
+void CFileListCtrl::MoveFocus(int row) {
+    const int count = static_cast<int>(m_model->Rows().size());
+    if (count == 0) {
+        return;
+    }
+    row = std::clamp(row, 0, count - 1);
+    m_model->SelectOnly(row);
+    m_model->SetFocusRow(row);
+    EnsureRowVisible(row);
+    Refresh();
+}
+
+// The row the same column of the nearest line with rows above (delta -1) or below (+1).
+int CFileListCtrl::LineStep(int focus, int delta) const {
+    if (focus < 0) {
+        return 0;
+    }
+    const int line = m_lineOfRow[static_cast<std::size_t>(focus)];
+    const std::vector<int>& members = m_lines[static_cast<std::size_t>(line)].rows;
+    const int column = static_cast<int>(std::find(members.begin(), members.end(), focus) - members.begin());
+    for (int l = line + delta; l >= 0 && l < static_cast<int>(m_lines.size()); l += delta) {
+        const std::vector<int>& target = m_lines[static_cast<std::size_t>(l)].rows;
+        if (!target.empty()) {
+            return target[static_cast<std::size_t>(std::min(column, static_cast<int>(target.size()) - 1))];
+        }
+    }
+    return focus;
+}
+
+// The row delta places away in the order the grid shows the rows (clamped to the ends).
+int CFileListCtrl::LinearStep(int focus, int delta) const {
+    if (focus < 0) {
+        return 0;
+    }
+    std::vector<int> order;
+    for (const Line& l : m_lines) {
+        order.insert(order.end(), l.rows.begin(), l.rows.end());
+    }
+    const auto at = std::find(order.begin(), order.end(), focus) - order.begin();
+    const auto next = std::clamp<std::ptrdiff_t>(at + delta, 0, static_cast<std::ptrdiff_t>(order.size()) - 1);
+    return order[static_cast<std::size_t>(next)];
+}
+
+void CFileListCtrl::OnKeyDown(wxKeyEvent& event) {
+    if (!m_model) {
+        event.Skip();
+        return;
+    }
+    const int focus = m_model->GetFocusRow();
+    const int all = static_cast<int>(m_model->Rows().size());
+    switch (event.GetKeyCode()) {
+    case WXK_RETURN:
+    case WXK_NUMPAD_ENTER: {
+        wxBusyCursor wait;
+        m_model->OnReturn();
+        return;
+    }
+    case WXK_LEFT:
+        return MoveFocus(LinearStep(focus, -1));
+    case WXK_RIGHT:
+        return MoveFocus(LinearStep(focus, 1));
+    case WXK_UP:
+        return MoveFocus(LineStep(focus, -1));
+    case WXK_DOWN:
+        return MoveFocus(LineStep(focus, 1));
+    case WXK_HOME:
+        return MoveFocus(LinearStep(focus, -all));
+    case WXK_END:
+        return MoveFocus(LinearStep(focus, all));
+    default:
+        event.Skip();
+    }
+}
+
+void CFileListCtrl::OnChar(wxKeyEvent& event) {
+    const wxChar c = static_cast<wxChar>(event.GetUnicodeKey());
+    if (!m_model || c == WXK_NONE) {
+        event.Skip();
+        return;
+    }
+    if (c == ' ' || c == WXK_BACK) {
+        wxBusyCursor wait;
+        m_model->OnChar(static_cast<char16_t>(c));
+        return;
+    }
+    if (c >= ' ') {
+        TypeAhead(c);
+        return;
+    }
+    event.Skip();
+}
+
+// Typed letters within a second of each other find the next row whose text begins with them.
+void CFileListCtrl::TypeAhead(wxChar c) {
+    const wxLongLong now = wxGetLocalTimeMillis();
+    const bool continuing = now - m_typedAt < kTypeAheadMillis;
+    m_typed = continuing ? m_typed + c : wxString(c);
+    m_typedAt = now;
+    const std::u16string prefix = platform::FromWx(m_typed);
+    const std::vector<tagListRow>& rows = m_model->Rows();
+    const int count = static_cast<int>(rows.size());
+    const int start = std::max(0, m_model->GetFocusRow() + (continuing ? 0 : 1));
+    for (int i = 0; i < count; ++i) {
+        const int row = (start + i) % count;
+        const std::u16string& text = rows[static_cast<std::size_t>(row)].text;
+        if (text.size() >= prefix.size() && folderpath::EqualsNoCase(std::u16string_view(text).substr(0, prefix.size()), prefix)) {
+            MoveFocus(row);
+            return;
+        }
+    }
+}
+
+void CFileListCtrl::OnFocusChanged(wxFocusEvent& event) {
+    Refresh();
+    event.Skip();
+}

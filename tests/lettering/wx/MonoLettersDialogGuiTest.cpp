@@ -1,0 +1,107 @@
+// The two and three letter monogram dialog driven through the X server.
+#include <gtest/gtest.h>
+
+#include <wx/button.h>
+#include <wx/xrc/xmlres.h>
+
+#include "Brodaline/lettering/wx/MonoLettersDialog.h"
+#include "tests/lettering/LetteringTestFonts.h"
+#include "tests/lettering/wx/LetteringTestFrame.h"
+#include "tests/support/RecordingMessages.h"
+#include "tests/support/TempFolder.h"
+#include "tests/support/wx/GuiTest.h"
+
+namespace {
+
+class MonoLettersGui : public ::testing::Test {
+protected:
+    void SetUp() override {
+        letteringfonts::WriteFonts(m_fonts.Path());
+        m_frame = new LetteringTestFrame(m_fonts.Path());
+        guitest::ShowAndWait(m_frame);
+    }
+    void TearDown() override {
+        if (m_dialog) m_dialog->Destroy();
+        m_frame->Destroy();
+        guitest::Pump(20);
+    }
+
+    CMonoLettersDialog& Open(int kind) {
+        m_dialog = new CMonoLettersDialog(m_frame, kind, m_frame, m_frame->m_dataFolder);
+        guitest::ShowAndWait(m_dialog);
+        return *m_dialog;
+    }
+    void Press(const char* name) {
+        auto* button = XRCCTRL(*m_dialog, name, wxButton);
+        ASSERT_NE(button, nullptr) << name;
+        guitest::Click(button, wxPoint(button->GetClientSize().GetWidth() / 2, button->GetClientSize().GetHeight() / 2));
+    }
+    wxWindow* OK() { return m_dialog->FindWindow(wxID_OK); }
+
+    TempFolder m_fonts;
+    RecordingMessages m_messages;
+    LetteringTestFrame* m_frame = nullptr;
+    CMonoLettersDialog* m_dialog = nullptr;
+};
+
+TEST_F(MonoLettersGui, AFramedThreeLetterMonogramIsInserted) {
+    CMonoLettersDialog& dialog = Open(MONOGRAM_THREE_LETTERS);
+    CMonoLettersModel& model = dialog.Model();
+    EXPECT_TRUE(model.m_bMeasured);
+    Press("IDC_FRAME_3");
+    ASSERT_TRUE(guitest::WaitFor([&] { return model.m_bFrame == 1; }));
+    Press("IDC_LETTER_J");
+    Press("IDC_LETTER_K");
+    guitest::Pump(50);
+    dialog.UpdateWindowUI();
+    EXPECT_FALSE(OK()->IsEnabled());
+    guitest::Type("l");  // typed on the keyboard: its capital
+    ASSERT_TRUE(guitest::WaitFor([&] { return model.Letters().size() == 3; }));
+    EXPECT_EQ(model.Letters(), (std::vector<char16_t>{u'J', u'K', u'L'}));
+    guitest::Pump(50);
+    dialog.UpdateWindowUI();
+    EXPECT_TRUE(OK()->IsEnabled());
+    ASSERT_TRUE(guitest::SaveScreenshot(&dialog, "monogram_dialog_three_letters"));
+
+    // A click on the first letter of the preview moves the caret before it.
+    const wxSize preview = dialog.GetPreview()->GetClientSize();
+    const tagPreviewSpan first = model.CaretSpan(1, preview.GetWidth(), preview.GetHeight());
+    guitest::Click(dialog.GetPreview(), wxPoint(first.left + first.width / 2, preview.GetHeight() / 2));
+    EXPECT_TRUE(guitest::WaitFor([&] { return model.m_nCaret == 1; }));
+
+    Press("wxID_OK");
+    ASSERT_TRUE(guitest::WaitFor([&] { return m_frame->m_document.m_layout.m_nodes.size() == 1; }));
+    EXPECT_FALSE(dialog.IsShown());
+    auto* sent = dynamic_cast<CEmbCompData*>(m_frame->m_document.m_layout.m_nodes[0]);
+    ASSERT_NE(sent, nullptr);
+    EXPECT_EQ(sent->m_chars.size(), 4u);
+    EXPECT_EQ(sent->m_hasFrame, 1);
+    EXPECT_EQ(sent->m_monogramKind, 2);
+    EXPECT_TRUE(m_messages.shown.empty());
+}
+
+TEST_F(MonoLettersGui, OKAfterARefusalKeepsTheDialogAndTheLetters) {
+    m_frame->m_document.SetHoop(33);  // 6 x 6 mm
+    CMonoLettersDialog& dialog = Open(MONOGRAM_TWO_LETTERS);
+    Press("IDC_LETTER_A");
+    Press("IDC_LETTER_B");
+    ASSERT_TRUE(guitest::WaitFor([&] { return dialog.Model().CanSend(); }));
+    guitest::Pump(50);
+    dialog.UpdateWindowUI();
+    Press("wxID_OK");
+    ASSERT_TRUE(guitest::WaitFor([&] { return m_messages.shown.size() == 1; }));
+    EXPECT_EQ(m_messages.shown[0].text, u"The embroidery design is larger than the hoop size.");
+    EXPECT_TRUE(dialog.IsShown());
+    EXPECT_EQ(dialog.Model().Letters(), (std::vector<char16_t>{u'A', u'B'}));
+    EXPECT_TRUE(m_frame->m_document.m_layout.m_nodes.empty());
+
+    // The editing keys of the dialog: Back Space, then a digit that is ignored.
+    guitest::Key(WXK_BACK);
+    ASSERT_TRUE(guitest::WaitFor([&] { return dialog.Model().Letters().size() == 1; }));
+    guitest::Type("5");
+    guitest::Pump(50);
+    EXPECT_EQ(dialog.Model().Letters(), (std::vector<char16_t>{u'A'}));
+    ASSERT_TRUE(guitest::SaveScreenshot(&dialog, "monogram_dialog_placeholder"));
+}
+
+} // namespace

@@ -1,0 +1,268 @@
+// The design-select screen in a real frame under the X server: browsing by clicks in the
+// list and the tree, the thumbnails, choosing a design, and screenshots of both views.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "Brodaline/views/wx/EmbSelectView.h"
+#include "tests/support/TempFolder.h"
+#include "tests/support/wx/GuiTest.h"
+#include "tests/views/FakePlaces.h"
+#include "tests/views/SampleDesigns.h"
+#include "tests/views/wx/SelectTestFrame.h"
+#include "platform/Paths.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class SelectScreen : public ::testing::Test {
+protected:
+    void SetUp() override {
+        places.desktop = temp.Path() / "Desktop";
+        places.documents = temp.Path() / "Documents";
+        fs::create_directories(places.documents);
+        fs::create_directories(temp.Path() / "STICK");
+        places.drives = {{u'C', DRIVE_TYPE_FIXED, true, u"/", "/"},
+                         {u'D', DRIVE_TYPE_REMOVABLE, true, u"STICK", temp.Path() / "STICK"}};
+        WriteSamples(places.desktop / "Samples");
+        frame = new SelectTestFrame(places);
+        guitest::ShowAndWait(frame);
+        frame->ShowSelectScreen();
+        guitest::Pump(50);
+    }
+    void TearDown() override {
+        frame->Destroy();
+        guitest::Pump(20);
+    }
+
+    static void WriteSamples(const fs::path& folder) {
+        fs::create_directories(folder / "More" / "Deeper");
+        struct Sample {
+            const char* name;
+            samples::Shape shape;
+            int radius, layers, color, hoop;
+        } const designs[] = {
+            {"star.ovm", samples::Star, 420, 3, 4, 40},       {"flower.ovm+", samples::Flower, 450, 2, 10, 48},
+            {"ring.ovz", samples::Circle, 300, 3, 20, 47},    {"square.ovm", samples::Square, 350, 1, 30, 48},
+            {"big-star.ovz", samples::Star, 1300, 2, 40, 49}, {"tiny-flower.ovm+", samples::Flower, 120, 2, 50, 48},
+        };
+        for (const Sample& s : designs) {
+            auto design = samples::ShapeDesign(s.shape, s.radius, s.layers, s.color);
+            ASSERT_TRUE(samples::WriteDesign(folder / s.name, *design, s.hoop));
+        }
+        samples::WriteDst(folder / "circle.dst", samples::Circle, 380);
+        std::vector<std::uint8_t> header(116, 0);
+        header[0] = 200;  // unreadable: keeps its question mark
+        samples::WriteBytes(folder / "broken.ovm", header);
+    }
+
+    CEmbSelectView& View() { return *frame->m_select; }
+    CEmbFileListModel& List() { return View().List(); }
+    CFolderTreeCtrl& Tree() { return frame->m_folders->Tree(); }
+
+    int Row(const std::u16string& text) {
+        const auto& rows = List().Rows();
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            if (rows[i].text == text) {
+                return static_cast<int>(i);
+            }
+        }
+        return -1;
+    }
+    // A real click on the picture of a row of the list.
+    void ClickRow(const std::u16string& text) {
+        const int row = Row(text);
+        ASSERT_GE(row, 0) << std::string(text.begin(), text.end());
+        View().FileList().EnsureRowVisible(row);
+        guitest::Pump(20);
+        const wxRect rect = View().FileList().GetRowRect(row);
+        guitest::Click(&View().FileList(), wxPoint(rect.x + rect.width / 2, rect.y + 60));
+    }
+    void ClickTreeItem(const wxTreeItemId& item) {
+        wxRect rect;
+        ASSERT_TRUE(Tree().GetBoundingRect(item, rect, true));
+        guitest::Click(&Tree(), rect.GetPosition() + wxPoint(rect.width / 2, rect.height / 2));
+    }
+    wxTreeItemId TreeChild(const wxTreeItemId& parent, const wxString& text) {
+        wxTreeItemIdValue cookie;
+        for (auto c = Tree().GetFirstChild(parent, cookie); c.IsOk(); c = Tree().GetNextChild(parent, cookie)) {
+            if (Tree().GetItemText(c) == text) {
+                return c;
+            }
+        }
+        return {};
+    }
+    bool ThumbnailsDone() {
+        if (!View().FileList().AreThumbnailsDone()) {
+            return false;
+        }
+        for (const tagListRow& row : List().Rows()) {
+            if (row.entry.kind == FILE_KIND_FILE && row.image < EMB_IMAGE_FIRST_THUMBNAIL && row.text != u"broken.ovm") {
+                return false;
+            }
+        }
+        return true;
+    }
+    void OpenSamples() {
+        ClickRow(u"Desktop");
+        ASSERT_TRUE(guitest::WaitFor([&] { return List().GetKind() == FILE_KIND_DESKTOP && Row(u"Samples") >= 0; }));
+        ClickRow(u"Samples");
+        ASSERT_TRUE(guitest::WaitFor([&] { return List().GetDepth() == 1 && Row(u"star.ovm") >= 0; }));
+        ASSERT_TRUE(guitest::WaitFor([&] { return ThumbnailsDone(); }));
+        guitest::Pump(50);
+    }
+
+    TempFolder temp;
+    FakePlaces places;
+    SelectTestFrame* frame = nullptr;
+};
+
+} // namespace
+
+TEST_F(SelectScreen, OpensTheSampleFolderByClicksShowsEveryThumbnailAndTheTreeFollows) {
+    EXPECT_TRUE(frame->IsFoldersPaneShown());
+    EXPECT_EQ(List().GetKind(), FILE_KIND_PC);
+    EXPECT_EQ(View().Title().GetLabel(), "");
+    EXPECT_TRUE(guitest::SaveScreenshot(frame, "select-screen-root"));
+
+    OpenSamples();
+    EXPECT_EQ(View().Title().GetLabel(), "( Desktop ) Samples");
+    EXPECT_EQ(Tree().GetItemText(Tree().GetSelection()), "Samples");
+    EXPECT_EQ(List().Rows()[0].text, u"More");  // sub-folders first
+    EXPECT_EQ(List().Rows()[static_cast<std::size_t>(Row(u"broken.ovm"))].image, EMB_IMAGE_NOT_READY);
+    EXPECT_TRUE(guitest::SaveScreenshot(frame, "select-screen-large"));
+    View().FileList().EnsureRowVisible(Row(u"broken.ovm"));
+    EXPECT_TRUE(guitest::SaveScreenshot(frame, "select-screen-large-scrolled"));
+
+    // The Information view keeps the list scrolled as far down, as a part of its range.
+    ASSERT_GT(View().FileList().GetViewStart().y, 0);
+    View().SetShowAttributes(true);
+    ASSERT_TRUE(guitest::WaitFor([&] { return ThumbnailsDone(); }));
+    guitest::Pump(50);
+    EXPECT_EQ(List().GetImageWidth(), 256);
+    EXPECT_GT(View().FileList().GetViewStart().y, 0);
+    EXPECT_TRUE(guitest::SaveScreenshot(frame, "select-screen-information-scrolled"));
+    View().FileList().Scroll(0, 0);
+    EXPECT_TRUE(guitest::SaveScreenshot(frame, "select-screen-information"));
+}
+
+TEST_F(SelectScreen, AClickedDesignIsAddedAndTheEditScreenReturnsAndOneUndoRemovesIt) {
+    OpenSamples();
+    ClickRow(u"star.ovm");
+    ASSERT_TRUE(guitest::WaitFor([&] { return frame->m_book->GetSelection() == SelectTestFrame::EditPage; }));
+    EXPECT_EQ(View().GetLastChoice(), DesignChosenResult::Added);
+    EXPECT_EQ(frame->m_document.m_layout.m_nodes.size(), 1u);
+    EXPECT_FALSE(frame->IsFoldersPaneShown());
+
+    ASSERT_TRUE(frame->m_history.Undo());
+    EXPECT_TRUE(frame->m_document.m_layout.m_nodes.empty());
+
+    // Back on the select screen the list is where it was.
+    frame->ShowSelectScreen();
+    ASSERT_TRUE(guitest::WaitFor([&] { return frame->IsFoldersPaneShown() && Row(u"star.ovm") >= 0; }));
+    EXPECT_EQ(View().Title().GetLabel(), "( Desktop ) Samples");
+}
+
+TEST_F(SelectScreen, ADesignTheLayoutRefusesShowsTheMessageAndTheScreenStays) {
+    OpenSamples();
+    ClickRow(u"big-star.ovz");
+    ASSERT_TRUE(guitest::WaitFor([&] { return frame->m_loadErrors == 1; }));
+    EXPECT_EQ(View().GetLastChoice(), DesignChosenResult::Refused);
+    EXPECT_EQ(frame->m_book->GetSelection(), SelectTestFrame::SelectPage);
+    EXPECT_TRUE(frame->m_document.m_layout.m_nodes.empty());
+}
+
+TEST_F(SelectScreen, TreeClicksOpenFoldersInTheListAndListMovesSelectTreeItemsWithoutASecondRefresh) {
+    const wxTreeItemId desktop = TreeChild(Tree().GetPcItem(), "Desktop");
+    ASSERT_TRUE(desktop.IsOk());
+    EXPECT_TRUE(TreeChild(Tree().GetPcItem(), "STICK").IsOk());
+    ClickTreeItem(desktop);
+    ASSERT_TRUE(guitest::WaitFor([&] { return List().GetKind() == FILE_KIND_DESKTOP; }));
+    EXPECT_EQ(List().GetPath(), platform::PathToUtf16(places.desktop));
+
+    // The list goes down two levels: each move refreshes it once and selects the tree item.
+    const unsigned before = List().GetGeneration();
+    ClickRow(u"Samples");
+    ASSERT_TRUE(guitest::WaitFor([&] { return Tree().GetItemText(Tree().GetSelection()) == "Samples"; }));
+    ClickRow(u"More");
+    ASSERT_TRUE(guitest::WaitFor([&] { return Tree().GetItemText(Tree().GetSelection()) == "More"; }));
+    EXPECT_EQ(List().GetGeneration(), before + 2);
+    EXPECT_EQ(View().Title().GetLabel(), "( Desktop ) Samples/More");
+
+    // Backspace in the list goes up; the tree follows.
+    View().FileList().SetFocus();
+    guitest::Pump(20);
+    guitest::Key(WXK_BACK);
+    ASSERT_TRUE(guitest::WaitFor([&] { return List().GetDepth() == 1; }));
+    EXPECT_EQ(Tree().GetItemText(Tree().GetSelection()), "Samples");
+
+    // A click on the selected tree item folds it; the list stays.
+    const wxTreeItemId samples = Tree().GetSelection();
+    ASSERT_TRUE(Tree().IsExpanded(samples));
+    ClickTreeItem(samples);
+    ASSERT_TRUE(guitest::WaitFor([&] { return !Tree().IsExpanded(samples); }));
+    EXPECT_EQ(List().GetDepth(), 1);
+}
+
+TEST_F(SelectScreen, TypedLettersFindARowArrowsMoveAndEnterOpensTheFocusedRow) {
+    OpenSamples();
+    View().FileList().SetFocus();
+    guitest::Pump(20);
+    guitest::Type("sq");
+    ASSERT_TRUE(guitest::WaitFor([&] { return List().GetFocusRow() == Row(u"square.ovm"); }));
+    EXPECT_TRUE(List().Rows()[static_cast<std::size_t>(Row(u"square.ovm"))].selected);
+
+    guitest::Key(WXK_HOME);
+    ASSERT_TRUE(guitest::WaitFor([&] { return List().GetFocusRow() == Row(u"More"); }));
+    guitest::Key(WXK_RETURN);
+    ASSERT_TRUE(guitest::WaitFor([&] { return List().GetDepth() == 2; }));
+    EXPECT_EQ(View().Title().GetLabel(), "( Desktop ) Samples/More");
+    EXPECT_EQ(Tree().GetItemText(Tree().GetSelection()), "More");
+}
+
+TEST_F(SelectScreen, TheTreeShowsVisibleSubFoldersWithButtonsOnlyWhereThereAreMoreAndForgetsDeletedOnes) {
+    const fs::path samplesFolder = places.desktop / "Samples";
+    fs::create_directories(samplesFolder / ".hidden");
+    const wxTreeItemId desktop = TreeChild(Tree().GetPcItem(), "Desktop");
+    Tree().Expand(desktop);
+    const wxTreeItemId samples = TreeChild(desktop, "Samples");
+    ASSERT_TRUE(samples.IsOk());
+    Tree().Expand(samples);
+    EXPECT_EQ(Tree().GetChildrenCount(samples, false), 1u);  // "More", not ".hidden"
+    const wxTreeItemId more = TreeChild(samples, "More");
+    ASSERT_TRUE(more.IsOk());
+    EXPECT_TRUE(Tree().ItemHasChildren(more));  // it holds "Deeper"
+    Tree().Expand(more);
+    const wxTreeItemId deeper = TreeChild(more, "Deeper");
+    ASSERT_TRUE(deeper.IsOk());
+    EXPECT_FALSE(Tree().ItemHasChildren(deeper));
+
+    fs::remove_all(samplesFolder / "More");
+    Tree().Collapse(samples);
+    Tree().Expand(samples);
+    EXPECT_FALSE(TreeChild(samples, "More").IsOk());
+}
+
+TEST_F(SelectScreen, ADriveThatComesAndGoesIsFollowedByTheTreeAndTheList) {
+    const fs::path card = temp.Path() / "CARD";
+    fs::create_directories(card / "Designs");
+    places.drives.push_back({u'E', DRIVE_TYPE_REMOVABLE, true, u"CARD", card});
+    EXPECT_TRUE(View().OnDriveChange(CEmbSelectView::kMediaChanged));
+    ASSERT_TRUE(TreeChild(Tree().GetPcItem(), "CARD").IsOk());
+    ASSERT_GE(Row(u"CARD"), 0);  // the root list was read again
+
+    ClickRow(u"CARD");
+    ASSERT_TRUE(guitest::WaitFor([&] { return List().GetKind() == FILE_KIND_REMOVABLE; }));
+    EXPECT_EQ(View().Title().GetLabel(), "( CARD ) ");
+    ClickRow(u"Designs");
+    ASSERT_TRUE(guitest::WaitFor([&] { return List().GetDepth() == 1; }));
+
+    // The card is pulled out: the list falls back to the PC list, the tree drops the card.
+    places.drives.pop_back();
+    fs::remove_all(card);
+    EXPECT_TRUE(View().OnDriveChange(CEmbSelectView::kMediaChanged));
+    EXPECT_EQ(List().GetKind(), FILE_KIND_PC);
+    EXPECT_FALSE(TreeChild(Tree().GetPcItem(), "CARD").IsOk());
+    EXPECT_FALSE(View().OnDriveChange(0));
+}
