@@ -11,10 +11,16 @@ const platform::TextEntry kEnglish[] = {
     {305, "Explorer"},
     {306, "Edit"},
 
-    // Row texts of the Design List.
+    // Row texts of the Design List and the colour dialogs, list columns.
     {10000, "Design"},
     {10001, "Size"},
     {10002, "Angle"},
+    {10003, "Layer"},
+    {10004, "No."},
+    {10005, "Color Name"},
+    {10006, "Custom Color"},
+    {10008, "Thumbnail"},
+    {10009, "Information"},
     {10010, "Shape Copy"},
 
     // The design browser's places and groups.
@@ -114,11 +120,16 @@ const platform::TextEntry kEnglish[] = {
     {10519, "The embroidery design is larger than the hoop size."},
     {10523, "The character (%c) cannot be converted."},
     {10530, "Error in loading DLL.\nData manager function is limited.\nReinstall the application to solve this problem."},
+    {10531, "Are you sure you want to delete the selected Custom Color?"},
     {10532, "Missing the help file  ->  "},
+    {10533, "The color cannot be changed. Multiple designs are selected."},
     {10554, "Border and NormalSew can't edit by vertical layout. \nPlease set horizontal layout."},
     {10558, "Sample files were not copied."},
     {10560, "\"Micro Gothic\" can only be used for \"M\" size."},
     {10561, "Changes will be applied next time program starts."},
+    {10580, "The custom color file could not be read:\n%s\nIt has been kept as\n%s\nand a new file has been started."},
+    {10581, "The custom colors could not be saved:\n%s"},
+    {10582, "Please enter an integer between %d and %d."},
 
     // Lettering: a font file or the DataFiles folder that cannot be used, and the caption of
     // the Monogram pane in the Japanese interface.

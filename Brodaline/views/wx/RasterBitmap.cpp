@@ -1,30 +1,32 @@
 #include "Brodaline/views/wx/RasterBitmap.h"
 
-#include <wx/rawbmp.h>
+#include <wx/image.h>
 
 #include "embroidery/RasterCanvas.h"
 
-wxBitmap RasterToBitmap(const CRasterCanvas& raster) {
-    const int width = raster.Width(), height = raster.Height();
-    if (width <= 0 || height <= 0) {
-        return wxBitmap();
+namespace {
+
+wxImage RasterToImage(const CRasterCanvas& picture) {
+    wxImage image(picture.Width(), picture.Height(), false);
+    unsigned char* rgb = image.GetData();
+    for (std::uint32_t pixel : picture.Pixels()) {
+        *rgb++ = static_cast<unsigned char>(pixel & 0xFF);
+        *rgb++ = static_cast<unsigned char>((pixel >> 8) & 0xFF);
+        *rgb++ = static_cast<unsigned char>((pixel >> 16) & 0xFF);
     }
-    wxBitmap bitmap(width, height, 24);
-    wxNativePixelData data(bitmap);
-    if (!data) {
-        return wxBitmap();
+    return image;
+}
+
+} // namespace
+
+wxBitmap RasterToBitmap(const CRasterCanvas& picture) {
+    return wxBitmap(RasterToImage(picture));
+}
+
+wxBitmap RasterToBitmap(const CRasterCanvas& picture, int width, int height) {
+    wxImage image = RasterToImage(picture);
+    if (width > 0 && height > 0 && (width != image.GetWidth() || height != image.GetHeight())) {
+        image.Rescale(width, height, wxIMAGE_QUALITY_BILINEAR);
     }
-    const std::uint32_t* from = raster.Pixels().data();
-    wxNativePixelData::Iterator row(data);
-    for (int y = 0; y < height; ++y) {
-        wxNativePixelData::Iterator p = row;
-        for (int x = 0; x < width; ++x, ++p, ++from) {
-            const std::uint32_t c = *from;
-            p.Red() = static_cast<unsigned char>(c & 0xFF);
-            p.Green() = static_cast<unsigned char>((c >> 8) & 0xFF);
-            p.Blue() = static_cast<unsigned char>((c >> 16) & 0xFF);
-        }
-        row.OffsetY(data, 1);
-    }
-    return bitmap;
+    return wxBitmap(image);
 }

@@ -4,7 +4,7 @@
 
 class CRasterCanvas;
 
-// A 24-bit bitmap of a raster (a COLORREF a pixel, rows top down); empty for an empty raster.
-// Always a new bitmap: GTK keeps a copy of a bitmap once drawn that later writes to its pixels
-// would not reach.
-wxBitmap RasterToBitmap(const CRasterCanvas& raster);
+// A picture drawn by the core renderer as a bitmap of the same size; when a size is given,
+// scaled to it (the picture stretched, as the lists show thumbnails).
+wxBitmap RasterToBitmap(const CRasterCanvas& picture);
+wxBitmap RasterToBitmap(const CRasterCanvas& picture, int width, int height);

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <span>
+#include <vector>
+
+#include "embroidery/ColorData.h"
+
+// The user's own colours, "UserDef.clr" in the sample folder: an int32 count 0..80, then
+// that many 40-byte colour records, little endian.
+constexpr int CUSTOM_COLOR_MAX = 80;
+inline constexpr const char* CUSTOM_COLOR_FILE_NAME = "UserDef.clr";
+
+// The sample folder joined with "UserDef.clr"; empty when the home folder is not known.
+std::filesystem::path GetCustomColorFilePath();
+
+// How a custom colour file read. A damaged file (a short count, a count outside 0..80, a
+// record cut short, a file that exists but cannot be read) shows no colours and must not be
+// written over before it has been kept elsewhere.
+enum class CustomColorFileState { Read, Missing, Damaged };
+
+// The colours of the file's bytes, appended to colors; on Damaged colors is left empty.
+CustomColorFileState ParseCustomColors(std::span<const std::uint8_t> bytes, std::vector<tagColorData>& colors);
+CustomColorFileState ReadCustomColorFile(const std::filesystem::path& path, std::vector<tagColorData>& colors);
+
+std::vector<std::uint8_t> SerializeCustomColors(std::span<const tagColorData> colors);
+// Writes the file atomically (the old one stays whole until the new one is complete):
+// 0 written, -1 for an empty path, more than 80 colours or a failed write.
+int WriteCustomColorFile(const std::filesystem::path& path, std::span<const tagColorData> colors);
+
+// Copies a file that could not be read to a name of its own beside it ("UserDef.clr.bak",
+// else "UserDef.clr.bak2", ...), so that writing the file again loses nothing. The copy's
+// path, or empty when no copy could be made.
+std::filesystem::path KeepDamagedCustomColorFile(const std::filesystem::path& path);

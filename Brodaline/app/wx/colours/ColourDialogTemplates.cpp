@@ -1,0 +1,16 @@
+#include "Brodaline/app/wx/colours/ColourDialogTemplates.h"
+
+#include <wx/dialog.h>
+#include <wx/xrc/xmlres.h>
+
+void InitColourDialogsXrc();
+
+bool LoadColourDialogTemplate(wxDialog* dialog, wxWindow* parent, const wxString& name) {
+    static const bool registered = [] {
+        wxXmlResource::Get()->InitAllHandlers();
+        InitColourDialogsXrc();
+        return true;
+    }();
+    (void)registered;
+    return wxXmlResource::Get()->LoadDialog(dialog, parent, name);
+}

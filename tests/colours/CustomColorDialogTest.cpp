@@ -1,0 +1,115 @@
+// The custom colour dialog on a real window: a colour made with the palette, the luminance bar
+// and typed numbers, added, modified and deleted; the file keeps them for the next start.
+#include <gtest/gtest.h>
+#include <wx/button.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+
+#include "Brodaline/app/CustomColorFile.h"
+#include "Brodaline/app/wx/colours/ColorsCommandRunner.h"
+#include "Brodaline/app/wx/colours/CustomColorDialog.h"
+#include "Brodaline/app/wx/colours/HexColorPicker.h"
+#include "Brodaline/app/wx/colours/LuminancePicker.h"
+#include "tests/colours/ColorDialogTestSupport.h"
+#include "tests/support/RecordingMessages.h"
+#include "tests/support/TempFolder.h"
+
+using colourtest::ClickRow;
+using colourtest::WhenShown;
+
+namespace {
+
+std::vector<tagColorData> OnDisk() {
+    std::vector<tagColorData> colors;
+    ReadCustomColorFile(GetCustomColorFilePath(), colors);
+    return colors;
+}
+
+// Clicks into the edit and types over its text. Without a window manager the X server gives
+// a dialog no keyboard focus of its own, so the edit is given it as the click would.
+void TypeInto(wxTextCtrl* edit, const std::string& text) {
+    guitest::Click(edit, wxPoint(5, 5));
+    edit->SetFocus();
+    edit->SelectAll();
+    guitest::Type(text);
+}
+
+} // namespace
+
+TEST(CustomColorDialog, ColoursAreAddedModifiedAndDeletedAndSurviveARestart) {
+    colourtest::LogToOutput log;
+    TempFolder home;
+    colourtest::HomeFolder useHome(home.Path());
+    std::filesystem::create_directories(home.Path() / "Motiforge" / "Brodaline");
+    RecordingMessages messages;
+    messages.answer = platform::MessageResult::Yes;
+
+    WhenShown<CCustomColorDialog>([&](CCustomColorDialog& dialog) {
+        EXPECT_EQ(dialog.CountLabel()->GetLabel(), "    0 / 80  ");
+        EXPECT_TRUE(dialog.AddButton()->IsEnabled());
+        EXPECT_FALSE(dialog.ModifyButton()->IsEnabled());
+        EXPECT_FALSE(dialog.DeleteButton()->IsEnabled());
+
+        // A pure red from the palette's outer ring, darkened on the luminance bar.
+        CHexColorPicker* palette = dialog.Palette();
+        const int red = palette->Palette().HitTest(CHexColorPalette::HalfWidth() - 1, 0);
+        guitest::Click(palette, palette->CellCentre(red));
+        EXPECT_TRUE(guitest::WaitFor([&] { return dialog.Model().CurrentColor() == 0x0000FFu; }));
+        EXPECT_EQ(dialog.ChannelEdit(ColorChannel::Red)->GetValue(), "255");
+        EXPECT_EQ(dialog.ChannelEdit(ColorChannel::Green)->GetValue(), "0");
+        CLuminancePicker* luminance = dialog.Luminance();
+        guitest::Click(luminance, wxPoint(5, luminance->YForLuminance(0.25)));
+        EXPECT_TRUE(guitest::WaitFor([&] { return dialog.Model().Channel(ColorChannel::Red) < 140; }));
+        EXPECT_EQ(dialog.Model().Channel(ColorChannel::Green), 0);
+        EXPECT_EQ(palette->GetColor(), 0x0000FFu) << "the palette keeps its place";
+
+        TypeInto(dialog.NameEdit(), "  Dark red  ");
+        guitest::Click(dialog.AddButton(), wxPoint(10, 10));
+        EXPECT_TRUE(guitest::WaitFor([&] { return dialog.Model().Count() == 1; }));
+        EXPECT_EQ(dialog.NameEdit()->GetValue(), "Dark red");
+
+        // A typed green, and a value out of range put back.
+        TypeInto(dialog.ChannelEdit(ColorChannel::Green), "200");
+        EXPECT_TRUE(guitest::WaitFor([&] { return dialog.Model().Channel(ColorChannel::Green) == 200; }));
+        TypeInto(dialog.ChannelEdit(ColorChannel::Blue), "300");
+        EXPECT_TRUE(guitest::WaitFor([&] { return !messages.shown.empty(); }));
+        EXPECT_EQ(dialog.ChannelEdit(ColorChannel::Blue)->GetValue(), "30");
+        TypeInto(dialog.NameEdit(), "Olive");
+        guitest::Click(dialog.AddButton(), wxPoint(10, 10));
+        EXPECT_TRUE(guitest::WaitFor([&] { return dialog.Model().Count() == 2; }));
+        EXPECT_EQ(dialog.CountLabel()->GetLabel(), "    2 / 80  ");
+        guitest::SaveScreenshot(&dialog, "customcolor");
+
+        // The first row chosen, renamed and recoloured.
+        ClickRow(dialog.ColorList(), 0);
+        EXPECT_TRUE(guitest::WaitFor([&] { return dialog.NameEdit()->GetValue() == "Dark red"; }));
+        EXPECT_TRUE(dialog.ModifyButton()->IsEnabled());
+        TypeInto(dialog.NameEdit(), "Wine");
+        TypeInto(dialog.ChannelEdit(ColorChannel::Blue), "90");
+        guitest::Click(dialog.ModifyButton(), wxPoint(10, 10));
+        EXPECT_TRUE(guitest::WaitFor([&] { return OnDisk().size() == 2 && OnDisk()[0].Name() == "Wine"; }));
+        EXPECT_EQ(OnDisk()[0].m_blue, 90);
+
+        // The second deleted.
+        ClickRow(dialog.ColorList(), 1);
+        EXPECT_TRUE(guitest::WaitFor([&] { return dialog.Model().Selection() == 1; }));
+        guitest::Click(dialog.DeleteButton(), wxPoint(10, 10));
+        EXPECT_TRUE(guitest::WaitFor([&] { return OnDisk().size() == 1; }));
+        EXPECT_EQ(dialog.ColorList()->GetItemCount(), 1);
+        guitest::Click(dialog.FindWindow(wxID_CANCEL), wxPoint(10, 10));
+    });
+    RunCustomColorCommand(nullptr);
+    EXPECT_EQ(messages.shown.size(), 2u) << "the range message and the question";
+
+    // Opened again, as after a restart: the file holds what was left.
+    std::vector<std::string> names;
+    WhenShown<CCustomColorDialog>([&](CCustomColorDialog& dialog) {
+        for (int i = 0; i < dialog.ColorList()->GetItemCount(); ++i) {
+            names.push_back(dialog.ColorList()->GetItemText(i, 2).ToStdString());
+        }
+        EXPECT_EQ(dialog.CountLabel()->GetLabel(), "    1 / 80  ");
+        guitest::Click(dialog.FindWindow(wxID_CANCEL), wxPoint(10, 10));
+    });
+    RunCustomColorCommand(nullptr);
+    EXPECT_EQ(names, std::vector<std::string>{"Wine"});
+}
