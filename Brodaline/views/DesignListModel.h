@@ -55,6 +55,10 @@ public:
     // -1 for none.
     static int AutoScrollTarget(int rowUnderCursor, int rowCount, int cursorY, int clientHeight, int rowHeight);
 
+    // The visibility kept with the pane's state: shown, or hidden only with the edit screen
+    // while the user's choice is to show it.
+    static bool StoredVisibility(bool userChoice, bool shown) { return shown || userChoice; }
+
 private:
     IDesignListTarget* m_view;
 };

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "Brodaline/views/LoMetricCanvas.h"
+#include "Brodaline/views/MetricCanvas.h"
 #include "Brodaline/views/ViewWindow.h"
 #include "embroidery/RasterCanvas.h"
 
@@ -201,7 +201,9 @@ void CEmbViewModel::DrawBackground(CRasterCanvas& raster) const {
         raster.FillRect(m_mapping.ToPixels(hoop.left), m_mapping.ToPixels(-hoop.top), m_mapping.ToPixels(hoop.right),
                         m_mapping.ToPixels(-hoop.bottom), m_hoopAreaColor);
     }
-    CLoMetricCanvas canvas(raster, m_mapping, 0, 0);
+    raster.SetOrigin(0, 0);
+    raster.SetYUp(true);
+    CMetricCanvas canvas(raster, m_mapping.PixelsPerMm());
     const tagGridLines grid = GridLines();
     const tagCanvasPen previous = canvas.SelectPen(m_gridPen);
     for (int y : grid.horizontal) {

@@ -4,7 +4,7 @@
 #include <cstring>
 
 #include "Brodaline/views/EmbViewModel.h"
-#include "Brodaline/views/LoMetricCanvas.h"
+#include "Brodaline/views/MetricCanvas.h"
 #include "embroidery/EmbCtrl.h"
 #include "embroidery/EmbData.h"
 #include "embroidery/EmbGroup.h"
@@ -103,7 +103,9 @@ CEmbViewPainter::LayerKey CEmbViewPainter::KeyFor(const CEmbViewModel& view, con
 void CEmbViewPainter::DrawNodes(CRasterCanvas& raster, const CEmbViewModel& view, CEmbCtrl& layout, int from,
                                 int to) {
     const ViewPoint origin = view.BufferOrigin();
-    CLoMetricCanvas canvas(raster, view.m_mapping, origin.x, origin.y);
+    raster.SetOrigin(origin.x, origin.y);
+    raster.SetYUp(true);
+    CMetricCanvas canvas(raster, view.m_mapping.PixelsPerMm());
     for (int i = from; i < to; ++i) {
         CEmbNode* node = layout.m_nodes[static_cast<std::size_t>(i)];
         if (node->m_nodeKind == EMB_NODE_DATA) {

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "Brodaline/views/MetricCanvas.h"
 #include "embroidery/EmbMath.h"
 
 CLoMetricMapping::CLoMetricMapping(double pixelsPerMm)
@@ -12,7 +13,7 @@ int CLoMetricMapping::PixelsPerInch() const {
 }
 
 int CLoMetricMapping::ToPixels(int units) const {
-    return EmbRound(units * m_pixelsPerMm / 10.0);
+    return CMetricCanvas::ToPixels(units, m_pixelsPerMm);
 }
 
 int CLoMetricMapping::ToUnits(int pixels) const {

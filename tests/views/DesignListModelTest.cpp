@@ -121,3 +121,10 @@ TEST(DesignListModel, AutoScrollBringsTheNextRowIntoViewNearAnEdge) {
             << c.row << " " << c.cursorY;
     }
 }
+
+TEST(DesignListModel, StoredVisibilityKeepsTheUsersChoiceWhileTheEditScreenIsHidden) {
+    EXPECT_TRUE(CDesignListModel::StoredVisibility(true, false));  // hidden with the edit screen
+    EXPECT_TRUE(CDesignListModel::StoredVisibility(true, true));
+    EXPECT_FALSE(CDesignListModel::StoredVisibility(false, false));
+    EXPECT_TRUE(CDesignListModel::StoredVisibility(false, true));
+}

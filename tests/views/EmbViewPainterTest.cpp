@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "Brodaline/views/EmbEditViewModel.h"
-#include "Brodaline/views/LoMetricCanvas.h"
+#include "Brodaline/views/MetricCanvas.h"
 #include "embroidery/RasterCanvas.h"
 #include "tests/embroidery/LayoutBuilder.h"
 #include "tests/views/EditViewFakes.h"
@@ -33,7 +33,9 @@ struct Layered {
         view.DrawBackground(raster);
         const ViewPoint origin = view.BufferOrigin();
         {
-            CLoMetricCanvas canvas(raster, view.m_mapping, origin.x, origin.y);
+            raster.SetOrigin(origin.x, origin.y);
+            raster.SetYUp(true);
+            CMetricCanvas canvas(raster, view.m_mapping.PixelsPerMm());
             for (CEmbNode* node : doc.m_layout.m_nodes) {
                 doc.m_layout.m_drawCtrl.DrawData(node->AsData(), &canvas, view.m_zoom, 0, 0);
             }

@@ -2,6 +2,9 @@
 
 #include <wx/event.h>
 
+#include <wx/weakref.h>
+
+#include "Brodaline/views/wx/DesignListCtrl.h"
 #include "Brodaline/views/wx/ViewCursors.h"
 
 namespace {
@@ -30,9 +33,25 @@ EditKey KeyOf(const wxKeyEvent& event) {
 
 } // namespace
 
+// The model's way to the Design List: the list window as long as it exists.
+class CEmbEditView::DesignListLink : public IDesignListControl {
+public:
+    void FillDesignList(const std::vector<CEmbNode*>& nodes) override {
+        if (m_list) {
+            m_list->FillDesignList(nodes);
+        }
+    }
+    void RefreshRows() override {
+        if (m_list) {
+            m_list->RefreshRows();
+        }
+    }
+    wxWeakRef<CDesignListCtrl> m_list;
+};
+
 CEmbEditView::CEmbEditView(wxWindow* parent, const tagEditViewSettings& settings, wxWindowID id)
     : CEmbView(parent, std::make_unique<CEmbEditViewModel>(settings, CLoMetricMapping(ScreenPixelsPerMm())), id),
-      m_edit(static_cast<CEmbEditViewModel*>(&ViewModel())) {
+      m_edit(static_cast<CEmbEditViewModel*>(&ViewModel())), m_listLink(std::make_unique<DesignListLink>()) {
     Bind(wxEVT_LEFT_DOWN, &CEmbEditView::OnLeftDown, this);
     Bind(wxEVT_LEFT_UP, &CEmbEditView::OnLeftUp, this);
     Bind(wxEVT_LEFT_DCLICK, &CEmbEditView::OnLeftDoubleClick, this);
@@ -48,6 +67,28 @@ CEmbEditView::CEmbEditView(wxWindow* parent, const tagEditViewSettings& settings
     EnableTouchEvents(wxTOUCH_ROTATE_GESTURE | wxTOUCH_PAN_GESTURES);
     Bind(wxEVT_GESTURE_ROTATE, &CEmbEditView::OnGestureRotate, this);
     Bind(wxEVT_GESTURE_PAN, &CEmbEditView::OnGesturePan, this);
+}
+
+CEmbEditView::~CEmbEditView() {
+    m_edit->LinkDesignList(nullptr);
+    if (m_listLink->m_list && m_listLink->m_list->GetViewWindow() == this) {
+        m_listLink->m_list->SetViewWindow(nullptr);
+    }
+}
+
+void CEmbEditView::LinkDesignList(CDesignListCtrl* list) {
+    if (m_listLink->m_list && m_listLink->m_list != list && m_listLink->m_list->GetViewWindow() == this) {
+        m_listLink->m_list->SetViewWindow(nullptr);
+    }
+    m_listLink->m_list = list;
+    if (list) {
+        list->SetViewWindow(this);
+    }
+    m_edit->LinkDesignList(list ? m_listLink.get() : nullptr);
+}
+
+CDesignListCtrl* CEmbEditView::GetDesignList() const {
+    return m_listLink->m_list.get();
 }
 
 ViewPoint CEmbEditView::PointOf(const wxMouseEvent& event) {

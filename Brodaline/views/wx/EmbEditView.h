@@ -1,8 +1,11 @@
 #pragma once
 
+#include <memory>
+
 #include "Brodaline/views/EmbEditViewModel.h"
 #include "Brodaline/views/wx/EmbView.h"
 
+class CDesignListCtrl;
 class IEditScreenFrame;
 class IEditViewDocument;
 
@@ -13,6 +16,7 @@ class IEditViewDocument;
 class CEmbEditView : public CEmbView {
 public:
     CEmbEditView(wxWindow* parent, const tagEditViewSettings& settings, wxWindowID id = wxID_ANY);
+    ~CEmbEditView() override;
 
     CEmbEditViewModel& Model() { return *m_edit; }
 
@@ -21,6 +25,10 @@ public:
     // The document was attached for the first time, and it changed: the frame repaints.
     void OnInitialUpdate() { m_edit->OnInitialUpdate(); }
     void OnUpdate() { m_edit->OnUpdate(); }
+    // Links the Design List and this view both ways when the view is activated (null unlinks);
+    // each side holds the other weakly, so whichever window goes first unlinks itself.
+    void LinkDesignList(CDesignListCtrl* list);
+    CDesignListCtrl* GetDesignList() const;
 
 protected:
     void OnClientSize(const ViewSize& client) override;
@@ -41,5 +49,8 @@ private:
     void OnGestureRotate(wxRotateGestureEvent& event);
     void OnGesturePan(wxPanGestureEvent& event);
 
+    class DesignListLink;
+
     CEmbEditViewModel* m_edit;
+    std::unique_ptr<DesignListLink> m_listLink;
 };
