@@ -12,11 +12,25 @@ std::uint32_t StxU32(const std::uint8_t* bytes, std::size_t offset) {
            (static_cast<std::uint32_t>(bytes[offset + 3]) << 24);
 }
 
-bool IsUsableStxImage(const std::uint8_t* bytes, std::size_t size) {
-    if (bytes == nullptr || size < STX_HEADER_SIZE) {
+StxRecord StxRecordAt(const std::uint8_t* bytes, std::size_t index) {
+    const std::uint8_t* rec = bytes + STX_HEADER_SIZE + 4 * index;
+    StxRecord r;
+    r.isCommand = rec[0] == STX_CMD_ESCAPE;
+    r.code = r.isCommand ? rec[1] : 0;
+    r.width = static_cast<std::int8_t>(rec[0]);
+    r.feed = static_cast<std::int8_t>(rec[1]);
+    return r;
+}
+
+bool StxRecordsPresent(const std::uint8_t* bytes, std::size_t size) {
+    if (bytes == nullptr || size < STX_HEADER_SIZE || StxU16(bytes, STX_RECORD_OFFSET) != STX_HEADER_SIZE) {
         return false;
     }
-    if (StxU16(bytes, STX_FORMAT_MARK) != STX_FORMAT_VALUE || StxU16(bytes, STX_RECORD_OFFSET) != STX_HEADER_SIZE) {
+    return STX_HEADER_SIZE + 4 * static_cast<std::uint64_t>(StxU16(bytes, STX_RECORD_COUNT)) <= size;
+}
+
+bool IsUsableStxImage(const std::uint8_t* bytes, std::size_t size) {
+    if (!StxRecordsPresent(bytes, size) || StxU16(bytes, STX_FORMAT_MARK) != STX_FORMAT_VALUE) {
         return false;
     }
     const std::uint64_t total = StxU32(bytes, STX_TOTAL_LENGTH);

@@ -26,6 +26,23 @@ constexpr std::uint8_t STX_MARK_BODY_END = 0x04;
 constexpr std::uint8_t STX_MARK_FINISH = 0x00;
 constexpr std::uint8_t STX_MARK_END = 0xFF;
 
+// One four-byte record after the header: a command (the escape byte, then its code) or a
+// stitch (a signed width value and a signed feed value; bytes 2 and 3 are not read).
+struct StxRecord {
+    bool isCommand = false;
+    std::uint8_t code = 0;
+    std::int8_t width = 0;
+    std::int8_t feed = 0;
+};
+
+// The record at index after the 68-byte header; the caller has checked that it lies inside
+// the bytes (StxRecordsPresent).
+StxRecord StxRecordAt(const std::uint8_t* bytes, std::size_t index);
+
+// True when size bytes hold the whole header, its record offset is 68 and every record the
+// header counts follows it: the check every reader of the format makes before its own rules.
+bool StxRecordsPresent(const std::uint8_t* bytes, std::size_t size);
+
 // The space combo: index 30 is a space of 0, one step per feed unit, 61 items.
 constexpr int STX_SPACE_INDEX_ZERO = 30;
 constexpr int STX_SPACE_INDEX_MAX = 60;

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <span>
+#include <string_view>
+#include <vector>
+
+#include "DLL/Corvlink/MachineSettings.h"
+
+// One connection to the machine a folder plays. The folder holds a sub-folder per storage
+// ("1" built-in memory, "2" and "3" the USB flash drives in the machine); a machine path such
+// as "\\EMB\Spring" names a folder inside one of them, its parts matched without regard to
+// case as the machine's own storage does. The settings file of the folder sets the machine's
+// type, state and injected faults (MachineSettings.h).
+class CMachineDevice {
+public:
+    explicit CMachineDevice(std::filesystem::path machine) : m_machine(std::move(machine)) {}
+
+    const std::filesystem::path& Folder() const { return m_machine; }
+    // 0 while the machine answers, else 1 (and the connection is dead from then on).
+    int Answer(int* type);
+    int Status(int item, std::uint8_t& value);
+
+    int List(std::uint16_t location, std::u16string_view folder, std::vector<std::uint8_t>& listing);
+    int Download(std::uint16_t location, std::u16string_view path, std::span<const std::uint8_t> bytes);
+    int Upload(std::uint16_t location, std::u16string_view path, std::vector<std::uint8_t>& bytes);
+    int Erase(std::uint16_t location, std::u16string_view path);
+    int Select(std::uint16_t location, std::u16string_view path);
+    int RenameFile(std::uint16_t location, std::u16string_view oldPath, std::u16string_view newName);
+    int RenameFolder(std::uint16_t location, std::u16string_view oldPath, std::u16string_view newName);
+    int CreateFolder(std::uint16_t location, std::u16string_view parent, std::u16string_view name);
+    int DeleteFolder(std::uint16_t location, std::u16string_view folder);
+
+private:
+    // The checks every transfer call makes first; 0 to go on, else the call's result.
+    int BeginTransfer(const MachineSettings& settings, std::u16string_view path);
+    // What a transfer call works on: the settings, the storage folder and where the path lies.
+    struct Target {
+        MachineSettings settings;
+        std::filesystem::path storage;
+        std::optional<std::filesystem::path> at;
+    };
+    // What the path must be: a file, a folder, or a new entry of an existing folder.
+    enum class Want { File, Folder, Parent };
+    // BeginTransfer for the entry `named`, then the storage and the path resolved; 0 to go
+    // on, `missing` when the path is not what is wanted.
+    int Open(std::uint16_t location, std::u16string_view named, std::u16string_view path, Want want, int missing,
+             Target& t);
+    int Rename(std::uint16_t location, std::u16string_view oldPath, std::u16string_view newName, bool folder);
+
+    std::filesystem::path m_machine;
+    std::atomic<int> m_transfers{0};
+    std::atomic<bool> m_dead{false};
+};

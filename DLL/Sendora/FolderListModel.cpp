@@ -1,0 +1,149 @@
+#include "DLL/Sendora/FolderListModel.h"
+
+#include <algorithm>
+#include <filesystem>
+
+#include "DLL/Sendora/NameRules.h"
+#include "platform/Paths.h"
+#include "platform/TextCodec.h"
+
+namespace {
+
+// Letters upper-cased for the list order; letters beyond ASCII are only made to compare
+// without regard to case (they sort after every ASCII character either way).
+char16_t SortUpper(char16_t c) {
+    if (c >= u'a' && c <= u'z') {
+        return static_cast<char16_t>(c - u'a' + u'A');
+    }
+    return c < 0x80 ? c : platform::FoldCase(c);
+}
+
+bool NameBefore(std::u16string_view a, std::u16string_view b) {
+    return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(),
+                                        [](char16_t x, char16_t y) { return SortUpper(x) < SortUpper(y); });
+}
+
+} // namespace
+
+bool ListItemBefore(const FolderListItem& a, const FolderListItem& b) {
+    if (a.image != b.image && std::min(a.image, b.image) <= FIRST_FILE_IMAGE) {
+        return a.image < b.image;
+    }
+    return NameBefore(a.text, b.text);
+}
+
+std::optional<std::vector<FolderEntry>> ReadFolderEntries(std::u16string_view folder) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    fs::directory_iterator it(platform::PathFromUtf16(folder), ec);
+    if (ec || folder.empty()) {
+        return std::nullopt;
+    }
+    std::vector<FolderEntry> entries;
+    for (; it != fs::directory_iterator(); it.increment(ec)) {
+        std::u16string name = platform::PathToUtf16(it->path().filename());
+        if (name.empty() || name.front() == u'.') {
+            continue;
+        }
+        const fs::file_status status = it->status(ec);
+        if (ec) {
+            ec.clear();
+            continue;
+        }
+        if (fs::is_directory(status) || fs::is_regular_file(status)) {
+            entries.push_back({std::move(name), fs::is_directory(status)});
+        }
+    }
+    if (ec) {
+        return std::nullopt;
+    }
+    return entries;
+}
+
+FillAction FillActionOf(const FolderEntry& entry, int listingMode, int listKind) {
+    if (entry.isFolder && listingMode != LISTING_FILES) {
+        return FillAction::Folder;
+    }
+    return listingMode != LISTING_FOLDERS && IsListedFile(listKind, entry.name) ? FillAction::File : FillAction::Skip;
+}
+
+RenamePlan PlanRename(std::u16string_view oldName, std::u16string_view typed, bool isFile) {
+    RenamePlan plan;
+    const std::u16string name = TrimBlanks(typed);
+    if (name == oldName) {
+        plan.unchanged = true;
+        return plan;
+    }
+    plan.messageId = CheckFileName(name);
+    if (plan.messageId == 0) {
+        plan.newName = isFile ? RenamedFileName(name, oldName) : RenamedFolderName(name);
+    }
+    return plan;
+}
+
+int CFolderListModel::IsSelectedFile(int selected) const {
+    if (selected < 0 || selected >= static_cast<int>(items.size())) {
+        return -1;
+    }
+    return items[selected].image >= FIRST_FILE_IMAGE ? 1 : 0;
+}
+
+bool CFolderListModel::ToggleCheck(int selected) {
+    if (selected < 0 || selected >= static_cast<int>(items.size()) || !IsCheckableImage(items[selected].image)) {
+        return false;
+    }
+    int& image = items[selected].image;
+    if (IsCheckedImage(image)) {
+        --image;
+        --checkedCount;
+    } else {
+        ++image;
+        ++checkedCount;
+    }
+    return true;
+}
+
+void CFolderListModel::CheckAll() {
+    for (FolderListItem& item : items) {
+        if (IsCheckableImage(item.image) && !IsCheckedImage(item.image)) {
+            ++item.image;
+            ++checkedCount;
+        }
+    }
+}
+
+void CFolderListModel::UncheckAll() {
+    for (int i = 0; i < static_cast<int>(items.size()); ++i) {
+        Uncheck(i);
+    }
+}
+
+void CFolderListModel::Uncheck(int index) {
+    if (index >= 0 && index < static_cast<int>(items.size()) && IsCheckedImage(items[index].image)) {
+        --items[index].image;
+        --checkedCount;
+    }
+}
+
+void CFolderListModel::Sort() {
+    std::stable_sort(items.begin(), items.end(), ListItemBefore);
+}
+
+void CFolderListModel::DeleteChecked(const std::function<bool(const std::u16string& name)>& deleteFile) {
+    std::vector<int> deleted;
+    int seen = 0;
+    for (int i = 0; i < static_cast<int>(items.size()) && seen < checkedCount; ++i) {
+        if (!IsCheckedImage(items[i].image)) {
+            continue;
+        }
+        ++seen;
+        if (deleteFile(items[i].text)) {
+            deleted.push_back(i);
+        }
+    }
+    for (auto it = deleted.rbegin(); it != deleted.rend(); ++it) {
+        Uncheck(*it);
+        items.erase(items.begin() + *it);
+    }
+    Sort();
+}

@@ -1,0 +1,52 @@
+#include "DLL/Sendora/wx/SortListCtrl.h"
+
+#include <algorithm>
+
+#include "platform/wx/WxText.h"
+
+CSortListCtrl::CSortListCtrl(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size, long style)
+    : wxListCtrl(parent, id, pos, size, style) {}
+
+namespace {
+
+wxListItem ReadItem(const wxListCtrl& list, long index) {
+    wxListItem item;
+    item.SetId(index);
+    item.SetMask(wxLIST_MASK_TEXT | wxLIST_MASK_IMAGE);
+    list.GetItem(item);
+    return item;
+}
+
+} // namespace
+
+std::vector<FolderListItem> CSortListCtrl::Rows() const {
+    std::vector<FolderListItem> rows;
+    for (long i = 0; i < GetItemCount(); ++i) {
+        const wxListItem item = ReadItem(*this, i);
+        rows.push_back({platform::FromWx(item.GetText()), item.GetImage()});
+    }
+    return rows;
+}
+
+int CSortListCtrl::ItemImage(long index) const {
+    return ReadItem(*this, index).GetImage();
+}
+
+void CSortListCtrl::ShowRows(const std::vector<FolderListItem>& rows) {
+    if (static_cast<long>(rows.size()) != GetItemCount()) {
+        DeleteAllItems();
+        for (const FolderListItem& row : rows) {
+            InsertItem(GetItemCount(), platform::ToWx(row.text), row.image);
+        }
+        return;
+    }
+    for (long i = 0; i < GetItemCount(); ++i) {
+        SetItem(i, 0, platform::ToWx(rows[i].text), rows[i].image);
+    }
+}
+
+void CSortListCtrl::SortItems() {
+    std::vector<FolderListItem> rows = Rows();
+    std::stable_sort(rows.begin(), rows.end(), ListItemBefore);
+    ShowRows(rows);
+}
