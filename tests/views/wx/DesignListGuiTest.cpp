@@ -2,9 +2,11 @@
 // select in the view, Delete from the list, and rows dragged to another place in the order.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
+#include <wx/image.h>
 #include <wx/uiaction.h>
 
 #include "Brodaline/views/DesignListModel.h"
@@ -49,6 +51,17 @@ TEST(DesignListGui, RowsFollowTheLayoutAndClicksSelectInTheView) {
     ASSERT_TRUE(guitest::WaitFor([&] { return s.doc.m_layout.m_nodes[3]->m_selected; }));
     EXPECT_EQ(layouttest::Selection(s.doc.m_layout), (std::vector<bool>{false, true, false, true}));
     ASSERT_TRUE(guitest::SaveScreenshot(s.frameWindow, "design_list"));
+    // Selected rows in the list's own highlight, other rows black: readable white text on both.
+    const wxImage shot((std::filesystem::path(guitest::ScreenshotDir()) / "design_list.png").string(), wxBITMAP_TYPE_PNG);
+    ASSERT_TRUE(shot.IsOk());
+    auto colourAt = [&](int row) {
+        const wxPoint p = s.frameWindow->ScreenToClient(list.ClientToScreen(wxPoint(list.GetClientSize().x - 20, RowPoint(list, row).y + 40)));
+        return wxColour(shot.GetRed(p.x, p.y), shot.GetGreen(p.x, p.y), shot.GetBlue(p.x, p.y));
+    };
+    EXPECT_EQ(colourAt(1), list.m_highlightColour);
+    EXPECT_EQ(colourAt(0), *wxBLACK);
+    EXPECT_EQ(list.m_highlightTextColour, *wxWHITE);
+    EXPECT_EQ(list.m_textColour, *wxWHITE);
 
     // A click in the view: the list follows.
     guitest::Click(s.view, s.At(s.a));
