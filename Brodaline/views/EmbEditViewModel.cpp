@@ -29,6 +29,9 @@ bool IsCappedFitHoop(int hoopCode) {
     return hoopCode == 14 || hoopCode == 30 || hoopCode == 42;
 }
 
+// The largest fitted zoom: a hoop of 1 mm in a window of 2,000 mm.
+constexpr long long kMaxFitZoom = 200000;
+
 double Degrees(double radians) {
     return radians * 180.0 / std::numbers::pi;
 }
@@ -199,9 +202,16 @@ void CEmbEditViewModel::ChangeHoop(int hoopCode) {
 }
 
 void CEmbEditViewModel::FitToWindow(int hoopCode) {
-    if (!m_window || !m_window->IsShown()) {
+    if (!m_window || !m_window->IsShown() || m_fitting) {
         return;
     }
+    // The scroll area changes below, which may resize the client and call for a fit again.
+    m_fitting = true;
+    FitZoom(hoopCode);
+    m_fitting = false;
+}
+
+void CEmbEditViewModel::FitZoom(int hoopCode) {
     m_window->SetScrollSizes({1, 1});
     const ViewSize client = m_window->ClientSizeWithoutBars();
     const long long availableX = client.cx - (m_marginLeft + m_marginRight);
@@ -218,7 +228,7 @@ void CEmbEditViewModel::FitToWindow(int hoopCode) {
     if (hoopY > 0) {
         zoom = std::min(zoom, availableY * 100 / hoopY);
     }
-    zoom = std::clamp<long long>(zoom, VIEW_ZOOM_MIN, INT_MAX / 100000);
+    zoom = std::clamp<long long>(zoom, VIEW_ZOOM_MIN, kMaxFitZoom);
     if (m_frame && m_frame->GetScreenMode() == 1 && IsCappedFitHoop(hoopCode)) {
         zoom = std::min<long long>(zoom, VIEW_ZOOM_MAX);
     }
@@ -232,11 +242,8 @@ void CEmbEditViewModel::FitToWindow(int hoopCode) {
 
 void CEmbEditViewModel::OnSize(const ViewSize& client) {
     UpdateBufferSize(client);
-    // The fit changes the scroll area, which may resize the client once more.
-    if (!m_fitting && m_document && m_frame && m_frame->IsFitToWindow()) {
-        m_fitting = true;
+    if (m_document && m_frame && m_frame->IsFitToWindow()) {
         FitToWindow(m_document->GetHoopCode());
-        m_fitting = false;
     }
 }
 

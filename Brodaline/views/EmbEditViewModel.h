@@ -146,6 +146,7 @@ private:
     void MarkModified();
     ViewPoint CurrentCenter() const;
     void BeginGesture(const ViewPoint& point);
+    void FitZoom(int hoopCode);
     bool RotateStep(const ViewPoint& point);
     bool ResizeStep(const ViewPoint& point);
     void AfterTransformStep(bool changed);
