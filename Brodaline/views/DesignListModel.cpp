@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "Brodaline/res/BrodalineTexts.h"
-#include "Brodaline/shapeconv/OrdSetting.h"
+#include "embroidery/OrdSetting.h"
 #include "Brodaline/views/DesignListTarget.h"
 #include "Brodaline/views/ShapeReeditor.h"
 #include "embroidery/EmbNode.h"

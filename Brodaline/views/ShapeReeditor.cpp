@@ -1,6 +1,6 @@
 #include "Brodaline/views/ShapeReeditor.h"
 
-#include "Brodaline/shapeconv/OrdSetting.h"
+#include "embroidery/OrdSetting.h"
 #include "embroidery/EmbData.h"
 
 bool ReadNodeOrdSetting(const CEmbNode* node, tagOrdSetting& record) {

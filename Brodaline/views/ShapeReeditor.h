@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <span>
 
-#include "Brodaline/shapeconv/OrdSetting.h"
+#include "embroidery/OrdSetting.h"
 
 class CEmbNode;
 

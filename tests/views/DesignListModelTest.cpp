@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "Brodaline/shapeconv/OrdSetting.h"
+#include "embroidery/OrdSetting.h"
 #include "Brodaline/views/DesignListModel.h"
 #include "Brodaline/views/DesignListTarget.h"
 #include "embroidery/EmbGroup.h"

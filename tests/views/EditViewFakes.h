@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "Brodaline/app/HoopTable.h"
-#include "Brodaline/shapeconv/OrdSetting.h"
+#include "embroidery/OrdSetting.h"
 #include "Brodaline/views/DesignListControl.h"
 #include "Brodaline/views/EditScreenFrame.h"
 #include "Brodaline/views/EditViewDocument.h"

@@ -4,6 +4,7 @@
 #include <wx/gdicmn.h>
 
 #include "Brodaline/lettering/MonogramPaneRules.h"
+#include "Brodaline/lettering/wx/InputDlg.h"
 #include "Brodaline/lettering/wx/RasterBitmap.h"
 #include "embroidery/RasterCanvas.h"
 
@@ -60,6 +61,22 @@ void CEmbLetter::ClearLetters(int result, int source) {
 
 void CEmbLetter::SetPadOpen(bool open) {
     m_model.m_bPadOpen = open;
+    Refresh(false);
+}
+
+void CEmbLetter::OpenInputBox() {
+    std::u16string text;
+    {
+        CInputDlg box(wxGetTopLevelParent(this));
+        Refresh();
+        if (box.ShowModal() == wxID_OK) {
+            text = box.GetText();
+        }
+    }
+    for (char16_t ch : text) {
+        m_model.TypeChar(ch);
+    }
+    SetFocus();
     Refresh(false);
 }
 
