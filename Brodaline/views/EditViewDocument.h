@@ -14,6 +14,8 @@ enum DesignListRefresh { LIST_REFRESH_NONE = 0, LIST_REFRESH_ROWS = 1, LIST_REFR
 class IEditViewDocument : public ILayoutDocument {
 public:
     virtual CRecordList& GetUndo() = 0;
+    // Empties the undo history and records the layout as its first state.
+    virtual void ResetUndoHistory() = 0;
 
     // Set when the hoop changed; the edit view applies the new hoop and clears it.
     virtual bool IsHoopChanged() const = 0;

@@ -128,8 +128,7 @@ void CEmbEditViewModel::OnInitialUpdate() {
         RedrawBackground();
     }
     Layout()->m_hoopArea = m_hoop;
-    m_document->GetUndo().RemoveAll();
-    m_document->GetUndo().Push(UNDO_INITIAL);
+    m_document->ResetUndoHistory();
 }
 
 void CEmbEditViewModel::OnUpdate() {

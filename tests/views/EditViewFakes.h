@@ -76,6 +76,10 @@ public:
     IEditViewBackground* GetActiveEditView() override { return m_view; }
     IHoopGallery* GetHoopGallery() override { return nullptr; }
     CRecordList& GetUndo() override { return m_undo; }
+    void ResetUndoHistory() override {
+        m_undo.RemoveAll();
+        m_undo.Push(UNDO_INITIAL);
+    }
     bool IsHoopChanged() const override { return m_hoopChanged; }
     void SetHoopChanged(bool changed) override { m_hoopChanged = changed; }
     int GetListRefresh() const override { return m_listRefresh; }

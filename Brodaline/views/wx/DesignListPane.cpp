@@ -18,6 +18,11 @@ CDesignListPane::CDesignListPane(wxWindow* parent, IEditScreenFrame* frame, wxWi
     AdjustLayout();
 }
 
+CDesignListPane::CDesignListPane(wxWindow* parent, std::unique_ptr<IEditScreenFrame> frame, wxWindowID id)
+    : CDesignListPane(parent, frame.get(), id) {
+    m_ownedFrame = std::move(frame);
+}
+
 void CDesignListPane::AdjustLayout() {
     m_list->SetSize(GetClientRect().Deflate(1));
 }

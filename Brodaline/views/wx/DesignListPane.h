@@ -1,9 +1,12 @@
 #pragma once
 
+#include <memory>
+
 #include <wx/panel.h>
 
+#include "Brodaline/views/EditScreenFrame.h"
+
 class CDesignListCtrl;
-class IEditScreenFrame;
 
 // The dockable pane of the Design List: the list inside a one-pixel frame. While visibility is
 // tracked, every show or hide of the pane becomes the user's choice in the main frame.
@@ -12,6 +15,8 @@ public:
     static constexpr int kPaneId = 187;
 
     CDesignListPane(wxWindow* parent, IEditScreenFrame* frame, wxWindowID id = kPaneId);
+    // The same with the frame's link owned by the pane.
+    CDesignListPane(wxWindow* parent, std::unique_ptr<IEditScreenFrame> frame, wxWindowID id = kPaneId);
 
     CDesignListCtrl* GetList() const { return m_list; }
     void AdjustLayout();
@@ -23,6 +28,7 @@ private:
     void OnPaint(wxPaintEvent& event);
     void OnShow(wxShowEvent& event);
 
+    std::unique_ptr<IEditScreenFrame> m_ownedFrame;
     IEditScreenFrame* m_frame;
     CDesignListCtrl* m_list;
 };
