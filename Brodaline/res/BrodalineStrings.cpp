@@ -17,13 +17,17 @@ const platform::TextEntry kEnglish[] = {
     {305, "Explorer"},
     {306, "Edit"},
 
-    // Colour dialogs: list columns and row texts; the hoop gallery.
+    // Row texts of the Design List and the colour dialogs, list columns; the hoop gallery.
+    {10000, "Design"},
+    {10001, "Size"},
+    {10002, "Angle"},
     {10003, "Layer"},
     {10004, "No."},
     {10005, "Color Name"},
     {10006, "Custom Color"},
     {10008, "Thumbnail"},
     {10009, "Information"},
+    {10010, "Shape Copy"},
     {10020, "Hoop Size"},
 
     // Shape names of the Convert STX File gallery; the design browser's places and groups.

@@ -5,7 +5,7 @@
 #include <wx/settings.h>
 
 #include "Brodaline/lettering/GaijiPickerModel.h"
-#include "Brodaline/views/wx/RasterBitmap.h"
+#include "Brodaline/lettering/wx/RasterBitmap.h"
 #include "platform/wx/WxText.h"
 
 namespace {
