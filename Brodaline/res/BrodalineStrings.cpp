@@ -103,6 +103,9 @@ const platform::TextEntry kEnglish[] = {
     {10326, "Model F"},
     {10327, "Model D"},
 
+    // The footer of a printed layout.
+    {10350, "Design Size"},
+
     // Message captions and messages.
     {10500, "Confirm"},
     {10501, "Warning"},
@@ -114,6 +117,7 @@ const platform::TextEntry kEnglish[] = {
     {10517, "Stitch counts exceed the limit (%d stitches)."},
     {10518, "Number of layers (sections) exceeds the limit (%d layers)."},
     {10519, "The embroidery design is larger than the hoop size."},
+    {10522, "To View the documents in PDF, a PDF viewer is required."},
     {10523, "The character (%c) cannot be converted."},
     {10530, "Error in loading DLL.\nData manager function is limited.\nReinstall the application to solve this problem."},
     {10531, "Are you sure you want to delete the selected Custom Color?"},
