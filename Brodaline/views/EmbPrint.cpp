@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "Brodaline/views/DesignOutline.h"
+#include "Brodaline/views/MetricCanvas.h"
 #include "Brodaline/views/PrintTexts.h"
 #include "embroidery/DrawCtrl.h"
 #include "embroidery/EmbData.h"
@@ -13,6 +14,7 @@
 namespace {
 
 constexpr int kOverlap = 100;  // neighbouring tiles share 10 mm
+constexpr int kImageMargin = 10;  // beyond the image's right and bottom edges
 constexpr COLORREF kGridColor = 0xDCDCDC;
 constexpr COLORREF kCrossColor = 0x969696;
 constexpr int kGridPen = 2;
@@ -206,18 +208,24 @@ tagPrintPage CEmbPrint::PlanPage(int page, const EmbRect& pageRect, std::u16stri
     if (!HasPageImage() || page < 1 || page > GetPageCount()) {
         return out;
     }
-    const Tile tile = TileOf(pageRect);
+    Tile tile = TileOf(pageRect);
     if (tile.width <= 0 || tile.height <= 0) {
         return out;
     }
     const int column = (page - 1) % m_pagesAcross;
     const int row = (page - 1) / m_pagesAcross;
-    // The tile shows the image from this point on; the rest of the image, where it is less
-    // than a tile, is all it copies.
+    // The tile shows the image from this point on. The image ends in a margin of 1 mm that
+    // holds the pen of lines on its right and bottom edges: the last tile of a row or column
+    // copies the rest of the image with it, reaching 1 mm further out on the page.
     const long long startX = static_cast<long long>(column) * PrintTileStep(tile.width);
     const long long startY = static_cast<long long>(row) * PrintTileStep(tile.height);
-    const int width = static_cast<int>(std::clamp<long long>(m_imageWidth - startX, 0, tile.width));
-    const int height = static_cast<int>(std::clamp<long long>(m_imageHeight - startY, 0, tile.height));
+    const auto copy = [](long long rest, int size) {
+        return static_cast<int>(rest <= size + kImageMargin ? std::max(rest, 0LL) : size);
+    };
+    const int width = copy(m_imageWidth + kImageMargin - startX, tile.width);
+    const int height = copy(m_imageHeight + kImageMargin - startY, tile.height);
+    tile.rect.right = std::max(tile.rect.right, tile.rect.left + width);
+    tile.rect.bottom = std::min(tile.rect.bottom, tile.rect.top - height);
     AddStrips(out, tile, static_cast<int>(startX), static_cast<int>(startY), width, height);
     if (m_placementMark) {
         AddPlacementMark(out, tile, static_cast<int>(startX), static_cast<int>(startY));
@@ -311,20 +319,32 @@ void CEmbPrint::AddTexts(tagPrintPage& out, const EmbRect& pageRect, const Tile&
                          PageNumberText(page), true});
 }
 
-CRasterCanvas CEmbPrint::RenderStrip(const tagPrintStrip& strip) const {
-    CRasterCanvas raster(std::max(strip.width, 0), std::max(strip.height, 0));
-    // One pixel per 0.1 mm: a layout point (X, Y) lies at (origin x + X, -origin y - Y) in
-    // the image, which the strip shows from (imageX, imageY).
-    raster.SetOrigin(m_imageOriginX - strip.imageX, -m_imageOriginY - strip.imageY);
+int PrintPixel(long long units, double pixelsPerMm) {
+    return CMetricCanvas::ToPixels(units, pixelsPerMm);
+}
+
+CRasterCanvas CEmbPrint::RenderStrip(const tagPrintStrip& strip, double pixelsPerMm) const {
+    const double p = std::clamp(pixelsPerMm, 0.01, kPrintPixelsPerMm);
+    const int left = PrintPixel(strip.paperX, p);
+    const int top = PrintPixel(-static_cast<long long>(strip.paperY), p);
+    const int columns = PrintPixel(static_cast<long long>(strip.paperX) + strip.width, p) - left;
+    const int rows = PrintPixel(static_cast<long long>(strip.height) - strip.paperY, p) - top;
+    CRasterCanvas raster(std::max(columns, 0), std::max(rows, 0));
+    // A layout point (X, Y) lies at (origin x + X, -origin y - Y) in the image, which the
+    // band shows from (imageX, imageY) at (paperX, paperY) on the paper: the canvas takes
+    // layout points to paper pixels, the raster's origin puts the band's corner at (0, 0).
+    CMetricCanvas canvas(raster, p);
+    canvas.SetLogicalOrigin(strip.imageX - m_imageOriginX - strip.paperX, -(m_imageOriginY + strip.imageY + strip.paperY));
+    raster.SetOrigin(-left, -top);
     const EmbRect area{strip.imageX - m_imageOriginX, -m_imageOriginY - strip.imageY,
                        strip.imageX + strip.width - m_imageOriginX, -m_imageOriginY - strip.imageY - strip.height};
     if (m_grid) {
-        DrawGrid(raster, area);
+        DrawGrid(canvas, area);
     }
     if (m_centreCross) {
-        DrawCentreCross(raster, area);
+        DrawCentreCross(canvas, area);
     }
-    DrawDesign(raster);
+    DrawDesign(canvas);
     return raster;
 }
 

@@ -25,6 +25,12 @@ int PrintTileStep(int tile);
 int PrintTileCount(long long extent, int tile);
 constexpr int kMaxPrintTiles = 1000;
 
+// The finest resolution the page image is drawn at: one pixel per 0.1 mm (254 dpi); a printer
+// of more scales it up, a print preview draws at its own lower resolution.
+constexpr double kPrintPixelsPerMm = 10.0;
+// A paper coordinate (0.1 mm) as a pixel at pixelsPerMm, rounded half away from zero.
+int PrintPixel(long long units, double pixelsPerMm);
+
 // The largest raster a page is ever drawn on: a band of at most 100 mm height, 4096 pixels
 // width and 2^21 pixels (8 MB), whatever the printer's resolution and the paper.
 constexpr int kMaxStripHeight = 1000;
@@ -40,7 +46,8 @@ constexpr long long kMaxOutlineCells = 1LL << 21;
 // (GetEmbPrint) that the print setup writes; each job works on a copy of it.
 //
 // The page image is a picture in 0.1 mm units, never made whole: x runs right from its left
-// edge, y up with its top edge at 0, so all of it lies at y <= 0. It holds a 10 mm grid and a
+// edge, y up with its top edge at 0, so all of it lies at y <= 0; a margin of 1 mm beyond its
+// right and bottom edges holds the pen of lines drawn along them. It holds a 10 mm grid and a
 // cross through the hoop centre (the layout origin) and the design, and is printed in tiles
 // that overlap by 10 mm; each tile is drawn in bands of bounded size (RenderStrip).
 class CEmbPrint {
@@ -80,9 +87,11 @@ public:
     // the title while it is empty) and the footer with the design size and the page number.
     // Blank without a page image or for a page outside the tile grid.
     tagPrintPage PlanPage(int page, const EmbRect& pageRect, std::u16string_view title) const;
-    // Draws one band of the page image on a raster of one pixel per 0.1 mm, the band's size:
-    // the grid, the centre cross and the design in its template.
-    CRasterCanvas RenderStrip(const tagPrintStrip& strip) const;
+    // Draws one band of the page image: the grid, the centre cross and the design in its
+    // template. The raster has pixelsPerMm (at most kPrintPixelsPerMm) and covers the pixels
+    // of the band's paper rectangle, from PrintPixel(paperX) to PrintPixel(paperX + width) and
+    // from PrintPixel(-paperY) down, so that bands of one page meet without a gap.
+    CRasterCanvas RenderStrip(const tagPrintStrip& strip, double pixelsPerMm = kPrintPixelsPerMm) const;
 
     // The flattened design of the job, which stands for the page image; null when none.
     std::shared_ptr<const CEmbData> m_design;

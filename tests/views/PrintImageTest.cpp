@@ -193,3 +193,35 @@ TEST(PrintPageImage, ABandShowsItsOwnPartOfTheImage) {
     EXPECT_EQ(At(job, raster, second, 300, -160), thread);
     EXPECT_EQ(At(job, raster, second, 0, -160), 0x969696u);
 }
+
+TEST(PrintPageImage, LinesAlongTheImageEdgeArePrintedWhole) {
+    // 250 mm: the box's right side is the image's right edge, which the last tile copies with
+    // the image's 1 mm margin.
+    const Job job(BoxDesign(2500, 1000), PRINT_TEMPLATE_COLOR);
+    const tagPrintPage last = job.Plan(2);
+    ASSERT_FALSE(last.strips.empty());
+    const tagPrintStrip& band = last.strips.front();
+    const CRasterCanvas raster = job.print.RenderStrip(band);
+    const COLORREF thread = CDrawCtrl().LayerPenColor(job.print.m_design->m_layers[0]);
+    EXPECT_EQ(At(job, raster, band, 1250, 400), thread);
+    EXPECT_EQ(At(job, raster, band, 1251, 400), thread);
+}
+
+TEST(PrintPageImage, ThePreviewDrawsBandsAtItsOwnResolution) {
+    // At 2.5 pixels a mm a band of 191 x 100 mm (the tile and the image's margin) is about
+    // 477 x 250 pixels, and bands of one tile meet without a gap or an overlap.
+    const Job job(BoxDesign(600, 2400), PRINT_TEMPLATE_COLOR, {}, true);
+    const tagPrintPage page = job.Plan(1);
+    ASSERT_GE(page.strips.size(), 2u);
+    int next = PrintPixel(-page.strips[0].paperY, 2.5);
+    for (const tagPrintStrip& band : page.strips) {
+        const CRasterCanvas raster = job.print.RenderStrip(band, 2.5);
+        EXPECT_EQ(PrintPixel(-band.paperY, 2.5), next);
+        next += raster.Height();
+        EXPECT_EQ(raster.Width(), PrintPixel(band.paperX + band.width, 2.5) - PrintPixel(band.paperX, 2.5));
+    }
+    EXPECT_EQ(next, PrintPixel(-(page.strips[0].paperY - kTileHeight - 10), 2.5));
+    const CRasterCanvas first = job.print.RenderStrip(page.strips[0], 2.5);
+    EXPECT_NEAR(first.Width(), 477, 1);
+    EXPECT_EQ(first.Height(), 250);
+}

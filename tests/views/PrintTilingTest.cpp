@@ -84,8 +84,9 @@ TEST(PrintTiling, SecondPageOfA250MillimetreLayoutStartsAt180) {
     const tagPrintPage second = job.Plan(2);
     EXPECT_EQ(FirstStrip(second).imageX, 1800);
     EXPECT_EQ(FirstStrip(second).paperX, job.page.left);
-    // It copies what is left of the image: 250 - 180 mm.
-    EXPECT_EQ(CoveredBy(second).right, 2500);
+    // It copies what is left of the image: 250 - 180 mm, and the image's margin of 1 mm.
+    EXPECT_EQ(CoveredBy(second).right, 2510);
+    EXPECT_EQ(CoveredBy(job.Plan(1)).right, kTileWidth);
     EXPECT_TRUE(job.Plan(3).IsBlank());
 }
 
@@ -98,8 +99,8 @@ TEST(PrintTiling, TilesLeaveNothingOfTheLayoutUnprinted) {
                 const Covered c = CoveredBy(job.Plan(page));
                 right = std::max(right, c.right);
                 bottom = std::max(bottom, c.bottom);
-                EXPECT_LE(c.right - c.left, kTileWidth);
-                EXPECT_LE(c.bottom - c.top, kTileHeight);
+                EXPECT_LE(c.right - c.left, kTileWidth + 10);
+                EXPECT_LE(c.bottom - c.top, kTileHeight + 10);
             }
             ASSERT_GE(right, width) << width << " x " << height << " on " << job.pages << " pages";
             ASSERT_GE(bottom, height) << width << " x " << height << " on " << job.pages << " pages";

@@ -28,16 +28,17 @@ wxColour ToColour(COLORREF c) {
                     static_cast<unsigned char>((c >> 16) & 0xFF));
 }
 
-// A line of text in the print font, black on white, one pixel per 0.1 mm.
-wxBitmap TextBitmap(const wxString& text) {
+// A line of text in the print font, black on white, at pixelsPerMm.
+wxBitmap TextBitmap(const wxString& text, double pixelsPerMm) {
     wxMemoryDC measure;
-    measure.SetFont(PrintTextFont(measure.GetPPI().y));
+    const wxFont font = PrintTextFont(measure.GetPPI().y, pixelsPerMm);
+    measure.SetFont(font);
     const wxSize size = measure.GetTextExtent(text);
     wxBitmap bitmap(std::max(size.x, 1), std::max(size.y, 1), 24);
     wxMemoryDC dc(bitmap);
     dc.SetBackground(*wxWHITE_BRUSH);
     dc.Clear();
-    dc.SetFont(PrintTextFont(dc.GetPPI().y));
+    dc.SetFont(font);
     dc.SetTextForeground(*wxBLACK);
     dc.DrawText(text, 0, 0);
     dc.SelectObject(wxNullBitmap);
@@ -46,10 +47,10 @@ wxBitmap TextBitmap(const wxString& text) {
 
 } // namespace
 
-wxFont PrintTextFont(int ppi) {
-    // An em of kPrintFontHeight pixels: points = pixels x 72 / pixels per inch.
+wxFont PrintTextFont(int ppi, double pixelsPerMm) {
+    // An em of kPrintFontHeight tenths of a mm: points = pixels x 72 / pixels per inch.
     wxFont font(wxFontInfo(10).Family(wxFONTFAMILY_SWISS).FaceName(kPrintFontFace));
-    font.SetFractionalPointSize(kPrintFontHeight * 72.0 / std::max(ppi, 1));
+    font.SetFractionalPointSize(kPrintFontHeight * pixelsPerMm / 10.0 * 72.0 / std::max(ppi, 1));
     font.SetNumericWeight(kPrintFontWeight);
     return font;
 }
@@ -113,38 +114,45 @@ bool CEmbPrintout::OnPrintPage(int page) {
     return true;
 }
 
-// The page is drawn in logical units of 0.1 mm (the y of the plan negated: the device's y
-// points down): the printer's pixels per 0.1 mm, times the share of them that the device
-// context really has (less in the print preview).
+// The page is drawn in pixels of the page image's resolution: the printer's own where that is
+// lower (the print preview), else one pixel per 0.1 mm scaled up to the printer's; that is,
+// the printer's pixels per 0.1 mm times the share of them the device context really has.
 void CEmbPrintout::DrawPage(wxDC& dc, const tagPrintPage& page) const {
     int ppiX = 0, ppiY = 0, pageW = 0, pageH = 0, dcW = 0, dcH = 0;
     GetPPIPrinter(&ppiX, &ppiY);
     GetPageSizePixels(&pageW, &pageH);
     dc.GetSize(&dcW, &dcH);
-    if (ppiX <= 0 || ppiY <= 0 || pageW <= 0 || pageH <= 0) {
+    if (ppiX <= 0 || ppiY <= 0 || pageW <= 0 || pageH <= 0 || dcW <= 0 || dcH <= 0) {
         return;
     }
+    const double deviceX = ppiX / 254.0 * dcW / pageW;  // device pixels per 0.1 mm
+    const double deviceY = ppiY / 254.0 * dcH / pageH;
+    const double p = std::min(kPrintPixelsPerMm, 10.0 * std::min(deviceX, deviceY));
+    const auto px = [p](long long units) { return PrintPixel(units, p); };
     dc.SetMapMode(wxMM_TEXT);
     dc.SetLogicalOrigin(0, 0);
     dc.SetDeviceOrigin(0, 0);
-    dc.SetUserScale(ppiX / 254.0 * dcW / pageW, ppiY / 254.0 * dcH / pageH);
+    dc.SetUserScale(deviceX * 10.0 / p, deviceY * 10.0 / p);
 
     for (const tagPrintStrip& strip : page.strips) {
-        dc.DrawBitmap(RasterToBitmap(m_job.RenderStrip(strip)), strip.paperX, -strip.paperY);
+        dc.DrawBitmap(RasterToBitmap(m_job.RenderStrip(strip, p)), px(strip.paperX), px(-strip.paperY));
     }
+    const auto pen = [&](const tagCanvasPen& pen) {
+        dc.SetPen(wxPen(ToColour(pen.m_color), std::max(1, px(pen.m_width))));
+    };
     dc.SetBrush(*wxTRANSPARENT_BRUSH);
     for (const tagPrintLine& line : page.lines) {
-        dc.SetPen(wxPen(ToColour(line.pen.m_color), line.pen.m_width));
-        dc.DrawLine(line.from.m_x, -line.from.m_y, line.to.m_x, -line.to.m_y);
+        pen(line.pen);
+        dc.DrawLine(px(line.from.m_x), px(-line.from.m_y), px(line.to.m_x), px(-line.to.m_y));
     }
     for (const tagPrintCircle& circle : page.circles) {
-        dc.SetPen(wxPen(ToColour(circle.pen.m_color), circle.pen.m_width));
-        dc.DrawCircle(circle.centre.m_x, -circle.centre.m_y, circle.radius);
+        pen(circle.pen);
+        dc.DrawCircle(px(circle.centre.m_x), px(-circle.centre.m_y), std::max(1, px(circle.radius)));
     }
     for (const tagPrintText& text : page.texts) {
-        const wxBitmap bitmap = TextBitmap(platform::ToWx(text.text));
-        const int x = text.centred ? text.at.m_x - bitmap.GetWidth() / 2 : text.at.m_x;
-        dc.DrawBitmap(bitmap, x, -text.at.m_y);
+        const wxBitmap bitmap = TextBitmap(platform::ToWx(text.text), p);
+        const int x = px(text.at.m_x) - (text.centred ? bitmap.GetWidth() / 2 : 0);
+        dc.DrawBitmap(bitmap, x, px(-text.at.m_y));
     }
     dc.SetPen(wxNullPen);
     dc.SetBrush(wxNullBrush);

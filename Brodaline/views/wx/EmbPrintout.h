@@ -47,6 +47,6 @@ private:
     int m_pages;
 };
 
-// The print font at one pixel per 0.1 mm (an em of 3.6 mm) for a device of `ppi` pixels per
-// inch as its fonts see it.
-wxFont PrintTextFont(int ppi);
+// The print font (an em of 3.6 mm) for a picture of pixelsPerMm, on a device of `ppi` pixels
+// per inch as its fonts see it.
+wxFont PrintTextFont(int ppi, double pixelsPerMm = kPrintPixelsPerMm);

@@ -1,5 +1,6 @@
 #include "Brodaline/views/wx/LayoutPrinting.h"
 
+#include <algorithm>
 #include <utility>
 
 #include <wx/cmndata.h>
@@ -18,14 +19,25 @@ int PagesBefore(IPrintableLayout& layout, const wxPrintData& printData, const CE
     return state.CountPages(box, state.GetPrintPageRect(CEmbPrintout::PaperOf(printData)));
 }
 
+// The room the preview leaves above and below a page, in pixels.
+constexpr int kPreviewMargin = 40;
+
+// GTK's file printer, which it only prints to from its print dialog.
+const char* const kPrintToFile = "Print to File";
+
 } // namespace
+
+std::unique_ptr<CEmbPrintout> MakeLayoutPrintout(IPrintableLayout& layout, const wxPrintData& printData,
+                                                 const CEmbPrint& state) {
+    return std::make_unique<CEmbPrintout>(layout, state, PagesBefore(layout, printData, state));
+}
 
 bool PrintLayout(wxWindow* frame, IPrintableLayout& layout, wxPrintData& printData, bool prompt,
                  const CEmbPrint& state) {
     wxPrintDialogData dialogData(printData);
     wxPrinter printer(&dialogData);
-    CEmbPrintout printout(layout, state, PagesBefore(layout, printData, state));
-    const bool printed = printer.Print(frame, &printout, prompt);
+    const std::unique_ptr<CEmbPrintout> printout = MakeLayoutPrintout(layout, printData, state);
+    const bool printed = printer.Print(frame, printout.get(), prompt || printData.GetPrinterName() == kPrintToFile);
     if (printed) {
         printData = printer.GetPrintDialogData().GetPrintData();
     }
@@ -42,15 +54,40 @@ CLayoutPreviewFrame::~CLayoutPreviewFrame() {
     }
 }
 
+void CLayoutPreviewFrame::Initialize() {
+    if (wxWindow* parent = GetParent()) {
+        SetSize(wxGetTopLevelParent(parent)->GetScreenRect());
+    }
+    wxPreviewFrame::Initialize();
+    Layout();
+    const wxPrintout* printout = m_printPreview ? m_printPreview->GetPrintout() : nullptr;
+    wxWindow* canvas = m_printPreview ? m_printPreview->GetCanvas() : nullptr;
+    if (!printout || !canvas) {
+        return;
+    }
+    int widthMm = 0, heightMm = 0;
+    printout->GetPageSizeMM(&widthMm, &heightMm);
+    const double pagePixels = heightMm / 25.4 * wxGetDisplayPPI().y;
+    if (pagePixels <= 0) {
+        return;
+    }
+    // Zoom steps of 5 % as the preview's zoom list has them, 10 % to 100 %.
+    const int fit = static_cast<int>((canvas->GetClientSize().y - 2 * kPreviewMargin) * 100 / pagePixels);
+    const int zoom = std::clamp(fit / 5 * 5, 10, 100);
+    m_printPreview->SetZoom(zoom);
+    if (m_controlBar) {
+        m_controlBar->SetZoomControl(zoom);
+    }
+}
+
 bool CLayoutPreviewFrame::PrintFromPreview() {
     return m_printPreview && m_printPreview->Print(true);
 }
 
 CLayoutPreviewFrame* PrintPreviewLayout(wxWindow* frame, IPrintableLayout& layout, wxPrintData& printData,
                                         std::function<void()> onClosed, const CEmbPrint& state) {
-    const int pages = PagesBefore(layout, printData, state);
-    auto* preview = new wxPrintPreview(new CEmbPrintout(layout, state, pages), new CEmbPrintout(layout, state, pages),
-                                       &printData);
+    auto* preview = new wxPrintPreview(MakeLayoutPrintout(layout, printData, state).release(),
+                                       MakeLayoutPrintout(layout, printData, state).release(), &printData);
     if (!preview->IsOk()) {
         delete preview;
         return nullptr;

@@ -1,11 +1,13 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 
 #include <wx/print.h>
 
 #include "Brodaline/views/EmbPrint.h"
 
+class CEmbPrintout;
 class IPrintableLayout;
 class wxPrintData;
 class wxWindow;
@@ -15,8 +17,15 @@ class wxWindow;
 // hoop once the job starts (an undo record only when something moved) and prints the layout
 // at true size in tiles that overlap by 10 mm. An empty layout prints one blank page.
 
-// Print (with the print dialog) and Quick Print (prompt false: the current settings). The
-// settings chosen in the dialog are kept in printData. True when the job was printed.
+// The print job of the layout on the paper of printData (its page count until the job is
+// prepared comes from the layout's box on that paper).
+std::unique_ptr<CEmbPrintout> MakeLayoutPrintout(IPrintableLayout& layout, const wxPrintData& printData,
+                                                 const CEmbPrint& state = GetEmbPrint());
+
+// Print (with the print dialog) and Quick Print (prompt false: the current settings; the
+// dialog all the same while the settings name GTK's "Print to File" printer, which GTK does not
+// print to without it). The settings chosen in the dialog are kept in printData. True when the
+// job was printed.
 bool PrintLayout(wxWindow* frame, IPrintableLayout& layout, wxPrintData& printData, bool prompt = true,
                  const CEmbPrint& state = GetEmbPrint());
 
@@ -28,8 +37,14 @@ public:
                         std::function<void()> onClosed);
     ~CLayoutPreviewFrame() override;
 
+    // Covers the parent's window and shows whole pages: the largest zoom step at which a page
+    // fits the window's height.
+    void Initialize() override;
+
     // Print from the preview: the print dialog for the previewed job. True when printed.
     bool PrintFromPreview();
+    // The preview shown (its pages and the current one).
+    wxPrintPreviewBase* Preview() const { return m_printPreview; }
 
 private:
     std::function<void()> m_onClosed;
