@@ -22,6 +22,7 @@
 #include "tests/embroidery/LayoutFakes.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/wx/GuiTest.h"
+#include "tests/views/CommandOutput.h"
 #include "tests/views/SampleDesigns.h"
 #include "tests/views/wx/PdfExport.h"
 
@@ -65,22 +66,10 @@ bool PrintToPdf(IPrintableLayout& layout, const fs::path& pdf, const wxPrintData
     return pdfexport::PrintToPdf(*printout, data, pdf);
 }
 
-std::string Run(const std::string& command) {
-    std::string out;
-    if (FILE* pipe = popen(command.c_str(), "r")) {
-        char buffer[256];
-        while (fgets(buffer, sizeof buffer, pipe)) {
-            out += buffer;
-        }
-        pclose(pipe);
-    }
-    return out;
-}
-
 // The pages of a PDF file as pictures, rendered by pdftoppm at 40 dpi.
 std::vector<wxImage> PdfPages(const fs::path& pdf) {
     const fs::path prefix = pdf.parent_path() / pdf.stem();
-    Run("pdftoppm -r 40 -png '" + pdf.string() + "' '" + prefix.string() + "'");
+    CommandOutput("pdftoppm -r 40 -png '" + pdf.string() + "' '" + prefix.string() + "'");
     std::vector<wxImage> pages;
     for (int page = 1;; ++page) {
         bool found = false;
