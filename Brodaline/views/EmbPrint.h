@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "Brodaline/app/PrintSetup.h"
 #include "Brodaline/views/PrintPage.h"
 #include "embroidery/EmbRect.h"
 #include "embroidery/RasterCanvas.h"
@@ -61,6 +62,9 @@ public:
     // centre cross and the grid are printed for the outline and colour templates and not for
     // any other mode.
     void ApplySetup(int templateMode, std::u16string headerText);
+    void ApplySetup(const CPrintSetupValues& values) { ApplySetup(values.m_nTemplateMode, values.m_strHeader); }
+    // What the print setup dialog starts from: the template mode and header of the last setup.
+    CPrintSetupValues SetupValues() const { return {m_templateMode, m_headerText}; }
 
     // The page rectangle in the printer mapping: the paper less the margins (5 mm each).
     EmbRect GetPrintPageRect(const tagPrintPaper& paper) const;

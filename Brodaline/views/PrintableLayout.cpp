@@ -3,11 +3,11 @@
 #include <utility>
 #include <vector>
 
+#include "Brodaline/app/BrodalineDoc.h"
 #include "embroidery/EmbConvert.h"
 #include "embroidery/EmbCtrl.h"
 #include "embroidery/EmbData.h"
 #include "embroidery/EmbNode.h"
-#include "embroidery/LayoutDocument.h"
 #include "embroidery/RecordList.h"
 
 bool FitLayoutIntoHoop(CEmbCtrl& layout) {
@@ -38,26 +38,17 @@ std::shared_ptr<const CEmbData> FlattenForPrint(const CEmbCtrl& layout) {
     return design;
 }
 
-CDocumentPrintSource::CDocumentPrintSource(ILayoutDocument& document, CRecordList& undo,
-                                           std::function<std::u16string()> title, std::function<void()> changed)
-    : m_document(document), m_undo(undo), m_title(std::move(title)), m_changed(std::move(changed)) {}
-
 CEmbCtrl& CDocumentPrintSource::GetPrintLayout() {
-    return m_document.GetLayout();
+    return m_document.m_layout;
 }
 
 std::u16string CDocumentPrintSource::GetPrintTitle() const {
-    return m_title ? m_title() : std::u16string();
+    return m_document.GetTitle();
 }
 
 bool CDocumentPrintSource::FitAllIntoHoop() {
-    if (!FitLayoutIntoHoop(m_document.GetLayout())) {
-        return false;
-    }
-    m_undo.Push(UNDO_MOVE);
-    m_document.SetModifiedFlag(true);
-    if (m_changed) {
-        m_changed();
-    }
-    return true;
+    LayoutEdit edit;
+    edit.undoOperation = UNDO_MOVE;
+    edit.listRefresh = kListRefreshStates;
+    return m_document.Edit(edit, FitLayoutIntoHoop);
 }

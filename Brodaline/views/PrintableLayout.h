@@ -1,17 +1,15 @@
 #pragma once
 
-#include <functional>
 #include <memory>
 #include <string>
 
+class CBrodalineDoc;
 class CEmbCtrl;
 class CEmbData;
-class CRecordList;
-class ILayoutDocument;
 
 // What the layout printing needs of the document it prints: its placed designs, its title
 // for the header line, and the one edit printing makes, moving every design back inside the
-// hoop. The print job holds it for as long as it runs (the print preview included).
+// hoop. A print job holds it for as long as it runs (the print preview included).
 class IPrintableLayout {
 public:
     virtual ~IPrintableLayout() = default;
@@ -31,21 +29,17 @@ bool FitLayoutIntoHoop(CEmbCtrl& layout);
 // sewing order); null when there is nothing that could be flattened.
 std::shared_ptr<const CEmbData> FlattenForPrint(const CEmbCtrl& layout);
 
-// A printable layout over the layout document and its undo history: moving the designs into
-// the hoop pushes the move record (102) and marks the document modified, and only then calls
-// `changed` (where the owner refreshes its views).
+// The layout document as printing sees it: its title, and moving the designs into the hoop as
+// one edit of the document (the move record 102, the Design List's marks refreshed, the views
+// and the frame updated, the document modified), only when something moved.
 class CDocumentPrintSource : public IPrintableLayout {
 public:
-    CDocumentPrintSource(ILayoutDocument& document, CRecordList& undo, std::function<std::u16string()> title,
-                         std::function<void()> changed = {});
+    explicit CDocumentPrintSource(CBrodalineDoc& document) : m_document(document) {}
 
     CEmbCtrl& GetPrintLayout() override;
     std::u16string GetPrintTitle() const override;
     bool FitAllIntoHoop() override;
 
 private:
-    ILayoutDocument& m_document;
-    CRecordList& m_undo;
-    std::function<std::u16string()> m_title;
-    std::function<void()> m_changed;
+    CBrodalineDoc& m_document;
 };

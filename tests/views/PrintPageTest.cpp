@@ -88,6 +88,12 @@ TEST(PrintSetupState, MarksFollowTheTemplateMode) {
         EXPECT_EQ(print.m_centreCross, c.marks) << c.mode;
         EXPECT_EQ(print.m_grid, c.marks) << c.mode;
     }
+    // The dialog starts from the last setup and hands its choice back.
+    CEmbPrint print;
+    print.ApplySetup(CPrintSetupValues{PRINT_TEMPLATE_COLOR, u"Roses"});
+    EXPECT_TRUE(print.m_grid);
+    EXPECT_EQ(print.SetupValues().m_nTemplateMode, PRINT_TEMPLATE_COLOR);
+    EXPECT_EQ(print.SetupValues().m_strHeader, u"Roses");
     // The setup's values outlive jobs: a job works on a copy.
     CEmbPrint& state = GetEmbPrint();
     const CEmbPrint kept = state;

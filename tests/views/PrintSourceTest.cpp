@@ -1,66 +1,74 @@
-// The document side of printing: designs moved back into the hoop as one edit only when one
-// sticks out, and the layout flattened for the page image.
+// The document side of printing: designs moved back into the hoop as one edit of the layout
+// document only when one sticks out, and the layout flattened for the page image.
 #include <gtest/gtest.h>
 
 #include "Brodaline/views/PrintableLayout.h"
 #include "embroidery/EmbCtrl.h"
 #include "embroidery/EmbData.h"
 #include "embroidery/RecordList.h"
+#include "tests/app/ShellFakes.h"
 #include "tests/embroidery/LayoutBuilder.h"
-#include "tests/embroidery/LayoutFakes.h"
 
 namespace {
 
 struct Printable {
-    FakeLayoutDocument document{10};  // 200 x 200 mm, limits 100 mm each way
-    CRecordList undo{&document, 101};
-    int changes = 0;
-    CDocumentPrintSource source{document, undo, [] { return std::u16string(u"Layout1"); }, [this] { ++changes; }};
+    ShellWorld world;
+    CBrodalineDoc& doc = *world.doc;
+    CDocumentPrintSource source{doc};
 
-    Printable() { undo.Push(UNDO_INITIAL); }
-    void Add(int w, int h, int x, int y) { document.m_layout.Append(layouttest::MakeBoxDesign(w, h, x, y).release()); }
+    Printable() { doc.SetTitle(u"Layout1"); }
+    // A box design of w x h at (x, y), added as the document adds designs.
+    void Add(int w, int h, int x, int y) {
+        doc.m_layout.Append(layouttest::MakeBoxDesign(w, h, x, y).release());
+        doc.m_undo.Push(UNDO_ADD);
+    }
+    int Records() const { return doc.m_undo.GetCount(); }
 };
 
 } // namespace
 
 TEST(PrintFitIntoHoop, RecordsAnEditOnlyWhenADesignMoved) {
     Printable p;
+    const EmbExtents limits = p.doc.m_layout.m_hoopLimits;
+    ASSERT_GT(limits.right, 400);
     p.Add(400, 400, 0, 0);
-    p.document.m_modified = false;
+    p.doc.SetModifiedFlag(false);
+    const int updates = p.world.editView.updates;
     // Nothing sticks out: no record, not modified, no refresh.
     EXPECT_FALSE(p.source.FitAllIntoHoop());
-    EXPECT_EQ(p.undo.GetCount(), 1);
-    EXPECT_FALSE(p.document.m_modified);
-    EXPECT_EQ(p.changes, 0);
+    EXPECT_EQ(p.Records(), 2);
+    EXPECT_FALSE(p.doc.IsModified());
+    EXPECT_EQ(p.world.editView.updates, updates);
 
-    p.Add(400, 400, 950, 0);  // 20 mm past the right limit
-    p.undo.Push(UNDO_ADD);
+    p.Add(400, 400, limits.right - 100, 0);  // 10 mm past the right limit
+    p.doc.SetModifiedFlag(false);
     EXPECT_TRUE(p.source.FitAllIntoHoop());
-    EXPECT_EQ(p.undo.GetCount(), 3);
-    EXPECT_EQ(p.undo.m_records.back()->m_operation, UNDO_MOVE);
-    EXPECT_TRUE(p.document.m_modified);
-    EXPECT_EQ(p.changes, 1);
+    EXPECT_EQ(p.Records(), 4);
+    EXPECT_EQ(p.doc.m_undo.m_records.back()->m_operation, UNDO_MOVE);
+    EXPECT_TRUE(p.doc.IsModified());
+    EXPECT_GT(p.world.editView.updates, updates);
+    EXPECT_EQ(p.doc.m_nListRefresh, kListRefreshStates);
     EmbRect box;
-    p.document.m_layout.GetBoundingRect(&box, false);
-    EXPECT_LE(box.right, 1000);
+    p.doc.m_layout.GetBoundingRect(&box, false);
+    EXPECT_LE(box.right, limits.right);
 
     // Printing again (the preview's own print) changes nothing more.
-    p.document.m_modified = false;
+    p.doc.SetModifiedFlag(false);
     EXPECT_FALSE(p.source.FitAllIntoHoop());
-    EXPECT_EQ(p.undo.GetCount(), 3);
-    EXPECT_FALSE(p.document.m_modified);
+    EXPECT_EQ(p.Records(), 4);
+    EXPECT_FALSE(p.doc.IsModified());
     // Undo brings the design back out of the hoop.
-    EXPECT_TRUE(p.undo.Undo());
-    ASSERT_EQ(p.document.m_layout.m_nodes.size(), 2u);
-    EXPECT_EQ(p.document.m_layout.m_nodes[1]->m_posX, 950);
+    EXPECT_TRUE(p.doc.m_undo.Undo());
+    ASSERT_EQ(p.doc.m_layout.m_nodes.size(), 2u);
+    EXPECT_EQ(p.doc.m_layout.m_nodes[1]->m_posX, limits.right - 100);
 }
 
 TEST(PrintFlatten, LayoutBecomesOneHoopCentredDesign) {
     Printable p;
-    EXPECT_EQ(FlattenForPrint(p.document.m_layout), nullptr);
+    EXPECT_EQ(FlattenForPrint(p.doc.m_layout), nullptr);
     p.Add(400, 200, -300, 0);
     p.Add(200, 200, 400, 300);
-    const auto design = FlattenForPrint(p.document.m_layout);
+    const auto design = FlattenForPrint(p.doc.m_layout);
     ASSERT_NE(design, nullptr);
     EXPECT_EQ(design->m_posX, 0);
     EXPECT_EQ(design->m_extents.left, 500);

@@ -21,6 +21,7 @@
 #include "embroidery/EmbNode.h"
 #include "Brodaline/lettering/wx/EmbLetter.h"
 #include "Brodaline/lettering/wx/MonogramPane.h"
+#include "Brodaline/views/EmbPrint.h"
 #include "Brodaline/views/wx/EmbSelectView.h"
 #include "platform/SettingsStore.h"
 
@@ -138,9 +139,13 @@ void CMainFrame::OnHoopGallery() {
     SelectHoopGalleryItem();
 }
 
+// The dialog starts from the print state's template and header and stores them back on OK.
 void CMainFrame::OnPrintSetup() {
-    CPrintSetupDialog dialog(this, m_app.PrintData(), m_app.m_printSetup);
-    dialog.ShowModal();
+    CPrintSetupValues values = GetEmbPrint().SetupValues();
+    CPrintSetupDialog dialog(this, m_app.PrintData(), values);
+    if (dialog.ShowModal() == wxID_OK) {
+        GetEmbPrint().ApplySetup(values);
+    }
 }
 
 void CMainFrame::OnModelSelect() {

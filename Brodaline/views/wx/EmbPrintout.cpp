@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include <wx/cmndata.h>
 #include <wx/dc.h>
@@ -55,8 +56,8 @@ wxFont PrintTextFont(int ppi, double pixelsPerMm) {
     return font;
 }
 
-CEmbPrintout::CEmbPrintout(IPrintableLayout& layout, const CEmbPrint& state, int pagesBefore)
-    : wxPrintout(platform::ToWx(layout.GetPrintTitle())), m_layout(layout), m_job(state),
+CEmbPrintout::CEmbPrintout(std::shared_ptr<IPrintableLayout> layout, const CEmbPrint& state, int pagesBefore)
+    : wxPrintout(platform::ToWx(layout->GetPrintTitle())), m_layout(std::move(layout)), m_job(state),
       m_pages(std::max(pagesBefore, 1)) {
     m_job.EndPrintDesign();
 }
@@ -83,10 +84,10 @@ tagPrintPaper CEmbPrintout::PaperOfPrinter() const {
 }
 
 void CEmbPrintout::OnPreparePrinting() {
-    m_layout.FitAllIntoHoop();
-    m_title = m_layout.GetPrintTitle();
+    m_layout->FitAllIntoHoop();
+    m_title = m_layout->GetPrintTitle();
     m_pageRect = m_job.GetPrintPageRect(PaperOfPrinter());
-    m_pages = m_job.BeginPrintDesign(FlattenForPrint(m_layout.GetPrintLayout()), m_pageRect, IsPreview());
+    m_pages = m_job.BeginPrintDesign(FlattenForPrint(m_layout->GetPrintLayout()), m_pageRect, IsPreview());
 }
 
 void CEmbPrintout::GetPageInfo(int* minPage, int* maxPage, int* pageFrom, int* pageTo) {
@@ -98,10 +99,6 @@ void CEmbPrintout::GetPageInfo(int* minPage, int* maxPage, int* pageFrom, int* p
 
 bool CEmbPrintout::HasPage(int page) {
     return page >= 1 && page <= m_pages;
-}
-
-void CEmbPrintout::OnEndPrinting() {
-    m_job.EndPrintDesign();
 }
 
 bool CEmbPrintout::OnPrintPage(int page) {

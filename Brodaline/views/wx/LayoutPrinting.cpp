@@ -27,17 +27,27 @@ const char* const kPrintToFile = "Print to File";
 
 } // namespace
 
-std::unique_ptr<CEmbPrintout> MakeLayoutPrintout(IPrintableLayout& layout, const wxPrintData& printData,
-                                                 const CEmbPrint& state) {
-    return std::make_unique<CEmbPrintout>(layout, state, PagesBefore(layout, printData, state));
+std::unique_ptr<CEmbPrintout> MakeLayoutPrintout(std::shared_ptr<IPrintableLayout> layout,
+                                                 const wxPrintData& printData, const CEmbPrint& state) {
+    const int pages = PagesBefore(*layout, printData, state);
+    return std::make_unique<CEmbPrintout>(std::move(layout), state, pages);
 }
 
-bool PrintLayout(wxWindow* frame, IPrintableLayout& layout, wxPrintData& printData, bool prompt,
+bool PrintLayout(wxWindow* frame, CBrodalineDoc& document, wxPrintData& printData, bool prompt) {
+    return PrintLayout(frame, std::make_shared<CDocumentPrintSource>(document), printData, prompt, GetEmbPrint());
+}
+
+bool PrintLayout(wxWindow* frame, std::shared_ptr<IPrintableLayout> layout, wxPrintData& printData, bool prompt,
                  const CEmbPrint& state) {
     wxPrintDialogData dialogData(printData);
     wxPrinter printer(&dialogData);
     const std::unique_ptr<CEmbPrintout> printout = MakeLayoutPrintout(layout, printData, state);
-    const bool printed = printer.Print(frame, printout.get(), prompt || printData.GetPrinterName() == kPrintToFile);
+    // Without a dialog GTK prints only to a printer it can find by name (or to a default one,
+    // which it may wait for without end when there is no print service): Quick Print asks
+    // for the printer until the settings name a real one.
+    const wxString printerName = printData.GetPrinterName();
+    const bool dialog = prompt || printerName.empty() || printerName == kPrintToFile;
+    const bool printed = printer.Print(frame, printout.get(), dialog);
     if (printed) {
         printData = printer.GetPrintDialogData().GetPrintData();
     }
@@ -84,15 +94,22 @@ bool CLayoutPreviewFrame::PrintFromPreview() {
     return m_printPreview && m_printPreview->Print(true);
 }
 
-CLayoutPreviewFrame* PrintPreviewLayout(wxWindow* frame, IPrintableLayout& layout, wxPrintData& printData,
-                                        std::function<void()> onClosed, const CEmbPrint& state) {
+CLayoutPreviewFrame* PrintPreviewLayout(wxWindow* frame, CBrodalineDoc& document, wxPrintData& printData,
+                                        std::function<void()> onClosed) {
+    return PrintPreviewLayout(frame, std::make_shared<CDocumentPrintSource>(document), printData, std::move(onClosed),
+                              GetEmbPrint());
+}
+
+CLayoutPreviewFrame* PrintPreviewLayout(wxWindow* frame, std::shared_ptr<IPrintableLayout> layout,
+                                        wxPrintData& printData, std::function<void()> onClosed,
+                                        const CEmbPrint& state) {
     auto* preview = new wxPrintPreview(MakeLayoutPrintout(layout, printData, state).release(),
                                        MakeLayoutPrintout(layout, printData, state).release(), &printData);
     if (!preview->IsOk()) {
         delete preview;
         return nullptr;
     }
-    auto* window = new CLayoutPreviewFrame(preview, frame, platform::ToWx(layout.GetPrintTitle()), std::move(onClosed));
+    auto* window = new CLayoutPreviewFrame(preview, frame, platform::ToWx(layout->GetPrintTitle()), std::move(onClosed));
     window->Initialize();
     window->Show();
     return window;

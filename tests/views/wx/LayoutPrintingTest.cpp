@@ -2,6 +2,7 @@
 // jobs through GTK's "Print to File" printer into PDF files, read back with poppler's tools.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
@@ -18,8 +19,9 @@
 #include "Brodaline/views/wx/LayoutPrinting.h"
 #include "embroidery/EmbCtrl.h"
 #include "embroidery/RecordList.h"
+#include "Brodaline/app/BrodalineDoc.h"
 #include "tests/embroidery/LayoutBuilder.h"
-#include "tests/embroidery/LayoutFakes.h"
+#include "tests/app/ShellFakes.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/wx/GuiTest.h"
 #include "tests/views/CommandOutput.h"
@@ -30,25 +32,27 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// A layout document with its undo history, printable.
+// The shell's layout document in its largest hoop (280 x 460 mm), printable.
 struct PrintableDocument {
-    FakeLayoutDocument document;
-    CRecordList undo{&document, 101};
-    CDocumentPrintSource source{document, undo, [] { return std::u16string(u"Roses.ovz"); }};
+    ShellWorld world;
+    CBrodalineDoc& doc = *world.doc;
+    std::shared_ptr<IPrintableLayout> source = std::make_shared<CDocumentPrintSource>(doc);
 
-    // A hoop 400 mm wide and high unless said otherwise.
-    explicit PrintableDocument(int halfSide = 2000) {
-        document.m_layout.SetHoopExtents({halfSide, halfSide, halfSide, halfSide});
-        undo.Push(UNDO_INITIAL);
+    PrintableDocument() {
+        EXPECT_TRUE(doc.ChangeHoop(kLargestHoop));
+        doc.SetTitle(u"Roses.ovz");
     }
     void Add(std::unique_ptr<CEmbData> design, int x, int y) {
         design->SetPosition(x, y);
         design->RecalcExtents();
-        document.m_layout.Append(design.release());
+        doc.m_layout.Append(design.release());
+        doc.m_undo.Push(UNDO_ADD);
     }
     void AddBox(int w, int h, int x, int y, int color) {
-        document.m_layout.Append(layouttest::MakeBoxDesign(w, h, x, y, color, 2000).release());
+        Add(layouttest::MakeBoxDesign(w, h, 0, 0, color, 2000), x, y);
     }
+
+    static constexpr int kLargestHoop = 46;
 };
 
 // A4 portrait at the printer resolution of a 600 dpi printer.
@@ -61,7 +65,7 @@ wxPrintData A4() {
 }
 
 // The layout's print job as the Print command makes it, printed into a PDF file.
-bool PrintToPdf(IPrintableLayout& layout, const fs::path& pdf, const wxPrintData& data = A4()) {
+bool PrintToPdf(const std::shared_ptr<IPrintableLayout>& layout, const fs::path& pdf, const wxPrintData& data = A4()) {
     const auto printout = MakeLayoutPrintout(layout, data);
     return pdfexport::PrintToPdf(*printout, data, pdf);
 }
@@ -95,6 +99,16 @@ int DarkPixels(const wxImage& image) {
         dark += (p[0] + p[1] + p[2] < 3 * 200) ? 1 : 0;
     }
     return dark;
+}
+
+// Pixels in a colour rather than a grey: the stitches of a colour template.
+int ColouredPixels(const wxImage& image) {
+    int coloured = 0;
+    const unsigned char* p = image.GetData();
+    for (int i = 0; i < image.GetWidth() * image.GetHeight(); ++i, p += 3) {
+        coloured += std::max({p[0], p[1], p[2]}) - std::min({p[0], p[1], p[2]}) > 40 ? 1 : 0;
+    }
+    return coloured;
 }
 
 // Where a PDF printed from the test's layouts lands, kept for a look in the screenshots.
@@ -138,7 +152,7 @@ TEST_F(LayoutPrinting, PdfHasOnePagePerTile) {
         int pages;
     };
     const Case cases[] = {{"print-150mm", 1500, 1000, 1}, {"print-250mm", 2500, 1000, 2},
-                          {"print-375x300mm", 2800, 2900, 4}};
+                          {"print-280x290mm", 2800, 2900, 4}};
     for (const Case& c : cases) {
         PrintableDocument doc;
         doc.AddBox(c.width - 200, c.height - 200, 0, 0, 5);
@@ -167,20 +181,20 @@ TEST_F(LayoutPrinting, EmptyLayoutPrintsOneBlankPage) {
 }
 
 TEST_F(LayoutPrinting, PrintingMovesDesignsIntoTheHoopOnce) {
-    PrintableDocument doc(1500);
-    doc.AddBox(400, 400, 1450, 0, 5);  // 150 mm hoop half-width: sticks out by 20 mm
-    doc.undo.Push(UNDO_ADD);
-    doc.document.m_modified = false;
+    PrintableDocument doc;
+    doc.AddBox(400, 400, 1350, 0, 5);  // 140 mm hoop half-width: sticks out by 15 mm
+    doc.doc.SetModifiedFlag(false);
+    const int records = doc.doc.m_undo.GetCount();
     const fs::path pdf = PdfFile("print-fit");
     ASSERT_TRUE(PrintToPdf(doc.source, pdf));
-    EXPECT_EQ(doc.undo.GetCount(), 3);
-    EXPECT_TRUE(doc.document.m_modified);
+    EXPECT_EQ(doc.doc.m_undo.GetCount(), records + 1);
+    EXPECT_TRUE(doc.doc.IsModified());
     EmbRect box;
-    doc.document.m_layout.GetBoundingRect(&box, false);
-    EXPECT_LE(box.right, 1500);
+    doc.doc.m_layout.GetBoundingRect(&box, false);
+    EXPECT_LE(box.right, 1400);
     // Printing again finds nothing to move.
     ASSERT_TRUE(PrintToPdf(doc.source, pdf));
-    EXPECT_EQ(doc.undo.GetCount(), 3);
+    EXPECT_EQ(doc.doc.m_undo.GetCount(), records + 1);
 }
 
 TEST_F(LayoutPrinting, OutlineTemplatePrintsTheContour) {
@@ -203,15 +217,18 @@ TEST_F(LayoutPrinting, PreviewOpensWithThePagesOfTheJob) {
     wxPrintData data;
     data.SetPaperId(wxPAPER_A4);
     bool closed = false;
-    CLayoutPreviewFrame* preview = PrintPreviewLayout(frame, doc.source, data, [&] { closed = true; });
+    CLayoutPreviewFrame* preview = PrintPreviewLayout(frame, doc.doc, data, [&] { closed = true; });
     ASSERT_NE(preview, nullptr);
     ASSERT_TRUE(guitest::WaitFor([&] { return preview->IsShown(); }));
     guitest::Pump(500);
     EXPECT_EQ(preview->GetSize(), frame->GetSize());
     EXPECT_EQ(preview->Preview()->GetMaxPage(), 2);
     EXPECT_TRUE(guitest::SaveScreenshot(preview, "print-preview-colour"));
+    EXPECT_GT(ColouredPixels(guitest::GrabWindow(preview->Preview()->GetCanvas())), 500);
+    // The second page is drawn as well (the preview ends its printing after each page).
     preview->Preview()->SetCurrentPage(2);
     guitest::Pump(300);
+    EXPECT_GT(ColouredPixels(guitest::GrabWindow(preview->Preview()->GetCanvas())), 100);
     EXPECT_TRUE(guitest::SaveScreenshot(preview, "print-preview-colour-page2"));
     EXPECT_FALSE(frame->IsEnabled());  // the preview keeps the program to itself
     preview->Close();
@@ -219,7 +236,7 @@ TEST_F(LayoutPrinting, PreviewOpensWithThePagesOfTheJob) {
     EXPECT_TRUE(frame->IsEnabled());
 
     GetEmbPrint().ApplySetup(PRINT_TEMPLATE_OUTLINE, u"Cushion, front");
-    preview = PrintPreviewLayout(frame, doc.source, data);
+    preview = PrintPreviewLayout(frame, doc.doc, data);
     ASSERT_NE(preview, nullptr);
     guitest::Pump(500);
     EXPECT_TRUE(guitest::SaveScreenshot(preview, "print-preview-outline"));
