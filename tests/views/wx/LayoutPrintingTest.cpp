@@ -27,6 +27,7 @@
 #include "tests/views/CommandOutput.h"
 #include "tests/views/SampleDesigns.h"
 #include "tests/views/wx/PdfExport.h"
+#include "tests/views/wx/PrintDialogDriver.h"
 
 namespace fs = std::filesystem;
 
@@ -169,6 +170,31 @@ TEST_F(LayoutPrinting, PdfHasOnePagePerTile) {
             EXPECT_GT(DarkPixels(page), 100) << c.name;
         }
     }
+}
+
+TEST_F(LayoutPrinting, PrintDialogPrintsToAPdfFile) {
+    // The Print command's own road: GTK's print dialog with the "Print to File" printer and a
+    // PDF file chosen in its settings, answered with its Print button.
+    PrintableDocument doc;
+    doc.AddBox(2300, 1000, 0, 0, 5);
+    doc.Add(samples::ShapeDesign(samples::Flower, 400, 3, 20), -500, 0);
+    GetEmbPrint().ApplySetup(PRINT_TEMPLATE_COLOR, u"");
+    const fs::path pdf = PdfFile("print-dialog");
+    wxPrintData data = A4();
+    data.SetPrinterName("Print to File");
+    data.ConvertToNative();
+    using SetSetting = void (*)(GtkPrintSettings*, const char*, const char*);
+    const auto set = reinterpret_cast<SetSetting>(dlsym(RTLD_DEFAULT, "gtk_print_settings_set"));
+    ASSERT_NE(set, nullptr);
+    GtkPrintSettings* settings = static_cast<wxGtkPrintNativeData*>(data.GetNativeData())->GetPrintConfig();
+    set(settings, "output-uri", ("file://" + fs::absolute(pdf).string()).c_str());
+    set(settings, "output-file-format", "pdf");
+    printdialog::Driver driver;
+    ASSERT_TRUE(PrintLayout(frame, doc.doc, data, false));  // Quick Print: no printer named yet
+    EXPECT_EQ(driver.answered, 1);
+    ASSERT_TRUE(guitest::WaitFor([&] { return fs::exists(pdf) && fs::file_size(pdf) > 0; }));
+    guitest::Pump(200);
+    EXPECT_EQ(PdfPages(pdf).size(), 2u);
 }
 
 TEST_F(LayoutPrinting, EmptyLayoutPrintsOneBlankPage) {
