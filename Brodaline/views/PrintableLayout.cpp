@@ -46,9 +46,13 @@ std::u16string CDocumentPrintSource::GetPrintTitle() const {
     return m_document.GetTitle();
 }
 
-bool CDocumentPrintSource::FitAllIntoHoop() {
+bool FitDocumentIntoHoop(CBrodalineDoc& document) {
     LayoutEdit edit;
     edit.undoOperation = UNDO_MOVE;
     edit.listRefresh = kListRefreshStates;
-    return m_document.Edit(edit, FitLayoutIntoHoop);
+    return document.Edit(edit, FitLayoutIntoHoop);
+}
+
+bool CDocumentPrintSource::FitAllIntoHoop() {
+    return FitDocumentIntoHoop(m_document);
 }
