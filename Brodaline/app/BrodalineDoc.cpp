@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <utility>
 #include <unistd.h>
 
 #include "Brodaline/app/BrodalineAppBase.h"
@@ -144,25 +143,6 @@ bool CBrodalineDoc::Edit(const LayoutEdit& edit, const std::function<bool(CEmbCt
         }
     }
     return true;
-}
-
-bool CBrodalineDoc::FitAllIntoHoop() {
-    LayoutEdit edit{UNDO_MOVE, kListRefreshStates};
-    edit.updateSizeRotateEdits = false;
-    return Edit(edit, [](CEmbCtrl& layout) {
-        std::vector<std::pair<double, double>> before;
-        before.reserve(layout.m_nodes.size());
-        for (const CEmbNode* node : layout.m_nodes) {
-            before.emplace_back(node->m_posX, node->m_posY);
-        }
-        layout.FitAllIntoHoop();
-        for (std::size_t i = 0; i < before.size(); ++i) {
-            if (before[i] != std::make_pair(layout.m_nodes[i]->m_posX, layout.m_nodes[i]->m_posY)) {
-                return true;
-            }
-        }
-        return false;
-    });
 }
 
 void CBrodalineDoc::ResetUndoHistory() {

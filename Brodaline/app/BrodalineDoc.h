@@ -87,10 +87,6 @@ public:
     bool Edit(const LayoutEdit& edit, const std::function<bool(CEmbCtrl&)>& change);
     // Empties the undo history and records the layout as its first, saved state.
     void ResetUndoHistory();
-    // Moves every design that sticks out of the hoop back inside (before printing and writing).
-    // When a design moved that is an edit of its own: undo record 102, the document modified.
-    // True when a design moved.
-    bool FitAllIntoHoop();
 
     // Files.
     bool OnNewDocument();

@@ -148,6 +148,9 @@ const platform::TextEntry kEnglish[] = {
     {10326, "Model F"},
     {10327, "Model D"},
 
+    // The footer of a printed layout.
+    {10350, "Design Size"},
+
     // File dialog filters and names.
     {10402, "OVM+ File (*.ovm+)|*.ovm+|OVM File (*.ovm)|*.ovm||"},
     {10403, "Untitled"},
@@ -170,6 +173,7 @@ const platform::TextEntry kEnglish[] = {
     {10519, "The embroidery design is larger than the hoop size."},
     {10520, "Failed to save the file."},
     {10521, "Failed to open the file."},
+    {10522, "To View the documents in PDF, a PDF viewer is required."},
     {10523, "The character (%c) cannot be converted."},
     {10525, "Stipplex stippling design cannot be edited."},
     {10527, "Save changes to %s"},

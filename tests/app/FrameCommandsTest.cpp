@@ -364,24 +364,3 @@ TEST(FrameCommands, ColorsOfAGroupAreOneEdit) {
     EXPECT_TRUE(w.Run(ID_EDIT_CUSTOM_COLOR));
     EXPECT_EQ(w.windows.customColorDialogs, 1);
 }
-
-TEST(FrameCommands, FittingTheLayoutIntoTheHoopIsAnEditOnlyWhenADesignMoved) {
-    CommandWorld w;
-    w.AddBoxes(2);
-    const int records = w.Records();
-    EXPECT_FALSE(w.doc->FitAllIntoHoop());
-    EXPECT_EQ(w.Records(), records);
-    EXPECT_FALSE(w.doc->IsModified());
-
-    w.Node(1).SetPosition(w.doc->m_layout.m_hoopLimits.right + 200, 0);
-    w.Node(1).RecalcExtents();
-    w.doc->m_undo.Push(UNDO_MOVE);  // as a layout file may hold it
-    const int moved = w.Records();
-    EXPECT_TRUE(w.doc->FitAllIntoHoop());
-    EXPECT_LE(CEmbCtrl::NodeBox(w.Node(1)).right, w.doc->m_layout.m_hoopLimits.right);
-    EXPECT_EQ(w.Records(), moved + 1);
-    EXPECT_EQ(w.LastOperation(), UNDO_MOVE);
-    EXPECT_TRUE(w.doc->IsModified());
-    ASSERT_TRUE(w.Run(ID_EDIT_UNDO_LAYOUT));
-    EXPECT_GT(CEmbCtrl::NodeBox(w.Node(1)).right, w.doc->m_layout.m_hoopLimits.right);
-}

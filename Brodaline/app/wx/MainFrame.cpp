@@ -24,6 +24,7 @@
 #include "Brodaline/app/wx/BrodalineApp.h"
 #include "Brodaline/app/wx/CustomRibbonBar.h"
 #include "Brodaline/app/wx/MainFrameWindows.h"
+#include "Brodaline/views/wx/LayoutPrinting.h"
 #include "Brodaline/res/BrodalineTexts.h"
 #include "Brodaline/res/wx/ResPictures.h"
 #include "embroidery/EmbNode.h"
@@ -342,6 +343,9 @@ void CMainFrame::OnClose(wxCloseEvent& event) {
     }
     m_doc.SetModifiedFlag(false);
     m_closing = true;
+    if (m_preview) {
+        m_preview->Close(true);  // gone before the frame is
+    }
     SavePaneStates();
     Destroy();
 }

@@ -18,6 +18,7 @@ class CBrodalineApp;
 class CBrodalineDoc;
 class CCustomRibbonBar;
 class CFrameCommands;
+class CLayoutPreviewFrame;
 class CMainFrameWindows;
 class CMonogramPane;
 class wxAuiManagerEvent;
@@ -142,6 +143,8 @@ private:
     void CyclePaneFocus(int step);
 
     // Handlers of this window's own commands.
+    void OnPrint(bool prompt);
+    void OnPrintPreview();
     void OnPrintSetup();
     void OnModelSelect();
     void OnLanguageSelect();
@@ -159,6 +162,8 @@ private:
     wxPanel* m_wndDesignListPane = nullptr;
     CMonogramPane* m_monogramPane = nullptr;
     wxFileHistory m_recentFiles;
+    CLayoutPreviewFrame* m_preview = nullptr;  // while the print preview is open
+    bool m_reopenPreview = false;              // Print Setup rebuilds an open preview
     std::unique_ptr<CMainFrameWindows> m_commandWindows;
     std::unique_ptr<CFrameCommands> m_commands;
     std::map<int, CommandHandler> m_handlers;

@@ -2,6 +2,8 @@
 // own dialogs, looks, help and panes, and the designs other windows hand over. The commands of
 // other subsystems get their handlers with them (SetCommandHandler); until then they stay
 // disabled.
+#include <utility>
+
 #include <wx/statusbr.h>
 
 #include "Brodaline/app/BrodalineDoc.h"
@@ -19,6 +21,9 @@
 #include "embroidery/EmbNode.h"
 #include "Brodaline/lettering/wx/EmbLetter.h"
 #include "Brodaline/lettering/wx/MonogramPane.h"
+#include "Brodaline/views/EmbPrint.h"
+#include "Brodaline/views/ReferenceCharts.h"
+#include "Brodaline/views/wx/LayoutPrinting.h"
 #include "platform/SettingsStore.h"
 
 // The table's actions first, then the handlers of this window's own commands (dialogs of the
@@ -32,7 +37,12 @@ void CMainFrame::RegisterHandlers() {
     SetCommandHandler(ID_FILE_OPEN, [this] { m_doc.OnFileOpen(); });
     SetCommandHandler(ID_FILE_SAVE, [this] { m_doc.OnFileSave(); });
     SetCommandHandler(ID_FILE_SAVE_AS, [this] { m_doc.OnFileSaveAs(); });
+    SetCommandHandler(ID_FILE_PRINT, [this] { OnPrint(true); });
+    SetCommandHandler(ID_FILE_PRINT_DIRECT, [this] { OnPrint(false); });
+    SetCommandHandler(ID_FILE_PRINT_PREVIEW, [this] { OnPrintPreview(); });
     SetCommandHandler(ID_FILE_PRINT_SETUP, [this] { OnPrintSetup(); });
+    SetCommandHandler(ID_STITCH_CHART, [] { OpenReferenceChart(ReferenceChart::Stitches); });
+    SetCommandHandler(ID_TEMPLATE_CHART, [] { OpenReferenceChart(ReferenceChart::Templates); });
     SetCommandHandler(ID_MODEL_SELECT, [this] { OnModelSelect(); });
     SetCommandHandler(ID_LANGUAGE_SELECT, [this] { OnLanguageSelect(); });
     for (int look : {ID_VIEW_APPLOOK_OFF_2007_BLUE, ID_VIEW_APPLOOK_OFF_2007_BLACK, ID_VIEW_APPLOOK_OFF_2007_SILVER,
@@ -121,9 +131,43 @@ void CMainFrame::ShowFoldersPane(bool show) {
     ShowPane(ID_PANE_FOLDERS, show);
 }
 
+// Print and Quick Print; in the print preview both print the previewed job.
+void CMainFrame::OnPrint(bool prompt) {
+    if (m_preview) {
+        m_preview->PrintFromPreview();
+    } else if (m_app.m_nScreenMode == ScreenModeEdit) {
+        PrintLayout(this, m_doc, m_app.PrintData(), prompt);
+    }
+}
+
+// Print Preview opens the preview of the layout, or closes the open one.
+void CMainFrame::OnPrintPreview() {
+    if (m_preview) {
+        m_preview->Close(true);
+        return;
+    }
+    m_preview = PrintPreviewLayout(this, m_doc, m_app.PrintData(), [this] {
+        m_preview = nullptr;
+        m_bPrintPreview = false;
+        if (std::exchange(m_reopenPreview, false) && !m_closing) {
+            CallAfter([this] { ExecuteCommand(ID_FILE_PRINT_PREVIEW); });
+        }
+    });
+    m_bPrintPreview = m_preview != nullptr;
+}
+
+// The dialog starts from the print state's template and header and stores them back on OK; an
+// open preview is closed and made again with them.
 void CMainFrame::OnPrintSetup() {
-    CPrintSetupDialog dialog(this, m_app.PrintData(), m_app.m_printSetup);
-    dialog.ShowModal();
+    CPrintSetupValues values = GetEmbPrint().SetupValues();
+    CPrintSetupDialog dialog(this, m_app.PrintData(), values);
+    if (dialog.ShowModal() == wxID_OK) {
+        GetEmbPrint().ApplySetup(values);
+        if (m_preview) {
+            m_reopenPreview = true;
+            m_preview->Close(true);
+        }
+    }
 }
 
 void CMainFrame::OnModelSelect() {
