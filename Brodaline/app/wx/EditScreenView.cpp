@@ -137,3 +137,41 @@ void CEditScreenView::OnInitialUpdate(CBrodalineDoc&) {
 void CEditScreenView::OnUpdate(CBrodalineDoc&, IDocumentView*, int) {
     CEmbEditView::OnUpdate();
 }
+
+// ---- The view commands ----
+
+int CEditScreenView::GetZoom() const {
+    return Shown().m_zoom;
+}
+
+void CEditScreenView::SetZoom(int percent) {
+    Model().SetZoom(percent);
+}
+
+void CEditScreenView::FitToWindow(int hoopCode) {
+    Model().FitToWindow(hoopCode);
+}
+
+bool CEditScreenView::GetCenterLine() const {
+    return Shown().m_centerLines;
+}
+
+void CEditScreenView::SetCenterLine(bool shown) {
+    Model().SetCenterLine(shown);
+}
+
+int CEditScreenView::GetGridMode() const {
+    return Shown().m_gridMode;
+}
+
+void CEditScreenView::SetGridMode(int mode) {
+    Model().SetGridMode(mode);
+}
+
+int CEditScreenView::GetGridInterval() const {
+    return Shown().m_gridX;
+}
+
+void CEditScreenView::SetGridInterval(int interval) {
+    Model().SetGridInterval(interval);
+}

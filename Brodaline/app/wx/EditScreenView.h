@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "Brodaline/app/DocumentView.h"
+#include "Brodaline/app/EditViewDisplay.h"
 #include "Brodaline/views/EditScreenFrame.h"
 #include "Brodaline/views/wx/EmbEditView.h"
 
@@ -38,8 +39,9 @@ private:
 };
 
 // The edit screen as an entry of the application's view table: the edit view over the layout
-// document and the main frame, told of every change of the document.
-class CEditScreenView : public CEmbEditView, public IDocumentView {
+// document and the main frame, told of every change of the document; the frame's view commands
+// change its zoom, fit, grid and centre lines.
+class CEditScreenView : public CEmbEditView, public IDocumentView, public IEditViewDisplay {
 public:
     CEditScreenView(wxWindow* host, CBrodalineDoc& doc, CMainFrame& frame);
     ~CEditScreenView() override;
@@ -47,9 +49,23 @@ public:
     void OnInitialUpdate(CBrodalineDoc& doc) override;
     void OnUpdate(CBrodalineDoc& doc, IDocumentView* sender, int hint) override;
     IEditViewBackground* AsEditViewBackground() override { return &Model(); }
+    IEditViewDisplay* AsEditViewDisplay() override { return this; }
+
+    int GetZoom() const override;
+    void SetZoom(int percent) override;
+    void FitToWindow(int hoopCode) override;
+    bool GetCenterLine() const override;
+    void SetCenterLine(bool shown) override;
+    int GetGridMode() const override;
+    void SetGridMode(int mode) override;
+    int GetGridInterval() const override;
+    void SetGridInterval(int interval) override;
 
 private:
     class DocumentLink;
+
+    // The model, for what the view shows now.
+    const CEmbEditViewModel& Shown() const { return const_cast<CEditScreenView*>(this)->Model(); }
 
     CBrodalineDoc& m_doc;
     std::unique_ptr<DocumentLink> m_docLink;

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 
 #include <wx/aui/framemanager.h>
 #include <wx/filehistory.h>
@@ -16,6 +17,9 @@
 class CBrodalineApp;
 class CBrodalineDoc;
 class CCustomRibbonBar;
+class CFrameCommands;
+class CLayoutPreviewFrame;
+class CMainFrameWindows;
 class CMonogramPane;
 class wxAuiManagerEvent;
 class wxRibbonButtonBarEvent;
@@ -103,6 +107,12 @@ public:
     CommandState GetCommandState(int id) const;
     // The update handlers: every command's enabled and mark state from the table's rules.
     void UpdateCommandStates();
+    // The commands of the table's actions (layout editing, view, files, hoop, select screen).
+    CFrameCommands& Commands() { return *m_commands; }
+    // The Delete command, as the edit view's Delete key runs it.
+    void OnDeleteDesigns();
+    // The limit check of a flattened design before it is written: false after its message.
+    bool CheckDesignLimits(const CEmbNode& node) const;
 
     // The application look (205..219): the ribbon's art and colours, stored for the next start.
     void OnApplicationLook(int id, bool store = true);
@@ -133,16 +143,12 @@ private:
     void CyclePaneFocus(int step);
 
     // Handlers of this window's own commands.
-    void OnFileNew();
-    void OnHoopGallery();
+    void OnPrint(bool prompt);
+    void OnPrintPreview();
     void OnPrintSetup();
     void OnModelSelect();
     void OnLanguageSelect();
-    void OnBackgroundColor();
-    void OnBackgroundDefault();
     void OnToggleStatusBar();
-    void OnDesignSelect();
-    void OnSelectExit();
 
     CBrodalineApp& m_app;
     CBrodalineDoc& m_doc;
@@ -156,6 +162,10 @@ private:
     wxPanel* m_wndDesignListPane = nullptr;
     CMonogramPane* m_monogramPane = nullptr;
     wxFileHistory m_recentFiles;
+    CLayoutPreviewFrame* m_preview = nullptr;  // while the print preview is open
+    bool m_reopenPreview = false;              // Print Setup rebuilds an open preview
+    std::unique_ptr<CMainFrameWindows> m_commandWindows;
+    std::unique_ptr<CFrameCommands> m_commands;
     std::map<int, CommandHandler> m_handlers;
     std::map<int, CommandState> m_appliedStates;
     int m_currentStyleLook = 216;

@@ -4,6 +4,7 @@
 
 #include "Brodaline/app/BrodalineDoc.h"
 #include "Brodaline/app/CommandIds.h"
+#include "Brodaline/app/DesignSelectCommands.h"
 #include "Brodaline/app/DocumentView.h"
 #include "Brodaline/app/wx/BrodalineApp.h"
 #include "Brodaline/app/wx/BrodalineView.h"
@@ -19,8 +20,9 @@
 namespace {
 
 // The design-select view as an entry of the view table: it reaches the frame and the document
-// through its host; the document's updates do not concern it.
-class CSelectScreen : public CEmbSelectView, public IDocumentView {
+// through its host; the document's updates do not concern it. The frame's select-screen commands
+// act on its list.
+class CSelectScreen : public CEmbSelectView, public IDocumentView, public IDesignSelectCommands {
 public:
     CSelectScreen(wxWindow* host, CBrodalineDoc& doc, CMainFrame& frame)
         : CEmbSelectView(host, wxID_ANY, frame, UserPlaces(), CBrodalineAppBase::Current()->m_hoopList),
@@ -31,8 +33,21 @@ public:
 
     void OnInitialUpdate(CBrodalineDoc&) override {}
     void OnUpdate(CBrodalineDoc&, IDocumentView*, int) override {}
+    IDesignSelectCommands* AsDesignSelectCommands() override { return this; }
+
+    void ReenterLastFolder() override { CEmbSelectView::ReenterLastFolder(); }
+    bool FolderUp() override { return CEmbSelectView::FolderUp(); }
+    bool IsGroupedByHoop() const override { return ListModel().GetGroupByHoop(); }
+    void SetGroupByHoop(bool on) override { CEmbSelectView::SetGroupByHoop(on); }
+    void StepHoopPage(bool next) override { CEmbSelectView::StepHoopPage(next); }
+    bool IsLargeThumbnails() const override { return ListModel().IsLarge(); }
+    void SetLargeThumbnails(bool large) override { CEmbSelectView::SetLargeThumbnails(large); }
+    bool IsShowingAttributes() const override { return ListModel().IsAttribute(); }
+    void SetShowAttributes(bool show) override { CEmbSelectView::SetShowAttributes(show); }
 
 private:
+    const CEmbFileListModel& ListModel() const { return const_cast<CSelectScreen*>(this)->List(); }
+
     CBrodalineDoc& m_doc;
 };
 
