@@ -1,5 +1,7 @@
 #include "Brodaline/app/BrodalineAppBase.h"
 
+#include <algorithm>
+
 #include "Brodaline/app/BrodalineDoc.h"
 #include "Brodaline/app/DocumentView.h"
 #include "Brodaline/app/MainFrameInterface.h"
@@ -95,7 +97,8 @@ void CBrodalineAppBase::ReadViewSettings() {
     const platform::SettingsStore& store = platform::CurrentSettings();
     m_nGridMode = static_cast<int>(store.ReadDword(kSettingsKey, u"GridMode", kDefaultGridMode));
     m_bShowCenterLine = store.ReadDword(kSettingsKey, u"ShowCenterLine", kDefaultShowCenterLine) != 0;
-    m_nGridInterval = static_cast<int>(store.ReadDword(kSettingsKey, u"GridInterval", kDefaultGridInterval));
+    const std::uint32_t grid = store.ReadDword(kSettingsKey, u"GridInterval", kDefaultGridInterval);
+    m_nGridInterval = static_cast<int>(std::clamp<std::uint32_t>(grid, kMinGridInterval, kMaxGridInterval));
 }
 
 void CBrodalineAppBase::ReadMachineType() {

@@ -2,6 +2,9 @@
 
 #include "Brodaline/app/BrodalineAppBase.h"
 #include "Brodaline/app/BrodalineDoc.h"
+#include "Brodaline/app/DesignSelectCommands.h"
+#include "Brodaline/app/DocumentView.h"
+#include "Brodaline/app/EditViewDisplay.h"
 #include "Brodaline/app/MainFrameInterface.h"
 #include "embroidery/EmbNode.h"
 
@@ -34,6 +37,16 @@ CommandContext MakeCommandContext(const CBrodalineAppBase& app) {
         c.canChangeSpacing = doc->m_layout.CanChangeSpacing();
         c.canUndo = doc->m_undo.CanUndo();
         c.canRedo = doc->m_undo.CanRedo();
+    }
+    if (IDocumentView* edit = app.m_pViews[VIEW_EDIT]) {
+        if (const IEditViewDisplay* display = edit->AsEditViewDisplay()) {
+            c.zoomPercent = display->GetZoom();
+        }
+    }
+    if (IDocumentView* select = app.m_pViews[VIEW_SELECT]) {
+        if (const IDesignSelectCommands* list = select->AsDesignSelectCommands()) {
+            c.hoopGrouping = list->IsGroupedByHoop();
+        }
     }
     return c;
 }

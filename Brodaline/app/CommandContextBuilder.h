@@ -5,7 +5,8 @@
 class CBrodalineAppBase;
 class CBrodalineDoc;
 
-// The part of the commands' context that the application, its document and the frame's states
-// give (screen, document, selection, undo, lettering, flags). The window-only values (print
-// preview, zoom, pane visibility, status bar) are the caller's to fill in.
+// The part of the commands' context that the application, its document, the frame's states and
+// the views give (screen, document, selection, undo, lettering, flags, the edit view's zoom, the
+// design list's grouping). The window-only values (pane visibility, status bar) are the caller's
+// to fill in.
 CommandContext MakeCommandContext(const CBrodalineAppBase& app);

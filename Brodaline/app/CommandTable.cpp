@@ -1,9 +1,11 @@
 #include "Brodaline/app/CommandTable.h"
 
 #include <algorithm>
+#include <type_traits>
 
 #include "Brodaline/app/BrodalineAppBase.h"
 #include "Brodaline/app/CommandIds.h"
+#include "Brodaline/app/FrameCommands.h"
 #include "Brodaline/res/Resource.h"
 
 namespace {
@@ -62,11 +64,22 @@ bool LookBlackMark(const C& c) { return c.appLook == ID_VIEW_APPLOOK_OFF_2007_BL
 bool LookSilverMark(const C& c) { return c.appLook == ID_VIEW_APPLOOK_OFF_2007_SILVER; }
 bool LookClassicMark(const C& c) { return c.appLook == ID_VIEW_APPLOOK_WINDOWS_7; }
 
+// A command of the frame's display-free commands, with or without its id.
+template <auto Method>
+void Act(CFrameCommands& commands, int id) {
+    if constexpr (std::is_invocable_v<decltype(Method), CFrameCommands&, int>) {
+        (commands.*Method)(id);
+    } else {
+        (commands.*Method)();
+    }
+}
+
 constexpr std::uint32_t Own(int id) { return static_cast<std::uint32_t>(id); }
 
 const CommandInfo kCommands[] = {
     // File page.
-    {ID_FILE_NEW, Own(ID_FILE_NEW), "wxART_NEW", File, IDS_PANEL_FILE, Button, 0, NewRule, nullptr},
+    {ID_FILE_NEW, Own(ID_FILE_NEW), "wxART_NEW", File, IDS_PANEL_FILE, Button, 0, NewRule, nullptr,
+     Act<&CFrameCommands::OnFileNew>},
     {ID_FILE_OPEN, Own(ID_FILE_OPEN), "wxART_FILE_OPEN", File, IDS_PANEL_FILE, Button, 0, OpenRule, nullptr},
     {ID_FILE_SAVE, Own(ID_FILE_SAVE), "wxART_FILE_SAVE", File, IDS_PANEL_FILE, Button, 0, SaveRule, nullptr},
     {ID_FILE_SAVE_AS, Own(ID_FILE_SAVE_AS), "wxART_FILE_SAVE_AS", File, IDS_PANEL_FILE, Button, 0, SaveRule, nullptr},
@@ -95,11 +108,13 @@ const CommandInfo kCommands[] = {
     {ID_APP_EXIT, Own(ID_APP_EXIT), "wxART_QUIT", File, IDS_PANEL_HELP, Button, 0, Always, nullptr},
 
     // Home page.
-    {ID_HOOP_SIZE, IDS_HOOP_SIZE, nullptr, Home, IDS_PANEL_HOOP, Gallery, 0, EditScreenDoc, nullptr},
+    {ID_HOOP_SIZE, IDS_HOOP_SIZE, nullptr, Home, IDS_PANEL_HOOP, Gallery, 0, EditScreenDoc, nullptr,
+     Act<&CFrameCommands::OnHoopGallery>},
     {ID_CONVERT_STX, Own(ID_CONVERT_STX), nullptr, Home, IDS_PANEL_PLACE, Gallery, 0, EditScreenDoc, nullptr},
     {ID_TEMPLATE_CONVERT, Own(ID_TEMPLATE_CONVERT), "template-convert", Home, IDS_PANEL_PLACE, Button, 0, Always,
      nullptr},
-    {ID_DESIGN_SELECT, Own(ID_DESIGN_SELECT), "design-select", Home, IDS_PANEL_PLACE, Button, 0, Always, nullptr},
+    {ID_DESIGN_SELECT, Own(ID_DESIGN_SELECT), "design-select", Home, IDS_PANEL_PLACE, Button, 0, Always, nullptr,
+     Act<&CFrameCommands::OnDesignSelect>},
     {ID_MONOGRAM, Own(ID_MONOGRAM), "monogram", Home, IDS_PANEL_PLACE, Button, 0, EditScreenDoc, nullptr},
     {ID_TWO_LETTERS, Own(ID_TWO_LETTERS), "two-letters", Home, IDS_PANEL_PLACE, Button, 0, EditScreenDoc, nullptr},
     {ID_THREE_LETTERS, Own(ID_THREE_LETTERS), "three-letters", Home, IDS_PANEL_PLACE, Button, 0, EditScreenDoc,
@@ -109,75 +124,96 @@ const CommandInfo kCommands[] = {
 
     // Select page (the design-select screen's own set).
     {ID_SHOW_HOOPS, Own(ID_SHOW_HOOPS), "show-hoops", Select, IDS_PANEL_SHOW_TYPE, Toggle, 0, SelectScreen,
-     HoopsMark},
+     HoopsMark, Act<&CFrameCommands::OnShowHoops>},
     {ID_HOOP_NEXT, Own(ID_HOOP_NEXT), "wxART_GO_FORWARD", Select, IDS_PANEL_SHOW_TYPE, Button, 0, HoopPagesRule,
-     nullptr},
+     nullptr, Act<&CFrameCommands::OnHoopPage>},
     {ID_HOOP_PREVIOUS, Own(ID_HOOP_PREVIOUS), "wxART_GO_BACK", Select, IDS_PANEL_SHOW_TYPE, Button, 0, HoopPagesRule,
-     nullptr},
+     nullptr, Act<&CFrameCommands::OnHoopPage>},
     {ID_SHOW_LARGE, Own(ID_SHOW_LARGE), "large-thumbnails", Select, IDS_PANEL_SHOW_TYPE, Toggle, 0, SelectScreen,
-     LargeMark},
+     LargeMark, Act<&CFrameCommands::OnShowLarge>},
     {ID_SHOW_INFORMATION, Own(ID_SHOW_INFORMATION), "information", Select, IDS_PANEL_SHOW_TYPE, Toggle, 0,
-     SelectScreen, InformationMark},
-    {ID_FOLDER_UP, Own(ID_FOLDER_UP), "wxART_GO_DIR_UP", Select, IDS_PANEL_FOLDER, Button, 0, Always, nullptr},
-    {ID_SELECT_EXIT, Own(ID_SELECT_EXIT), "select-exit", Select, IDS_PANEL_FOLDER, Button, 0, Always, nullptr},
+     SelectScreen, InformationMark, Act<&CFrameCommands::OnShowInformation>},
+    {ID_FOLDER_UP, Own(ID_FOLDER_UP), "wxART_GO_DIR_UP", Select, IDS_PANEL_FOLDER, Button, 0, Always, nullptr,
+     Act<&CFrameCommands::OnFolderUp>},
+    {ID_SELECT_EXIT, Own(ID_SELECT_EXIT), "select-exit", Select, IDS_PANEL_FOLDER, Button, 0, Always, nullptr,
+     Act<&CFrameCommands::OnSelectExit>},
 
     // Edit page.
     {ID_EDIT_COPY_PASTE, Own(ID_EDIT_COPY_PASTE), "wxART_COPY", Edit, IDS_PANEL_EDIT, Button, 0, SelectionNotSewing,
-     nullptr},
-    {ID_EDIT_DELETE, Own(ID_EDIT_DELETE), "wxART_DELETE", Edit, IDS_PANEL_EDIT, Hybrid, 0, NotSewing, nullptr},
+     nullptr, Act<&CFrameCommands::OnCopyAndPaste>},
+    {ID_EDIT_DELETE, Own(ID_EDIT_DELETE), "wxART_DELETE", Edit, IDS_PANEL_EDIT, Hybrid, 0, NotSewing, nullptr,
+     Act<&CFrameCommands::OnDeleteDesigns>},
     {ID_EDIT_DELETE_ALL, Own(ID_EDIT_DELETE_ALL), nullptr, Edit, IDS_PANEL_EDIT, MenuItem, ID_EDIT_DELETE, NotSewing,
-     nullptr},
-    {ID_EDIT_UNDO_LAYOUT, Own(ID_EDIT_UNDO_LAYOUT), "wxART_UNDO", Edit, IDS_PANEL_EDIT, Button, 0, UndoRule, nullptr},
-    {ID_EDIT_REDO_LAYOUT, Own(ID_EDIT_REDO_LAYOUT), "wxART_REDO", Edit, IDS_PANEL_EDIT, Button, 0, RedoRule, nullptr},
+     nullptr, Act<&CFrameCommands::OnDeleteAll>},
+    {ID_EDIT_UNDO_LAYOUT, Own(ID_EDIT_UNDO_LAYOUT), "wxART_UNDO", Edit, IDS_PANEL_EDIT, Button, 0, UndoRule, nullptr,
+     Act<&CFrameCommands::OnUndo>},
+    {ID_EDIT_REDO_LAYOUT, Own(ID_EDIT_REDO_LAYOUT), "wxART_REDO", Edit, IDS_PANEL_EDIT, Button, 0, RedoRule, nullptr,
+     Act<&CFrameCommands::OnRedo>},
     {ID_MIRROR_VERTICAL, Own(ID_MIRROR_VERTICAL), "mirror-vertical", Edit, IDS_PANEL_EDIT, Button, 0,
-     SelectionNotSewing, nullptr},
+     SelectionNotSewing, nullptr, Act<&CFrameCommands::OnMirror>},
     {ID_MIRROR_HORIZONTAL, Own(ID_MIRROR_HORIZONTAL), "mirror-horizontal", Edit, IDS_PANEL_EDIT, Button, 0,
-     SelectionNotSewing, nullptr},
-    {ID_EDIT_COLORS, Own(ID_EDIT_COLORS), "thread-colors", Edit, IDS_PANEL_EDIT, Hybrid, 0, NotSewing, nullptr},
+     SelectionNotSewing, nullptr, Act<&CFrameCommands::OnMirror>},
+    {ID_EDIT_COLORS, Own(ID_EDIT_COLORS), "thread-colors", Edit, IDS_PANEL_EDIT, Hybrid, 0, NotSewing, nullptr,
+     Act<&CFrameCommands::OnColors>},
     {ID_EDIT_CUSTOM_COLOR, Own(ID_EDIT_CUSTOM_COLOR), nullptr, Edit, IDS_PANEL_EDIT, MenuItem, ID_EDIT_COLORS, Always,
-     nullptr},
-    {ID_EDIT_RESIZE, Own(ID_EDIT_RESIZE), nullptr, Edit, IDS_PANEL_EDIT, EditBox, 0, OneSelectedNotSewing, nullptr},
-    {ID_EDIT_ROTATE, Own(ID_EDIT_ROTATE), nullptr, Edit, IDS_PANEL_EDIT, EditBox, 0, OneSelectedNotSewing, nullptr},
-    {ID_ARC_UPPER, Own(ID_ARC_UPPER), "arc-upper", Edit, IDS_PANEL_ARRANGE_TEXT, Button, 0, CurvatureRule, nullptr},
-    {ID_ARC_LOWER, Own(ID_ARC_LOWER), "arc-lower", Edit, IDS_PANEL_ARRANGE_TEXT, Button, 0, CurvatureRule, nullptr},
+     nullptr, Act<&CFrameCommands::OnCustomColor>},
+    {ID_EDIT_RESIZE, Own(ID_EDIT_RESIZE), nullptr, Edit, IDS_PANEL_EDIT, EditBox, 0, OneSelectedNotSewing, nullptr,
+     Act<&CFrameCommands::OnResize>},
+    {ID_EDIT_ROTATE, Own(ID_EDIT_ROTATE), nullptr, Edit, IDS_PANEL_EDIT, EditBox, 0, OneSelectedNotSewing, nullptr,
+     Act<&CFrameCommands::OnRotate>},
+    {ID_ARC_UPPER, Own(ID_ARC_UPPER), "arc-upper", Edit, IDS_PANEL_ARRANGE_TEXT, Button, 0, CurvatureRule, nullptr,
+     Act<&CFrameCommands::OnArc>},
+    {ID_ARC_LOWER, Own(ID_ARC_LOWER), "arc-lower", Edit, IDS_PANEL_ARRANGE_TEXT, Button, 0, CurvatureRule, nullptr,
+     Act<&CFrameCommands::OnArc>},
     {ID_SPACING_LOOSE, Own(ID_SPACING_LOOSE), "spacing-loose", Edit, IDS_PANEL_ARRANGE_TEXT, Button, 0, SpacingRule,
-     nullptr},
+     nullptr, Act<&CFrameCommands::OnSpacing>},
     {ID_SPACING_TIGHT, Own(ID_SPACING_TIGHT), "spacing-tight", Edit, IDS_PANEL_ARRANGE_TEXT, Button, 0, SpacingRule,
-     nullptr},
+     nullptr, Act<&CFrameCommands::OnSpacing>},
     {ID_ALIGN, Own(ID_ALIGN), "align-left", Edit, IDS_PANEL_ARRANGE, Menu, 0, Always, nullptr},
-    {ID_ALIGN_LEFT, Own(ID_ALIGN_LEFT), nullptr, Edit, IDS_PANEL_ARRANGE, MenuItem, ID_ALIGN, AlignRule, nullptr},
+    {ID_ALIGN_LEFT, Own(ID_ALIGN_LEFT), nullptr, Edit, IDS_PANEL_ARRANGE, MenuItem, ID_ALIGN, AlignRule, nullptr,
+     Act<&CFrameCommands::OnAlign>},
     {ID_ALIGN_CENTER_H, Own(ID_ALIGN_CENTER_H), nullptr, Edit, IDS_PANEL_ARRANGE, MenuItem, ID_ALIGN, AlignRule,
-     nullptr},
-    {ID_ALIGN_RIGHT, Own(ID_ALIGN_RIGHT), nullptr, Edit, IDS_PANEL_ARRANGE, MenuItem, ID_ALIGN, AlignRule, nullptr},
-    {ID_ALIGN_TOP, Own(ID_ALIGN_TOP), nullptr, Edit, IDS_PANEL_ARRANGE, MenuItem, ID_ALIGN, AlignRule, nullptr},
+     nullptr, Act<&CFrameCommands::OnAlign>},
+    {ID_ALIGN_RIGHT, Own(ID_ALIGN_RIGHT), nullptr, Edit, IDS_PANEL_ARRANGE, MenuItem, ID_ALIGN, AlignRule, nullptr,
+     Act<&CFrameCommands::OnAlign>},
+    {ID_ALIGN_TOP, Own(ID_ALIGN_TOP), nullptr, Edit, IDS_PANEL_ARRANGE, MenuItem, ID_ALIGN, AlignRule, nullptr,
+     Act<&CFrameCommands::OnAlign>},
     {ID_ALIGN_CENTER_V, Own(ID_ALIGN_CENTER_V), nullptr, Edit, IDS_PANEL_ARRANGE, MenuItem, ID_ALIGN, AlignRule,
-     nullptr},
-    {ID_ALIGN_BOTTOM, Own(ID_ALIGN_BOTTOM), nullptr, Edit, IDS_PANEL_ARRANGE, MenuItem, ID_ALIGN, AlignRule, nullptr},
+     nullptr, Act<&CFrameCommands::OnAlign>},
+    {ID_ALIGN_BOTTOM, Own(ID_ALIGN_BOTTOM), nullptr, Edit, IDS_PANEL_ARRANGE, MenuItem, ID_ALIGN, AlignRule, nullptr,
+     Act<&CFrameCommands::OnAlign>},
     {ID_ARRANGE_CENTER, Own(ID_ARRANGE_CENTER), "arrange-center", Edit, IDS_PANEL_ARRANGE, Button, 0,
-     SelectionNotSewing, nullptr},
+     SelectionNotSewing, nullptr, Act<&CFrameCommands::OnCenter>},
     {ID_ARRANGE_CORNER, Own(ID_ARRANGE_CORNER), "arrange-corner", Edit, IDS_PANEL_ARRANGE, Button, 0,
-     SelectionNotSewing, nullptr},
+     SelectionNotSewing, nullptr, Act<&CFrameCommands::OnCorner>},
     {ID_SEWING_ORDER, Own(ID_SEWING_ORDER), "sewing-order", Edit, IDS_PANEL_ARRANGE, Toggle, 0, SewingOrderRule,
-     SewingOrderMark},
+     SewingOrderMark, Act<&CFrameCommands::OnSewingOrder>},
 
     // View page.
-    {ID_ZOOM_IN, Own(ID_ZOOM_IN), "zoom-in", View, IDS_PANEL_ZOOM, Button, 0, ZoomInRule, nullptr},
-    {ID_ZOOM_OUT, Own(ID_ZOOM_OUT), "zoom-out", View, IDS_PANEL_ZOOM, Button, 0, ZoomOutRule, nullptr},
-    {ID_ZOOM_FIT, Own(ID_ZOOM_FIT), "zoom-fit", View, IDS_PANEL_ZOOM, Toggle, 0, EditScreenDoc, FitMark},
+    {ID_ZOOM_IN, Own(ID_ZOOM_IN), "zoom-in", View, IDS_PANEL_ZOOM, Button, 0, ZoomInRule, nullptr,
+     Act<&CFrameCommands::OnZoom>},
+    {ID_ZOOM_OUT, Own(ID_ZOOM_OUT), "zoom-out", View, IDS_PANEL_ZOOM, Button, 0, ZoomOutRule, nullptr,
+     Act<&CFrameCommands::OnZoom>},
+    {ID_ZOOM_FIT, Own(ID_ZOOM_FIT), "zoom-fit", View, IDS_PANEL_ZOOM, Toggle, 0, EditScreenDoc, FitMark,
+     Act<&CFrameCommands::OnFitToWindow>},
     {ID_VIEW_DESIGN_LIST, Own(ID_VIEW_DESIGN_LIST), "design-list", View, IDS_PANEL_SHOW_HIDE, Toggle, 0,
      EditScreenDoc, DesignListMark},
     {ID_VIEW_STATUS_BAR, Own(ID_VIEW_STATUS_BAR), "status-bar", View, IDS_PANEL_SHOW_HIDE, Toggle, 0, Always,
      StatusBarMark},
     {ID_VIEW_CENTERLINE, Own(ID_VIEW_CENTERLINE), "centerline", View, IDS_PANEL_SHOW_HIDE, Toggle, 0, ViewScreen,
-     CenterLineMark},
+     CenterLineMark, Act<&CFrameCommands::OnCenterLine>},
     {ID_BACKGROUND_COLOR, Own(ID_BACKGROUND_COLOR), "background-color", View, IDS_PANEL_BACKGROUND, Hybrid, 0,
-     EditScreenDoc, nullptr},
+     EditScreenDoc, nullptr, Act<&CFrameCommands::OnBackgroundColor>},
     {ID_BACKGROUND_DEFAULT, Own(ID_BACKGROUND_DEFAULT), nullptr, View, IDS_PANEL_BACKGROUND, MenuItem,
-     ID_BACKGROUND_COLOR, EditScreenDoc, nullptr},
-    {ID_GRID_LINE, Own(ID_GRID_LINE), "grid-line", View, IDS_PANEL_GRID, Toggle, 0, ViewScreen, GridLineMark},
-    {ID_GRID_DOT, Own(ID_GRID_DOT), "grid-dot", View, IDS_PANEL_GRID, Toggle, 0, ViewScreen, GridDotMark},
-    {ID_GRID_HIDE, Own(ID_GRID_HIDE), "grid-hide", View, IDS_PANEL_GRID, Toggle, 0, ViewScreen, GridHideMark},
-    {ID_GRID_SIZE, Own(ID_GRID_SIZE), nullptr, View, IDS_PANEL_GRID, EditBox, 0, ViewScreen, nullptr},
+     ID_BACKGROUND_COLOR, EditScreenDoc, nullptr, Act<&CFrameCommands::OnBackgroundDefault>},
+    {ID_GRID_LINE, Own(ID_GRID_LINE), "grid-line", View, IDS_PANEL_GRID, Toggle, 0, ViewScreen, GridLineMark,
+     Act<&CFrameCommands::OnGridMode>},
+    {ID_GRID_DOT, Own(ID_GRID_DOT), "grid-dot", View, IDS_PANEL_GRID, Toggle, 0, ViewScreen, GridDotMark,
+     Act<&CFrameCommands::OnGridMode>},
+    {ID_GRID_HIDE, Own(ID_GRID_HIDE), "grid-hide", View, IDS_PANEL_GRID, Toggle, 0, ViewScreen, GridHideMark,
+     Act<&CFrameCommands::OnGridMode>},
+    {ID_GRID_SIZE, Own(ID_GRID_SIZE), nullptr, View, IDS_PANEL_GRID, EditBox, 0, ViewScreen, nullptr,
+     Act<&CFrameCommands::OnGridSize>},
 
     // Style page (lettering; shown while the Monogram pane is).
     {ID_FONT_SELECT, Own(ID_FONT_SELECT), nullptr, Style, IDS_PANEL_FONT, Gallery, 0, EditScreenDoc, nullptr},
@@ -200,7 +236,7 @@ const CommandInfo kCommands[] = {
      Button, 0, LetteringPadRule, nullptr},
 
     // Reached without a ribbon control.
-    {ID_WEB_SHOP, Own(ID_WEB_SHOP), nullptr, None, 0, NoControl, 0, Always, nullptr},
+    {ID_WEB_SHOP, Own(ID_WEB_SHOP), nullptr, None, 0, NoControl, 0, Always, nullptr, Act<&CFrameCommands::OnWebShop>},
     {ID_NEXT_PANE, 0, nullptr, None, 0, NoControl, 0, Always, nullptr},
     {ID_PREV_PANE, 0, nullptr, None, 0, NoControl, 0, Always, nullptr},
 };

@@ -53,6 +53,10 @@ struct CommandContext {
 
 using CommandRule = bool (*)(const CommandContext&);
 
+class CFrameCommands;
+// What a command does, on the main frame's display-free commands (given the command's id).
+using CommandAction = void (*)(CFrameCommands&, int commandId);
+
 struct CommandInfo {
     int id;
     std::uint32_t textId;    // label: a string id (usually the command id itself)
@@ -63,6 +67,7 @@ struct CommandInfo {
     int parentId;            // for MenuItem: the Menu or Hybrid command it is listed under
     CommandRule enable;
     CommandRule check;       // null when the command never shows a mark
+    CommandAction action = nullptr;  // null when the frame (or another window) handles it
 };
 
 struct CommandState {

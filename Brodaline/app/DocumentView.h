@@ -1,7 +1,9 @@
 #pragma once
 
 class CBrodalineDoc;
+class IDesignSelectCommands;
 class IEditViewBackground;
+class IEditViewDisplay;
 
 // A view of the layout document: the placeholder, the edit view and the design-select view
 // of the application's view table, and anything else that shows the layout. The document
@@ -19,4 +21,8 @@ public:
     // The edit view answers with its hoop-area background (what the undo history restores);
     // the other views with null.
     virtual IEditViewBackground* AsEditViewBackground() { return nullptr; }
+    // The edit view answers with its zoom, grid and centre lines (what the view commands
+    // change); the design-select view with its file list's commands; the others with null.
+    virtual IEditViewDisplay* AsEditViewDisplay() { return nullptr; }
+    virtual IDesignSelectCommands* AsDesignSelectCommands() { return nullptr; }
 };

@@ -17,13 +17,17 @@ const platform::TextEntry kEnglish[] = {
     {305, "Explorer"},
     {306, "Edit"},
 
-    // Colour dialogs: list columns and row texts; the hoop gallery.
+    // Row texts of the Design List and the colour dialogs, list columns; the hoop gallery.
+    {10000, "Design"},
+    {10001, "Size"},
+    {10002, "Angle"},
     {10003, "Layer"},
     {10004, "No."},
     {10005, "Color Name"},
     {10006, "Custom Color"},
     {10008, "Thumbnail"},
     {10009, "Information"},
+    {10010, "Shape Copy"},
     {10020, "Hoop Size"},
 
     // Shape names of the Convert STX File gallery; the design browser's places and groups.
@@ -144,6 +148,9 @@ const platform::TextEntry kEnglish[] = {
     {10326, "Model F"},
     {10327, "Model D"},
 
+    // The footer of a printed layout.
+    {10350, "Design Size"},
+
     // File dialog filters and names.
     {10402, "OVM+ File (*.ovm+)|*.ovm+|OVM File (*.ovm)|*.ovm||"},
     {10403, "Untitled"},
@@ -170,6 +177,7 @@ const platform::TextEntry kEnglish[] = {
     {10519, "The embroidery design is larger than the hoop size."},
     {10520, "Failed to save the file."},
     {10521, "Failed to open the file."},
+    {10522, "To View the documents in PDF, a PDF viewer is required."},
     {10523, "The character (%c) cannot be converted."},
     {10525, "Stipplex stippling design cannot be edited."},
     {10527, "Save changes to %s"},

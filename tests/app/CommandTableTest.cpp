@@ -25,6 +25,147 @@ CommandState State(int id, const CommandContext& c, bool handled = true) {
     return info ? EvaluateCommand(*info, c, handled) : CommandState{};
 }
 
+using Change = void (*)(CommandContext&);
+
+void None(CommandContext&) {}
+void Sewing(CommandContext& c) { c.sewingOrderMode = true; }
+void Preview(CommandContext& c) { c.printPreview = true; }
+void NoScreen(CommandContext& c) { c.screenMode = 0; }
+void SelectScreen(CommandContext& c) { c.screenMode = 2; }
+void NoSelection(CommandContext& c) { c.selectedCount = 0; }
+void TwoSelected(CommandContext& c) { c.selectedCount = 2; }
+void NoDocument(CommandContext& c) { c.hasDocument = false; c.designCount = 0; c.selectedCount = 0; }
+void Anywhere(CommandContext& c) { c.screenMode = 0; c.printPreview = true; c.hasDocument = false; }
+void CanUndo(CommandContext& c) { c.canUndo = true; }
+void CanUndoSewing(CommandContext& c) { c.canUndo = true; c.sewingOrderMode = true; }
+void CanRedo(CommandContext& c) { c.canRedo = true; }
+void CanRedoSewing(CommandContext& c) { c.canRedo = true; c.sewingOrderMode = true; }
+void Curvature(CommandContext& c) { c.canChangeCurvature = true; }
+void CurvatureSewing(CommandContext& c) { c.canChangeCurvature = true; c.sewingOrderMode = true; }
+void Spacing(CommandContext& c) { c.canChangeSpacing = true; }
+void SpacingSewing(CommandContext& c) { c.canChangeSpacing = true; c.sewingOrderMode = true; }
+void TwoSelectedSewing(CommandContext& c) { c.selectedCount = 2; c.sewingOrderMode = true; }
+void OneDesign(CommandContext& c) { c.designCount = 1; }
+void Zoom190(CommandContext& c) { c.zoomPercent = 190; }
+void Zoom200(CommandContext& c) { c.zoomPercent = 200; }
+void Zoom20(CommandContext& c) { c.zoomPercent = 20; }
+void Zoom10(CommandContext& c) { c.zoomPercent = 10; }
+void Transfer(CommandContext& c) { c.transferLibraryLoaded = true; }
+void EmptyLayout(CommandContext& c) { c.designCount = 0; c.selectedCount = 0; }
+void TransferEmpty(CommandContext& c) { c.transferLibraryLoaded = true; c.designCount = 0; c.selectedCount = 0; }
+void SelectGrouped(CommandContext& c) { c.screenMode = 2; c.hoopGrouping = true; }
+void EditGrouped(CommandContext& c) { c.hoopGrouping = true; }
+void MicroGothic(CommandContext& c) { c.fontGalleryItem = 10; }
+void MicroGothicJapanese(CommandContext& c) { c.fontGalleryItem = 10; c.japaneseInterface = true; }
+void PaneShown(CommandContext& c) { c.monogramPaneVisible = true; }
+void PaneShownSelect(CommandContext& c) { c.monogramPaneVisible = true; c.screenMode = 2; }
+
+struct Row {
+    int id;
+    Change on;
+    Change off[3];
+};
+
+const Row kRows[] = {
+    // Edit page.
+    {ID_EDIT_COPY_PASTE, None, {NoSelection, Sewing, Preview}},
+    {ID_EDIT_DELETE, None, {Sewing, SelectScreen, Preview}},
+    {ID_EDIT_DELETE_ALL, None, {Sewing, SelectScreen, NoDocument}},
+    {ID_EDIT_UNDO_LAYOUT, CanUndo, {None, CanUndoSewing, Preview}},
+    {ID_EDIT_REDO_LAYOUT, CanRedo, {None, CanRedoSewing, Preview}},
+    {ID_MIRROR_VERTICAL, None, {NoSelection, Sewing, SelectScreen}},
+    {ID_MIRROR_HORIZONTAL, None, {NoSelection, Sewing, SelectScreen}},
+    {ID_EDIT_RESIZE, None, {TwoSelected, NoSelection, Sewing}},
+    {ID_EDIT_ROTATE, None, {TwoSelected, NoSelection, Sewing}},
+    {ID_EDIT_COLORS, None, {Sewing, SelectScreen, Preview}},
+    {ID_EDIT_CUSTOM_COLOR, Anywhere, {}},
+    {ID_ARC_UPPER, Curvature, {None, CurvatureSewing, SelectScreen}},
+    {ID_ARC_LOWER, Curvature, {None, CurvatureSewing, SelectScreen}},
+    {ID_SPACING_LOOSE, Spacing, {None, SpacingSewing, SelectScreen}},
+    {ID_SPACING_TIGHT, Spacing, {None, SpacingSewing, SelectScreen}},
+    {ID_ALIGN, Anywhere, {}},
+    {ID_ALIGN_LEFT, TwoSelectedSewing, {None, SelectScreen, Preview}},
+    {ID_ALIGN_CENTER_H, TwoSelected, {None, SelectScreen, Preview}},
+    {ID_ALIGN_RIGHT, TwoSelected, {None, SelectScreen, Preview}},
+    {ID_ALIGN_TOP, TwoSelected, {None, SelectScreen, Preview}},
+    {ID_ALIGN_CENTER_V, TwoSelected, {None, SelectScreen, Preview}},
+    {ID_ALIGN_BOTTOM, TwoSelected, {None, SelectScreen, Preview}},
+    {ID_ARRANGE_CENTER, None, {NoSelection, Sewing, Preview}},
+    {ID_ARRANGE_CORNER, None, {NoSelection, Sewing, Preview}},
+    {ID_SEWING_ORDER, Sewing, {OneDesign, SelectScreen, Preview}},
+    // View page.
+    {ID_ZOOM_IN, Zoom190, {Zoom200, SelectScreen, Preview}},
+    {ID_ZOOM_OUT, Zoom20, {Zoom10, SelectScreen, Preview}},
+    {ID_ZOOM_FIT, None, {SelectScreen, NoScreen, Preview}},
+    {ID_VIEW_DESIGN_LIST, None, {SelectScreen, NoScreen, Preview}},
+    {ID_VIEW_STATUS_BAR, Anywhere, {}},
+    {ID_VIEW_CENTERLINE, None, {SelectScreen, NoScreen, Preview}},
+    {ID_BACKGROUND_COLOR, None, {SelectScreen, NoScreen, Preview}},
+    {ID_BACKGROUND_DEFAULT, None, {SelectScreen, NoScreen, Preview}},
+    {ID_GRID_LINE, None, {SelectScreen, NoScreen, Preview}},
+    {ID_GRID_DOT, None, {SelectScreen, NoScreen, Preview}},
+    {ID_GRID_HIDE, None, {SelectScreen, NoScreen, Preview}},
+    {ID_GRID_SIZE, None, {SelectScreen, NoScreen, Preview}},
+    // Files, charts, settings, looks, help.
+    {ID_FILE_NEW, None, {SelectScreen, Preview, NoScreen}},
+    {ID_FILE_OPEN, NoScreen, {SelectScreen, Preview}},
+    {ID_FILE_SAVE, None, {EmptyLayout, SelectScreen, Preview}},
+    {ID_FILE_SAVE_AS, None, {EmptyLayout, SelectScreen, Preview}},
+    {ID_FILE_PRINT, Preview, {SelectScreen, NoScreen}},
+    {ID_FILE_PRINT_DIRECT, Preview, {SelectScreen, NoScreen}},
+    {ID_FILE_PRINT_PREVIEW, Preview, {SelectScreen, NoScreen}},
+    {ID_FILE_MRU_FIRST, SelectScreen, {Preview}},
+    {ID_FILE_PRINT_SETUP, Anywhere, {}},
+    {ID_STITCH_CHART, Anywhere, {}},
+    {ID_TEMPLATE_CHART, Anywhere, {}},
+    {ID_MODEL_SELECT, Anywhere, {}},
+    {ID_LANGUAGE_SELECT, Anywhere, {}},
+    {ID_VIEW_APPLOOK_OFF_2007_BLUE, Anywhere, {}},
+    {ID_VIEW_APPLOOK_OFF_2007_BLACK, Anywhere, {}},
+    {ID_VIEW_APPLOOK_OFF_2007_SILVER, Anywhere, {}},
+    {ID_VIEW_APPLOOK_WINDOWS_7, Anywhere, {}},
+    {ID_APP_ABOUT, Anywhere, {}},
+    {ID_HELP_FINDER, Anywhere, {}},
+    {ID_APP_EXIT, Anywhere, {}},
+    // Home page.
+    {ID_HOOP_SIZE, None, {SelectScreen, Preview, NoDocument}},
+    {ID_CONVERT_STX, None, {SelectScreen, Preview, NoDocument}},
+    {ID_TEMPLATE_CONVERT, Anywhere, {}},
+    {ID_DESIGN_SELECT, Anywhere, {}},
+    {ID_MONOGRAM, None, {SelectScreen, Preview}},
+    {ID_TWO_LETTERS, None, {SelectScreen, Preview}},
+    {ID_THREE_LETTERS, None, {SelectScreen, Preview}},
+    {ID_WRITE_DESIGN, Transfer, {None, TransferEmpty, SelectScreen}},
+    // Select page.
+    {ID_SHOW_HOOPS, SelectScreen, {None, Preview}},
+    {ID_HOOP_NEXT, SelectGrouped, {SelectScreen, EditGrouped}},
+    {ID_HOOP_PREVIOUS, SelectGrouped, {SelectScreen, EditGrouped}},
+    {ID_SHOW_LARGE, SelectScreen, {None}},
+    {ID_SHOW_INFORMATION, SelectScreen, {None}},
+    {ID_FOLDER_UP, Anywhere, {}},
+    {ID_SELECT_EXIT, Anywhere, {}},
+    // Style page.
+    {ID_FONT_SELECT, None, {SelectScreen, Preview}},
+    {ID_FONT_SIZE, MicroGothicJapanese, {MicroGothic, SelectScreen}},
+    {ID_KEYBOARD, PaneShown, {None, PaneShownSelect}},
+    {ID_KEYBOARD_ALPHABET, PaneShown, {None, PaneShownSelect}},
+    {ID_KEYBOARD_CYRILLIC, PaneShown, {None, PaneShownSelect}},
+    {ID_KEYBOARD_JAPANESE, PaneShown, {None, PaneShownSelect}},
+    {ID_LAYOUT_HORIZONTAL, None, {SelectScreen, Preview}},
+    {ID_LAYOUT_VERTICAL, None, {SelectScreen, Preview}},
+    {ID_SPACE_SIZE, None, {SelectScreen, Preview}},
+    {ID_DESIGN_FONT_BORDER, PaneShown, {None, PaneShownSelect}},
+    {ID_DESIGN_FONT_NORMAL_SEW, PaneShown, {None, PaneShownSelect}},
+    // No ribbon element.
+    {ID_WEB_SHOP, Anywhere, {}},
+};
+
+bool Enabled(int id, Change change) {
+    CommandContext context = EditScreen();
+    change(context);
+    return State(id, context).enabled;
+}
+
 } // namespace
 
 TEST(CommandTable, EveryCommandOnceWithALabelAndAPlace) {
@@ -150,4 +291,46 @@ TEST(CommandTable, Accelerators) {
         EXPECT_NE(FindCommand(a.commandId), nullptr) << a.commandId;
     }
     EXPECT_EQ(keys.size(), 8u);
+}
+
+TEST(CommandTable, EveryRowOfTheEnablingTable) {
+    for (const Row& row : kRows) {
+        EXPECT_TRUE(Enabled(row.id, row.on)) << row.id;
+        for (Change off : row.off) {
+            if (off) {
+                EXPECT_FALSE(Enabled(row.id, off)) << row.id;
+            }
+        }
+    }
+    // Every command of the table has its row.
+    for (const CommandInfo& command : CommandTable()) {
+        if (command.id == ID_NEXT_PANE || command.id == ID_PREV_PANE) {
+            continue;
+        }
+        bool listed = false;
+        for (const Row& row : kRows) {
+            listed = listed || row.id == command.id;
+        }
+        EXPECT_TRUE(listed) << command.id;
+    }
+}
+
+// The commands this shell runs itself are the table's actions; the lettering, shape, transfer and
+// printing commands get theirs with their windows.
+TEST(CommandTable, TheFramesOwnCommandsHaveTheirActions) {
+    for (int id : {ID_EDIT_COPY_PASTE, ID_EDIT_DELETE, ID_EDIT_DELETE_ALL, ID_EDIT_UNDO_LAYOUT, ID_EDIT_REDO_LAYOUT,
+                   ID_MIRROR_VERTICAL, ID_MIRROR_HORIZONTAL, ID_EDIT_RESIZE, ID_EDIT_ROTATE, ID_EDIT_COLORS,
+                   ID_EDIT_CUSTOM_COLOR, ID_ARC_UPPER, ID_ARC_LOWER, ID_SPACING_LOOSE, ID_SPACING_TIGHT,
+                   ID_ALIGN_LEFT, ID_ALIGN_CENTER_H, ID_ALIGN_RIGHT, ID_ALIGN_TOP, ID_ALIGN_CENTER_V,
+                   ID_ALIGN_BOTTOM, ID_ARRANGE_CENTER, ID_ARRANGE_CORNER, ID_SEWING_ORDER, ID_ZOOM_IN, ID_ZOOM_OUT,
+                   ID_ZOOM_FIT, ID_VIEW_CENTERLINE, ID_BACKGROUND_COLOR, ID_BACKGROUND_DEFAULT, ID_GRID_LINE,
+                   ID_GRID_DOT, ID_GRID_HIDE, ID_GRID_SIZE, ID_FILE_NEW, ID_HOOP_SIZE, ID_DESIGN_SELECT,
+                   ID_SHOW_HOOPS, ID_HOOP_NEXT, ID_HOOP_PREVIOUS, ID_SHOW_LARGE, ID_SHOW_INFORMATION, ID_FOLDER_UP,
+                   ID_SELECT_EXIT, ID_WEB_SHOP}) {
+        ASSERT_NE(FindCommand(id), nullptr) << id;
+        EXPECT_NE(FindCommand(id)->action, nullptr) << id;
+    }
+    for (int id : {ID_CONVERT_STX, ID_TEMPLATE_CONVERT, ID_WRITE_DESIGN, ID_FONT_SELECT, ID_FILE_PRINT}) {
+        EXPECT_EQ(FindCommand(id)->action, nullptr) << id;
+    }
 }

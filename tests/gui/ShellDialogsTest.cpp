@@ -19,6 +19,7 @@
 #include "Brodaline/app/wx/LanguageSelectDialog.h"
 #include "Brodaline/app/wx/ModelSelectCmbDialog.h"
 #include "Brodaline/app/wx/PrintSetupDialog.h"
+#include "tests/gui/DialogDriver.h"
 #include "tests/gui/ShellFixture.h"
 
 namespace {
@@ -29,48 +30,6 @@ void Open(wxDialog& dialog) {
     dialog.Move(60, 60);
     guitest::ShowAndWait(&dialog);
 }
-
-template <typename T>
-T* Control(wxWindow& dialog, const char* name) {
-    T* control = dynamic_cast<T*>(dialog.FindWindow(XRCID(name)));
-    EXPECT_NE(control, nullptr) << name;
-    return control;
-}
-
-void ClickCentre(wxWindow* window) {
-    const wxSize size = window->GetClientSize();
-    guitest::Click(window, wxPoint(size.x / 2, size.y / 2));
-}
-
-void ClickRadio(wxRadioButton* radio) {
-    guitest::Click(radio, wxPoint(8, radio->GetClientSize().y / 2));
-}
-
-// Runs `act` on the first dialog that a command opens, from inside the dialog's modal loop.
-class WhenADialogOpens {
-public:
-    explicit WhenADialogOpens(std::function<void(wxDialog&)> act) : m_act(std::move(act)) {
-        m_timer.Bind(wxEVT_TIMER, [this](wxTimerEvent&) {
-            for (wxWindow* window : wxTopLevelWindows) {
-                auto* dialog = dynamic_cast<wxDialog*>(window);
-                if (dialog && dialog->IsModal() && dialog->IsShownOnScreen()) {
-                    m_timer.Stop();
-                    guitest::Pump(100);
-                    m_act(*dialog);
-                    m_done = true;
-                    return;
-                }
-            }
-        });
-        m_timer.Start(50);
-    }
-    bool Done() const { return m_done; }
-
-private:
-    std::function<void(wxDialog&)> m_act;
-    wxTimer m_timer;
-    bool m_done = false;
-};
 
 } // namespace
 

@@ -38,7 +38,7 @@ const std::u16string kDllWarning =
 TEST_F(ShellTest, StartsToACompleteMainWindow) {
     ASSERT_EQ(Start(), StartResult::Running);
     CCustomRibbonBar* ribbon = Frame()->GetRibbonBar();
-    for (RibbonPage page : {RibbonPage::File, RibbonPage::Home, RibbonPage::Edit, RibbonPage::View, RibbonPage::Style}) {
+    for (RibbonPage page : {RibbonPage::File, RibbonPage::Home, RibbonPage::Edit, RibbonPage::View}) {
         EXPECT_TRUE(PageShown(ribbon, page)) << static_cast<int>(page);
     }
     EXPECT_FALSE(PageShown(ribbon, RibbonPage::Select));
@@ -55,10 +55,16 @@ TEST_F(ShellTest, StartsToACompleteMainWindow) {
     EXPECT_EQ(ribbon->GetHoopSelection(), 1);  // hoop 47, the default of machine type 11
     EXPECT_EQ(ribbon->GetHoopGallery()->GetCount(), 5u);
     EXPECT_EQ(ribbon->GetEditBox(ID_GRID_SIZE)->GetValue(), "10");
-    EXPECT_TRUE(Frame()->IsPaneVisible(ID_PANE_MONOGRAM));
+    // Showing the edit screen hides the Monogram pane, and the Style page with it; the pane
+    // comes back when asked for.
+    EXPECT_FALSE(Frame()->IsPaneVisible(ID_PANE_MONOGRAM));
+    EXPECT_FALSE(PageShown(ribbon, RibbonPage::Style));
     EXPECT_FALSE(Frame()->IsPaneVisible(ID_PANE_FOLDERS));
     EXPECT_EQ(Doc().m_undo.GetCount(), 1);
     EXPECT_TRUE(guitest::SaveScreenshot(Frame(), "shell-start"));
+    Frame()->ShowMonogramPane();
+    EXPECT_TRUE(Frame()->IsPaneVisible(ID_PANE_MONOGRAM));
+    EXPECT_TRUE(PageShown(ribbon, RibbonPage::Style));
 }
 
 TEST_F(ShellTest, AMissingTransferLibraryWarnsAndDisablesWriteADesign) {
@@ -279,6 +285,7 @@ TEST_F(ShellTest, TheFrameTakesConvertedDesignsAndLettering) {
 // then clears the letter window.
 TEST_F(ShellTest, TypedLettersReachTheLayoutThroughTheFrame) {
     ASSERT_EQ(Start(), StartResult::Running);
+    Frame()->ShowMonogramPane();
     CEmbLetter* letter = Frame()->GetMonogramPane()->GetLetterWindow();
     guitest::Click(letter, wxPoint(20, letter->GetClientSize().y / 2));
     guitest::Type("Abc");

@@ -43,9 +43,9 @@ public:
     // The folder of the program's libraries, language module and help book.
     const std::filesystem::path& ProgramFolder() const { return m_programFolder; }
 
-    // The printer settings every print starts from, and the Print Setup additions.
+    // The printer settings every print starts from (the Print Setup's template and header
+    // are kept in the print state, GetEmbPrint()).
     wxPrintData& PrintData() { return m_printData; }
-    CPrintSetupValues m_printSetup;
     // Sets the default printer settings' orientation.
     void SetDefaultPrinterOrientation(bool landscape);
 

@@ -346,6 +346,11 @@ wxTextCtrl* CCustomRibbonBar::GetEditBox(int commandId) const {
     return it == m_windows.end() ? nullptr : dynamic_cast<wxTextCtrl*>(it->second);
 }
 
+wxRibbonButtonBar* CCustomRibbonBar::GetButtonBar(int commandId) const {
+    auto it = m_buttonBars.find(commandId);
+    return it == m_buttonBars.end() ? nullptr : it->second;
+}
+
 wxRibbonPage* CCustomRibbonBar::GetRibbonPage(RibbonPage page) const {
     auto it = m_pages.find(page);
     return it == m_pages.end() ? nullptr : it->second;

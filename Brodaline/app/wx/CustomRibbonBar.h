@@ -53,6 +53,8 @@ public:
     void SelectFontItem(int index);
 
     wxTextCtrl* GetEditBox(int commandId) const;
+    // The button bar that holds a command's button (null for a command without a button).
+    wxRibbonButtonBar* GetButtonBar(int commandId) const;
     wxComboBox* GetSizeCombo() const { return m_sizeCombo; }
     wxRibbonPage* GetRibbonPage(RibbonPage page) const;
     wxRibbonGallery* GetHoopGallery() const { return m_hoopGallery; }

@@ -18,10 +18,13 @@
 #include "Brodaline/app/BrodalineDoc.h"
 #include "Brodaline/app/CommandContextBuilder.h"
 #include "Brodaline/app/CommandIds.h"
+#include "Brodaline/app/FrameCommands.h"
 #include "Brodaline/app/MachineHoops.h"
 #include "Brodaline/app/StatusBarTexts.h"
 #include "Brodaline/app/wx/BrodalineApp.h"
 #include "Brodaline/app/wx/CustomRibbonBar.h"
+#include "Brodaline/app/wx/MainFrameWindows.h"
+#include "Brodaline/views/wx/LayoutPrinting.h"
 #include "Brodaline/res/BrodalineTexts.h"
 #include "Brodaline/res/wx/ResPictures.h"
 #include "Brodaline/shapeconv/OrdDialogHost.h"
@@ -73,7 +76,9 @@ wxColour Rgb(std::uint32_t rgb) {
 
 CMainFrame::CMainFrame(CBrodalineApp& app, CBrodalineDoc& doc)
     : wxFrame(nullptr, wxID_ANY, Text(IDS_APP_TITLE), wxDefaultPosition, wxSize(1100, 780)),
-      m_app(app), m_doc(doc), m_recentFiles(kRecentFiles, ID_FILE_MRU_FIRST) {
+      m_app(app), m_doc(doc), m_recentFiles(kRecentFiles, ID_FILE_MRU_FIRST),
+      m_commandWindows(std::make_unique<CMainFrameWindows>(*this)),
+      m_commands(std::make_unique<CFrameCommands>(app, *m_commandWindows)) {
     m_bShowCenterLine = app.m_bShowCenterLine;
     m_nGridMode = app.m_nGridMode;
     app.m_nAppLook = NormalizeLookId(static_cast<int>(
@@ -254,6 +259,7 @@ void CMainFrame::UpdateCommandStates() {
 
 void CMainFrame::OnIdle(wxIdleEvent& event) {
     event.Skip();
+    m_commands->OnUpdateStates();
     UpdateCommandStates();
 }
 
@@ -338,6 +344,9 @@ void CMainFrame::OnClose(wxCloseEvent& event) {
     }
     m_doc.SetModifiedFlag(false);
     m_closing = true;
+    if (m_preview) {
+        m_preview->Close(true);  // gone before the frame is
+    }
     SavePaneStates();
     Destroy();
 }

@@ -18,6 +18,9 @@ class CBrodalineApp;
 class CBrodalineDoc;
 class CCustomRibbonBar;
 class CEmbData;
+class CFrameCommands;
+class CLayoutPreviewFrame;
+class CMainFrameWindows;
 class CMonogramPane;
 class IOrdDialogHost;
 class wxAuiManagerEvent;
@@ -106,6 +109,12 @@ public:
     CommandState GetCommandState(int id) const;
     // The update handlers: every command's enabled and mark state from the table's rules.
     void UpdateCommandStates();
+    // The commands of the table's actions (layout editing, view, files, hoop, select screen).
+    CFrameCommands& Commands() { return *m_commands; }
+    // The Delete command, as the edit view's Delete key runs it.
+    void OnDeleteDesigns();
+    // The limit check of a flattened design before it is written: false after its message.
+    bool CheckDesignLimits(const CEmbNode& node) const;
 
     // Reopens a converted design in the dialog of its shape with its stored settings and STX
     // bytes (the edit view's double click, WM_REEDIT_DESIGN); false when it carries none.
@@ -140,16 +149,12 @@ private:
     void CyclePaneFocus(int step);
 
     // Handlers of this window's own commands.
-    void OnFileNew();
-    void OnHoopGallery();
+    void OnPrint(bool prompt);
+    void OnPrintPreview();
     void OnPrintSetup();
     void OnModelSelect();
     void OnLanguageSelect();
-    void OnBackgroundColor();
-    void OnBackgroundDefault();
     void OnToggleStatusBar();
-    void OnDesignSelect();
-    void OnSelectExit();
     // The shape conversion: Convert STX File for the chosen gallery item, the template road, and
     // what their dialogs reach of the program.
     void OnConvertStxFile();
@@ -169,6 +174,10 @@ private:
     CMonogramPane* m_monogramPane = nullptr;
     std::unique_ptr<IOrdDialogHost> m_shapeDialogHost;
     wxFileHistory m_recentFiles;
+    CLayoutPreviewFrame* m_preview = nullptr;  // while the print preview is open
+    bool m_reopenPreview = false;              // Print Setup rebuilds an open preview
+    std::unique_ptr<CMainFrameWindows> m_commandWindows;
+    std::unique_ptr<CFrameCommands> m_commands;
     std::map<int, CommandHandler> m_handlers;
     std::map<int, CommandState> m_appliedStates;
     int m_currentStyleLook = 216;

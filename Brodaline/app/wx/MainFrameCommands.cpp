@@ -1,22 +1,23 @@
-// The main frame's handlers of the shell's own commands: files, settings dialogs, looks, help,
-// the hoop gallery, the screens, the panes and the background colour. The other commands of the
-// ribbon get their handlers with their own subsystems (SetCommandHandler); until then they stay
-// disabled. The shape conversion's two commands run the dialogs of Brodaline/shapeconv/wx.
+// The main frame's command handlers: the command table's actions (CFrameCommands), the shell's
+// own dialogs, looks, help and panes, the shape conversion's two commands (the dialogs of
+// Brodaline/shapeconv/wx), and the designs other windows hand over. The commands of other
+// subsystems get their handlers with them (SetCommandHandler); until then they stay disabled.
+#include <utility>
+
 #include <wx/statusbr.h>
 
 #include "Brodaline/app/BrodalineDoc.h"
 #include "Brodaline/app/CommandIds.h"
-#include "Brodaline/app/FileDialogs.h"
 #include "Brodaline/app/DocumentView.h"
+#include "Brodaline/app/FileDialogs.h"
+#include "Brodaline/app/FrameCommands.h"
 #include "Brodaline/app/LanguageSelection.h"
 #include "Brodaline/app/wx/BrodalineApp.h"
-#include "Brodaline/app/wx/ColoringDialog.h"
 #include "Brodaline/app/wx/CustomRibbonBar.h"
 #include "Brodaline/app/wx/LanguageSelectDialog.h"
 #include "Brodaline/app/wx/MainFrame.h"
 #include "Brodaline/app/wx/ModelSelectCmbDialog.h"
 #include "Brodaline/app/wx/PrintSetupDialog.h"
-#include "embroidery/EditViewBackground.h"
 #include "embroidery/EmbFile.h"
 #include "embroidery/EmbCompData.h"
 #include "embroidery/EmbNode.h"
@@ -25,15 +26,28 @@
 #include "Brodaline/shapeconv/OrdConvertCommands.h"
 #include "Brodaline/shapeconv/wx/OrdStandardHost.h"
 #include "Brodaline/shapeconv/wx/OrdWxDialogRunner.h"
-#include "Brodaline/views/wx/EmbSelectView.h"
+#include "Brodaline/views/EmbPrint.h"
+#include "Brodaline/views/ReferenceCharts.h"
+#include "Brodaline/views/wx/LayoutPrinting.h"
 #include "platform/SettingsStore.h"
 
+// The table's actions first, then the handlers of this window's own commands (dialogs of the
+// shell, looks, help, panes).
 void CMainFrame::RegisterHandlers() {
-    SetCommandHandler(ID_FILE_NEW, [this] { OnFileNew(); });
+    for (const CommandInfo& command : CommandTable()) {
+        if (command.action) {
+            SetCommandHandler(command.id, [this, action = command.action, id = command.id] { action(*m_commands, id); });
+        }
+    }
     SetCommandHandler(ID_FILE_OPEN, [this] { m_doc.OnFileOpen(); });
     SetCommandHandler(ID_FILE_SAVE, [this] { m_doc.OnFileSave(); });
     SetCommandHandler(ID_FILE_SAVE_AS, [this] { m_doc.OnFileSaveAs(); });
+    SetCommandHandler(ID_FILE_PRINT, [this] { OnPrint(true); });
+    SetCommandHandler(ID_FILE_PRINT_DIRECT, [this] { OnPrint(false); });
+    SetCommandHandler(ID_FILE_PRINT_PREVIEW, [this] { OnPrintPreview(); });
     SetCommandHandler(ID_FILE_PRINT_SETUP, [this] { OnPrintSetup(); });
+    SetCommandHandler(ID_STITCH_CHART, [] { OpenReferenceChart(ReferenceChart::Stitches); });
+    SetCommandHandler(ID_TEMPLATE_CHART, [] { OpenReferenceChart(ReferenceChart::Templates); });
     SetCommandHandler(ID_MODEL_SELECT, [this] { OnModelSelect(); });
     SetCommandHandler(ID_LANGUAGE_SELECT, [this] { OnLanguageSelect(); });
     for (int look : {ID_VIEW_APPLOOK_OFF_2007_BLUE, ID_VIEW_APPLOOK_OFF_2007_BLACK, ID_VIEW_APPLOOK_OFF_2007_SILVER,
@@ -43,13 +57,8 @@ void CMainFrame::RegisterHandlers() {
     SetCommandHandler(ID_APP_ABOUT, [this] { m_app.OnAppAbout(); });
     SetCommandHandler(ID_HELP_FINDER, [this] { m_app.OnHelp(); });
     SetCommandHandler(ID_APP_EXIT, [this] { Close(); });
-    SetCommandHandler(ID_HOOP_SIZE, [this] { OnHoopGallery(); });
     SetCommandHandler(ID_VIEW_DESIGN_LIST, [this] { ShowDesignListPane(!m_bDesignListVisible, true); });
     SetCommandHandler(ID_VIEW_STATUS_BAR, [this] { OnToggleStatusBar(); });
-    SetCommandHandler(ID_BACKGROUND_COLOR, [this] { OnBackgroundColor(); });
-    SetCommandHandler(ID_BACKGROUND_DEFAULT, [this] { OnBackgroundDefault(); });
-    SetCommandHandler(ID_DESIGN_SELECT, [this] { OnDesignSelect(); });
-    SetCommandHandler(ID_SELECT_EXIT, [this] { OnSelectExit(); });
     SetCommandHandler(ID_NEXT_PANE, [this] { CyclePaneFocus(+1); });
     SetCommandHandler(ID_PREV_PANE, [this] { CyclePaneFocus(-1); });
     SetCommandHandler(ID_CONVERT_STX, [this] { OnConvertStxFile(); });
@@ -91,6 +100,14 @@ void CMainFrame::OnTemplateConvert() {
     }
     COrdWxDialogRunner runner(ShapeDialogHost(), nullptr);
     OrdTemplateConvert(ShapeDialogHost(), runner, this);
+}
+
+void CMainFrame::OnDeleteDesigns() {
+    m_commands->OnDeleteDesigns();
+}
+
+bool CMainFrame::CheckDesignLimits(const CEmbNode& node) const {
+    return m_commands->CheckDesignLimits(node);
 }
 
 // The designs that other windows hand over go through the document as one edit each.
@@ -158,32 +175,43 @@ void CMainFrame::ShowFoldersPane(bool show) {
     ShowPane(ID_PANE_FOLDERS, show);
 }
 
-void CMainFrame::OnFileNew() {
-    if (!m_doc.SaveModified()) {
+// Print and Quick Print; in the print preview both print the previewed job.
+void CMainFrame::OnPrint(bool prompt) {
+    if (m_preview) {
+        m_preview->PrintFromPreview();
+    } else if (m_app.m_nScreenMode == ScreenModeEdit) {
+        PrintLayout(this, m_doc, m_app.PrintData(), prompt);
+    }
+}
+
+// Print Preview opens the preview of the layout, or closes the open one.
+void CMainFrame::OnPrintPreview() {
+    if (m_preview) {
+        m_preview->Close(true);
         return;
     }
-    m_doc.m_nListRefresh = kListRefreshRebuild;
-    m_doc.OnNewDocument();
-    m_doc.ResetUndoHistory();
-    UpdateSizeRotateEdits();
+    m_preview = PrintPreviewLayout(this, m_doc, m_app.PrintData(), [this] {
+        m_preview = nullptr;
+        m_bPrintPreview = false;
+        if (std::exchange(m_reopenPreview, false) && !m_closing) {
+            CallAfter([this] { ExecuteCommand(ID_FILE_PRINT_PREVIEW); });
+        }
+    });
+    m_bPrintPreview = m_preview != nullptr;
 }
 
-// The gallery's chosen item is the hoop; a refused change shows the document's hoop again.
-void CMainFrame::OnHoopGallery() {
-    const int index = m_wndRibbonBar->GetHoopSelection();
-    if (index >= 0 && index < static_cast<int>(m_app.m_hoopList.size())) {
-        const int code = m_app.m_hoopList[static_cast<size_t>(index)].nHoopCode;
-        LayoutEdit edit{UNDO_HOOP};
-        edit.markModified = !m_doc.m_layout.m_nodes.empty();
-        edit.updateSizeRotateEdits = false;
-        m_doc.Edit(edit, [this, code](CEmbCtrl&) { return m_doc.ChangeHoop(code); });
-    }
-    SelectHoopGalleryItem();
-}
-
+// The dialog starts from the print state's template and header and stores them back on OK; an
+// open preview is closed and made again with them.
 void CMainFrame::OnPrintSetup() {
-    CPrintSetupDialog dialog(this, m_app.PrintData(), m_app.m_printSetup);
-    dialog.ShowModal();
+    CPrintSetupValues values = GetEmbPrint().SetupValues();
+    CPrintSetupDialog dialog(this, m_app.PrintData(), values);
+    if (dialog.ShowModal() == wxID_OK) {
+        GetEmbPrint().ApplySetup(values);
+        if (m_preview) {
+            m_reopenPreview = true;
+            m_preview->Close(true);
+        }
+    }
 }
 
 void CMainFrame::OnModelSelect() {
@@ -204,55 +232,7 @@ void CMainFrame::OnLanguageSelect() {
     }
 }
 
-void CMainFrame::OnBackgroundColor() {
-    IDocumentView* editView = m_app.m_pViews[VIEW_EDIT];
-    IEditViewBackground* background = editView ? editView->AsEditViewBackground() : nullptr;
-    if (!background) {
-        return;
-    }
-    CColoringDialog dialog(background->GetHoopAreaColor(), this);
-    if (dialog.ShowModal() != wxID_OK) {
-        return;
-    }
-    if (dialog.GetChosenColor() != background->GetHoopAreaColor()) {
-        background->SetHoopAreaColor(dialog.GetChosenColor());
-        background->MarkBackgroundForRebuild();
-    }
-    m_doc.m_bUserBackground = true;
-    m_doc.UpdateAllViews();
-}
-
-void CMainFrame::OnBackgroundDefault() {
-    m_doc.m_bUserBackground = false;
-    m_doc.UpdateAllViews();
-}
-
 void CMainFrame::OnToggleStatusBar() {
     m_wndStatusBar->Show(!m_wndStatusBar->IsShown());
     SendSizeEvent();
-}
-
-// The design-select screen: the list's last folder again, then the screen with its own ribbon
-// set; closing the window there returns to the edit screen.
-void CMainFrame::OnDesignSelect() {
-    if (m_bPrintPreview || m_app.m_nScreenMode != ScreenModeEdit) {
-        return;
-    }
-    if (auto* select = dynamic_cast<CEmbSelectView*>(m_app.ViewEntry(VIEW_SELECT).window)) {
-        select->ReenterLastFolder();
-    }
-    m_app.SwitchView(VIEW_SELECT);
-    BuildStatusBar();
-    UpdateHoopPane();
-    if (ShowsNormalCategories()) {
-        m_bSelectScreen = 1;
-        ShowContextCategories(1);
-    }
-}
-
-void CMainFrame::OnSelectExit() {
-    if (!m_bPrintPreview && m_app.m_nScreenMode == ScreenModeSelect &&
-        m_app.GetActiveView() == m_app.m_pViews[VIEW_SELECT]) {
-        m_app.ActivateEditView();
-    }
 }

@@ -1,6 +1,7 @@
 #include "tests/support/wx/GuiTest.h"
 
 #include <cstdlib>
+#include <dlfcn.h>
 #include <filesystem>
 #include <thread>
 
@@ -154,6 +155,49 @@ void Type(const std::string& text) {
     wxUIActionSimulator sim;
     sim.Text(text.c_str());
     Pump(30);
+}
+
+void KeyDown(int keyCode) {
+    wxUIActionSimulator sim;
+    sim.KeyDown(keyCode);
+    Pump(30);
+}
+
+void KeyUp(int keyCode) {
+    wxUIActionSimulator sim;
+    sim.KeyUp(keyCode);
+    Pump(30);
+}
+
+// The wheel is X buttons 4 (away) and 5 (towards), which the simulator does not offer: they go
+// through the X test extension, loaded at run time.
+bool Wheel(wxWindow* window, const wxPoint& at, int notches, int keyModifiers) {
+    using FakeButton = int (*)(void*, unsigned, int, unsigned long);
+    using Flush = int (*)(void*);
+    static void* xtst = dlopen("libXtst.so.6", RTLD_NOW | RTLD_GLOBAL);
+    static auto fakeButton = xtst ? reinterpret_cast<FakeButton>(dlsym(xtst, "XTestFakeButtonEvent")) : nullptr;
+    static auto flush = reinterpret_cast<Flush>(dlsym(RTLD_DEFAULT, "XFlush"));
+    void* display = wxGetDisplay();
+    if (!fakeButton || !flush || !display) {
+        return false;
+    }
+    wxUIActionSimulator sim;
+    sim.MouseMove(ToScreen(window, at));
+    Pump(30);
+    if (keyModifiers & wxMOD_CONTROL) sim.KeyDown(WXK_CONTROL);
+    if (keyModifiers & wxMOD_SHIFT) sim.KeyDown(WXK_SHIFT);
+    Pump(30);
+    const unsigned button = notches > 0 ? 4 : 5;
+    for (int i = 0; i < (notches > 0 ? notches : -notches); ++i) {
+        fakeButton(display, button, 1, 0);
+        fakeButton(display, button, 0, 0);
+        flush(display);
+        Pump(30);
+    }
+    if (keyModifiers & wxMOD_SHIFT) sim.KeyUp(WXK_SHIFT);
+    if (keyModifiers & wxMOD_CONTROL) sim.KeyUp(WXK_CONTROL);
+    Pump(50);
+    return true;
 }
 
 std::string ScreenshotDir() {
