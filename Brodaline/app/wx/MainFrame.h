@@ -13,11 +13,11 @@
 #include "Brodaline/lettering/LetteringFrame.h"
 #include "Brodaline/lettering/MonogramPaneHost.h"
 #include "Brodaline/views/DesignSelectHost.h"
+#include "Brodaline/views/ShapeReeditor.h"
 
 class CBrodalineApp;
 class CBrodalineDoc;
 class CCustomRibbonBar;
-class CEmbData;
 class CFrameCommands;
 class CLayoutPreviewFrame;
 class CMainFrameWindows;
@@ -34,12 +34,14 @@ class wxStatusBar;
 // the interface states the views read, and the refresh routines they call. Commands are
 // dispatched through the command table: a command runs only when it has a handler and its rule
 // enables it; every idle moment brings the ribbon's states in step with the rules. It is the
-// host the design-select screen and the lettering windows reach it through.
+// host the design-select screen and the lettering windows reach it through, and it opens the
+// shape dialogs (the conversion commands and the edit view's re-edit of a converted design).
 class CMainFrame : public wxFrame,
                    public IMainFrame,
                    public IDesignSelectHost,
                    public ILetteringFrame,
-                   public IMonogramPaneHost {
+                   public IMonogramPaneHost,
+                   public IShapeReeditor {
 public:
     using CommandHandler = std::function<void()>;
 
@@ -116,9 +118,10 @@ public:
     // The limit check of a flattened design before it is written: false after its message.
     bool CheckDesignLimits(const CEmbNode& node) const;
 
-    // Reopens a converted design in the dialog of its shape with its stored settings and STX
-    // bytes (the edit view's double click, WM_REEDIT_DESIGN); false when it carries none.
-    bool ReeditShapeDesign(const CEmbData& design);
+    // IShapeReeditor: the edit view's double click and WM_REEDIT_DESIGN reopen a converted
+    // design in the dialog of its shape with its stored settings and STX bytes.
+    void RunReeditDialog(OrdShapeFamily family, const tagOrdSetting& record,
+                         std::span<const std::uint8_t> stx) override;
 
     // The application look (205..219): the ribbon's art and colours, stored for the next start.
     void OnApplicationLook(int id, bool store = true);

@@ -87,9 +87,10 @@ void CMainFrame::OnConvertStxFile() {
     m_wndRibbonBar->ClearShapeSelection();
 }
 
-bool CMainFrame::ReeditShapeDesign(const CEmbData& design) {
+// The dialog is chosen by the record's shape type, which gave the family.
+void CMainFrame::RunReeditDialog(OrdShapeFamily, const tagOrdSetting& record, std::span<const std::uint8_t> stx) {
     COrdWxDialogRunner runner(ShapeDialogHost(), nullptr);
-    return OrdReeditDesign(design, runner);
+    runner.RunReeditDialog(record, stx);
 }
 
 // Rodidur Irevi Zadi: a template, a stitch and the template dialog, on the edit screen with a
