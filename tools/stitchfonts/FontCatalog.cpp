@@ -13,6 +13,7 @@
 #include "tools/stitchfonts/LatinSet.h"
 #include "tools/stitchfonts/Motifs.h"
 #include "tools/stitchfonts/OutlineFont.h"
+#include "tools/stitchfonts/PenStrokes.h"
 #include "tools/stitchfonts/ShapeTracing.h"
 
 namespace stitchfonts {
@@ -78,8 +79,19 @@ void Monospace(GlyphSet& set, double advance) {
     }
 }
 
+// Heavy strokes drawn as pen lines side by side become single strokes that carry their width.
+void FoldPens(GlyphSet& set, double pen, double gain) {
+    PenOptions o;
+    o.pen = pen;
+    o.gain = gain;
+    o.reach = 7.5;
+    ForEachGlyph(set, [&o](StrokeGlyph& g) {
+        FoldPenLines(g, o);
+        CurlsToDots(g);
+    });
+}
+
 void Hollow(GlyphSet& set, double pen) { ForEachGlyph(set, [pen](StrokeGlyph& g) { g = HollowGlyph(g, pen, 0.5); }); }
-void Merge(GlyphSet& set, double pen) { ForEachGlyph(set, [pen](StrokeGlyph& g) { g = MergedGlyph(g, pen, 0.6); }); }
 void EvenWidth(GlyphSet& set) {
     ForEachGlyph(set, [](StrokeGlyph& g) { for (Stroke& s : g.strokes) s.widths.clear(); });
 }
@@ -241,14 +253,16 @@ bool BuildAllFonts(const SourcePaths& paths, const std::filesystem::path& folder
     const bool latin =
         make("Gothic.uni", [&] { return Sew(Letters(src.futural, src, kCap), Satin(16)); }) &&
         make("Script.uni", [&] {
-            StitchStyle s = Satin(11);
+            GlyphSet set = Letters(src.scripts, src, kCap);
+            FoldPens(set, 10, 1.2);
+            StitchStyle s = Satin(10);
             s.reorder = false;
-            return Sew(Letters(src.scripts, src, kCap), s);
+            return Sew(set, s);
         }) &&
         make("Cheltenham.uni", [&] {
             GlyphSet set = Letters(src.timesr, src, kCap);
-            Merge(set, 7);
-            return Sew(set, Traced(8, 26));
+            FoldPens(set, 7.5, 1.6);
+            return Sew(set, Traced(6, 26));
         }) &&
         make("Typist.uni", [&] {
             GlyphSet set = Letters(src.rowmans, src, kCap * 0.9);
@@ -268,17 +282,19 @@ bool BuildAllFonts(const SourcePaths& paths, const std::filesystem::path& folder
         }) &&
         make("Galant.uni", [&] {
             GlyphSet set = Letters(src.scriptc, src, kCap);
-            Merge(set, 6);
-            StitchStyle s = Traced(7, 22);
+            FoldPens(set, 6.5, 1.6);
+            StitchStyle s = Traced(6, 22);
             s.reorder = false;
             return Sew(set, s);
         }) &&
         make("BrushScript.uni", [&] {
-            StitchStyle s = Satin(24);
+            GlyphSet set = Letters(src.scripts, src, kCap * 1.05);
+            FoldPens(set, 22, 1.2);
+            StitchStyle s = Satin(22);
             s.kind = StitchKind::Taper;
             s.minWidth = 6;
             s.reorder = false;
-            return Sew(Letters(src.scripts, src, kCap * 1.05), s);
+            return Sew(set, s);
         }) &&
         make("FirstGrade.uni", [&] { return Sew(Letters(src.rowmans, src, kCap), Running(StitchKind::TripleRun, 22)); }) &&
         make("MicroGothic.uni", [&] { return Sew(Letters(src.futural, src, kCap * 0.6), Running(StitchKind::Run, 15)); }) &&
@@ -295,8 +311,8 @@ bool BuildAllFonts(const SourcePaths& paths, const std::filesystem::path& folder
         }) &&
         make("troman.uni", [&] {
             GlyphSet set = Letters(src.timesr, src, kCap, &src.cyrillic);
-            Merge(set, 7);
-            return Sew(set, Traced(8, 24));
+            FoldPens(set, 7.5, 1.6);
+            return Sew(set, Traced(6, 24));
         }) &&
         make("crsiva.uni", [&] {
             GlyphSet set = Letters(src.timesi, src, kCap, &src.cyrillic);
@@ -304,8 +320,8 @@ bool BuildAllFonts(const SourcePaths& paths, const std::filesystem::path& folder
             for (auto& [code, g] : set) {
                 if (code >= 0x400 && code <= 0x45F) g.Shear(0.2);
             }
-            Merge(set, 7);
-            return Sew(set, Traced(8, 24));
+            FoldPens(set, 7.5, 1.6);
+            return Sew(set, Traced(6, 24));
         });
     if (!latin) return false;
 

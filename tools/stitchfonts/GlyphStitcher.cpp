@@ -3,11 +3,15 @@
 #include <algorithm>
 #include <cmath>
 
+#include "tools/stitchfonts/PenStrokes.h"
+#include "tools/stitchfonts/SatinColumns.h"
+
 namespace stitchfonts {
 
 namespace {
 
 constexpr double kPi = 3.141592653589793;
+constexpr double kLongestTravel = 20;   // longest single stitch from one column to the next
 
 tagGlyphPoint Round(Vec v) { return {static_cast<int>(std::lround(v.x)), static_cast<int>(std::lround(v.y))}; }
 
@@ -75,40 +79,36 @@ Stroke Simplified(const Stroke& s, double tolerance) {
     return out;
 }
 
-struct Rung {
-    Vec a, b;
-};
-
 double WidthAt(const Stroke& s, const StitchStyle& style, std::size_t i, double along, double total) {
-    if (!s.widths.empty()) return std::clamp(s.widths[i], style.minWidth, style.maxWidth);
+    double width = s.widths.empty() ? style.width : s.widths[i];
     if (style.kind == StitchKind::Taper && total > 0) {
-        return style.minWidth + (style.width - style.minWidth) * std::sin(kPi * std::clamp(along / total, 0.0, 1.0));
+        width = style.minWidth + (width - style.minWidth) * std::sin(kPi * std::clamp(along / total, 0.0, 1.0));
     }
-    return style.width;
+    return std::clamp(width, style.minWidth, style.maxWidth);
 }
 
-// The rungs of a satin column: one across each point, two across a sharp corner (one square to
-// each side of it), so that the column pivots round the corner instead of crossing itself.
-std::vector<Rung> SatinRungs(const Stroke& s, const StitchStyle& style) {
-    std::vector<Rung> rungs;
-    const Polyline& p = s.pts;
-    const double total = PolylineLength(p);
+// The column width at each point of a stroke.
+std::vector<double> Widths(const Stroke& s, const StitchStyle& style) {
+    std::vector<double> out;
+    const double total = PolylineLength(s.pts);
     double along = 0;
-    for (std::size_t i = 0; i < p.size(); ++i) {
-        if (i > 0) along += Length(p[i] - p[i - 1]);
-        const double half = WidthAt(s, style, i, along, total) / 2;
-        const Vec din = i > 0 ? Unit(p[i] - p[i - 1]) : Unit(p[1] - p[0]);
-        const Vec dout = i + 1 < p.size() ? Unit(p[i + 1] - p[i]) : din;
-        const double turn = std::atan2(std::abs(Cross(din, dout)), Dot(din, dout));
-        if (turn < 50 * kPi / 180) {
-            const Vec n = Unit(Normal(din) + Normal(dout)) * (1.0 / std::cos(turn / 2));
-            rungs.push_back({p[i] + n * half, p[i] - n * half});
-        } else {
-            rungs.push_back({p[i] + Normal(din) * half, p[i] - Normal(din) * half});
-            rungs.push_back({p[i] + Normal(dout) * half, p[i] - Normal(dout) * half});
-        }
+    for (std::size_t i = 0; i < s.pts.size(); ++i) {
+        if (i > 0) along += Length(s.pts[i] - s.pts[i - 1]);
+        out.push_back(WidthAt(s, style, i, along, total));
     }
-    return rungs;
+    return out;
+}
+
+Rung Swapped(Rung r) { return {r.b, r.a}; }
+
+// The column with its rails swapped (the same stitches, each sewn the other way across).
+SatinColumn Mirrored(SatinColumn c) {
+    c.start = Swapped(c.start);
+    for (ColumnPiece& p : c.pieces) {
+        p.mid = Swapped(p.mid);
+        p.end = Swapped(p.end);
+    }
+    return c;
 }
 
 class Sewer {
@@ -132,18 +132,50 @@ private:
         const tagGlyphPoint p = Round(v);
         m_w.Move(p.x, p.y);
         Ink(v);
+        m_at = v;
+        m_started = true;
     }
     void Ink(Vec v) { ink.Add(v); }
 
     void Satin(const Stroke& s) {
-        const std::vector<Rung> rungs = SatinRungs(s, m_style);
-        Move(rungs[0].a);
-        for (std::size_t i = 0; i < rungs.size(); ++i) {
-            Ink(rungs[i].a);
-            Ink(rungs[i].b);
+        const std::vector<double> widths = Widths(s, m_style);
+        for (SatinColumn column : LayColumns(s.pts, widths)) {
+            if (column.pieces.empty()) continue;
+            if (m_started && Length(column.start.b - m_at) < Length(column.start.a - m_at)) column = Mirrored(column);
+            Column(column);
         }
-        m_w.Satin(Round(rungs[0].a), Round(rungs[0].b), Round(rungs[1].a), Round(rungs[1].b));
-        for (std::size_t i = 2; i < rungs.size(); ++i) m_w.SatinOn(Round(rungs[i].a), Round(rungs[i].b));
+    }
+
+    // A column: a single stitch to its start when it lies close to the needle, else a jump.
+    void Column(const SatinColumn& c) {
+        const double reach = std::min(kLongestTravel, 1.2 * Length(c.start.a - c.start.b) + 4);
+        if (m_started && Length(c.start.a - m_at) <= reach) {
+            const tagGlyphPoint p = Round(c.start.a);
+            m_w.Stitch(p.x, p.y);
+        } else {
+            Move(c.start.a);
+        }
+        Rung from = c.start;
+        for (std::size_t i = 0; i < c.pieces.size(); ++i) {
+            const ColumnPiece& p = c.pieces[i];
+            const bool first = i == 0;
+            if (p.arc && first) {
+                m_w.SatinArc(Round(from.a), Round(from.b), Round(p.mid.a), Round(p.mid.b), Round(p.end.a), Round(p.end.b));
+            } else if (p.arc) {
+                m_w.SatinArcOn(Round(p.mid.a), Round(p.mid.b), Round(p.end.a), Round(p.end.b));
+            } else if (first) {
+                m_w.Satin(Round(from.a), Round(from.b), Round(p.end.a), Round(p.end.b));
+            } else {
+                m_w.SatinOn(Round(p.end.a), Round(p.end.b));
+            }
+            from = p.end;
+        }
+        for (const Rung& r : c.Rungs()) {
+            Ink(r.a);
+            Ink(r.b);
+        }
+        m_at = from.b;
+        m_started = true;
     }
 
     void Run(const Stroke& s) {
@@ -162,14 +194,13 @@ private:
         const tagGlyphPoint p = Round(v);
         m_w.Line(p.x, p.y);
         Ink(v);
+        m_at = v;
     }
 
-    // A dot: a short satin block, or a few stitches in place for running styles.
+    // A dot: a round satin dot, or a few stitches in place for running styles.
     void Dot(Vec c, double width) {
         if (m_style.kind == StitchKind::Satin || m_style.kind == StitchKind::Taper) {
-            const double h = std::max(width, 6.0) / 2;
-            Stroke block{{{c.x, c.y - h}, {c.x, c.y + h}}, {width * 0.9, width * 0.9}};
-            Satin(block);
+            Satin(RoundDot(c, std::max(width, 6.0)));
             return;
         }
         const double r = std::max(3.0, m_style.width / 4);
@@ -179,10 +210,13 @@ private:
             m_w.Stitch(p.x, p.y);
             Ink(c + d);
         }
+        m_at = c;
     }
 
     CGlyphWriter& m_w;
     const StitchStyle& m_style;
+    Vec m_at;                // where the needle stands
+    bool m_started = false;  // the glyph has sewn something
 };
 
 } // namespace

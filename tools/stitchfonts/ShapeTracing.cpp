@@ -68,20 +68,4 @@ StrokeGlyph HollowGlyph(const StrokeGlyph& glyph, double penWidth, double pixels
     return out;
 }
 
-StrokeGlyph MergedGlyph(const StrokeGlyph& glyph, double penWidth, double pixelsPerUnit) {
-    StrokeGlyph out;
-    out.advance = glyph.advance;
-    if (glyph.InkBox().Empty()) return out;
-    const Inked inked = Ink(glyph, penWidth, pixelsPerUnit);
-    for (const SkeletonPath& path : TraceSkeleton(inked.image)) {
-        Stroke s;
-        for (std::size_t i = 0; i < path.pts.size(); ++i) {
-            s.pts.push_back(inked.FromPixel(path.pts[i]));
-            s.widths.push_back(2 * path.radius[i] / pixelsPerUnit);
-        }
-        out.strokes.push_back(std::move(s));
-    }
-    return out;
-}
-
 } // namespace stitchfonts
