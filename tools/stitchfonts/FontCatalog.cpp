@@ -182,6 +182,7 @@ CStitchFontWriter MonogramFont(const Sources& src, bool three) {
     const double middle = 200;
     StitchStyle style = Satin(three ? 24 : 26);
     style.splitHeight = 120;
+    style.longestMitre = 40;   // long stitches of letters this tall are split
     GlyphSet big = Letters(src.futural, src, three ? middle : side);
     GlyphSet small = Letters(src.futural, src, side);
     CStitchFontWriter font;
@@ -206,6 +207,8 @@ CStitchFontWriter MonogramFont(const Sources& src, bool three) {
     const double height = three ? 340 : 260;
     StitchStyle frameStyle = Satin(26);
     frameStyle.splitAlways = true;
+    frameStyle.reorder = false;
+    frameStyle.longestMitre = 60;
     for (int n = 1; n <= MonogramFrameCount(); ++n) {
         StrokeGlyph frame = MonogramFrame(n, width, height, {0, centreY});
         const Box b = frame.InkBox();
@@ -293,6 +296,7 @@ bool BuildAllFonts(const SourcePaths& paths, const std::filesystem::path& folder
             StitchStyle s = Satin(22);
             s.kind = StitchKind::Taper;
             s.minWidth = 6;
+            s.maxWidth = 28;
             s.reorder = false;
             return Sew(set, s);
         }) &&
@@ -326,6 +330,9 @@ bool BuildAllFonts(const SourcePaths& paths, const std::filesystem::path& folder
     if (!latin) return false;
 
     StitchStyle border = Satin(12);
+    border.maxWidth = 48;   // the filled figures, whose long stitches are always split
+    border.splitAlways = true;
+    border.mitreDegrees = 130;
     border.splitHeight = 100;
     StitchStyle normalSew = Running(StitchKind::TripleRun, 16);
     const bool design =

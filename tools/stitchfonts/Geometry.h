@@ -31,9 +31,10 @@ using Polyline = std::vector<Vec>;
 double PolylineLength(const Polyline& p);
 // Drops points closer than minStep to the point before them (the last point is kept).
 Polyline RemoveNearDuplicates(const Polyline& p, double minStep);
-// Douglas-Peucker: keeps the points that lie further than tolerance from the simplified line.
-// keep[i] may be passed to force points to stay; the result lists the indices kept.
-std::vector<std::size_t> SimplifyIndices(const Polyline& p, double tolerance);
+// Douglas-Peucker: keeps the points that lie further than tolerance from the simplified line
+// (or, given widths, whose width differs by more than twice that from the width interpolated
+// along it); the result lists the indices kept.
+std::vector<std::size_t> SimplifyIndices(const Polyline& p, double tolerance, const std::vector<double>* widths = nullptr);
 Polyline Simplify(const Polyline& p, double tolerance);
 // Points along the polyline about `step` apart; every corner sharper than cornerDegrees stays.
 Polyline Resample(const Polyline& p, double step, double cornerDegrees = 35.0);

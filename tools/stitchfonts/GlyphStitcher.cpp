@@ -72,7 +72,7 @@ std::vector<Stroke> SewingOrder(std::vector<Stroke> strokes, bool reorder) {
 Stroke Simplified(const Stroke& s, double tolerance) {
     Stroke out;
     out.run = s.run;
-    for (std::size_t i : SimplifyIndices(s.pts, tolerance)) {
+    for (std::size_t i : SimplifyIndices(s.pts, tolerance, s.widths.empty() ? nullptr : &s.widths)) {
         out.pts.push_back(s.pts[i]);
         if (!s.widths.empty()) out.widths.push_back(s.widths[i]);
     }
@@ -139,7 +139,10 @@ private:
 
     void Satin(const Stroke& s) {
         const std::vector<double> widths = Widths(s, m_style);
-        for (SatinColumn column : LayColumns(s.pts, widths)) {
+        ColumnOptions options;
+        options.mitreDegrees = m_style.mitreDegrees;
+        options.longestMitre = m_style.longestMitre;
+        for (SatinColumn column : LayColumns(s.pts, widths, options)) {
             if (column.pieces.empty()) continue;
             if (m_started && Length(column.start.b - m_at) < Length(column.start.a - m_at)) column = Mirrored(column);
             Column(column);

@@ -140,40 +140,6 @@ CutStroke Cut(const Polyline& centre, const std::vector<double>& widths, double 
     return out;
 }
 
-// Corner cutting: each pass puts two points on every segment, a quarter from its ends; the
-// ends of an open piece stay, so that its end directions stay too.
-Piece Smoothed(Piece piece, bool cyclic, int passes) {
-    for (int pass = 0; pass < passes && piece.pts.size() > 2; ++pass) {
-        Piece out;
-        const std::size_t n = piece.pts.size();
-        if (!cyclic) {
-            out.pts.push_back(piece.pts.front());
-            out.widths.push_back(piece.widths.front());
-        }
-        for (std::size_t i = 0; i + 1 < n; ++i) {
-            const Vec a = piece.pts[i], b = piece.pts[i + 1];
-            const double wa = piece.widths[i], wb = piece.widths[i + 1];
-            if (cyclic || i > 0) {
-                out.pts.push_back(Lerp(a, b, 0.25));
-                out.widths.push_back(wa * 0.75 + wb * 0.25);
-            }
-            if (cyclic || i + 2 < n) {
-                out.pts.push_back(Lerp(a, b, 0.75));
-                out.widths.push_back(wa * 0.25 + wb * 0.75);
-            }
-        }
-        if (cyclic) {
-            out.pts.push_back(out.pts.front());
-            out.widths.push_back(out.widths.front());
-        } else {
-            out.pts.push_back(piece.pts.back());
-            out.widths.push_back(piece.widths.back());
-        }
-        piece = std::move(out);
-    }
-    return piece;
-}
-
 // Points about kStep apart along a piece, with their widths.
 Piece Resampled(const Piece& piece) {
     Piece out;
@@ -664,7 +630,7 @@ std::vector<SatinColumn> LayColumns(const Polyline& centre, const std::vector<do
     if (cut.pieces.empty()) return out;
 
     std::vector<Piece> pieces;
-    for (const Piece& p : cut.pieces) pieces.push_back(Blurred(Resampled(Smoothed(p, cut.cornerless, 2)), cut.cornerless));
+    for (const Piece& p : cut.pieces) pieces.push_back(Blurred(Resampled(p), cut.cornerless));
     if (cut.cornerless) {
         Track tr;
         tr.cyclic = true;
