@@ -345,7 +345,7 @@ bool BuildAllFonts(const SourcePaths& paths, const std::filesystem::path& folder
     StitchStyle mincho = Traced(7, 26);
     mincho.splitHeight = 170;
     mincho.simplify = 1.0;
-    StitchStyle maru = Satin(12);
+    StitchStyle maru = Satin(10);
     maru.splitHeight = 170;
     GlyphSet minchoSet, maruSet;
     const bool japanese =
@@ -356,6 +356,13 @@ bool BuildAllFonts(const SourcePaths& paths, const std::filesystem::path& folder
         make("minchou.knj", [&] { return JapaneseFont(minchoSet, mincho, true); }) &&
         make("mru.uni", [&] {
             maruSet = HersheyJapanese(src.japanese, src.gothic, kJapaneseEm, kJapanesePpem);
+            // The stroke font draws heavy strokes as two pen lines: one even column each, as
+            // wide as every other stroke of this face.
+            PenOptions even;
+            even.pen = maru.width;
+            even.gain = 0;
+            even.reach = 5.5;
+            ForEachGlyph(maruSet, [&even](StrokeGlyph& g) { FoldPenLines(g, even); });
             return JapaneseFont(maruSet, maru, false);
         });
     if (!japanese) return false;

@@ -640,7 +640,7 @@ std::vector<SatinColumn> LayColumns(const Polyline& centre, const std::vector<do
     }
 
     // Joints between pieces: mitred (the next piece goes on in the same column) or split.
-    const std::size_t count = pieces.size();
+    std::size_t count = pieces.size();
     const std::size_t joints = cut.closed ? count : count - 1;
     std::vector<bool> mitred(joints, false);
     for (std::size_t k = 0; k < joints; ++k) {
@@ -654,6 +654,21 @@ std::vector<SatinColumn> LayColumns(const Polyline& centre, const std::vector<do
         const double rung = 2 * half / std::cos(turn / 2);
         mitred[k] = turn <= Radians(options.mitreDegrees) && rung <= std::max(options.longestMitre, 2.4 * half) &&
                     PolylineLength(in.pts) > reach && PolylineLength(next.pts) > reach;
+    }
+    // A short hook split off an open end (a flick or a nib's mark) hides under the column
+    // it turns from, which runs on past the corner: it is left out.
+    if (!cut.closed && count > 1) {
+        auto stub = [&](const Piece& p) { return PolylineLength(p.pts) < 0.6 * *std::max_element(p.widths.begin(), p.widths.end()); };
+        if (!mitred.back() && stub(pieces.back())) {
+            pieces.pop_back();
+            mitred.pop_back();
+            --count;
+        }
+        if (count > 1 && !mitred.front() && stub(pieces.front())) {
+            pieces.erase(pieces.begin());
+            mitred.erase(mitred.begin());
+            --count;
+        }
     }
     // A closed stroke starts its first column after a split joint, when it has one.
     std::size_t first = 0;
