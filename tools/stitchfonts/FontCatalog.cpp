@@ -170,6 +170,14 @@ CStitchFontWriter DesignFont(const Sources& src, char16_t first, const std::vect
     return font;
 }
 
+// The capitals A-Z of a Hershey font alone, at the given capital height (all a monogram needs).
+GlyphSet Capitals(const CHersheyFont& font, double cap) {
+    const HersheyScale scale = ScaleFor(font, cap);
+    GlyphSet set;
+    for (char c = 'A'; c <= 'Z'; ++c) set[static_cast<char16_t>(c)] = ToStrokeGlyph(font.Ascii(c), scale);
+    return set;
+}
+
 // The height that a sewn glyph reports.
 int SewnHeight(const CGlyphWriter& g) {
     const std::vector<std::uint8_t> b = g.Bytes();
@@ -183,8 +191,8 @@ CStitchFontWriter MonogramFont(const Sources& src, bool three) {
     StitchStyle style = Satin(three ? 24 : 26);
     style.splitHeight = 120;
     style.longestMitre = 40;   // long stitches of letters this tall are split
-    GlyphSet big = Letters(src.futural, src, three ? middle : side);
-    GlyphSet small = Letters(src.futural, src, side);
+    GlyphSet big = Capitals(src.futural, three ? middle : side);
+    GlyphSet small = Capitals(src.futural, side);
     CStitchFontWriter font;
     int tallest = 0;
     for (char16_t c = 'A'; c <= 'Z'; ++c) {

@@ -17,7 +17,7 @@ inline Vec operator-(Vec a, Vec b) { return {a.x - b.x, a.y - b.y}; }
 inline Vec operator*(Vec a, double k) { return {a.x * k, a.y * k}; }
 inline double Dot(Vec a, Vec b) { return a.x * b.x + a.y * b.y; }
 inline double Cross(Vec a, Vec b) { return a.x * b.y - a.y * b.x; }
-inline double Length(Vec a) { return std::hypot(a.x, a.y); }
+inline double Length(Vec a) { return std::sqrt(a.x * a.x + a.y * a.y); }
 inline Vec Unit(Vec a) {
     const double l = Length(a);
     return l > 1e-12 ? a * (1.0 / l) : Vec{1, 0};

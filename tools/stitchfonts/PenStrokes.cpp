@@ -46,11 +46,18 @@ struct Spread {
 };
 
 bool RunsBeside(const Polyline& host, const Polyline& other, double reach) {
-    std::size_t near = 0;
-    for (Vec q : other) {
-        if (NearestOn(host, q).distance <= reach) ++near;
+    Box a, b;
+    for (Vec v : host) a.Add(v);
+    for (Vec v : other) b.Add(v);
+    if (b.minX > a.maxX + reach || b.maxX < a.minX - reach || b.minY > a.maxY + reach || b.maxY < a.minY - reach) {
+        return false;
     }
-    return near >= 0.85 * static_cast<double>(other.size());
+    const auto allowed = static_cast<std::size_t>(0.15 * static_cast<double>(other.size()));
+    std::size_t far = 0;
+    for (Vec q : other) {
+        if (NearestOn(host, q).distance > reach && ++far > allowed) return false;
+    }
+    return true;
 }
 
 // Each point of `other` that lies beside the host (not beyond its ends) widens the host at

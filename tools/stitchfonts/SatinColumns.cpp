@@ -503,33 +503,44 @@ public:
         }
     }
 
-    // The pieces from sample `from` to sample `to`.
+    // The pieces from sample `from` to sample `to`: each as long as the rails allow, found by
+    // doubling its length until it no longer fits and then halving the difference.
     void Fit(std::size_t from, std::size_t to, SatinColumn& column) const {
         std::size_t i = from;
         while (i < to) {
-            std::size_t best = i + 1;
-            bool bestArc = false;
-            for (std::size_t j = i + 1; j <= to; ++j) {
-                if (m_tr.s[j] - m_tr.s[i] > kMaxPiece) break;
+            std::size_t good = i + 1, bad = 0;
+            bool goodArc = false;
+            auto tryEnd = [&](std::size_t j) {
                 bool arc = false;
-                if (Fits(i, j, false)) {
-                    arc = false;
-                } else if (j >= i + 2 && Fits(i, j, true)) {
-                    arc = true;
-                } else if (m_tr.s[j] - m_tr.s[best] > std::max(4.0, 0.5 * m_tr.w[i])) {
-                    break;
-                } else {
-                    continue;
+                if (Fits(i, j, false) || (j >= i + 2 && (arc = Fits(i, j, true)))) {
+                    good = j;
+                    goodArc = arc;
+                    return true;
                 }
-                best = j;
-                bestArc = arc;
+                return false;
+            };
+            for (std::size_t step = 2;; step *= 2) {
+                const std::size_t j = std::min(to, i + step);
+                if (m_tr.s[j] - m_tr.s[i] > kMaxPiece) {
+                    bad = j;
+                    break;
+                }
+                if (!tryEnd(j)) {
+                    bad = j;
+                    break;
+                }
+                if (j == to) break;
+            }
+            while (bad > good + 1) {
+                const std::size_t mid = (good + bad) / 2;
+                if (!tryEnd(mid)) bad = mid;
             }
             ColumnPiece piece;
-            piece.arc = bestArc;
-            if (bestArc) piece.mid = RungAt(Middle(i, best));
-            piece.end = RungAt(best);
+            piece.arc = goodArc;
+            if (goodArc) piece.mid = RungAt(Middle(i, good));
+            piece.end = RungAt(good);
             column.pieces.push_back(piece);
-            i = best;
+            i = good;
         }
     }
 
@@ -579,7 +590,7 @@ private:
         if (std::abs(ra.length - lenA) > 0.08 * lenA + 1.0 || std::abs(rb.length - lenB) > 0.08 * lenB + 1.0) return false;
         const double width = std::max(m_tr.w[i], m_tr.w[j]);
         const double skew = std::max(1.5, 0.3 * width);
-        const int probes = std::clamp(static_cast<int>((m_tr.s[j] - m_tr.s[i]) / 2), 2, 12);
+        const int probes = std::clamp(static_cast<int>((m_tr.s[j] - m_tr.s[i]) / 3), 2, 8);
         for (int k = 1; k < probes; ++k) {
             const double f = static_cast<double>(k) / probes;
             const auto [pa, ia] = Along(m_tr.a, m_la, i, j, f);
