@@ -346,8 +346,8 @@ Vec Leaving(const Path& p, bool atStart, std::size_t reach) {
     return Unit(Vec{static_cast<double>(b.first - a.first), static_cast<double>(b.second - a.second)});
 }
 
-// At a fork of three or more paths, two that go on nearly straight through it are one stroke
-// crossed by others: they are joined, so that a crossing or a T leaves one long line.
+// At a fork, two paths that go on nearly straight through it are one stroke crossed by others:
+// they are joined, so that a crossing leaves two long lines and a T one line and its stem.
 void JoinStraightThrough(std::vector<Path>& paths, const SkeletonTracer& tracer) {
     constexpr double kStraight = -0.87;   // directions at least 150 degrees apart
     for (bool joined = true; joined;) {
@@ -360,7 +360,7 @@ void JoinStraightThrough(std::vector<Path>& paths, const SkeletonTracer& tracer)
             if (p.endNode >= 0 && !tracer.IsEnd(p.endNode)) at[p.endNode].push_back({i, false});
         }
         for (auto& [node, list] : at) {
-            if (list.size() < 3) continue;
+            if (list.size() < 2) continue;
             const auto [nx, ny] = list[0].second ? paths[list[0].first].px.front() : paths[list[0].first].px.back();
             const auto reach = static_cast<std::size_t>(std::max(3.0, 2 * tracer.Radius(nx, ny)));
             double best = kStraight;
