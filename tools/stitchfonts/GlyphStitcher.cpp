@@ -39,33 +39,66 @@ Stroke RotatedToNearest(const Stroke& s, Vec from) {
     return out;
 }
 
-// The strokes in sewing order: each next stroke is the one whose start (or end, sewn
-// backwards) lies nearest to where the needle stands.
-std::vector<Stroke> SewingOrder(std::vector<Stroke> strokes, bool reorder) {
-    if (!reorder || strokes.size() < 2) return strokes;
-    std::vector<Stroke> out{strokes.front()};
-    strokes.erase(strokes.begin());
+double DistanceToLine(const Polyline& p, Vec q) {
+    double best = Length(q - p.front());
+    for (std::size_t i = 0; i + 1 < p.size(); ++i) {
+        const Vec ab = p[i + 1] - p[i];
+        const double t = std::clamp(Dot(q - p[i], ab) / std::max(1e-9, Dot(ab, ab)), 0.0, 1.0);
+        best = std::min(best, Length(q - (p[i] + ab * t)));
+    }
+    return best;
+}
+
+// The strokes in sewing order starting with `first`: each next stroke is the one whose start
+// (or end, sewn backwards) lies nearest to where the needle stands, or, when `travel`, on the
+// stroke sewn last (the needle can run back along it). `jumped` is how far the needle jumps.
+std::vector<Stroke> GreedyOrder(std::vector<Stroke> strokes, std::size_t first, bool travel, double& jumped) {
+    std::vector<Stroke> out{strokes[first]};
+    strokes.erase(strokes.begin() + static_cast<std::ptrdiff_t>(first));
+    jumped = 0;
     while (!strokes.empty()) {
-        const Vec at = out.back().pts.back();
+        const Stroke& last = out.back();
+        const Vec at = last.pts.back();
+        auto cost = [&](Vec v) {
+            return travel && !last.run && last.pts.size() > 1 && DistanceToLine(last.pts, v) <= 1.5 ? 0.0 : Length(v - at);
+        };
         std::size_t best = 0;
         bool reverse = false;
         double bestD = 1e300;
         for (std::size_t i = 0; i < strokes.size(); ++i) {
             const Stroke& s = strokes[i];
-            double d = Length(s.pts.front() - at);
+            double d = cost(s.pts.front());
             if (IsClosed(s)) {
                 for (Vec v : s.pts) d = std::min(d, Length(v - at));
             }
             if (d < bestD) { bestD = d; best = i; reverse = false; }
-            const double e = Length(s.pts.back() - at);
+            const double e = cost(s.pts.back());
             if (!IsClosed(s) && e < bestD) { bestD = e; best = i; reverse = true; }
         }
+        jumped += bestD;
         Stroke next = strokes[best];
         strokes.erase(strokes.begin() + static_cast<std::ptrdiff_t>(best));
         if (IsClosed(next)) next = RotatedToNearest(next, at);
         out.push_back(reverse ? Reversed(next) : next);
     }
     return out;
+}
+
+// The strokes in the order that needs the shortest jumps, beginning with the first stroke;
+// running-stitch fonts may begin with any stroke and travel back along lines they have sewn.
+std::vector<Stroke> SewingOrder(std::vector<Stroke> strokes, bool reorder, bool travel) {
+    if (!reorder || strokes.size() < 2) return strokes;
+    double best = 1e300;
+    std::vector<Stroke> order;
+    for (std::size_t first = 0; first < (travel ? strokes.size() : 1); ++first) {
+        double jumped = 0;
+        std::vector<Stroke> candidate = GreedyOrder(strokes, first, travel, jumped);
+        if (jumped < best - 1e-9) {
+            best = jumped;
+            order = std::move(candidate);
+        }
+    }
+    return order;
 }
 
 // Simplifies a stroke, keeping each kept point's width.
@@ -95,6 +128,16 @@ std::vector<double> Widths(const Stroke& s, const StitchStyle& style) {
     for (std::size_t i = 0; i < s.pts.size(); ++i) {
         if (i > 0) along += Length(s.pts[i] - s.pts[i - 1]);
         out.push_back(WidthAt(s, style, i, along, total));
+    }
+    return out;
+}
+
+Polyline RunPoints(const Polyline& line, double step) {
+    const Polyline p = RemoveNearDuplicates(line, std::min(4.0, 0.25 * step));
+    Polyline out{p.front()};
+    for (std::size_t i = 1; i < p.size(); ++i) {
+        const int n = std::max(1, static_cast<int>(std::ceil(Length(p[i] - p[i - 1]) / step)));
+        for (int k = 1; k <= n; ++k) out.push_back(Lerp(p[i - 1], p[i], static_cast<double>(k) / n));
     }
     return out;
 }
@@ -181,9 +224,11 @@ private:
         m_started = true;
     }
 
+    // A running stitch through the stroke's own points (so that curves stay round), long
+    // segments cut into stitches of at most runStep, very short ones left out.
     void Run(const Stroke& s) {
-        const Polyline p = Resample(s.pts, m_style.runStep);
-        Move(p.front());
+        const Polyline p = RunPoints(s.pts, m_style.runStep);
+        if (!TravelBack(p.front())) Move(p.front());
         for (std::size_t i = 1; i < p.size(); ++i) {
             Line(p[i]);
             if (m_style.kind == StitchKind::TripleRun && !s.run) {
@@ -191,6 +236,24 @@ private:
                 Line(p[i]);
             }
         }
+        m_lastRun = s.run ? Polyline{} : p;
+    }
+
+    // When a line starts on the line sewn just before (a T or a fork), the needle runs back
+    // along that line to it instead of jumping: the stitches fall on stitches already there.
+    bool TravelBack(Vec start) {
+        if (m_lastRun.size() < 2 || Length(m_lastRun.back() - m_at) > 0.5) return false;
+        for (std::size_t i = m_lastRun.size() - 1; i > 0; --i) {
+            const Vec a = m_lastRun[i], b = m_lastRun[i - 1];
+            const Vec ab = b - a;
+            const double t = std::clamp(stitchfonts::Dot(start - a, ab) / std::max(1e-9, stitchfonts::Dot(ab, ab)), 0.0, 1.0);
+            if (Length(start - (a + ab * t)) <= 1.5) {
+                for (std::size_t k = m_lastRun.size() - 2; k >= i; --k) Line(m_lastRun[k]);
+                if (Length(start - m_at) > 0.5) Line(start);
+                return true;
+            }
+        }
+        return false;
     }
 
     void Line(Vec v) {
@@ -220,6 +283,7 @@ private:
     const StitchStyle& m_style;
     Vec m_at;                // where the needle stands
     bool m_started = false;  // the glyph has sewn something
+    Polyline m_lastRun;      // the running line sewn last, while the needle stands at its end
 };
 
 } // namespace
@@ -237,7 +301,8 @@ CGlyphWriter StitchGlyph(const StrokeGlyph& glyph, const StitchStyle& style) {
         if (simple.pts.size() == 2 && Length(simple.pts[1] - simple.pts[0]) < 1e-6) simple.pts.resize(1);
         strokes.push_back(std::move(simple));
     }
-    strokes = SewingOrder(std::move(strokes), style.reorder);
+    const bool running = style.kind == StitchKind::Run || style.kind == StitchKind::TripleRun;
+    strokes = SewingOrder(std::move(strokes), style.reorder, running);
 
     CGlyphWriter w;
     w.Wide().Start(0, 0);
