@@ -62,6 +62,18 @@ Stroke Leaf(Vec base, Vec tip, double bulge) {
     return leaf;
 }
 
+// A leaf's outline for running stitches: out along one side of the midrib to the tip and back
+// along the other, as wide as the satin leaf.
+Stroke LeafOutline(Vec base, Vec tip, double bulge) {
+    const Stroke leaf = Leaf(base, tip, bulge);
+    const Vec n = Normal(Unit(tip - base));
+    Stroke out;
+    for (std::size_t i = 0; i < leaf.pts.size(); ++i) out.pts.push_back(leaf.pts[i] + n * (leaf.widths[i] / 2));
+    for (std::size_t i = leaf.pts.size(); i-- > 0;) out.pts.push_back(leaf.pts[i] - n * (leaf.widths[i] / 2));
+    out.pts.push_back(out.pts.front());
+    return out;
+}
+
 // A filled heart for satin: a column up the middle as wide as the heart, and a round lobe on
 // either side of the top.
 std::vector<Stroke> FilledHeart(Vec c, double r) {
@@ -222,19 +234,19 @@ std::vector<Family> Families(bool satin) {
             return Shape{S({{0, 0.5}, {0.5 - a, 0.5}}), S({{0.5 - a, 0.5}, {0.5 + a, 0.5}}),
                          S({{0.5, 0.5 - a}, {0.5, 0.5 + a}}), S({{0.5 + a, 0.5}, {1, 0.5}})};
         },
-        [](int v) {
+        [satin](int v) {
             const bool up = v % 2 == 0;
             const double tilt = 0.15 * (v / 2 % 3);
-            Stroke leaf = Leaf({0.3, 0.5}, {0.7 + tilt, up ? 0.95 : 0.05}, 0.19);
-            return Shape{S({{0, 0.5}, {0.3, 0.5}}), leaf, S({{0.3, 0.5}, {1, 0.5}})};
+            const Vec base{0.3, 0.5}, tip{0.7 + tilt, up ? 0.95 : 0.05};
+            Stroke leaf = satin ? Leaf(base, tip, 0.19) : LeafOutline(base, tip, 0.19);
+            return Shape{S({{0, 0.5}, base}), leaf, S({base, {1, 0.5}})};
         },
         [satin](int v) {
             const double a = 0.3 + 0.07 * (v % 3);
             if (satin) return Filled({FilledTriangle({0.5, 0.5}, a, v / 3 % 2 == 1)});
-            Polyline tri = Closed({{0.5 - a, 0.5 - a}, {0.5 + a, 0.5}, {0.5 - a, 0.5 + a}});
-            if (v / 3 % 2 == 1) for (Vec& p : tri) p.x = 1 - p.x;
-            const double x = tri.front().x;
-            return Shape{S({{0, 0.5}, {x, 0.5}}), S(tri), S({{x, 0.5}, {1, 0.5}})};
+            Polyline tri = v / 3 % 2 == 1 ? Closed({{0.5 - a, 0.5}, {0.5 + a, 0.5 - a}, {0.5 + a, 0.5 + a}})
+                                          : Closed({{0.5 - a, 0.5 - a}, {0.5 + a, 0.5}, {0.5 - a, 0.5 + a}});
+            return Framed(tri);
         },
         [](int v) {
             const double a = 0.25 + 0.05 * (v % 3);
@@ -253,16 +265,17 @@ std::vector<Family> Families(bool satin) {
             return Shape{S({{0, 0.5}, {0, 0.5 - h}, {0.25, 0.5 - h}, {0.25, 0.5 + h}, {0.75, 0.5 + h}, {0.75, 0.5 - h},
                            {1, 0.5 - h}, {1, 0.5}})};
         },
-        [](int v) {
+        [satin](int v) {
             // A flower: petals round the centre.
             const int petals = 4 + v % 3;
             Shape s{S({{0, 0.5}, {0.5, 0.5}})};
             for (int k = 0; k < petals; ++k) {
                 const double a = 2 * kPi * k / petals + kPi;
                 const Vec d{std::cos(a), std::sin(a)};
-                s.push_back(Leaf(Vec{0.5, 0.5} + d * 0.08, Vec{0.5, 0.5} + d * 0.44, 0.12));
+                const Vec base = Vec{0.5, 0.5} + d * 0.08, tip = Vec{0.5, 0.5} + d * 0.44;
+                s.push_back(satin ? Leaf(base, tip, 0.12) : LeafOutline(base, tip, 0.12));
             }
-            s.push_back(RoundDot({0.5, 0.5}, 0.18));
+            s.push_back(satin ? RoundDot({0.5, 0.5}, 0.18) : S(CirclePoints({0.5, 0.5}, 0.07, 12, kPi)));
             s.push_back(S({{0.5, 0.5}, {1, 0.5}}));
             return s;
         },
