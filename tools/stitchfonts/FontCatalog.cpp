@@ -300,10 +300,11 @@ bool BuildAllFonts(const SourcePaths& paths, const std::filesystem::path& folder
         }) &&
         make("BrushScript.uni", [&] {
             GlyphSet set = Letters(src.scripts, src, kCap * 1.05);
-            FoldPens(set, 22, 1.2);
-            StitchStyle s = Satin(22);
+            FoldPens(set, 15, 0.4);
+            StitchStyle s = Satin(15);
             s.kind = StitchKind::Taper;
-            s.minWidth = 6;
+            s.nibDegrees = 35;
+            s.minWidth = 3.5;
             s.maxWidth = 28;
             s.reorder = false;
             return Sew(set, s);

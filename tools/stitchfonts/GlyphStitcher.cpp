@@ -114,6 +114,14 @@ Stroke Simplified(const Stroke& s, double tolerance) {
 
 double WidthAt(const Stroke& s, const StitchStyle& style, std::size_t i, double along, double total) {
     double width = s.widths.empty() ? style.width : s.widths[i];
+    if (style.nibDegrees != 0 && s.pts.size() > 1) {
+        // A broad nib held at a slant: strokes across its edge are broad, along it thin.
+        const Vec before = i > 0 ? Unit(s.pts[i] - s.pts[i - 1]) : Vec{};
+        const Vec after = i + 1 < s.pts.size() ? Unit(s.pts[i + 1] - s.pts[i]) : Vec{};
+        const double a = style.nibDegrees * kPi / 180;
+        const double across = std::abs(Cross(Unit(before + after), Vec{std::cos(a), std::sin(a)}));
+        width = style.minWidth + (width - style.minWidth) * across;
+    }
     if (style.kind == StitchKind::Taper && total > 0) {
         width = style.minWidth + (width - style.minWidth) * std::sin(kPi * std::clamp(along / total, 0.0, 1.0));
     }
