@@ -63,6 +63,14 @@ StrokeGlyph HollowGlyph(const StrokeGlyph& glyph, double penWidth, double pixels
     for (const Polyline& loop : TraceContours(inked.image)) {
         Polyline p;
         for (Vec v : loop) p.push_back(inked.FromPixel(v));
+        // The pixel steps smoothed away (each point averaged with its neighbours round the loop).
+        for (int pass = 0; pass < 3 && p.size() > 4; ++pass) {
+            const std::size_t n = p.size() - 1;   // the first point is repeated at the end
+            Polyline q(p.size());
+            for (std::size_t i = 0; i < n; ++i) q[i] = (p[(i + n - 1) % n] + p[i] * 2 + p[(i + 1) % n]) * 0.25;
+            q[n] = q[0];
+            p = std::move(q);
+        }
         if (PolylineLength(p) > penWidth) out.AddPolyline(std::move(p));
     }
     return out;
