@@ -622,6 +622,83 @@ SatinColumn ColumnOf(Track& tr, double tolerance) {
     return column;
 }
 
+// Whether each joint between pieces (k and k + 1, and the last and the first of a closed
+// stroke) is mitred, the next piece going on in the same column, rather than split.
+std::vector<bool> MitredJoints(const std::vector<Piece>& pieces, bool closed, const ColumnOptions& options) {
+    const std::size_t count = pieces.size();
+    std::vector<bool> mitred(closed ? count : count - 1, false);
+    for (std::size_t k = 0; k < mitred.size(); ++k) {
+        const Piece& in = pieces[k];
+        const Piece& next = pieces[(k + 1) % count];
+        const Vec din = Unit(in.pts.back() - in.pts[in.pts.size() - 2]);
+        const Vec dout = Unit(next.pts[1] - next.pts[0]);
+        const double turn = std::abs(SignedTurn(din, dout));
+        const double half = std::max(in.widths.back(), next.widths.front()) / 2;
+        const double reach = std::max({1.5 * half * std::tan(turn / 2), 1.2 * half, 2.5}) + 1;
+        const double rung = 2 * half / std::cos(turn / 2);
+        mitred[k] = turn <= Radians(options.mitreDegrees) && rung <= std::max(options.longestMitre, 2.4 * half) &&
+                    PolylineLength(in.pts) > reach && PolylineLength(next.pts) > reach;
+    }
+    return mitred;
+}
+
+// A short hook split off an open end (a flick or a nib's mark) hides under the column it
+// turns from, which runs on past the corner: it is left out.
+void DropEndHooks(std::vector<Piece>& pieces, std::vector<bool>& mitred) {
+    auto hook = [](const Piece& p) {
+        return PolylineLength(p.pts) < 0.6 * *std::max_element(p.widths.begin(), p.widths.end());
+    };
+    if (pieces.size() > 1 && !mitred.back() && hook(pieces.back())) {
+        pieces.pop_back();
+        mitred.pop_back();
+    }
+    if (pieces.size() > 1 && !mitred.front() && hook(pieces.front())) {
+        pieces.erase(pieces.begin());
+        mitred.erase(mitred.begin());
+    }
+}
+
+// The pieces gathered into columns: mitred joints keep a column going, split ones start the
+// next, which overlaps the one before a little past the corner.
+std::vector<Track> Tracks(std::vector<Piece> pieces, const CutStroke& cut, const ColumnOptions& options) {
+    std::vector<Track> tracks;
+    if (cut.cornerless) {
+        tracks.emplace_back();
+        tracks.back().cyclic = true;
+        tracks.back().Append(pieces.front(), false);
+        if (tracks.back().Size() <= 3) tracks.clear();
+        return tracks;
+    }
+    std::vector<bool> mitred = MitredJoints(pieces, cut.closed, options);
+    if (!cut.closed) DropEndHooks(pieces, mitred);
+    const std::size_t count = pieces.size();
+    // A closed stroke starts its first column after a split joint, when it has one.
+    const auto split = std::find(mitred.begin(), mitred.end(), false);
+    const bool allMitred = cut.closed && split == mitred.end();
+    const std::size_t first = cut.closed && !allMitred ? (static_cast<std::size_t>(split - mitred.begin()) + 1) % count : 0;
+    for (std::size_t step = 0; step < count; ++step) {
+        const std::size_t k = (first + step) % count;
+        const bool joined = step > 0 && mitred[(k + count - 1) % count];
+        if (joined) {
+            tracks.back().mitres.push_back(tracks.back().Size() - 1);
+        } else {
+            tracks.emplace_back();
+        }
+        tracks.back().Append(pieces[k], joined);
+    }
+    if (allMitred) {
+        tracks.front().closingMitre = true;
+        return tracks;
+    }
+    for (std::size_t t = 0; t < tracks.size(); ++t) {
+        Track& tr = tracks[t];
+        const double half = std::max(tr.w.front(), tr.w.back()) / 2;
+        if (cut.closed || t + 1 < tracks.size()) tr.Extend(0.6 * half, true);
+        if (cut.closed || t > 0) tr.Extend(0.6 * half, false);
+    }
+    return tracks;
+}
+
 } // namespace
 
 std::vector<Rung> SatinColumn::Rungs() const {
@@ -639,82 +716,9 @@ std::vector<SatinColumn> LayColumns(const Polyline& centre, const std::vector<do
     if (centre.size() < 2 || widths.empty()) return out;
     const CutStroke cut = Cut(centre, widths, Radians(options.cornerDegrees));
     if (cut.pieces.empty()) return out;
-
     std::vector<Piece> pieces;
     for (const Piece& p : cut.pieces) pieces.push_back(Blurred(Resampled(p), cut.cornerless));
-    if (cut.cornerless) {
-        Track tr;
-        tr.cyclic = true;
-        tr.Append(pieces.front(), false);
-        if (tr.Size() > 3) out.push_back(ColumnOf(tr, options.tolerance));
-        return out;
-    }
-
-    // Joints between pieces: mitred (the next piece goes on in the same column) or split.
-    std::size_t count = pieces.size();
-    const std::size_t joints = cut.closed ? count : count - 1;
-    std::vector<bool> mitred(joints, false);
-    for (std::size_t k = 0; k < joints; ++k) {
-        const Piece& in = pieces[k];
-        const Piece& next = pieces[(k + 1) % count];
-        const Vec din = Unit(in.pts.back() - in.pts[in.pts.size() - 2]);
-        const Vec dout = Unit(next.pts[1] - next.pts[0]);
-        const double turn = std::abs(SignedTurn(din, dout));
-        const double half = std::max(in.widths.back(), next.widths.front()) / 2;
-        const double reach = std::max({1.5 * half * std::tan(turn / 2), 1.2 * half, 2.5}) + 1;
-        const double rung = 2 * half / std::cos(turn / 2);
-        mitred[k] = turn <= Radians(options.mitreDegrees) && rung <= std::max(options.longestMitre, 2.4 * half) &&
-                    PolylineLength(in.pts) > reach && PolylineLength(next.pts) > reach;
-    }
-    // A short hook split off an open end (a flick or a nib's mark) hides under the column
-    // it turns from, which runs on past the corner: it is left out.
-    if (!cut.closed && count > 1) {
-        auto stub = [&](const Piece& p) { return PolylineLength(p.pts) < 0.6 * *std::max_element(p.widths.begin(), p.widths.end()); };
-        if (!mitred.back() && stub(pieces.back())) {
-            pieces.pop_back();
-            mitred.pop_back();
-            --count;
-        }
-        if (count > 1 && !mitred.front() && stub(pieces.front())) {
-            pieces.erase(pieces.begin());
-            mitred.erase(mitred.begin());
-            --count;
-        }
-    }
-    // A closed stroke starts its first column after a split joint, when it has one.
-    std::size_t first = 0;
-    bool allMitred = true;
-    if (cut.closed) {
-        for (std::size_t k = 0; k < joints; ++k) {
-            if (!mitred[k]) {
-                first = (k + 1) % count;
-                allMitred = false;
-                break;
-            }
-        }
-    }
-    std::vector<Track> tracks;
-    for (std::size_t step = 0; step < count; ++step) {
-        const std::size_t k = (first + step) % count;
-        const bool joinedToBefore = step > 0 && mitred[(k + count - 1) % count];
-        if (!joinedToBefore) {
-            tracks.emplace_back();
-        } else {
-            tracks.back().mitres.push_back(tracks.back().Size() - 1);
-        }
-        tracks.back().Append(pieces[k], joinedToBefore);
-    }
-    if (cut.closed && allMitred) tracks.front().closingMitre = true;
-    // Split joints: each column runs on a little past the corner, so that the two overlap.
-    for (std::size_t t = 0; t < tracks.size(); ++t) {
-        Track& tr = tracks[t];
-        const double half = tr.w.empty() ? 0 : std::max(tr.w.front(), tr.w.back()) / 2;
-        const bool openStart = !cut.closed && t == 0;
-        const bool openEnd = !cut.closed && t + 1 == tracks.size();
-        if (!openEnd && !(cut.closed && allMitred)) tr.Extend(0.6 * half, true);
-        if (!openStart && !(cut.closed && allMitred)) tr.Extend(0.6 * half, false);
-    }
-    for (Track& tr : tracks) {
+    for (Track& tr : Tracks(std::move(pieces), cut, options)) {
         if (tr.Size() >= 2 && tr.Length() > 0.5) out.push_back(ColumnOf(tr, options.tolerance));
     }
     return out;
