@@ -11,7 +11,7 @@ namespace stitchfonts {
 namespace {
 
 constexpr double kPi = 3.141592653589793;
-constexpr double kLongestTravel = 20;   // longest single stitch from one column to the next
+constexpr double kLongestTravel = 26;   // longest single stitch from one column to the next
 
 tagGlyphPoint Round(Vec v) { return {static_cast<int>(std::lround(v.x)), static_cast<int>(std::lround(v.y))}; }
 
@@ -49,11 +49,13 @@ double DistanceToLine(const Polyline& p, Vec q) {
     return best;
 }
 
-// The strokes in sewing order starting with `first`: each next stroke is the one whose start
-// (or end, sewn backwards) lies nearest to where the needle stands, or, when `travel`, on the
-// stroke sewn last (the needle can run back along it). `jumped` is how far the needle jumps.
-std::vector<Stroke> GreedyOrder(std::vector<Stroke> strokes, std::size_t first, bool travel, double& jumped) {
-    std::vector<Stroke> out{strokes[first]};
+// The strokes in sewing order starting with `first` (sewn backwards when `reversed`): each
+// next stroke is the one whose start (or end, sewn backwards) lies nearest to where the needle
+// stands, or, when `travel`, on the stroke sewn last (the needle can run back along it).
+// `jumped` is how far the needle jumps.
+std::vector<Stroke> GreedyOrder(std::vector<Stroke> strokes, std::size_t first, bool reversed, bool travel,
+                                double& jumped) {
+    std::vector<Stroke> out{reversed ? Reversed(strokes[first]) : strokes[first]};
     strokes.erase(strokes.begin() + static_cast<std::ptrdiff_t>(first));
     jumped = 0;
     while (!strokes.empty()) {
@@ -84,18 +86,24 @@ std::vector<Stroke> GreedyOrder(std::vector<Stroke> strokes, std::size_t first, 
     return out;
 }
 
-// The strokes in the order that needs the shortest jumps, beginning with the first stroke;
-// running-stitch fonts may begin with any stroke and travel back along lines they have sewn.
+// The strokes in the order, beginning with any stroke either way round, that needs the
+// shortest jumps; running-stitch fonts also travel back along lines they have sewn.
 std::vector<Stroke> SewingOrder(std::vector<Stroke> strokes, bool reorder, bool travel) {
     if (!reorder || strokes.size() < 2) return strokes;
     double best = 1e300;
     std::vector<Stroke> order;
-    for (std::size_t first = 0; first < (travel ? strokes.size() : 1); ++first) {
-        double jumped = 0;
-        std::vector<Stroke> candidate = GreedyOrder(strokes, first, travel, jumped);
-        if (jumped < best - 1e-9) {
-            best = jumped;
-            order = std::move(candidate);
+    // Every beginning is tried for the strokes of a letter; a glyph of many strokes (a kanji)
+    // begins with its first.
+    const std::size_t firsts = strokes.size() <= 12 ? strokes.size() : 1;
+    for (std::size_t first = 0; first < firsts; ++first) {
+        for (bool reversed : {false, true}) {
+            if (reversed && IsClosed(strokes[first])) continue;
+            double jumped = 0;
+            std::vector<Stroke> candidate = GreedyOrder(strokes, first, reversed, travel, jumped);
+            if (jumped < best - 1e-9) {
+                best = jumped;
+                order = std::move(candidate);
+            }
         }
     }
     return order;
@@ -202,7 +210,7 @@ private:
 
     // A column: a single stitch to its start when it lies close to the needle, else a jump.
     void Column(const SatinColumn& c) {
-        const double reach = std::min(kLongestTravel, 1.2 * Length(c.start.a - c.start.b) + 4);
+        const double reach = std::min(kLongestTravel, 1.5 * Length(c.start.a - c.start.b) + 4);
         if (m_started && Length(c.start.a - m_at) <= reach) {
             const tagGlyphPoint p = Round(c.start.a);
             m_w.Stitch(p.x, p.y);
