@@ -117,7 +117,7 @@ void CEmbLetter::OnPaint(wxPaintEvent&) {
     const wxSize client = GetClientSize();
     CRasterCanvas canvas(std::max(1, client.GetWidth()), std::max(1, client.GetHeight()));
     m_model.Paint(canvas, HasFocus() || m_model.m_bPadOpen);
-    dc.DrawBitmap(RasterToBitmap(canvas), 0, 0);
+    dc.DrawBitmap(PixelsToBitmap(canvas.Pixels(), canvas.Width(), canvas.Height()), 0, 0);
 }
 
 void CEmbLetter::OnSize(wxSizeEvent& event) {

@@ -1,12 +1,8 @@
 #include "Brodaline/lettering/wx/RasterBitmap.h"
 
+#include <algorithm>
+
 #include <wx/image.h>
-
-#include "embroidery/RasterCanvas.h"
-
-wxBitmap RasterToBitmap(const CRasterCanvas& raster) {
-    return PixelsToBitmap(raster.Pixels(), raster.Width(), raster.Height());
-}
 
 wxBitmap PixelsToBitmap(const std::vector<std::uint32_t>& pixels, int width, int height) {
     width = std::max(1, width);
