@@ -13,7 +13,7 @@ std::optional<std::vector<std::uint8_t>> ReadWholeFile(const std::filesystem::pa
 
 // Writes bytes to a temporary file beside `path`, flushes it and renames it over `path`,
 // so the previous file stays whole until the new one is complete. False on any failure,
-// in which case the temporary file is removed and `path` is untouched.
+// in which case the temporary file is removed, `path` is untouched and errno tells why.
 bool WriteFileAtomic(const std::filesystem::path& path, std::span<const std::uint8_t> bytes);
 
 // Copies a regular file to `destination` unless that name is already taken (by a file, a

@@ -8,6 +8,7 @@
 #include <wx/stdpaths.h>
 #include <wx/utils.h>
 
+#include "DLL/Sendora/DrivePaths.h"
 #include "DLL/Sendora/NameRules.h"
 #include "DLL/Sendora/SendoraResource.h"
 #include "DLL/Sendora/SendoraTexts.h"
@@ -183,7 +184,7 @@ int CFolderListCtrl::MakeThumbnail(const std::u16string& path, bool checkable) {
     if (m_model.listKind != FOLDER_LIST_DESIGNS) {
         return checkable || m_model.listKind != FOLDER_LIST_ORDPLUS ? FIRST_CHECKABLE_IMAGE : PICTURE_ORDPLUS;
     }
-    const auto file = platform::PathFromUtf16(path);
+    const auto file = SystemPathOf(path);
     CEmbFile reader(CEmbFile::GetFileType(file, EMB_LIBRARY_TRANSFER), EMB_LIBRARY_TRANSFER);
     CEmbData design;
     if (!reader.ReadFile(file, &design)) {
@@ -201,7 +202,7 @@ int CFolderListCtrl::MakeStxThumbnail(const std::u16string& path, bool checkable
         return FIRST_CHECKABLE_IMAGE;
     }
     CStxFile stx;
-    if (!stx.ReadFile(platform::PathFromUtf16(path))) {
+    if (!stx.ReadFile(SystemPathOf(path))) {
         return -1;
     }
     return AddFilePictures(DrawStxThumbnail(stx), path, checkable);
@@ -242,7 +243,7 @@ bool CFolderListCtrl::RenameItem(long index, const wxString& typed) {
     }
     const std::u16string oldPath = PathOf(oldName);
     struct stat st {};
-    if (!IsSafeEntryName(oldName) || lstat(platform::PathFromUtf16(oldPath).c_str(), &st) != 0) {
+    if (!IsSafeEntryName(oldName) || lstat(SystemPathOf(oldPath).c_str(), &st) != 0) {
         ShowSystemError(this, IsSafeEntryName(oldName) ? errno : EINVAL);
         ReopenLabelEdit(index);
         return false;
