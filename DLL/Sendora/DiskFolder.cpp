@@ -94,12 +94,12 @@ EditEnd RenameOnDisk(CFolderListModel& list, int index, std::u16string_view type
     return EditEnd::Renamed;
 }
 
-namespace {
-
-bool AskDelete() {
+bool AskDeleteSelected() {
     return ShowSendoraMessage(IDS_CONFIRM_DELETE, IDS_CAPTION_CONFIRM_DELETING, platform::MessageIcon::Question,
                               platform::MessageButtons::YesNo) == platform::MessageResult::Yes;
 }
+
+namespace {
 
 // Deletes a file's companion when it has one on the disk; a companion that will not go is
 // left behind without a word, as the file itself went.
@@ -113,7 +113,7 @@ void DeleteCompanion(FolderLocation& location, const std::u16string& name) {
 } // namespace
 
 bool DeleteCheckedOnDisk(CFolderListModel& list, bool companions) {
-    if (list.checkedCount < 1 || !AskDelete()) {
+    if (list.checkedCount < 1 || !AskDeleteSelected()) {
         return false;
     }
     list.DeleteChecked([&](const std::u16string& name) {
@@ -132,9 +132,6 @@ bool DeleteCheckedOnDisk(CFolderListModel& list, bool companions) {
 bool DeleteRowOnDisk(CFolderListModel& list, int index, bool companions) {
     if (index < 0 || index >= static_cast<int>(list.items.size()) || list.location.currentFolder.empty() ||
         (list.items[index].kind != ItemKind::File && list.items[index].kind != ItemKind::Folder)) {
-        return false;
-    }
-    if (!AskDelete()) {
         return false;
     }
     const FolderListItem item = list.items[index];

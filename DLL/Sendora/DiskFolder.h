@@ -36,9 +36,11 @@ EditEnd RenameOnDisk(CFolderListModel& list, int index, std::u16string_view type
 // asked). A file that cannot be deleted is told and stays checked. False when nothing was
 // checked or the user said no.
 bool DeleteCheckedOnDisk(CFolderListModel& list, bool companions);
-// Asks, then deletes the row: a file (with its companion when asked and there is one), or a
-// folder with everything in it. Links are deleted as links, never followed. The first
-// failure is told. False when the user said no or there was nothing to delete.
+// Asks "Are you sure you want to delete the selected file(s)/folder(s)?"; true for Yes.
+bool AskDeleteSelected();
+// Deletes a row (asked before): a file (with its companion when asked and there is one), or
+// a folder with everything in it. Links are deleted as links, never followed. A failure is
+// told. False when there was nothing to delete.
 bool DeleteRowOnDisk(CFolderListModel& list, int index, bool companions);
 
 // Creates "New Folder" (or "New Folder (2)", ...) in the current folder and adds its row;

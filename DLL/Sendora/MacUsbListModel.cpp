@@ -441,9 +441,7 @@ bool ListedFileLeft(const TransferRun& run, int kind) {
 } // namespace
 
 bool CMacUsbListModel::DeleteCheckedOnMachine() {
-    if (m_list.checkedCount <= 0 ||
-        ShowSendoraMessage(IDS_CONFIRM_DELETE, IDS_CAPTION_CONFIRM_DELETING, platform::MessageIcon::Question,
-                           platform::MessageButtons::YesNo) != platform::MessageResult::Yes) {
+    if (m_list.checkedCount <= 0 || !AskDeleteSelected()) {
         return false;
     }
     TransferRequest request{m_device, m_location, CurrentFolder(), TRANSFER_ERASE, {}};

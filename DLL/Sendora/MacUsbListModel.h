@@ -64,6 +64,7 @@ public:
     CorvlinkDevice ReconnectMachine(CorvlinkDevice held);
     bool RefreshAfterDeviceChange(std::uint32_t driveMask);
 
+    IFolderListHost& Host() { return m_host; }
     CFolderListModel& List() { return m_list; }
     const CFolderListModel& List() const { return m_list; }
     const PlacesBox& Places() const { return m_places; }
