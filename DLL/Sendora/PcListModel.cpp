@@ -110,6 +110,17 @@ bool CPcListModel::Refill() {
     return Fill(CurrentFolder(), Depth(), Place());
 }
 
+bool CPcListModel::OpenPlace(const std::u16string& text) {
+    if (text == LoadSendoraString(IDS_PLACE_DESKTOP)) {
+        return Fill(m_list.location.desktopFolder, 1, PC_PLACE_DESKTOP);
+    }
+    if (text == LoadSendoraString(IDS_PLACE_DOCUMENTS)) {
+        return Fill(m_list.location.documentsFolder, 1, PC_PLACE_DOCUMENTS);
+    }
+    ListDrives();
+    return true;
+}
+
 bool CPcListModel::OpenItem(int selected) {
     if (selected < 0 || selected >= static_cast<int>(m_list.items.size()) ||
         m_list.items[selected].kind == ItemKind::File) {
@@ -117,14 +128,7 @@ bool CPcListModel::OpenItem(int selected) {
     }
     const FolderListItem item = m_list.items[selected];
     if (Depth() <= 1 && item.kind == ItemKind::Place) {
-        if (item.text == LoadSendoraString(IDS_PLACE_DESKTOP)) {
-            return Fill(m_list.location.desktopFolder, 1, PC_PLACE_DESKTOP);
-        }
-        if (item.text == LoadSendoraString(IDS_PLACE_DOCUMENTS)) {
-            return Fill(m_list.location.documentsFolder, 1, PC_PLACE_DOCUMENTS);
-        }
-        ListDrives();
-        return true;
+        return OpenPlace(item.text);
     }
     std::u16string path;
     int place = Place();
@@ -162,14 +166,7 @@ bool CPcListModel::OnPlaceChanged(int row) {
         return true;
     }
     if (chosen.indent == 1) {
-        if (chosen.text == LoadSendoraString(IDS_PLACE_DESKTOP)) {
-            return Fill(m_list.location.desktopFolder, 1, PC_PLACE_DESKTOP);
-        }
-        if (chosen.text == LoadSendoraString(IDS_PLACE_DOCUMENTS)) {
-            return Fill(m_list.location.documentsFolder, 1, PC_PLACE_DOCUMENTS);
-        }
-        ListDrives();
-        return true;
+        return OpenPlace(chosen.text);
     }
     // A row of the folder chain: the path from the place's folder down to the row.
     int first = row;

@@ -49,6 +49,8 @@ public:
 
 private:
     bool Fill(const std::u16string& folder, int depth, int place);
+    // Desktop, Documents or Computer.
+    bool OpenPlace(const std::u16string& text);
     int AddChain(int count, bool drive);
 
     CFolderListModel& m_list;

@@ -11,11 +11,11 @@
 #include "DLL/Sendora/SendoraTexts.h"
 #include "DLL/Sendora/TransferTypes.h"
 #include "tests/sendora/HeadlessHost.h"
+#include "tests/sendora/ListTexts.h"
 #include "tests/sendora/ScriptedMessages.h"
 #include "tests/sendora/StandInMachine.h"
 
 namespace fs = std::filesystem;
-using Texts = std::vector<std::u16string>;
 
 namespace {
 
@@ -31,31 +31,12 @@ protected:
         }
         return machine.Temp() / "stick";
     }
-    Texts Items() const {
-        Texts texts;
-        for (const auto& item : list.items) {
-            texts.push_back(item.text);
-        }
-        return texts;
-    }
-    Texts Places() const {
-        Texts texts;
-        for (const auto& row : model.Places().rows) {
-            texts.push_back(row.text);
-        }
-        return texts;
-    }
+    Texts Items() const { return ItemTexts(list); }
+    Texts Places() const { return PlaceTexts(model.Places()); }
     std::u16string SelectedPlace() const {
         return model.Places().Has(model.Places().selected) ? model.Places().rows[model.Places().selected].text : u"";
     }
-    int Row(std::u16string_view text) const {
-        for (int i = 0; i < static_cast<int>(list.items.size()); ++i) {
-            if (list.items[i].text == text) {
-                return i;
-            }
-        }
-        return -1;
-    }
+    int Row(std::u16string_view text) const { return RowOf(list, text); }
     bool Open(std::u16string_view text) { return model.OpenItem(Row(text)); }
 
     StandInMachine machine;

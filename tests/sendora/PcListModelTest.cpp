@@ -11,11 +11,11 @@
 #include "DLL/Sendora/TransferTypes.h"
 #include "platform/Paths.h"
 #include "tests/sendora/HeadlessHost.h"
+#include "tests/sendora/ListTexts.h"
 #include "tests/sendora/ScriptedMessages.h"
 #include "tests/support/TempFolder.h"
 
 namespace fs = std::filesystem;
-using Texts = std::vector<std::u16string>;
 
 namespace {
 
@@ -33,29 +33,10 @@ protected:
         fs::create_directories(temp.Path() / "e" / "ORD" / "Ordf");
         model.Setup(FOLDER_LIST_STX);
     }
-    Texts Items() const {
-        Texts texts;
-        for (const auto& item : list.items) {
-            texts.push_back(item.text);
-        }
-        return texts;
-    }
-    Texts Places() const {
-        Texts texts;
-        for (const auto& row : model.Places().rows) {
-            texts.push_back(row.text);
-        }
-        return texts;
-    }
+    Texts Items() const { return ItemTexts(list); }
+    Texts Places() const { return PlaceTexts(model.Places()); }
     std::u16string Selected() const { return model.Places().rows[model.Places().selected].text; }
-    bool Open(std::u16string_view text) {
-        for (int i = 0; i < static_cast<int>(list.items.size()); ++i) {
-            if (list.items[i].text == text) {
-                return model.OpenItem(i);
-            }
-        }
-        return false;
-    }
+    bool Open(std::u16string_view text) { return model.OpenItem(RowOf(list, text)); }
     std::u16string Documents() const { return platform::PathToUtf16(drives.places.documents); }
 
     TempFolder temp;

@@ -14,6 +14,7 @@
 #include "DLL/Sendora/WriteDesignModel.h"
 #include "platform/FileIO.h"
 #include "tests/sendora/HeadlessHost.h"
+#include "tests/sendora/ListTexts.h"
 #include "tests/sendora/ScriptedMessages.h"
 #include "tests/sendora/StandInMachine.h"
 
@@ -63,14 +64,7 @@ protected:
         model = std::make_unique<CWriteDesignModel>(r, list, rename);
         return *model;
     }
-    int Row(std::u16string_view text) const {
-        for (int i = 0; i < static_cast<int>(items.items.size()); ++i) {
-            if (items.items[i].text == text) {
-                return i;
-            }
-        }
-        return -1;
-    }
+    int Row(std::u16string_view text) const { return RowOf(items, text); }
     bool Open(std::u16string_view text) { return list.OpenItem(Row(text)); }
 
     StandInMachine machine;
