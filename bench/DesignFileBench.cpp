@@ -3,7 +3,9 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
+#include <cstdlib>
 #include <memory>
+#include <random>
 #include <vector>
 
 #include "embroidery/DstRecord.h"
@@ -37,6 +39,63 @@ std::vector<std::uint8_t> LargeDst() {
     return bytes;
 }
 
+// One DST record for a step of -121..121 on each axis, in balanced ternary.
+void PutDstRecord(std::vector<std::uint8_t>& bytes, int dx, int dy, std::uint8_t kind) {
+    // weight, byte and the bits for +1 / -1 on x, then on y
+    struct Digit {
+        int weight, byte;
+        std::uint8_t xPlus, xMinus, yPlus, yMinus;
+    };
+    constexpr Digit digits[] = {{1, 0, 0x01, 0x02, 0x80, 0x40},
+                                {3, 1, 0x01, 0x02, 0x80, 0x40},
+                                {9, 0, 0x04, 0x08, 0x20, 0x10},
+                                {27, 1, 0x04, 0x08, 0x20, 0x10},
+                                {81, 2, 0x04, 0x08, 0x20, 0x10}};
+    std::uint8_t r[3] = {0, 0, static_cast<std::uint8_t>(0x03 | kind)};
+    int x = dx, y = dy;
+    for (const Digit& d : digits) {
+        const int tx = ((x % 3) + 3) % 3 == 2 ? -1 : ((x % 3) + 3) % 3;
+        const int ty = ((y % 3) + 3) % 3 == 2 ? -1 : ((y % 3) + 3) % 3;
+        x = (x - tx) / 3;
+        y = (y - ty) / 3;
+        r[d.byte] |= tx > 0 ? d.xPlus : tx < 0 ? d.xMinus : 0;
+        r[d.byte] |= ty > 0 ? d.yPlus : ty < 0 ? d.yMinus : 0;
+    }
+    const tagDstStep back = DecodeDstRecord(r);
+    if (back.dx != dx || back.dy != dy) {
+        std::abort();
+    }
+    bytes.insert(bytes.end(), r, r + 3);
+}
+
+// A DST as real files are: stitches of every length and direction, a few jumps now and then
+// (some with a component of exactly 119, some too long for one record), and colour changes
+// followed by jumps to the next part.
+std::vector<std::uint8_t> RealisticDst() {
+    std::mt19937 random(119);
+    auto between = [&](int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); };
+    std::vector<std::uint8_t> bytes(DST_HEADER_SIZE, ' ');
+    bytes.reserve(DST_HEADER_SIZE + 3 * (kStitches + kStitches / 40));
+    auto jumps = [&] {
+        for (int k = between(1, 6); k > 0; --k) {
+            const bool mark = between(0, 4) == 0;
+            PutDstRecord(bytes, mark ? (between(0, 1) ? 119 : -119) : between(-121, 121), between(-121, 121), 0x80);
+        }
+    };
+    for (int i = 0; i < kStitches; ++i) {
+        if (i % 12000 == 11999) {
+            PutDstRecord(bytes, between(-60, 60), between(-60, 60), 0xC0);
+            jumps();
+        } else if (between(0, 199) == 0) {
+            jumps();
+        }
+        const int reach = between(0, 9) == 0 ? 121 : 45;
+        PutDstRecord(bytes, between(-reach, reach), between(-reach, reach), 0x00);
+    }
+    bytes.insert(bytes.end(), {0x00, 0x00, 0xF3});
+    return bytes;
+}
+
 std::unique_ptr<CEmbData> Design(int stitches, int layers) {
     auto d = std::make_unique<CEmbData>();
     d->AllocLayers(layers);
@@ -54,8 +113,7 @@ std::unique_ptr<CEmbData> Design(int stitches, int layers) {
     return d;
 }
 
-void BM_ReadDst200k(benchmark::State& state) {
-    const auto bytes = LargeDst();
+void ReadDst(benchmark::State& state, const std::vector<std::uint8_t>& bytes) {
     for (auto _ : state) {
         CEmbFile file(EMB_FILE_DST);
         CEmbData d;
@@ -66,7 +124,13 @@ void BM_ReadDst200k(benchmark::State& state) {
     }
     state.SetItemsProcessed(state.iterations() * kStitches);
 }
+
+// A regular pattern: rows of equal stitches, a colour change and a jump every 20,000.
+void BM_ReadDst200k(benchmark::State& state) { ReadDst(state, LargeDst()); }
 BENCHMARK(BM_ReadDst200k)->Unit(benchmark::kMillisecond);
+
+void BM_ReadDst200kRealistic(benchmark::State& state) { ReadDst(state, RealisticDst()); }
+BENCHMARK(BM_ReadDst200kRealistic)->Unit(benchmark::kMillisecond);
 
 void BM_ReadOvz200k(benchmark::State& state) {
     auto design = Design(kStitches, 10);

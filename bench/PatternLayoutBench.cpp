@@ -20,14 +20,16 @@ void SetUp(COrdPatternLayout& engine, const std::vector<std::uint8_t>& stx) {
     engine.Init(stx.data(), stx.size());
     engine.ParsePattern();
     engine.ApplyMirror(0, 0);
-    engine.m_width = 42 * 9;
-    engine.m_space = 6;
+    OrdConversionSettings settings = engine.Settings();
+    settings.width = 42 * 9;
+    settings.space = 6;
+    engine.Configure(settings);
 }
 
 int WrapImage(const COrdPatternLayout& engine, const std::vector<std::uint8_t>& stx, std::int32_t shape, int recordSize) {
     tagOrdSetting record;
     record.shapeType = shape;
-    const int capacity = engine.m_imageSize + recordSize + static_cast<int>(stx.size()) + 104;
+    const int capacity = engine.ImageSize() + recordSize + static_cast<int>(stx.size()) + 104;
     std::vector<std::uint8_t> out(capacity);
     return engine.BuildOutput(capacity, out.data(), recordSize, &record);
 }
@@ -64,7 +66,9 @@ void BM_Template40SegmentsZigzag(benchmark::State& state) {
     for (auto _ : state) {
         COrdPatternLayout engine;
         SetUp(engine, stx);
-        engine.m_taperedTip = 1;
+        OrdConversionSettings settings = engine.Settings();
+        settings.taperedTip = 1;
+        engine.Configure(settings);
         engine.LayoutTemplate(tpl.data(), tpl.size());
         const int bytes = WrapImage(engine, stx, ORD_SHAPE_TEMPLATE, 1076);
         benchmark::DoNotOptimize(bytes);

@@ -1,5 +1,7 @@
 // The stitch renderer drawing a large design into our raster, and the same segments stroked
-// by cairo into an image surface of the same size, each in stitches per second.
+// by cairo into an image surface of the same size, each in stitches per second. Our lines are
+// aliased: cairo with antialiasing off is the like-for-like comparison, cairo's default
+// (antialiased) is reported beside it.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -94,19 +96,27 @@ const CRecordingCanvas& Segments() {
     return recording;
 }
 
-void BM_RenderDesignIntoRaster(benchmark::State& state) {
+// A full frame of the design at a zoom, the raster cleared first.
+void RenderDesign(benchmark::State& state, int zoom) {
     CRasterCanvas raster(RASTER, RASTER);
     raster.SetOrigin(RASTER / 2, RASTER / 2);
     CDrawCtrl ctrl;
     const CEmbData& design = Design();
     for (auto _ : state) {
         raster.Fill(0xFFFFFF);
-        ctrl.DrawData(&design, &raster, ZOOM, 0, 0);
+        ctrl.DrawData(&design, &raster, zoom, 0, 0);
         benchmark::DoNotOptimize(raster.Pixels().data());
     }
     state.SetItemsProcessed(state.iterations() * STITCHES);
 }
+
+void BM_RenderDesignIntoRaster(benchmark::State& state) { RenderDesign(state, ZOOM); }
 BENCHMARK(BM_RenderDesignIntoRaster)->Unit(benchmark::kMillisecond);
+
+// The same design at zoom 1: most lines are a pixel or none, so this is mostly the cost of
+// reading the words and placing the points.
+void BM_RenderDesignAtZoom1(benchmark::State& state) { RenderDesign(state, 1); }
+BENCHMARK(BM_RenderDesignAtZoom1)->Unit(benchmark::kMillisecond);
 
 void BM_SegmentsIntoRaster(benchmark::State& state) {
     CRasterCanvas raster(RASTER, RASTER);
@@ -180,14 +190,18 @@ void StrokeWithCairo(benchmark::State& state, cairo_antialias_t antialias, int c
     cairo_surface_destroy(surface);
 }
 
-// Argument: lines per stroked path.
+// Argument: lines per stroked path. Our raster draws aliased one-pixel lines, so the like-for-like
+// comparison is BM_SegmentsIntoCairoNoAntialias; this one, with cairo's antialiasing, draws
+// more than ours does.
 void BM_SegmentsIntoCairo(benchmark::State& state) {
     StrokeWithCairo(state, CAIRO_ANTIALIAS_DEFAULT, static_cast<int>(state.range(0)));
+    state.SetLabel("antialiased: not like for like");
 }
 BENCHMARK(BM_SegmentsIntoCairo)->Arg(1)->Arg(16)->Arg(256)->Arg(1 << 30)->Unit(benchmark::kMillisecond);
 
 void BM_SegmentsIntoCairoNoAntialias(benchmark::State& state) {
     StrokeWithCairo(state, CAIRO_ANTIALIAS_NONE, static_cast<int>(state.range(0)));
+    state.SetLabel("aliased: like for like with BM_SegmentsIntoRaster");
 }
 BENCHMARK(BM_SegmentsIntoCairoNoAntialias)->Arg(1)->Arg(16)->Arg(256)->Arg(1 << 30)->Unit(benchmark::kMillisecond);
 #endif

@@ -1,32 +1,22 @@
 #include "embroidery/DrawCtrl.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdlib>
 #include <limits>
+#include <span>
 
 #include "embroidery/ColorCharts.h"
 #include "embroidery/EmbData.h"
 #include "embroidery/EmbGroup.h"
+#include "embroidery/EmbMath.h"
 #include "embroidery/LayerInfo.h"
-#include "embroidery/StitchData.h"
+#include "embroidery/StitchReader.h"
 
 namespace {
 
-constexpr double RENDER_PI = 3.141592653589;
 constexpr COLORREF OFF_WHITE = 0xF0FBFF;
-
-// The words and layers that count, never past their arrays.
-const std::uint16_t* WordsOf(const CEmbData& design) { return design.Words().data(); }
-int WordCountOf(const CEmbData& design) { return static_cast<int>(design.Words().size()); }
-int LayerCountOf(const CEmbData& design) { return static_cast<int>(design.Layers().size()); }
-const CLayerInfo& LayerOf(const CEmbData& design, int index) { return design.Layers()[index]; }
-
-int RoundHalfAway(double v) {
-    const double r = v >= 0 ? std::trunc(v + 0.5) : std::trunc(v - 0.5);
-    constexpr double lo = std::numeric_limits<int>::min(), hi = std::numeric_limits<int>::max();
-    return std::isnan(r) ? 0 : static_cast<int>(std::clamp(r, lo, hi));
-}
 
 // How one step of the words becomes a step of the running position.
 struct StepTransform {
@@ -36,31 +26,44 @@ struct StepTransform {
     StepTransform() = default;
     StepTransform(int angle, bool mirrorH, bool mirrorV, int scale)
         : m_sx(mirrorV ? -1 : 1), m_sy(mirrorH ? -1 : 1), m_scale(scale),
-          m_cos(std::cos(-angle * RENDER_PI / 180)), m_sin(std::sin(-angle * RENDER_PI / 180)) {}
+          m_cos(std::cos(-angle * EMB_PI / 180)), m_sin(std::sin(-angle * EMB_PI / 180)) {}
+
+    // No turn and no scale (a mirror only flips signs): every step moves by whole units, so
+    // the running position can be kept in integers with the very same results.
+    bool KeepsWholeUnits() const { return m_cos == 1.0 && m_sin == 0.0 && m_scale == 100; }
 };
 
 // One drawing call: walks the words, keeps the running position in design units and
-// sends pens, moves and lines to the canvas.
+// sends pens, moves and lines to the canvas. Stitch lines go out in runs (PolylineTo).
 class StitchPainter {
 public:
     StitchPainter(const CDrawCtrl& ctrl, CCanvas& dc, int zoom, const StepTransform& t,
-                  const std::uint16_t* words, int count)
-        : m_ctrl(ctrl), m_dc(dc), m_zoom(zoom), m_t(t), m_words(words), m_count(count) {}
+                  std::span<const std::uint16_t> words)
+        : m_ctrl(ctrl), m_dc(dc), m_zoom(zoom), m_t(t), m_words(words) {}
 
     ~StitchPainter() {
+        Flush();
         if (m_penSelected) {
             m_dc.SelectPen(m_previousPen);
         }
     }
 
+    // x and y are whole design units.
     void Begin(double x, double y, const CLayerInfo& layer) {
+        // Whole units are exact as long as zoom times any position stays far below 2^53; the
+        // position moves by at most 127 a word on each axis.
+        const double reach = std::max(std::fabs(x), std::fabs(y)) + 127.0 * static_cast<double>(m_words.size());
+        m_whole = m_t.KeepsWholeUnits() && reach * std::fabs(static_cast<double>(m_zoom)) < 0x1p40;
         m_x = x;
         m_y = y;
-        m_dc.MoveTo(Dev(m_x), Dev(m_y));
+        m_ix = static_cast<std::int64_t>(x);
+        m_iy = static_cast<std::int64_t>(y);
+        m_dc.MoveTo(DevX(), DevY());
         UseLayer(layer);
     }
 
     void UseLayer(const CLayerInfo& layer) {
+        Flush();
         const COLORREF color = m_ctrl.LayerPenColor(layer);
         m_solid = {color, m_ctrl.m_penWidth, CANVAS_PEN_SOLID};
         m_dotted = {color, m_ctrl.m_penWidth, CANVAS_PEN_DOT};
@@ -76,48 +79,79 @@ public:
     // Draws from word i until the end word or the last word. A colour change ends the
     // drawing when oneLayer is set; otherwise nextLayer() chooses the next layer's pens.
     template <typename NextLayer>
-    void Paint(int i, bool oneLayer, NextLayer&& nextLayer) {
-        while (i < m_count) {
-            const std::uint16_t w = m_words[i];
-            if (!IsCommandWord(w)) {
-                Stitch(StitchDx(w), StitchDy(w));
-                ++i;
-                continue;
-            }
-            switch (CommandOf(w)) {
-            case STITCH_CMD_END:
+    void Paint(std::size_t i, bool oneLayer, NextLayer&& nextLayer) {
+        CStitchReader reader(m_words, i);
+        tagStitchEvent e;
+        while (reader.Next(e)) {
+            switch (e.kind) {
+            case STITCH_EVENT_STITCH:
+                Stitch(static_cast<int>(e.dx), static_cast<int>(e.dy));
+                break;
+            case STITCH_EVENT_END:
                 return;
-            case STITCH_CMD_COLOR:
+            case STITCH_EVENT_COLOR:
                 if (oneLayer) {
                     return;
                 }
                 nextLayer();
-                i = MoveRun(i + 1, false);
+                MoveRun(e, false);
                 break;
-            case STITCH_CMD_MOVE:
-            case STITCH_CMD_MOVE_ALT:
-                i = MoveRun(i + 1, true);
+            case STITCH_EVENT_MOVE:
+                MoveRun(e, true);
                 break;
             default:
-                ++i;  // marks and codes without a meaning
+                break;  // marks and codes without a meaning
             }
         }
     }
 
 private:
-    int Dev(double v) const { return RoundHalfAway(m_zoom * v / 100); }
+    static int DevOf(std::int64_t v, std::int64_t zoom) {
+        // round(zoom * v / 100), half away from zero, in integers.
+        const std::int64_t p = zoom * v;
+        const std::int64_t q = p >= 0 ? (p + 50) / 100 : -((50 - p) / 100);
+        return static_cast<int>(
+            std::clamp<std::int64_t>(q, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+    }
+    int Dev(double v) const { return EmbRound(m_zoom * v / 100); }
+    int DevX() const { return m_whole ? DevOf(m_ix, m_zoom) : Dev(m_x); }
+    int DevY() const { return m_whole ? DevOf(m_iy, m_zoom) : Dev(m_y); }
 
     void Step(std::int64_t dx, std::int64_t dy) {
+        if (m_whole) {
+            m_ix += m_t.m_sx * dx;
+            m_iy += m_t.m_sy * dy;
+            return;
+        }
         const double u = static_cast<double>(m_t.m_sx * dx * m_t.m_scale) / 100;
         const double w = static_cast<double>(m_t.m_sy * dy * m_t.m_scale) / 100;
         m_x += u * m_t.m_cos - w * m_t.m_sin;
         m_y += u * m_t.m_sin + w * m_t.m_cos;
     }
 
+    void Line() {
+        m_points[m_pending++] = {DevX(), DevY()};
+        if (m_pending == m_points.size()) {
+            Flush();
+        }
+    }
+
+    void Flush() {
+        if (m_pending > 0) {
+            m_dc.PolylineTo(m_points.data(), m_pending);
+            m_pending = 0;
+        }
+    }
+
+    void MoveDevice() {
+        Flush();
+        m_dc.MoveTo(DevX(), DevY());
+    }
+
     void Stitch(int dx, int dy) {
         if (!m_tick) {
             Step(dx, dy);
-            m_dc.LineTo(Dev(m_x), Dev(m_y));
+            Line();
             return;
         }
         // A tick layer marks each needle point with a short fixed tick instead of a line.
@@ -128,73 +162,48 @@ private:
         case 1: ox = 4; oy = 0; break;
         default: break;
         }
-        m_dc.LineTo(Dev(m_x + ox), Dev(m_y + oy));
+        Flush();
+        if (m_whole) {
+            m_dc.LineTo(DevOf(m_ix + ox, m_zoom), DevOf(m_iy + oy, m_zoom));
+        } else {
+            m_dc.LineTo(Dev(m_x + ox), Dev(m_y + oy));
+        }
         Step(dx, dy);
-        m_dc.MoveTo(Dev(m_x), Dev(m_y));
+        MoveDevice();
     }
 
-    // A move run whose operand is word j: further moves add their operands, marks are
-    // skipped, the first plain stitch joins the run and ends it, a colour change or the end
-    // word ends it unconsumed. A run whose first operand carries the split mark is a long
-    // stitch and drawn as one line; other runs are dotted lines or plain moves.
-    int MoveRun(int j, bool mayBeSplit) {
-        if (j >= m_count) {
-            return m_count;  // a move with its operand missing ends the words
+    // A move run: a run whose first operand carries the split mark is a long stitch and drawn
+    // as one line, unless the end word (or the end of the words) cut it off; other runs are
+    // dotted lines or plain moves.
+    void MoveRun(const tagStitchEvent& run, bool mayBeSplit) {
+        if (run.next == run.index + 1) {
+            return;  // a move with its operand missing ends the words
         }
-        std::int64_t sx = StitchDx(m_words[j]), sy = StitchDy(m_words[j]);
-        bool split = mayBeSplit && (std::abs(sx) == STITCH_SPLIT_MARK || std::abs(sy) == STITCH_SPLIT_MARK);
-        ++j;
-        for (;;) {
-            if (j >= m_count) {
-                split = false;
-                break;
-            }
-            const std::uint16_t w = m_words[j];
-            if (!IsCommandWord(w)) {
-                sx += StitchDx(w);
-                sy += StitchDy(w);
-                ++j;
-                break;
-            }
-            const std::uint8_t cmd = CommandOf(w);
-            if (IsMoveCommand(cmd)) {
-                if (j + 1 >= m_count) {
-                    j = m_count;
-                    split = false;
-                    break;
-                }
-                sx += StitchDx(m_words[j + 1]);
-                sy += StitchDy(m_words[j + 1]);
-                j += 2;
-            } else if (cmd == STITCH_CMD_COLOR) {
-                break;
-            } else if (cmd == STITCH_CMD_END) {
-                split = false;
-                break;
-            } else {
-                ++j;
-            }
-        }
-        Step(sx, sy);
+        const bool split = mayBeSplit && run.splitMark &&
+                           (run.closedBy == STITCH_RUN_BY_STITCH || run.closedBy == STITCH_RUN_BY_COLOR);
+        Step(run.dx, run.dy);
         if (split) {
-            m_dc.LineTo(Dev(m_x), Dev(m_y));
+            Line();
         } else if (m_ctrl.m_dottedMoves) {
+            Flush();
             m_dc.SelectPen(m_dotted);
-            m_dc.LineTo(Dev(m_x), Dev(m_y));
+            m_dc.LineTo(DevX(), DevY());
             m_dc.SelectPen(m_solid);
         } else {
-            m_dc.MoveTo(Dev(m_x), Dev(m_y));
+            MoveDevice();
         }
-        return j;
     }
 
     const CDrawCtrl& m_ctrl;
     CCanvas& m_dc;
     int m_zoom;
     StepTransform m_t;
-    const std::uint16_t* m_words;
-    int m_count;
+    std::span<const std::uint16_t> m_words;
+    bool m_whole = false;
+    std::int64_t m_ix = 0, m_iy = 0;
     double m_x = 0, m_y = 0;
+    std::array<tagCanvasPoint, 256> m_points;
+    std::size_t m_pending = 0;
     tagCanvasPen m_solid, m_dotted, m_previousPen;
     bool m_penSelected = false;
     bool m_tick = false;
@@ -202,8 +211,7 @@ private:
 };
 
 bool CanDraw(const CEmbData* design, const CCanvas* dc) {
-    return design && dc && design->m_stitchState > 0 && LayerCountOf(*design) > 0 &&
-           WordCountOf(*design) > 0;
+    return design && dc && design->m_stitchState > 0 && !design->Layers().empty() && !design->Words().empty();
 }
 
 } // namespace
@@ -244,48 +252,47 @@ void CDrawCtrl::DrawData(const CEmbData* design, CCanvas* dc, int zoomPercent, i
     if (m_applyTransform) {
         const int scale = design->IsCompData() ? 100 : design->m_scalePercent;
         t = StepTransform(design->m_angle, design->m_mirrorH != 0, design->m_mirrorV != 0, scale);
-        x = RoundHalfAway(design->m_posX);
-        y = RoundHalfAway(design->m_posY);
+        x = EmbRound(design->m_posX);
+        y = EmbRound(design->m_posY);
     }
-    StitchPainter painter(*this, *dc, zoomPercent, t, WordsOf(*design), WordCountOf(*design));
-    painter.Begin(x + offsetX, y + offsetY, LayerOf(*design, 0));
-    int layer = 0;
-    const int layerCount = LayerCountOf(*design);
+    const auto layers = design->Layers();
+    StitchPainter painter(*this, *dc, zoomPercent, t, design->Words());
+    painter.Begin(x + offsetX, y + offsetY, layers[0]);
+    std::size_t layer = 0;
     painter.Paint(0, false, [&] {
         // A validated design has a layer for every colour change; extra changes keep the pens.
-        if (layer + 1 < layerCount) {
-            painter.UseLayer(LayerOf(*design, ++layer));
+        if (layer + 1 < layers.size()) {
+            painter.UseLayer(layers[++layer]);
         }
     });
 }
 
 void CDrawCtrl::DrawLayer(const CEmbData* design, int layerIndex, CCanvas* dc, int zoomPercent) {
-    if (!CanDraw(design, dc) || layerIndex < 0 || layerIndex >= LayerCountOf(*design)) {
+    if (!CanDraw(design, dc) || layerIndex < 0 || static_cast<std::size_t>(layerIndex) >= design->Layers().size()) {
         return;
     }
-    const CLayerInfo& layer = LayerOf(*design, layerIndex);
-    const int count = WordCountOf(*design);
-    int i = layer.m_firstStitch;
-    if (i < 0 || i >= count) {
+    const CLayerInfo& layer = design->Layers()[static_cast<std::size_t>(layerIndex)];
+    const auto words = design->Words();
+    if (layer.m_firstStitch < 0 || static_cast<std::size_t>(layer.m_firstStitch) >= words.size()) {
         return;
     }
     double x = layer.m_startX, y = layer.m_startY;
     if (m_applyTransform) {
-        x += RoundHalfAway(design->m_posX);
-        y += RoundHalfAway(design->m_posY);
+        x += EmbRound(design->m_posX);
+        y += EmbRound(design->m_posY);
     }
     // The layer's colour change and its operand only move the start.
-    const std::uint16_t* words = WordsOf(*design);
-    if (IsCommandWord(words[i]) && CommandOf(words[i]) == STITCH_CMD_COLOR) {
-        if (i + 1 < count) {
-            x += StitchDx(words[i + 1]);
-            y += StitchDy(words[i + 1]);
-        }
-        i += 2;
+    CStitchReader reader(words, static_cast<std::size_t>(layer.m_firstStitch));
+    tagStitchToken opener;
+    if (reader.NextToken(opener) && opener.kind == STITCH_TOKEN_COMMAND && opener.command == STITCH_CMD_COLOR) {
+        x += opener.dx;
+        y += opener.dy;
+    } else {
+        reader.Seek(opener.index);
     }
-    StitchPainter painter(*this, *dc, zoomPercent, StepTransform(), words, count);
+    StitchPainter painter(*this, *dc, zoomPercent, StepTransform(), words);
     painter.Begin(x, y, layer);
-    painter.Paint(i, true, [] {});
+    painter.Paint(reader.Position(), true, [] {});
 }
 
 void CDrawCtrl::DrawGroup(const CEmbGroup* group, CCanvas* dc, int zoomPercent) {

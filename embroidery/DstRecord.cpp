@@ -98,7 +98,7 @@ bool DecodeDstRecords(std::span<const std::uint8_t> records, tagDstDesign& out) 
     for (std::size_t i = 0; i < count && !ended; ++i) {
         switch (GetDstRecordKind(records.data() + i * DST_RECORD_SIZE)) {
         case DST_RECORD_JUMP: words += 4; break;
-        case DST_RECORD_COLOR: words += 4; break;
+        case DST_RECORD_COLOR: words += 6; break;
         case DST_RECORD_STITCH: words += 1; break;
         case DST_RECORD_END: ended = true; break;
         }
@@ -128,8 +128,8 @@ bool DecodeDstRecords(std::span<const std::uint8_t> records, tagDstDesign& out) 
         } else if (kind == DST_RECORD_COLOR) {
             out.words.push_back(MakeCommandWord(STITCH_CMD_COLOR));
             out.words.push_back(0);
-            out.words.push_back(MakeCommandWord(STITCH_CMD_MOVE));
-            out.words.push_back(MakeStitchWord(step.dx, step.dy));
+            // A layer drawn alone starts after the colour change, where this move opens a run.
+            AppendJump(out.words, step.dx, step.dy, true);
             ++out.colorChanges;
             inRun = true;
         } else {

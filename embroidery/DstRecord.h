@@ -38,8 +38,9 @@ struct tagDstDesign {
 };
 
 // Converts the records (the bytes after the header). False when they end without an end
-// record. A jump that opens a move run and carries a component of exactly +-119 is split
-// into 118 and the rest, so it is not taken for a long stitch split into moves.
+// record. A jump that opens a move run, or the move of a colour change (where a layer drawn
+// alone starts), and carries a component of exactly +-119 is split into 118 and the rest, so
+// it is not taken for a long stitch split into moves.
 bool DecodeDstRecords(std::span<const std::uint8_t> records, tagDstDesign& out);
 
 // The hoop code the transfer and preview libraries choose for a DST design's extents.

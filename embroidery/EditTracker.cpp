@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "embroidery/Canvas.h"
+#include "embroidery/EmbMath.h"
 
 namespace {
 
@@ -79,9 +80,8 @@ void DrawEllipse(CCanvas& canvas, const tagTrackerRect& r) {
     }
     canvas.SelectPen({kHandleOutline, 1, CANVAS_PEN_SOLID});
     constexpr int kSegments = 24;
-    constexpr double kPi = 3.141592653589;
     for (int i = 0; i <= kSegments; ++i) {
-        const double a = 2 * kPi * i / kSegments;
+        const double a = 2 * EMB_PI * i / kSegments;
         const int x = static_cast<int>(std::lround(cx + rx * std::cos(a)));
         const int y = static_cast<int>(std::lround(cy + ry * std::sin(a)));
         if (i == 0) {

@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "embroidery/Expand.h"
+#include "embroidery/StitchReader.h"
 
 CEmbCompData::CEmbCompData() { SetDefaults(); }
 
@@ -156,7 +157,7 @@ bool CEmbCompData::ApplyCurvatureAndSpacing(int curvature, int spacing) {
     if (c != m_curvature) {
         m_curvature = c;
         m_layoutType = c > 0 ? 33 : c < 0 ? 37 : m_straightType;
-        m_arcStartAngle = c < 0 ? LETTERING_PI : 0;
+        m_arcStartAngle = c < 0 ? EMB_PI : 0;
     }
     m_spacing = s;
     return Refit([&] {
@@ -279,25 +280,19 @@ bool CEmbCompData::Regenerate() {
 void CEmbCompData::TakeWords(const std::vector<std::uint16_t>& generated) {
     std::vector<std::uint16_t> kept;
     kept.reserve(generated.size());
-    for (std::size_t i = 0; i < generated.size(); ++i) {
-        const std::uint16_t w = generated[i];
-        if (!IsCommandWord(w)) {
-            kept.push_back(w);
+    CStitchReader reader(generated);
+    tagStitchToken t;
+    while (reader.NextToken(t)) {
+        const bool zeroJump = t.kind == STITCH_TOKEN_COMMAND && IsMoveCommand(t.command) && !t.truncated &&
+                              generated[t.index + 1] == 0 && t.index != 0;
+        if (zeroJump) {
             continue;
         }
-        const std::uint8_t cmd = CommandOf(w);
-        if (cmd == STITCH_CMD_END) {
-            kept.push_back(w);
+        kept.insert(kept.end(), generated.begin() + static_cast<std::ptrdiff_t>(t.index),
+                    generated.begin() + static_cast<std::ptrdiff_t>(reader.Position()));
+        if (t.kind == STITCH_TOKEN_END) {
             break;
         }
-        const std::uint16_t operand = i + 1 < generated.size() ? generated[i + 1] : 0;
-        ++i;
-        const bool jump = IsMoveCommand(cmd);
-        if (jump && operand == 0 && i != 1) {
-            continue;
-        }
-        kept.push_back(w);
-        kept.push_back(operand);
     }
     SetStitches(std::move(kept));
 }
@@ -310,37 +305,35 @@ void CEmbCompData::ComputeArcRadius() {
     if (!Generate(m_straightType, 0, true, words)) {
         return;
     }
-    std::size_t i = 0;
+    // The length of the straight text: the box of every position reached after its leading
+    // jumps and first stitch, the ends of moves included.
+    CStitchReader reader(words);
+    tagStitchToken t;
     long long x = 0, y = 0;
-    for (; i < words.size(); ++i) {
-        const std::uint16_t w = words[i];
-        if (!IsCommandWord(w)) {
-            x += StitchDx(w);
-            y += StitchDy(w);
-            ++i;
+    while (reader.NextToken(t)) {
+        const bool move = t.kind == STITCH_TOKEN_COMMAND && IsMoveCommand(t.command) && !t.truncated;
+        if (move || t.kind == STITCH_TOKEN_STITCH) {
+            x += t.dx;
+            y += t.dy;
+        }
+        if (!move) {
+            if (t.kind != STITCH_TOKEN_STITCH) {
+                reader.Seek(t.index);
+            }
             break;
         }
-        const std::uint8_t cmd = CommandOf(w);
-        if (!IsMoveCommand(cmd) || i + 1 >= words.size()) break;
-        x += StitchDx(words[++i]);
-        y += StitchDy(words[i]);
     }
     long long minX = x, maxX = x, minY = y, maxY = y;
-    for (; i < words.size(); ++i) {
-        std::uint16_t w = words[i];
-        if (IsCommandWord(w)) {
-            if (CommandOf(w) == STITCH_CMD_END || i + 1 >= words.size()) break;
-            w = words[++i];
-        }
-        x += StitchDx(w);
-        y += StitchDy(w);
+    while (reader.NextToken(t) && t.kind != STITCH_TOKEN_END && !t.truncated) {
+        x += t.dx;
+        y += t.dy;
         minX = std::min(minX, x);
         maxX = std::max(maxX, x);
         minY = std::min(minY, y);
         maxY = std::max(maxY, y);
     }
     const double length = m_dirX == 0 && m_dirY == -1 ? double(maxY - minY) : double(maxX - minX);
-    const double arc = std::abs(m_curvature) * 36 * LETTERING_PI / 180;
+    const double arc = std::abs(m_curvature) * 36 * EMB_PI / 180;
     // A straight text (curvature 0) has no arc; its radius is never used.
     m_arcRadius = arc > 0 ? length / arc : 0;
 }

@@ -6,6 +6,7 @@
 
 #include "embroidery/EmbCompChar.h"
 #include "embroidery/EmbData.h"
+#include "embroidery/EmbMath.h"
 
 struct tagExpandParam;
 
@@ -14,7 +15,6 @@ constexpr int LETTERING_MAX_CHARS = 80;
 constexpr int LETTERING_MIN_CURVATURE = -10;
 constexpr int LETTERING_MAX_CURVATURE = 20;
 constexpr int LETTERING_MAX_SPACING = 200;
-constexpr double LETTERING_PI = 3.141592653589;
 
 // A lettering node: a design node whose stitch words are generated from its characters and
 // lettering parameters, and generated again whenever one of them changes.

@@ -10,6 +10,7 @@
 #include "embroidery/EmbGroup.h"
 #include "embroidery/EmbMath.h"
 #include "embroidery/StitchData.h"
+#include "embroidery/StitchReader.h"
 
 namespace {
 
@@ -147,73 +148,43 @@ void CEmbConvert::AddData(CEmbData* design) {
         m_lastY = py;
     };
 
-    auto words = design->Words();
-    const std::size_t n = words.size();
-    std::size_t i = 0;
-    while (i < n) {
-        const std::uint16_t w = words[i];
-        if (!IsCommandWord(w)) {
-            transform.Apply(StitchDx(w), StitchDy(w), x, y);
+    CStitchReader(design->Words()).Walk(
+        [&](int dx, int dy) {
+            transform.Apply(dx, dy, x, y);
             emit(false, true, 0);
             pending = 0;
-            ++i;
-            continue;
-        }
-        const std::uint8_t cmd = CommandOf(w);
-        if (cmd == STITCH_CMD_END) {
-            break;
-        }
-        if (!CommandTakesOperand(cmd)) {
-            ++i;  // a part mark (or any other command without operand) is dropped
-            continue;
-        }
-        if (i + 1 >= n) {
-            break;
-        }
-        bool split = false;
-        if (cmd == STITCH_CMD_COLOR) {
-            if (nextLayer < layers.size()) {
-                AddLayer(&layers[nextLayer]);
+            return true;
+        },
+        [&](const tagStitchEvent& e) {
+            if (e.kind == STITCH_EVENT_END) {
+                return false;
             }
-            ++nextLayer;
-            PutColorChange();
-        } else {
-            ++pending;
-            split = IsSplitOperand(words[i + 1]);
-        }
-        long long sx = StitchDx(words[i + 1]);
-        long long sy = StitchDy(words[i + 1]);
-        bool endsWithStitch = true;
-        i += 2;
-        while (i < n) {
-            const std::uint16_t v = words[i];
-            if (!IsCommandWord(v)) {
-                sx += StitchDx(v);
-                sy += StitchDy(v);
-                ++i;
-                break;
+            if (!e.IsRun()) {
+                return true;  // a part mark (or any other command without operand) is dropped
             }
-            const std::uint8_t c = CommandOf(v);
-            if (c == STITCH_CMD_COLOR || c == STITCH_CMD_END) {
-                endsWithStitch = false;
-                // A split run cut off by the end word has no stitch at its end: it is a
-                // jump, as the renderer and the extents take it.
-                split = split && c == STITCH_CMD_COLOR;
-                break;
+            if (e.next == e.index + 1) {
+                return false;  // a command without its operand word ends the words
             }
-            if (IsMoveCommand(c) && i + 1 < n) {
-                sx += StitchDx(words[i + 1]);
-                sy += StitchDy(words[i + 1]);
-                ++pending;
-                i += 2;
+            bool split = false;
+            if (e.kind == STITCH_EVENT_COLOR) {
+                if (nextLayer < layers.size()) {
+                    AddLayer(&layers[nextLayer]);
+                }
+                ++nextLayer;
+                PutColorChange();
             } else {
-                ++i;
+                split = e.splitMark;
             }
-        }
-        transform.Apply(sx, sy, x, y);
-        emit(pending != 0 && !split, endsWithStitch, pending);
-        pending = 0;
-    }
+            pending += e.moves;
+            // A run cut off by a colour change or the end word has no stitch at its end; a
+            // split run cut off by the end word is a jump.
+            const bool endsWithStitch = e.closedBy != STITCH_RUN_BY_COLOR && e.closedBy != STITCH_RUN_BY_END;
+            split = split && e.closedBy != STITCH_RUN_BY_END;
+            transform.Apply(e.dx, e.dy, x, y);
+            emit(pending != 0 && !split, endsWithStitch, pending);
+            pending = 0;
+            return true;
+        });
 }
 
 void CEmbConvert::PutMove(long long dx, long long dy) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <tuple>
 #include <vector>
 
 #include "embroidery/Canvas.h"
@@ -285,20 +286,27 @@ bool CEmbCtrl::SelectionFitsHoopArea() const {
     return BoxFitsHoopArea(b);
 }
 
+std::pair<int, int> CEmbCtrl::ShiftIntoLimits(const EmbRect& box, int dx, int dy, bool touching) const {
+    // One axis, its lower side checked first.
+    const auto axis = [touching](int low, int high, int d, int limitLow, int limitHigh) {
+        if (touching ? low + d <= -limitLow : low + d < -limitLow) {
+            return -limitLow - low;
+        }
+        if (touching ? high + d >= limitHigh : high + d > limitHigh) {
+            return limitHigh - high;
+        }
+        return d;
+    };
+    // y runs the other way round: its top is checked first.
+    return {axis(box.left, box.right, dx, m_hoopLimits.left, m_hoopLimits.right),
+            -axis(-box.top, -box.bottom, -dy, m_hoopLimits.up, m_hoopLimits.down)};
+}
+
 bool CEmbCtrl::MoveSelected(int dx, int dy) {
     if (HasHoopLimits()) {
         EmbRect b;
         GetBoundingRect(&b, true);
-        if (b.left + dx <= -m_hoopLimits.left) {
-            dx = -m_hoopLimits.left - b.left;
-        } else if (b.right + dx >= m_hoopLimits.right) {
-            dx = m_hoopLimits.right - b.right;
-        }
-        if (b.top + dy >= m_hoopLimits.up) {
-            dy = m_hoopLimits.up - b.top;
-        } else if (b.bottom + dy <= -m_hoopLimits.down) {
-            dy = -m_hoopLimits.down - b.bottom;
-        }
+        std::tie(dx, dy) = ShiftIntoLimits(b, dx, dy, true);
         if (dx == 0 && dy == 0) {
             return false;
         }
@@ -462,19 +470,7 @@ bool CEmbCtrl::AddCornerCopy(const CEmbGroup& group, int step, int a, int b) {
     }
     corner->RecalcExtents();
     if (HasHoopLimits()) {
-        const EmbRect box = NodeBox(*corner);
-        int sx = 0;
-        int sy = 0;
-        if (box.left < -m_hoopLimits.left) {
-            sx = -m_hoopLimits.left - box.left;
-        } else if (box.right > m_hoopLimits.right) {
-            sx = m_hoopLimits.right - box.right;
-        }
-        if (box.top > m_hoopLimits.up) {
-            sy = m_hoopLimits.up - box.top;
-        } else if (box.bottom < -m_hoopLimits.down) {
-            sy = -m_hoopLimits.down - box.bottom;
-        }
+        const auto [sx, sy] = ShiftIntoLimits(NodeBox(*corner), 0, 0, false);
         corner->Move(sx, sy);
     }
     std::vector<CEmbNode*> children(corner->m_children.begin(), corner->m_children.end());
@@ -570,19 +566,7 @@ void CEmbCtrl::FitAllIntoHoop() {
         return;
     }
     for (CEmbNode* node : m_nodes) {
-        const EmbRect box = NodeBox(*node);
-        int fx = 0;
-        int fy = 0;
-        if (box.left <= -m_hoopLimits.left) {
-            fx = -m_hoopLimits.left - box.left;
-        } else if (box.right >= m_hoopLimits.right) {
-            fx = m_hoopLimits.right - box.right;
-        }
-        if (box.top >= m_hoopLimits.up) {
-            fy = m_hoopLimits.up - box.top;
-        } else if (box.bottom <= -m_hoopLimits.down) {
-            fy = -m_hoopLimits.down - box.bottom;
-        }
+        const auto [fx, fy] = ShiftIntoLimits(NodeBox(*node), 0, 0, true);
         if (fx != 0 || fy != 0) {
             node->Move(fx, fy);
         }

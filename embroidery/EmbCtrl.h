@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "embroidery/DrawCtrl.h"
@@ -110,6 +111,10 @@ private:
     bool SelectionFitsHoopArea() const;
     bool BoxInsideLimits(const EmbRect& box) const;
     bool BoxFitsHoopArea(const EmbRect& box) const;
+    // The move (dx, dy) of a box, or, on an axis where the moved box would pass a hoop limit,
+    // the move that brings that side onto the limit (left before right, top before bottom).
+    // With `touching`, a side lying on its limit already counts as passing it.
+    std::pair<int, int> ShiftIntoLimits(const EmbRect& box, int dx, int dy, bool touching) const;
     bool ChangeLettering(int delta, bool curvature);
     bool CopySelection(std::vector<std::unique_ptr<CEmbNode>>& copies);
     tagTrackerRect TrackerFrame(const CEmbNode& node) const;

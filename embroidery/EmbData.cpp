@@ -7,6 +7,7 @@
 #include <new>
 
 #include "embroidery/EmbMath.h"
+#include "embroidery/StitchReader.h"
 
 namespace {
 
@@ -36,16 +37,25 @@ const AngleTables& Tables() {
 // Sums transformed steps in units of 1/100000 design unit at scale 100, in 64 bits.
 class ExtentWalker {
 public:
-    ExtentWalker(int angle, bool mirrorH, bool mirrorV, int scale)
+    ExtentWalker(int angle, bool mirrorH, bool mirrorV, int scale, std::size_t words)
         : m_c(Tables().cosine[EmbNormalizeAngle(angle)]),
           m_s(Tables().minusSine[EmbNormalizeAngle(angle)]),
           m_mirrorH(mirrorH),
           m_mirrorV(mirrorV),
-          m_scale(scale) {}
+          m_scale(scale),
+          // No turn or a quarter turn, at a positive scale: every step moves by an exact
+          // multiple, so the box of the points is the turned box of the plain sums (the
+          // rounding outward keeps the order of the points). Bounded so no sum overflows.
+          m_linear((m_c == 0 || m_s == 0) && scale > 0 && scale <= (1 << 20) && words <= (std::size_t{1} << 24)) {}
 
     void Step(std::int64_t dx, std::int64_t dy) {
         const std::int64_t p = m_mirrorV ? -dx : dx;
         const std::int64_t q = m_mirrorH ? -dy : dy;
+        if (m_linear) {
+            m_p += p;
+            m_q += q;
+            return;
+        }
         constexpr std::int64_t kSmall = std::int64_t{1} << 20;
         if (p > -kSmall && p < kSmall && q > -kSmall && q < kSmall && m_scale > -kSmall && m_scale < kSmall) {
             // |p C - q S| < 2^35 and the scale below 2^20: the products fit in 64 bits.
@@ -60,15 +70,27 @@ public:
     }
 
     void Widen() {
-        std::int64_t x = Outward(m_ax);
-        std::int64_t y = Outward(m_ay);
-        m_minX = std::min(m_minX, x);
-        m_maxX = std::max(m_maxX, x);
-        m_minY = std::min(m_minY, y);
-        m_maxY = std::max(m_maxY, y);
+        if (m_linear) {
+            m_minP = std::min(m_minP, m_p);
+            m_maxP = std::max(m_maxP, m_p);
+            m_minQ = std::min(m_minQ, m_q);
+            m_maxQ = std::max(m_maxQ, m_q);
+            return;
+        }
+        Take(m_ax, m_ay);
     }
 
-    EmbExtents Result() const {
+    EmbExtents Result() {
+        if (m_linear) {
+            // x = (P C - Q S) s / 10 and y = (Q C + P S) s / 10, with C or S zero.
+            const bool straight = m_s == 0;
+            const std::int64_t kx = straight ? m_c * m_scale / 10 : -m_s * m_scale / 10;
+            const std::int64_t ky = straight ? m_c * m_scale / 10 : m_s * m_scale / 10;
+            const std::int64_t xLo = straight ? m_minP : m_minQ, xHi = straight ? m_maxP : m_maxQ;
+            const std::int64_t yLo = straight ? m_minQ : m_minP, yHi = straight ? m_maxQ : m_maxP;
+            Take(kx >= 0 ? kx * xLo : kx * xHi, ky >= 0 ? ky * yLo : ky * yHi);
+            Take(kx >= 0 ? kx * xHi : kx * xLo, ky >= 0 ? ky * yHi : ky * yLo);
+        }
         return EmbExtents{ClampToInt32(-m_minX), ClampToInt32(m_maxY), ClampToInt32(m_maxX),
                           ClampToInt32(-m_minY)};
     }
@@ -82,13 +104,25 @@ private:
         return q;
     }
 
+    void Take(std::int64_t ax, std::int64_t ay) {
+        const std::int64_t x = Outward(ax);
+        const std::int64_t y = Outward(ay);
+        m_minX = std::min(m_minX, x);
+        m_maxX = std::max(m_maxX, x);
+        m_minY = std::min(m_minY, y);
+        m_maxY = std::max(m_maxY, y);
+    }
+
     std::int64_t m_c;
     std::int64_t m_s;
     bool m_mirrorH;
     bool m_mirrorV;
     std::int64_t m_scale;
+    bool m_linear;
     std::int64_t m_ax = 0;
     std::int64_t m_ay = 0;
+    std::int64_t m_p = 0, m_q = 0;
+    std::int64_t m_minP = 0, m_maxP = 0, m_minQ = 0, m_maxQ = 0;
     std::int64_t m_minX = 0;
     std::int64_t m_maxX = 0;
     std::int64_t m_minY = 0;
@@ -195,8 +229,8 @@ void CEmbData::Clear() {
 }
 
 // Walks the words as the validator does without changing the node; returns 0 when the
-// stream is valid, else the StitchError. Every operand read is bounds-checked.
-int CEmbData::CheckStitches(StitchCheck& check) const {
+// stream is valid, else the StitchError.
+int CEmbData::CheckStitches(StitchCheck& check, bool keepEmptyLayers) const {
     auto words = Words();
     const std::size_t n = words.size();
     const std::size_t layerCount = Layers().size();
@@ -210,81 +244,57 @@ int CEmbData::CheckStitches(StitchCheck& check) const {
     std::size_t k = 1;
     long long x = 0;
     long long y = 0;
-    std::size_t i = 0;
-    for (;;) {
-        if (i >= n) {
-            return STITCH_ERR_NO_END;
-        }
-        std::uint16_t w = words[i];
-        if (!IsCommandWord(w)) {
-            x += StitchDx(w);
-            y += StitchDy(w);
-            ++i;
-            continue;
-        }
-        std::uint8_t cmd = CommandOf(w);
-        bool opensLayer = false;
-        if (cmd == STITCH_CMD_COLOR) {
+    int result = STITCH_ERR_NO_END;
+    const auto onEvent = [&](const tagStitchEvent& e) {
+        switch (e.kind) {
+        case STITCH_EVENT_MARK:
+            return true;
+        case STITCH_EVENT_UNKNOWN:
+            result = STITCH_ERR_UNKNOWN_COMMAND;
+            return false;
+        case STITCH_EVENT_END:
+            result = k != layerCount ? STITCH_ERR_LAYERS : e.next == n ? 0 : STITCH_ERR_END_NOT_LAST;
+            return false;
+        case STITCH_EVENT_COLOR:
             if (k >= layerCount) {
-                return STITCH_ERR_LAYERS;
+                result = STITCH_ERR_LAYERS;
+                return false;
             }
-            check.layers[k] = {true, false, static_cast<std::int32_t>(i), x, y};
+            check.layers[k] = {true, false, static_cast<std::int32_t>(e.index), x, y};
             ++k;
-            opensLayer = true;
-        } else if (cmd == STITCH_CMD_END) {
-            if (k != layerCount) {
-                return STITCH_ERR_LAYERS;
-            }
-            return i + 1 == n ? 0 : STITCH_ERR_END_NOT_LAST;
-        } else if (cmd == STITCH_CMD_MARK) {
-            ++i;
-            continue;
-        } else if (!IsMoveCommand(cmd)) {
-            return STITCH_ERR_UNKNOWN_COMMAND;
+            break;
+        default:
+            break;
         }
-        if (i + 1 >= n) {
-            return STITCH_ERR_NO_END;
+        // A run: its first operand must be a plain pair; the operands of further moves are
+        // taken as they are.
+        result = e.escapedOperand ? STITCH_ERR_ESCAPED_OPERAND
+                 : e.strayCommand ? STITCH_ERR_UNKNOWN_COMMAND
+                 : e.truncated    ? STITCH_ERR_NO_END
+                                  : 0;
+        if (result != 0) {
+            return false;
         }
-        std::uint16_t op = words[i + 1];
-        if (IsCommandWord(op)) {
-            return STITCH_ERR_ESCAPED_OPERAND;
-        }
-        const std::size_t commandIndex = i;
-        x += StitchDx(op);
-        y += StitchDy(op);
-        i += 2;
-        bool stitched = false;
-        while (i < n) {
-            w = words[i];
-            if (!IsCommandWord(w)) {
-                x += StitchDx(w);
-                y += StitchDy(w);
-                ++i;
-                stitched = true;
-                break;
-            }
-            cmd = CommandOf(w);
-            if (cmd == STITCH_CMD_COLOR || cmd == STITCH_CMD_END) {
-                break;
-            }
-            if (cmd == STITCH_CMD_MARK) {
-                ++i;
-            } else if (IsMoveCommand(cmd)) {
-                if (i + 1 >= n) {
-                    return STITCH_ERR_NO_END;
-                }
-                x += StitchDx(words[i + 1]);
-                y += StitchDy(words[i + 1]);
-                i += 2;
-            } else {
-                return STITCH_ERR_UNKNOWN_COMMAND;
-            }
-        }
-        if (opensLayer && !stitched && i < n) {
+        result = STITCH_ERR_NO_END;
+        x += e.dx;
+        y += e.dy;
+        // A colour change with no stitch before the next colour change or the end opened an
+        // empty layer.
+        const bool empty = e.closedBy == STITCH_RUN_BY_COLOR || e.closedBy == STITCH_RUN_BY_END;
+        if (e.kind == STITCH_EVENT_COLOR && empty && !keepEmptyLayers) {
             check.layers[k - 1].removed = true;
-            check.emptied.push_back(commandIndex);
+            check.emptied.push_back(e.index);
         }
-    }
+        return true;
+    };
+    CStitchReader(words).Walk(
+        [&](int dx, int dy) {
+            x += dx;
+            y += dy;
+            return true;
+        },
+        onEvent);
+    return result;
 }
 
 void CEmbData::ApplyCheck(const StitchCheck& check) {
@@ -310,11 +320,13 @@ void CEmbData::ApplyCheck(const StitchCheck& check) {
     m_layerCount = static_cast<std::int32_t>(m_layers.size());
 }
 
-bool CEmbData::ValidateStitches() {
+bool CEmbData::ValidateStitches() { return ValidateStitches(STITCH_DROP_EMPTY_LAYERS); }
+
+bool CEmbData::ValidateStitches(EmptyLayerRule rule) {
     StitchCheck check;
     int error;
     try {
-        error = CheckStitches(check);
+        error = CheckStitches(check, rule == STITCH_KEEP_EMPTY_LAYERS);
         if (error == 0) {
             ApplyCheck(check);
         }
@@ -335,68 +347,24 @@ EmbExtents CEmbData::GetLocalExtents(int angle, bool mirrorH, bool mirrorV, int 
     if (m_stitchState <= 0) {
         return EmbExtents{};
     }
-    ExtentWalker walker(angle, mirrorH, mirrorV, IsCompData() ? 100 : scalePercent);
-    auto words = Words();
-    const std::size_t n = words.size();
-    std::size_t i = 0;
-    while (i < n) {
-        std::uint16_t w = words[i];
-        if (!IsCommandWord(w)) {
-            walker.Step(StitchDx(w), StitchDy(w));
+    ExtentWalker walker(angle, mirrorH, mirrorV, IsCompData() ? 100 : scalePercent, Words().size());
+    CStitchReader(Words()).Walk(
+        [&](int dx, int dy) {
+            walker.Step(dx, dy);
             walker.Widen();
-            ++i;
-            continue;
-        }
-        std::uint8_t cmd = CommandOf(w);
-        if (cmd == STITCH_CMD_MARK) {
-            ++i;
-            continue;
-        }
-        if (cmd == STITCH_CMD_END || i + 1 >= n) {
-            break;
-        }
-        // A run. Its end point is a needle point when a plain stitch closes it, or when it
-        // is a split long stitch closed by a colour change.
-        std::uint16_t op = words[i + 1];
-        long long sx = StitchDx(op);
-        long long sy = StitchDy(op);
-        bool needlePoint = IsSplitOperand(op);
-        bool closed = false;  // by a plain stitch or a colour change
-        i += 2;
-        while (i < n) {
-            w = words[i];
-            if (!IsCommandWord(w)) {
-                sx += StitchDx(w);
-                sy += StitchDy(w);
-                ++i;
-                needlePoint = true;
-                closed = true;
-                break;
+            return true;
+        },
+        [&](const tagStitchEvent& e) {
+            if (e.IsRun()) {
+                // A run's end is a needle point when a plain stitch closes it, or when it is
+                // a split long stitch closed by a colour change.
+                walker.Step(e.dx, e.dy);
+                if (e.closedBy == STITCH_RUN_BY_STITCH || (e.splitMark && e.closedBy == STITCH_RUN_BY_COLOR)) {
+                    walker.Widen();
+                }
             }
-            cmd = CommandOf(w);
-            if (cmd == STITCH_CMD_COLOR) {
-                closed = true;
-                break;
-            }
-            if (cmd == STITCH_CMD_END || (CommandTakesOperand(cmd) && i + 1 >= n)) {
-                break;
-            }
-            if (CommandTakesOperand(cmd)) {
-                sx += StitchDx(words[i + 1]);
-                sy += StitchDy(words[i + 1]);
-                i += 2;
-            } else {
-                ++i;
-            }
-        }
-        if (!closed) {
-            needlePoint = false;  // the end word or the end of the words closed it
-        }
-        walker.Step(sx, sy);
-        if (needlePoint) {
-            walker.Widen();
-        }
-    }
+            return e.kind != STITCH_EVENT_END;
+        });
     return walker.Result();
 }
 
@@ -454,50 +422,34 @@ bool CEmbData::CenterOnOrigin() {
         return false;
     }
     auto words = Words();
-    const std::size_t n = words.size();
+    // The leading run: a move at word 0, the moves after it and its first stitch.
+    CStitchReader reader(words);
+    tagStitchEvent e;
     long long sx = 0;
     long long sy = 0;
     std::size_t i = 0;
-    if (IsCommandWord(words[0]) && IsMoveCommand(CommandOf(words[0])) && n >= 2) {
-        sx = StitchDx(words[1]);
-        sy = StitchDy(words[1]);
-        i = 2;
-        while (i < n) {
-            std::uint16_t w = words[i];
-            if (!IsCommandWord(w)) {
-                sx += StitchDx(w);
-                sy += StitchDy(w);
-                ++i;
-                break;
-            }
-            if (!IsMoveCommand(CommandOf(w)) || i + 1 >= n) {
-                break;
-            }
-            sx += StitchDx(words[i + 1]);
-            sy += StitchDy(words[i + 1]);
-            i += 2;
-        }
+    if (reader.Next(e) && e.kind == STITCH_EVENT_MOVE) {
+        sx = e.dx;
+        sy = e.dy;
+        i = e.next;
     }
+    reader.Seek(i);
+    // The box of the needle points after it: plain stitches and the stitches that close runs.
     long long minX = sx, maxX = sx, minY = sy, maxY = sy;
     long long x = sx;
     long long y = sy;
-    for (std::size_t j = i; j < n; ++j) {
-        std::uint16_t w = words[j];
-        if (IsCommandWord(w)) {
-            if (CommandOf(w) == STITCH_CMD_END || j + 1 >= n) {
-                break;
-            }
-            ++j;
-            x += StitchDx(words[j]);
-            y += StitchDy(words[j]);
+    while (reader.Next(e) && e.kind != STITCH_EVENT_END) {
+        if (e.kind != STITCH_EVENT_STITCH && !e.IsRun()) {
             continue;
         }
-        x += StitchDx(w);
-        y += StitchDy(w);
-        minX = std::min(minX, x);
-        maxX = std::max(maxX, x);
-        minY = std::min(minY, y);
-        maxY = std::max(maxY, y);
+        x += e.dx;
+        y += e.dy;
+        if (e.kind == STITCH_EVENT_STITCH || e.closedBy == STITCH_RUN_BY_STITCH) {
+            minX = std::min(minX, x);
+            maxX = std::max(maxX, x);
+            minY = std::min(minY, y);
+            maxY = std::max(maxY, y);
+        }
     }
     const long long cx = minX + (maxX - minX) / 2;
     const long long cy = maxY + (minY - maxY) / 2;
@@ -514,8 +466,9 @@ bool CEmbData::CenterOnOrigin() {
     }
     std::vector<std::uint16_t> old = std::move(m_stitches);
     const std::int32_t oldCount = m_stitchCount;
+    // The node was valid, so every layer it still has was meant to be kept.
     SetStitches(std::move(rebuilt));
-    if (ValidateStitches()) {
+    if (ValidateStitches(STITCH_KEEP_EMPTY_LAYERS)) {
         CEmbNode::Move(static_cast<int>(cx), static_cast<int>(cy));
         return true;
     }
@@ -523,7 +476,7 @@ bool CEmbData::CenterOnOrigin() {
     m_stitchCount = oldCount;
     m_stitchState = 0;
     m_dirty = true;
-    ValidateStitches();
+    ValidateStitches(STITCH_KEEP_EMPTY_LAYERS);
     return false;
 }
 
@@ -559,7 +512,8 @@ bool CEmbData::CopyFrom(const CEmbData& source) {
     } catch (const std::bad_alloc&) {
         return false;
     }
-    return ValidateStitches();
+    // A valid source keeps the layers it has: its empty ones (a split text's spaces) too.
+    return ValidateStitches(source.m_stitchState > 0 ? STITCH_KEEP_EMPTY_LAYERS : STITCH_DROP_EMPTY_LAYERS);
 }
 
 CEmbData& CEmbData::Assign(const CEmbData& source) {
@@ -611,29 +565,21 @@ bool CEmbData::HitTest(int margin, int x, int y) const {
 
 void CEmbData::StripMarks() {
     auto words = Words();
-    const std::size_t n = words.size();
     std::vector<std::uint16_t> kept;
-    kept.reserve(n);
-    for (std::size_t i = 0; i < n; ++i) {
-        std::uint16_t w = words[i];
-        if (!IsCommandWord(w)) {
-            kept.push_back(w);
-            continue;
+    kept.reserve(words.size());
+    CStitchReader reader(words);
+    tagStitchToken t;
+    bool afterMark = false;
+    while (reader.NextToken(t)) {
+        const bool markWord = afterMark && t.kind == STITCH_TOKEN_STITCH;
+        afterMark = t.kind == STITCH_TOKEN_MARK;
+        if (afterMark || markWord) {
+            continue;  // the mark and its zero word; a command after a bare mark is kept
         }
-        std::uint8_t cmd = CommandOf(w);
-        if (cmd == STITCH_CMD_MARK) {
-            // The mark's zero word goes with it; a command after a bare mark is kept.
-            if (i + 1 < n && !IsCommandWord(words[i + 1])) {
-                ++i;
-            }
-            continue;
-        }
-        kept.push_back(w);
-        if (cmd == STITCH_CMD_END) {
+        kept.insert(kept.end(), words.begin() + static_cast<std::ptrdiff_t>(t.index),
+                    words.begin() + static_cast<std::ptrdiff_t>(reader.Position()));
+        if (t.kind == STITCH_TOKEN_END) {
             break;
-        }
-        if (CommandTakesOperand(cmd) && i + 1 < n) {
-            kept.push_back(words[++i]);
         }
     }
     const bool wasValid = m_stitchState > 0;
@@ -648,17 +594,15 @@ void CEmbData::SplitLayersAtMarks() {
         return;
     }
     int marks = 0;
-    for (std::size_t i = 0; i < Words().size(); ++i) {
-        std::uint16_t w = m_stitches[i];
-        if (!IsCommandWord(w)) {
-            continue;
-        }
-        if (CommandOf(w) == STITCH_CMD_MARK) {
-            m_stitches[i] = MakeCommandWord(STITCH_CMD_COLOR);
+    CStitchReader reader(Words());
+    tagStitchToken t;
+    while (reader.NextToken(t)) {
+        if (t.kind == STITCH_TOKEN_MARK) {
+            // The mark becomes a colour change and the word after it its operand.
+            m_stitches[t.index] = MakeCommandWord(STITCH_CMD_COLOR);
+            reader.Seek(t.index);
+            reader.NextToken(t);
             ++marks;
-        }
-        if (CommandTakesOperand(CommandOf(m_stitches[i]))) {
-            ++i;  // skip the operand word
         }
     }
     if (marks == 0) {
@@ -669,7 +613,8 @@ void CEmbData::SplitLayersAtMarks() {
     m_layerCount = marks + 1;
     m_stitchState = 0;
     m_dirty = true;
-    ValidateStitches();
+    // One layer a part: a part without stitches (a space) keeps its layer.
+    ValidateStitches(STITCH_KEEP_EMPTY_LAYERS);
 }
 
 bool CEmbData::IsAllLightColors() const {

@@ -22,6 +22,12 @@ enum DesignAttribute : std::int32_t {
     OrdConvertedAttribute = 9,      // a design made by the STX shape conversion
 };
 
+// What the stitch check does with a colour layer that holds no stitch.
+enum EmptyLayerRule {
+    STITCH_DROP_EMPTY_LAYERS,
+    STITCH_KEEP_EMPTY_LAYERS,
+};
+
 // One design: its colour layers and stitch words and, for a converted design, the
 // conversion settings record and the STX bytes it was made from.
 //
@@ -66,7 +72,11 @@ public:
     // Frees layers, words, settings and STX bytes; state 0, dirty, attribute 0. The
     // placement stays.
     void Clear();
+    // Checks and indexes the words. An empty colour layer (a colour change followed by another
+    // colour change or the end without a stitch between) is removed and its colour change
+    // becomes a move; with STITCH_KEEP_EMPTY_LAYERS it stays a layer of its own.
     bool ValidateStitches();
+    bool ValidateStitches(EmptyLayerRule rule);
     bool CenterOnOrigin();
     // Writes a jump of (dx, dy) ended by a zero stitch into out (or only counts the words
     // when out is null); returns the number of words.
@@ -91,6 +101,6 @@ public:
 
 private:
     struct StitchCheck;
-    int CheckStitches(StitchCheck& check) const;
+    int CheckStitches(StitchCheck& check, bool keepEmptyLayers) const;
     void ApplyCheck(const StitchCheck& check);
 };

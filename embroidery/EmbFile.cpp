@@ -10,19 +10,19 @@
 namespace {
 
 struct ExtensionType {
-    const char16_t* text;
+    const char* text;
     int type;
 };
 
 constexpr ExtensionType kExtensions[] = {
-    {u"ovm", EMB_FILE_OVM}, {u"ovm+", EMB_FILE_OVMPLUS}, {u"ovz", EMB_FILE_OVZ},
-    {u"dst", EMB_FILE_DST}, {u"ovk", EMB_FILE_OVK},
+    {"ovm", EMB_FILE_OVM}, {"ovm+", EMB_FILE_OVMPLUS}, {"ovz", EMB_FILE_OVZ},
+    {"dst", EMB_FILE_DST}, {"ovk", EMB_FILE_OVK},
 };
 
-std::u16string AsciiLower(std::u16string text) {
-    for (char16_t& c : text) {
-        if (c >= u'A' && c <= u'Z') {
-            c = static_cast<char16_t>(c - u'A' + u'a');
+std::string AsciiLower(std::string text) {
+    for (char& c : text) {
+        if (c >= 'A' && c <= 'Z') {
+            c = static_cast<char>(c - 'A' + 'a');
         }
     }
     return text;
@@ -36,18 +36,19 @@ CEmbFile::CEmbFile(int type, EmbLibraryVariant variant)
 CEmbFile::~CEmbFile() = default;
 
 int CEmbFile::GetFileType(const std::filesystem::path& path, EmbLibraryVariant variant) {
-    const std::u16string text = path.u16string();
-    const std::size_t dot = text.rfind(u'.');
-    if (dot == std::u16string::npos) {
+    // The name's own bytes: converting them to another encoding could fail on any name.
+    const std::string& text = path.native();
+    const std::size_t dot = text.rfind('.');
+    if (dot == std::string::npos) {
         return EMB_FILE_UNKNOWN;
     }
-    const std::u16string ext = AsciiLower(text.substr(dot + 1));
+    const std::string ext = AsciiLower(text.substr(dot + 1));
     for (const ExtensionType& e : kExtensions) {
         if (ext == e.text) {
             return e.type;
         }
     }
-    if (variant == EMB_LIBRARY_PREVIEW && ext == u"vqs") {
+    if (variant == EMB_LIBRARY_PREVIEW && ext == "vqs") {
         return EMB_FILE_VQS;
     }
     return EMB_FILE_UNKNOWN;
@@ -124,7 +125,7 @@ bool CEmbFile::AllocItems(int count) {
 }
 
 bool CEmbFile::ReadFile(const std::filesystem::path& path, CEmbData* design) {
-    auto bytes = platform::ReadWholeFile(path);
+    auto bytes = platform::ReadWholeFile(path, EMB_FILE_MAX_BYTES);
     if (!bytes) {
         return false;
     }

@@ -28,6 +28,11 @@ enum EmbFileType {
     EMB_FILE_VQS = 7,  // preview library only, read as ovz
 };
 
+// No design file is larger: a layout the program can hold (200,000 stitches, 50 designs as
+// edit items, 200 layers) and an ovz picture fit many times over. A larger file is refused
+// before it is read.
+constexpr std::uint64_t EMB_FILE_MAX_BYTES = std::uint64_t{64} << 20;
+
 // The one embroidery library serves three programs. The transfer and preview libraries
 // choose a DST hoop themselves, keep no conversion settings from ovz files and keep a
 // custom colour's thread code of 0; the preview library also reads vqs files and the
@@ -76,6 +81,7 @@ public:
     CEmbFile& operator=(const CEmbFile&) = delete;
 
     // The type of a path's extension (the text after its last '.', any case); -1 when none.
+    // A file name is bytes in any encoding: only an ASCII extension can have a type.
     static int GetFileType(const std::filesystem::path& path, EmbLibraryVariant variant = EMB_LIBRARY_MAIN);
 
     void SetType(int type);
@@ -83,7 +89,8 @@ public:
     void SetClock(const platform::Clock& clock) { m_clock = &clock; }
     const platform::Clock& Clock() const { return m_clock ? *m_clock : platform::CurrentClock(); }
 
-    // Reading: into a fresh design that replaces *design only when the read succeeds.
+    // Reading: into a fresh design that replaces *design only when the read succeeds. A path
+    // that is not a regular file, or holds more than EMB_FILE_MAX_BYTES, is not read.
     bool ReadFile(const std::filesystem::path& path, CEmbData* design);
     bool ReadMemory(const std::uint8_t* bytes, std::size_t length, CEmbData* design);
     bool Read(platform::BinaryReader& file, CEmbData* design);

@@ -3,75 +3,14 @@
 #include "embroidery/EmbData.h"
 #include "embroidery/EmbFile.h"
 #include "embroidery/EmbFileParts.h"
+#include "embroidery/OrdSetting.h"
+#include "embroidery/OvzHeader.h"
 
 namespace {
 
-constexpr std::size_t OVZ_HEADER_SIZE = 60;
-constexpr std::int64_t OVZ_TABLES_BASE = 80;  // header, empty colour table, trailer
-constexpr std::size_t OVZ_ENHANCE_OFFSET_FIELD = 8;
-constexpr std::size_t OVZ_PICTURE_OFFSET_FIELD = 12;
-constexpr std::uint8_t OVZ_ATTRIBUTE_MARK = 0x40;
 constexpr std::uint8_t kPictureMagic[4] = {'O', 'V', 'Z', 0};
 constexpr int ATTRIBUTE_STIPPLING = 3;
 constexpr int ATTRIBUTE_STIPPLING_ALT = 5;
-
-// The common head of a conversion settings record, and where its paths lie.
-constexpr std::size_t ORD_SETTING_HEAD_SIZE = 544;
-constexpr std::size_t ORD_STX_PATH_OFFSET = 4;
-constexpr std::size_t ORD_TEMPLATE_PATH_OFFSET = 556;
-constexpr std::size_t ORD_PATH_UNITS = 260;
-constexpr int ORD_SHAPE_TEMPLATE = 99;
-
-struct OvzHeader {
-    std::int32_t stitchOffset = 0;
-    std::int32_t enhanceOffset = 0;
-    std::int32_t pictureOffset = 0;
-    std::uint8_t date[14] = {};
-    std::uint8_t attributeMark = 0;
-    std::int8_t attribute = 0;
-    std::int32_t layers = 0;
-    std::int32_t words = 0;
-    std::int32_t hoopCode = 0;
-    EmbExtents extents{};
-};
-
-OvzHeader ReadOvzHeader(platform::BinaryReader& r) {
-    OvzHeader h;
-    h.stitchOffset = r.I32();
-    r.I32();
-    h.enhanceOffset = r.I32();
-    h.pictureOffset = r.I32();
-    auto date = r.Bytes(14);
-    std::memcpy(h.date, date.data(), 14);
-    h.attributeMark = r.U8();
-    h.attribute = r.I8();
-    h.layers = r.I32();
-    h.words = r.I32();
-    h.hoopCode = r.I32();
-    h.extents = {r.I32(), r.I32(), r.I32(), r.I32()};
-    return h;
-}
-
-// Record size of a conversion settings record by its shape type; 0 for an unknown type.
-std::size_t OrdSettingSize(std::int32_t shapeType) {
-    switch (shapeType) {
-    case 0: case 1: return 568;
-    case 2: case 5: case 7: case 8: case 9: case 10: case 12: case 15: case 16: case 17: case 18: return 564;
-    case 3: case 4: case 6: case 11: case 14: return 552;
-    case 13: return 584;
-    case 19: return 560;
-    case ORD_SHAPE_TEMPLATE: return 1076;
-    default: return 0;
-    }
-}
-
-void TerminatePath(std::vector<std::uint8_t>& record, std::size_t offset) {
-    const std::size_t last = offset + 2 * (ORD_PATH_UNITS - 1);
-    if (last + 2 <= record.size()) {
-        record[last] = 0;
-        record[last + 1] = 0;
-    }
-}
 
 } // namespace
 
@@ -79,7 +18,8 @@ bool CEmbFile::ReadOvz(platform::BinaryReader& file, CEmbData* design) {
     if (file.Remaining() < OVZ_HEADER_SIZE) {
         throw FILE_ERR_HEADER;
     }
-    const OvzHeader header = ReadOvzHeader(file);
+    tagOvzHeader header;
+    header.Read(file);
     CheckDesignCounts(header.stitchOffset, OVZ_HEADER_SIZE, OVZ_TABLES_BASE, header.layers, header.words,
                       file.Size());
     ReadLayerTables(file, design, header.layers);
@@ -156,45 +96,36 @@ void CEmbFile::ReadEditArea(platform::BinaryReader& data) {
 }
 
 void CEmbFile::ReadOrdSettings(platform::BinaryReader& data, CEmbData* design) {
-    if (data.Remaining() < ORD_SETTING_HEAD_SIZE) {
-        return;
-    }
-    const std::size_t recordSize = OrdSettingSize(data.I32());
-    data.Seek(0);
-    if (recordSize == 0 || data.Remaining() < recordSize) {
-        return;
-    }
     // The entry is whole (its length was checked against the file): record, then STX bytes.
-    std::vector<std::uint8_t> record = data.CopyBytes(recordSize);
-    std::vector<std::uint8_t> stx = data.CopyBytes(data.Remaining());
-    TerminatePath(record, ORD_STX_PATH_OFFSET);
-    if (recordSize == OrdSettingSize(ORD_SHAPE_TEMPLATE)) {
-        TerminatePath(record, ORD_TEMPLATE_PATH_OFFSET);
+    const std::span<const std::uint8_t> entry = data.Bytes(data.Remaining());
+    tagOrdSetting record;
+    if (!ReadOrdSetting(entry, record)) {
+        return;  // a shape type without a record, or a record cut short
     }
-    SetConversionBlocks(design, std::move(record), std::move(stx));
+    // Written back as read, every path ended by a zero unit.
+    std::vector<std::uint8_t> recordBytes = WriteOrdSetting(record);
+    std::vector<std::uint8_t> stx(entry.begin() + static_cast<std::ptrdiff_t>(recordBytes.size()), entry.end());
+    SetConversionBlocks(design, std::move(recordBytes), std::move(stx));
 }
 
 bool CEmbFile::WriteOvz(platform::BinaryWriter& file, CEmbData* design) {
     if (design->m_stitchState <= 0) {
         return false;
     }
-    const int layers = design->m_layerCount;
-    const EmbExtents ext = HoopExtentsOf(design);
-    file.I32(StitchWordsOffset(OVZ_TABLES_BASE, design));
-    file.I32(1);
-    file.I32(0);
-    file.I32(0);
+    tagOvzHeader header;
+    header.stitchOffset = StitchWordsOffset(OVZ_TABLES_BASE, design);
     std::uint8_t date[DATE_STAMP_SIZE];
     WriteDateStamp(date, Clock());
+    std::memcpy(header.date, date, sizeof header.date);
     if (design->m_attribute != 0) {
-        date[14] = OVZ_ATTRIBUTE_MARK;
-        date[15] = static_cast<std::uint8_t>(design->m_attribute);
+        header.attributeMark = OVZ_ATTRIBUTE_MARK;
+        header.attribute = static_cast<std::int8_t>(design->m_attribute);
     }
-    file.Bytes(date);
-    file.I32(layers);
-    file.I32(static_cast<std::int32_t>(design->Words().size()));
-    file.I32(m_hoopCode);
-    WriteExtents(file, ext);
+    header.layers = design->m_layerCount;
+    header.words = static_cast<std::int32_t>(design->Words().size());
+    header.hoopCode = m_hoopCode;
+    header.extents = HoopExtentsOf(design);
+    header.Write(file);
     WriteLayerTables(file, design);
     WriteCustomColors(file, design);
     WriteDesignTrailer(file, 0, 0);

@@ -80,7 +80,7 @@ bool CEmbThread::GetColorName(int code, std::u16string& out) {
     out.clear();
     const bool filledHere = m_colors.empty();
     if (filledHere) {
-        m_colors.assign(g_threadColorChart, g_threadColorChart + THREAD_COLOR_CHART_ROWS);
+        m_colors.assign(g_threadColorChart.begin(), g_threadColorChart.end());
     }
     for (const tagColorData& row : m_colors) {
         if (row.m_threadCode == code) {

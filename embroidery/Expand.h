@@ -66,8 +66,13 @@ public:
     int GetOutputLength() const { return m_outputLength; }
 
 private:
+    // An element's glyph measures in design units.
     struct Metrics {
-        double A = 0, L = 0, R = 0, H = 0, V = 0;   // advance, extents, height, vertical advance
+        double advance = 0;   // the pen's advance after the element
+        double left = 0;      // how far the glyph reaches left of the pen
+        double right = 0;     // how far it reaches right of the advance
+        double height = 0;
+        double vertical = 0;  // the pen's advance down a vertical row
         double kx = 0, ky = 0;                      // glyph unit to design unit
         bool blank = false;
     };
@@ -110,7 +115,8 @@ private:
     void StartRowPen(int r);
     Point2 TransformPoint(double x, double y) const;
     void AdvancePen(int r, int j);
-    double Q(int r) const { return m_oy[r] + m_radius; }
+    // The radius of row r's base line about the arc's centre.
+    double RowRadius(int r) const { return m_oy[r] + m_radius; }
 
     // Stitch pass.
     bool StitchElements();

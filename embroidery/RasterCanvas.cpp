@@ -14,6 +14,24 @@ Int CeilDiv(Int a, Int b) {
     return (a % b != 0 && a > 0) ? q + 1 : q;
 }
 
+// Step i of a line lies floor((2 i amin + amaj) / (2 amaj)) minor steps off its start. For
+// lines shorter than SHORT_LINE steps the numerator stays below 2^23 and the divisor below
+// 2^12, where floor(n / d) = (n * (floor(2^35 / d) + 1)) >> 35 exactly (the error of the
+// reciprocal, below n d / 2^35 < 1 over d, never reaches the next whole number). So each
+// step finds its pixel on its own, without waiting for the step before.
+constexpr std::int64_t SHORT_LINE = 2048;
+constexpr int RECIPROCAL_SHIFT = 35;
+
+struct Reciprocals {
+    std::uint64_t of[SHORT_LINE] = {};  // of[amaj] for the divisor 2 amaj
+    constexpr Reciprocals() {
+        for (std::int64_t amaj = 1; amaj < SHORT_LINE; ++amaj) {
+            of[amaj] = ((std::uint64_t{1} << RECIPROCAL_SHIFT) / static_cast<std::uint64_t>(2 * amaj)) + 1;
+        }
+    }
+};
+constexpr Reciprocals kReciprocals;
+
 // Below this magnitude the clipping products fit in 64 bits.
 constexpr std::int64_t NARROW_LIMIT = std::int64_t{1} << 29;
 
@@ -122,7 +140,9 @@ CRasterCanvas::CRasterCanvas(int width, int height, COLORREF background)
     : m_width(std::max(width, 0)), m_height(std::max(height, 0)),
       m_pixels(static_cast<std::size_t>(m_width) * m_height, background) {}
 
-void CRasterCanvas::Fill(COLORREF color) { std::fill(m_pixels.begin(), m_pixels.end(), color); }
+void CRasterCanvas::Fill(COLORREF color) {
+    std::fill(m_pixels.begin(), m_pixels.end(), color);
+}
 
 COLORREF CRasterCanvas::Pixel(int x, int y) const {
     if (x < 0 || y < 0 || x >= m_width || y >= m_height) {
@@ -153,6 +173,14 @@ void CRasterCanvas::LineTo(int x, int y) {
     m_curY = y;
 }
 
+void CRasterCanvas::PolylineTo(const tagCanvasPoint* points, std::size_t count) {
+    for (std::size_t i = 0; i < count; ++i) {
+        DrawPixelLine(PixelX(m_curX), PixelY(m_curY), PixelX(points[i].m_x), PixelY(points[i].m_y));
+        m_curX = points[i].m_x;
+        m_curY = points[i].m_y;
+    }
+}
+
 void CRasterCanvas::DrawPixelLine(std::int64_t x0, std::int64_t y0, std::int64_t x1, std::int64_t y1) {
     if (m_pixels.empty() || (x0 == x1 && y0 == y1)) {
         return;
@@ -164,8 +192,23 @@ void CRasterCanvas::DrawPixelLine(std::int64_t x0, std::int64_t y0, std::int64_t
     }
 }
 
-// The common case, kept free of per-pixel tests: one pixel a step, clipped beforehand.
+// The common case: a one-pixel solid line, one pixel a step, clipped beforehand.
 void CRasterCanvas::DrawThinSolid(std::int64_t x0, std::int64_t y0, std::int64_t x1, std::int64_t y1) {
+    std::uint32_t* const origin = m_pixels.data();
+    const std::uint32_t color = m_pen.m_color;
+    const auto inside = [](std::int64_t v, std::int64_t size) {
+        return static_cast<std::uint64_t>(v) < static_cast<std::uint64_t>(size);
+    };
+    const std::int64_t dx = x1 - x0, dy = y1 - y0;
+    const std::int64_t adx = dx < 0 ? -dx : dx, ady = dy < 0 ? -dy : dy;
+    if (adx < SHORT_LINE && ady < SHORT_LINE) {
+        if (inside(x0, m_width) && inside(x1, m_width) && inside(y0, m_height) && inside(y1, m_height)) {
+            DrawShortInside(origin + y0 * m_width + x0, dx, dy, adx, ady);
+        } else {
+            DrawShortAcross(x0, y0, dx, dy, adx, ady);
+        }
+        return;
+    }
     LineWalk line(x0, y0, x1, y1);
     line.Clip(m_width, m_height, 0);
     if (line.first >= line.last) {
@@ -174,19 +217,78 @@ void CRasterCanvas::DrawThinSolid(std::int64_t x0, std::int64_t y0, std::int64_t
     const std::int64_t majStep = line.smaj * (line.xMajor ? 1 : static_cast<std::int64_t>(m_width));
     const std::int64_t minStep = line.smin * (line.xMajor ? static_cast<std::int64_t>(m_width) : 1);
     const std::int64_t twoMaj = 2 * line.amaj, twoMin = 2 * line.amin;
+    if (line.amaj < SHORT_LINE) {
+        std::uint64_t numerator = static_cast<std::uint64_t>(2 * line.first * line.amin + line.amaj);
+        const std::uint64_t reciprocal = kReciprocals.of[line.amaj];
+        std::uint32_t* along = origin + (line.xMajor ? line.min0 * m_width + line.maj0 : line.maj0 * m_width + line.min0) +
+                               line.first * majStep;
+        for (std::int64_t n = line.last - line.first; n > 0; --n) {
+            along[static_cast<std::int64_t>((numerator * reciprocal) >> RECIPROCAL_SHIFT) * minStep] = color;
+            numerator += static_cast<std::uint64_t>(twoMin);
+            along += majStep;
+        }
+        return;
+    }
     std::int64_t maj, min, e;
     line.Start(maj, min, e);
     std::int64_t idx = line.xMajor ? min * m_width + maj : maj * m_width + min;
-    std::uint32_t* const pixels = m_pixels.data();
-    const std::uint32_t color = m_pen.m_color;
     // The minor step is taken without a branch: it comes at no predictable rhythm.
     e -= twoMaj;  // kept below zero between minor steps
     for (std::int64_t n = line.last - line.first; n > 0; --n) {
-        pixels[idx] = color;
+        origin[idx] = color;
         e += twoMin;
         const std::int64_t step = ~(e >> 63);  // all ones once e reached zero
         idx += majStep + (minStep & step);
         e -= twoMaj & step;
+    }
+}
+
+// A short line that leaves the buffer: the steps whose major coordinate lies inside, each
+// tested on its minor one.
+void CRasterCanvas::DrawShortAcross(std::int64_t x0, std::int64_t y0, std::int64_t dx, std::int64_t dy,
+                                    std::int64_t adx, std::int64_t ady) {
+    std::uint32_t* const origin = m_pixels.data();
+    const std::uint32_t color = m_pen.m_color;
+    const bool xMajor = adx >= ady;
+    const std::int64_t amaj = xMajor ? adx : ady, amin = xMajor ? ady : adx;
+    const std::int64_t smaj = (xMajor ? dx : dy) < 0 ? -1 : 1, smin = (xMajor ? dy : dx) < 0 ? -1 : 1;
+    const std::int64_t maj0 = xMajor ? x0 : y0, min0 = xMajor ? y0 : x0;
+    const std::int64_t majSize = xMajor ? m_width : m_height, minSize = xMajor ? m_height : m_width;
+    // Steps i with 0 <= maj0 + smaj i < majSize.
+    std::int64_t first = smaj > 0 ? -maj0 : maj0 - (majSize - 1);
+    std::int64_t last = smaj > 0 ? majSize - maj0 : maj0 + 1;
+    first = std::max<std::int64_t>(first, 0);
+    last = std::min(last, amaj);
+    const std::int64_t majStride = xMajor ? 1 : m_width, minStride = xMajor ? m_width : 1;
+    const std::uint64_t reciprocal = kReciprocals.of[amaj];
+    for (std::int64_t i = first; i < last; ++i) {
+        const auto q = static_cast<std::int64_t>((static_cast<std::uint64_t>(2 * i * amin + amaj) * reciprocal) >>
+                                                 RECIPROCAL_SHIFT);
+        const std::int64_t minor = min0 + smin * q;
+        if (static_cast<std::uint64_t>(minor) < static_cast<std::uint64_t>(minSize)) {
+            origin[(maj0 + smaj * i) * majStride + minor * minStride] = color;
+        }
+    }
+}
+
+// A line wholly inside the buffer and shorter than SHORT_LINE, from its first pixel: every
+// step with the same instructions, whichever axis leads.
+void CRasterCanvas::DrawShortInside(std::uint32_t* first, std::int64_t dx, std::int64_t dy, std::int64_t adx,
+                                    std::int64_t ady) {
+    const std::uint32_t color = m_pen.m_color;
+    const std::int64_t width = m_width;
+    const bool xMajor = adx >= ady;
+    const std::int64_t amaj = xMajor ? adx : ady, amin = xMajor ? ady : adx;
+    const std::int64_t stepX = dx < 0 ? -1 : 1, stepY = dy < 0 ? -width : width;
+    const std::int64_t majStep = xMajor ? stepX : stepY, minStep = xMajor ? stepY : stepX;
+    const std::uint64_t reciprocal = kReciprocals.of[amaj];
+    const std::uint64_t twoMin = static_cast<std::uint64_t>(2 * amin);
+    std::uint64_t numerator = static_cast<std::uint64_t>(amaj);
+    std::uint32_t* along = first;
+    for (std::int64_t n = amaj; n > 0; --n) {
+        along[static_cast<std::int64_t>((numerator * reciprocal) >> RECIPROCAL_SHIFT) * minStep] = color;
+        numerator += twoMin;
+        along += majStep;
     }
 }
 

@@ -32,16 +32,20 @@ public:
     tagCanvasPen SelectPen(const tagCanvasPen& pen) override;
     void MoveTo(int x, int y) override;
     void LineTo(int x, int y) override;
+    void PolylineTo(const tagCanvasPoint* points, std::size_t count) override;
 
     // A line between two pixels with the selected pen.
     void DrawPixelLine(std::int64_t x0, std::int64_t y0, std::int64_t x1, std::int64_t y1);
 
 private:
+    void DrawThinSolid(std::int64_t x0, std::int64_t y0, std::int64_t x1, std::int64_t y1);
+    void DrawShortInside(std::uint32_t* first, std::int64_t dx, std::int64_t dy, std::int64_t adx, std::int64_t ady);
+    void DrawShortAcross(std::int64_t x0, std::int64_t y0, std::int64_t dx, std::int64_t dy, std::int64_t adx,
+                         std::int64_t ady);
     std::int64_t PixelX(int x) const { return static_cast<std::int64_t>(m_originX) + x; }
     std::int64_t PixelY(int y) const {
         return m_yUp ? static_cast<std::int64_t>(m_originY) - y : static_cast<std::int64_t>(m_originY) + y;
     }
-    void DrawThinSolid(std::int64_t x0, std::int64_t y0, std::int64_t x1, std::int64_t y1);
     void DrawWide(std::int64_t x0, std::int64_t y0, std::int64_t x1, std::int64_t y1);
     void Span(std::int64_t y, std::int64_t xFrom, std::int64_t xTo);
     void ColumnSpan(std::int64_t x, std::int64_t yFrom, std::int64_t yTo);

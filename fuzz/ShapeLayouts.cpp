@@ -26,14 +26,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     model->m_lengthMirror = (data[4] >> 1) & 1;
     if (auto* sized = dynamic_cast<COrdSizedShapeModel*>(model.get())) {
         sized->m_sizeKind = data[5] % 3;
-        sized->MeasureLimits();
     }
-    for (const bool interactive : {false, true}) {
-        const std::vector<std::uint8_t> image = model->ConvertPattern(interactive);
-        CEmbData design;
-        if (!image.empty() && !shapetest::DesignFromConvertedImage(image, design)) {
-            __builtin_trap();
-        }
+    if (!shapetest::ConversionsGiveValidDesigns(*model)) {
+        __builtin_trap();
     }
     return 0;
 }

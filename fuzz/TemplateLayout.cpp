@@ -19,11 +19,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     engine.Init(stx.data(), stx.size());
     engine.ParsePattern();
     engine.ApplyMirror((options >> 2) & 1, (options >> 3) & 1);
-    engine.m_width = 9 * (data[1] % 121);
-    engine.m_lengthNumerator = engine.m_lengthDenominator;
-    engine.m_taperedTip = (options >> 4) & 1;
-    engine.m_lockStitchMode = (options >> 5) % 3;
-    engine.m_templateSize = (options & 0x80) ? 20 + data[1] : 100;
+    OrdConversionSettings settings = engine.Settings();
+    settings.width = 9 * (data[1] % 121);
+    settings.lengthNumerator = engine.LengthDenominator();
+    settings.taperedTip = (options >> 4) & 1;
+    settings.lockStitchMode = (options >> 5) % 3;
+    settings.templateSize = (options & 0x80) ? 20 + data[1] : 100;
+    engine.Configure(settings);
     engine.LayoutTemplate(image.data(), image.size());
     engine.Free();
     return 0;

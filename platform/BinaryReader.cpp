@@ -12,15 +12,6 @@ std::string Describe(std::uint64_t wanted, std::size_t pos, std::size_t remainin
            std::to_string(pos) + ", " + std::to_string(remaining) + " remain";
 }
 
-template <typename T>
-T LoadLE(const std::uint8_t* p) {
-    T value{};
-    for (std::size_t i = 0; i < sizeof(T); ++i) {
-        value = static_cast<T>(value | (static_cast<T>(p[i]) << (8 * i)));
-    }
-    return value;
-}
-
 } // namespace
 
 void BinaryReader::Require(std::uint64_t count) const {
@@ -62,15 +53,6 @@ const std::uint8_t* BinaryReader::Take(std::uint64_t count) {
     return p;
 }
 
-std::uint8_t BinaryReader::U8() { return *Take(1); }
-std::int8_t BinaryReader::I8() { return static_cast<std::int8_t>(U8()); }
-std::uint16_t BinaryReader::U16() { return LoadLE<std::uint16_t>(Take(2)); }
-std::int16_t BinaryReader::I16() { return static_cast<std::int16_t>(U16()); }
-std::uint32_t BinaryReader::U32() { return LoadLE<std::uint32_t>(Take(4)); }
-std::int32_t BinaryReader::I32() { return static_cast<std::int32_t>(U32()); }
-std::uint64_t BinaryReader::U64() { return LoadLE<std::uint64_t>(Take(8)); }
-float BinaryReader::F32() { return std::bit_cast<float>(U32()); }
-double BinaryReader::F64() { return std::bit_cast<double>(U64()); }
 
 std::span<const std::uint8_t> BinaryReader::Bytes(std::uint64_t count) {
     const std::uint8_t* p = Take(count);

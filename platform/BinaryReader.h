@@ -1,5 +1,6 @@
 #pragma once
 
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <span>
@@ -36,15 +37,16 @@ public:
     // Same for a signed count from a file: a negative count is an error.
     void RequireCount(std::int64_t count, std::uint64_t elementSize) const;
 
-    std::uint8_t U8();
-    std::int8_t I8();
-    std::uint16_t U16();
-    std::int16_t I16();
-    std::uint32_t U32();
-    std::int32_t I32();
-    std::uint64_t U64();
-    float F32();
-    double F64();
+    // Fixed-size fields, little endian (inline: the readers of stitch words call them per word).
+    std::uint8_t U8() { return Load<std::uint8_t>(); }
+    std::int8_t I8() { return static_cast<std::int8_t>(U8()); }
+    std::uint16_t U16() { return Load<std::uint16_t>(); }
+    std::int16_t I16() { return static_cast<std::int16_t>(U16()); }
+    std::uint32_t U32() { return Load<std::uint32_t>(); }
+    std::int32_t I32() { return static_cast<std::int32_t>(U32()); }
+    std::uint64_t U64() { return Load<std::uint64_t>(); }
+    float F32() { return std::bit_cast<float>(U32()); }
+    double F64() { return std::bit_cast<double>(U64()); }
 
     // A view of the next count bytes; the position moves past them.
     std::span<const std::uint8_t> Bytes(std::uint64_t count);
@@ -61,6 +63,19 @@ public:
 
 private:
     const std::uint8_t* Take(std::uint64_t count);
+
+    template <typename T>
+    T Load() {
+        if (sizeof(T) > m_size - m_pos) [[unlikely]] {
+            Require(sizeof(T));  // throws
+        }
+        T value{};
+        for (std::size_t i = 0; i < sizeof(T); ++i) {
+            value = static_cast<T>(value | (static_cast<T>(m_data[m_pos + i]) << (8 * i)));
+        }
+        m_pos += sizeof(T);
+        return value;
+    }
 
     const std::uint8_t* m_data = nullptr;
     std::size_t m_size = 0;

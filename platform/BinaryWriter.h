@@ -16,6 +16,8 @@ public:
     std::size_t Size() const { return m_bytes.size(); }
     const std::vector<std::uint8_t>& Data() const { return m_bytes; }
     std::vector<std::uint8_t> Take() { return std::move(m_bytes); }
+    // Room for this many bytes in all, when the size is known beforehand.
+    void Reserve(std::size_t bytes) { m_bytes.reserve(bytes); }
 
     void U8(std::uint8_t v) { m_bytes.push_back(v); }
     void I8(std::int8_t v) { U8(static_cast<std::uint8_t>(v)); }

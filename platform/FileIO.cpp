@@ -1,6 +1,7 @@
 #include "platform/FileIO.h"
 
 #include <cerrno>
+#include <csignal>
 #include <fcntl.h>
 #include <string>
 #include <sys/stat.h>
@@ -8,13 +9,14 @@
 
 namespace platform {
 
-std::optional<std::vector<std::uint8_t>> ReadWholeFile(const std::filesystem::path& path) {
-    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+std::optional<std::vector<std::uint8_t>> ReadWholeFile(const std::filesystem::path& path, std::uint64_t maxBytes) {
+    // Not blocking: opening a FIFO for reading would otherwise wait for a writer for ever.
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) {
         return std::nullopt;
     }
     struct stat st {};
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || static_cast<std::uint64_t>(st.st_size) > maxBytes) {
         ::close(fd);
         return std::nullopt;
     }
@@ -32,6 +34,10 @@ std::optional<std::vector<std::uint8_t>> ReadWholeFile(const std::filesystem::pa
         }
         if (n == 0) {
             break;
+        }
+        if (static_cast<std::uint64_t>(n) > maxBytes - bytes.size()) {
+            ::close(fd);  // the file grew past the limit while it was read
+            return std::nullopt;
         }
         bytes.insert(bytes.end(), chunk, chunk + n);
     }
@@ -94,9 +100,44 @@ CopyResult CopyFileIfAbsent(const std::filesystem::path& source, const std::file
     return ok ? CopyResult::Copied : CopyResult::Failed;
 }
 
+std::string SaveTemporaryPrefix(const std::filesystem::path& path) {
+    return "." + path.filename().native() + ".saving-";
+}
+
+namespace {
+
+// Removes the temporary files that earlier saves of `path` left behind when their process
+// was killed: those named after it whose process id no longer runs.
+void RemoveStaleTemporaries(const std::filesystem::path& dir, const std::filesystem::path& path) {
+    const std::string prefix = SaveTemporaryPrefix(path);
+    std::error_code ec;
+    for (std::filesystem::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().native();
+        if (name.size() <= prefix.size() || name.compare(0, prefix.size(), prefix) != 0) {
+            continue;
+        }
+        // <pid>-XXXXXX
+        const std::string rest = name.substr(prefix.size());
+        const std::size_t dash = rest.find('-');
+        if (dash == 0 || dash == std::string::npos || dash > 9 || rest.size() != dash + 7 ||
+            rest.find_first_not_of("0123456789") != dash) {
+            continue;
+        }
+        const pid_t pid = static_cast<pid_t>(std::stol(rest.substr(0, dash)));
+        std::error_code typeError;
+        if (pid > 0 && ::kill(pid, 0) != 0 && errno == ESRCH && it->is_regular_file(typeError) &&
+            !it->is_symlink(typeError)) {
+            ::unlink(it->path().c_str());
+        }
+    }
+}
+
+} // namespace
+
 bool WriteFileAtomic(const std::filesystem::path& path, std::span<const std::uint8_t> bytes) {
     std::filesystem::path dir = path.parent_path().empty() ? "." : path.parent_path();
-    std::string pattern = (dir / ("." + path.filename().string() + ".XXXXXX")).string();
+    RemoveStaleTemporaries(dir, path);
+    std::string pattern = (dir / (SaveTemporaryPrefix(path) + std::to_string(::getpid()) + "-XXXXXX")).native();
     int fd = ::mkstemp(pattern.data());
     if (fd < 0) {
         return false;

@@ -4,17 +4,25 @@
 #include <filesystem>
 #include <optional>
 #include <span>
+#include <string>
 #include <vector>
 
 namespace platform {
 
-// Reads a whole file into memory; nullopt when it cannot be opened or read.
-std::optional<std::vector<std::uint8_t>> ReadWholeFile(const std::filesystem::path& path);
+// Reads a whole regular file into memory; nullopt when it cannot be opened or read, when it
+// is anything but a regular file (a FIFO or a device is never waited on), or when it holds
+// more than maxBytes (refused before anything is read).
+std::optional<std::vector<std::uint8_t>> ReadWholeFile(const std::filesystem::path& path,
+                                                       std::uint64_t maxBytes = UINT64_MAX);
 
 // Writes bytes to a temporary file beside `path`, flushes it and renames it over `path`,
 // so the previous file stays whole until the new one is complete. False on any failure,
 // in which case the temporary file is removed, `path` is untouched and errno tells why.
+// The temporary file is named SaveTemporaryPrefix(path) followed by the saving process's id,
+// a '-' and six characters. A save that was killed midway leaves its file behind; the next
+// save of the same target removes those whose process is gone.
 bool WriteFileAtomic(const std::filesystem::path& path, std::span<const std::uint8_t> bytes);
+std::string SaveTemporaryPrefix(const std::filesystem::path& path);
 
 // Copies a regular file to `destination` unless that name is already taken (by a file, a
 // folder or a symbolic link, which is never followed); the source must not be a link either.

@@ -102,10 +102,6 @@ def chart_source(rows):
     lines.append(f"const tagColorData g_layerColorChart[LAYER_COLOR_CHART_ROWS] = {{")
     lines += [colour_row(r) for r in rows]
     lines += ["};", ""]
-    lines.append("// The same rows without \"Any\": row r is chart index r + 1.")
-    lines.append(f"const tagColorData g_threadColorChart[THREAD_COLOR_CHART_ROWS] = {{")
-    lines += [colour_row(r) for r in rows[1:]]
-    lines += ["};", ""]
     return "\n".join(lines)
 
 

@@ -10,7 +10,7 @@
 #include "Brodaline/lettering/LetteringFrame.h"
 #include "Brodaline/lettering/LetteringMessages.h"
 #include "Brodaline/lettering/LetteringPlacement.h"
-#include "Brodaline/lettering/ScaledCanvas.h"
+#include "embroidery/ScaledCanvas.h"
 #include "Brodaline/res/Resource.h"
 #include "embroidery/RasterCanvas.h"
 

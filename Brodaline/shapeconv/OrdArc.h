@@ -19,6 +19,14 @@ struct OrdArc {
     double length;      // ((startAngle - endAngle) + 2 pi when negative) x radius
 };
 
+// The work of the shapes laid along an arc chain (ellipse, spiral): the sampled outline and
+// the chain of arcs fitted to it.
+struct OrdArcChain {
+    std::vector<OrdCurvePoint> points;
+    std::vector<OrdArc> arcs;
+    int count = 0;
+};
+
 // Polar angle 0..2 pi of (x, y) about (cx, cy), built from atan(|dy| / |dx|) by quadrant.
 double OrdPolarAngle(double x, double y, double cx, double cy);
 

@@ -8,7 +8,7 @@ bool COrdCircleModel::CheckShape(bool interactive) {
 }
 
 int COrdCircleModel::LayoutShape(COrdPatternLayout& engine, bool) {
-    const double fineTune = PrepareLayout(engine);
+    const double fineTune = FineTuneMm();
     return engine.LayoutCircle(m_radius, m_arcAngle, fineTune);
 }
 

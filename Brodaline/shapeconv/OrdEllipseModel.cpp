@@ -9,7 +9,7 @@ bool COrdEllipseModel::CheckShape(bool interactive) {
 }
 
 int COrdEllipseModel::LayoutShape(COrdPatternLayout& engine, bool) {
-    const double fineTune = PrepareLayout(engine);
+    const double fineTune = FineTuneMm();
     auto layout = [&](double a, double b) { return engine.LayoutEllipse(a, b, fineTune); };
     if (m_baseLineIndex != 2) {
         return layout(m_sizeWidth * 0.5, m_sizeHeight * 0.5);

@@ -2,7 +2,21 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <cstdio>
+
+namespace {
+
+// Tenths of a mm, truncated, of a value in mm: clamped in floating point first, so that no
+// value (a huge typed number, a damaged stored one) is out of the int range when converted.
+int TenthsOf(double mm) {
+    if (std::isnan(mm)) {
+        return 0;
+    }
+    return static_cast<int>(std::clamp(mm * 10, -1.0e6, 1.0e6));
+}
+
+}  // namespace
 
 bool IsValidFineTuneText(std::string_view text) {
     int points = 0;
@@ -45,7 +59,7 @@ int OrdFineTune::Change(std::string_view text) {
     if (text.empty()) {
         return ORD_MSG_FINE_TUNE_EMPTY;
     }
-    const int tenths = static_cast<int>(FineTuneTextValue(text) * 10);
+    const int tenths = TenthsOf(FineTuneTextValue(text));
     if (!IsValidFineTuneText(text) || tenths < -100 || tenths > 100) {
         return ORD_MSG_FINE_TUNE_RANGE;
     }
@@ -65,7 +79,7 @@ void OrdFineTune::Reset() {
 }
 
 void OrdFineTune::Restore(double storedMm) {
-    m_fineTune = std::clamp(static_cast<int>(storedMm * 10), -100, 100);
+    m_fineTune = std::clamp(TenthsOf(storedMm), -100, 100);
     m_fineTuneText = FormatFineTune(m_fineTune);
 }
 
@@ -73,7 +87,7 @@ int OrdFineTune::Check(bool interactive) {
     if (m_fineTuneText.empty() || !IsValidFineTuneText(m_fineTuneText)) {
         return ORD_MSG_FINE_TUNE_EMPTY;
     }
-    const int tenths = static_cast<int>(FineTuneTextValue(m_fineTuneText) * 10);
+    const int tenths = TenthsOf(FineTuneTextValue(m_fineTuneText));
     if (tenths >= -100 && tenths <= 100) {
         return 0;
     }

@@ -1,5 +1,7 @@
 #include "Brodaline/shapeconv/OrdFineTunedShapeModel.h"
 
+#include "Brodaline/shapeconv/OrdPositions.h"
+
 void COrdFineTunedShapeModel::OnFileLoaded() {
     m_baseLineIndex = BaseLineIndexFromStx(m_baseLineIndex);
     m_fine.Reset();
@@ -15,10 +17,11 @@ bool COrdFineTunedShapeModel::CheckFineTune(bool interactive) {
     return result == 0;
 }
 
-double COrdFineTunedShapeModel::PrepareLayout(COrdPatternLayout& engine) const {
-    engine.m_baseLine = m_baseLineIndex + 1;
-    return m_fine.m_fineTune / 10.0;
+void COrdFineTunedShapeModel::ConfigureShape(OrdConversionSettings& settings) const {
+    settings.baseLine = OrdBaseLineOfIndex(m_baseLineIndex);
 }
+
+double COrdFineTunedShapeModel::FineTuneMm() const { return m_fine.m_fineTune / 10.0; }
 
 void COrdFineTunedShapeModel::WriteFineTail(tagOrdSetting& record) const {
     record.baseLineIndex = m_baseLineIndex;

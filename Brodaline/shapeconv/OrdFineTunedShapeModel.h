@@ -18,7 +18,9 @@ protected:
     // The text of the fine-tune edit; an empty edit leaves message 10562.
     bool CheckFineTune(bool interactive);
     // Sets the engine's base line; the fine-tune in mm for the layout.
-    double PrepareLayout(COrdPatternLayout& engine) const;
+    void ConfigureShape(OrdConversionSettings& settings) const override;
+    // The connection-point fine-tune in mm.
+    double FineTuneMm() const;
     void WriteFineTail(tagOrdSetting& record) const;
     void ReadFineTail(const tagOrdSetting& record);
 };

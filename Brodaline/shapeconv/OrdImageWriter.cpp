@@ -5,6 +5,8 @@
 #include <cstring>
 
 #include "embroidery/StitchData.h"
+#include "platform/BinaryReader.h"
+#include "platform/BinaryWriter.h"
 
 namespace {
 // The date field of every image the layouts write.
@@ -29,30 +31,50 @@ void COrdImageWriter::Command(std::uint8_t command) {
     m_image.push_back(command);
 }
 
-void COrdImageWriter::PutI32(std::size_t offset, std::int32_t value) {
-    const auto u = static_cast<std::uint32_t>(value);
-    for (int i = 0; i < 4; ++i) {
-        m_image[offset + i] = static_cast<std::uint8_t>(u >> (8 * i));
+bool OrdImageHeader::Read(std::span<const std::uint8_t> image) {
+    if (image.size() < SIZE) {
+        return false;
     }
+    platform::BinaryReader r(image.data(), SIZE);
+    design.Read(r);
+    colorIndex = r.I32();
+    threadType = r.I32();
+    return true;
+}
+
+void OrdImageHeader::Write(std::span<std::uint8_t> image) const {
+    platform::BinaryWriter w;
+    w.Reserve(SIZE);
+    design.Write(w);
+    w.I32(colorIndex);
+    w.I32(threadType);
+    std::copy(w.Data().begin(), w.Data().end(), image.begin());
+}
+
+EmbExtents OrdImageHeader::Extents() const {
+    return {design.m_extents[0], design.m_extents[1], design.m_extents[2], design.m_extents[3]};
+}
+
+void OrdImageHeader::SetExtents(const EmbExtents& extents) {
+    design.m_extents[0] = extents.left;
+    design.m_extents[1] = extents.up;
+    design.m_extents[2] = extents.right;
+    design.m_extents[3] = extents.down;
 }
 
 int COrdImageWriter::Finish(const EmbExtents& extents, std::int32_t colorIndex) {
     Command(STITCH_CMD_END);
-    std::fill(m_image.begin(), m_image.begin() + HEADER_SIZE, 0);
-    PutI32(0, static_cast<std::int32_t>(HEADER_SIZE));
-    PutI32(4, 1);
-    std::memcpy(m_image.data() + 8, IMAGE_DATE, sizeof(IMAGE_DATE) - 1);
-    PutI32(24, 1);
-    PutI32(28, WordCount());
-    PutI32(32, IMAGE_HOOP_CODE);
-    PutI32(36, extents.left);
-    PutI32(40, extents.up);
-    PutI32(44, extents.right);
-    PutI32(48, extents.down);
-    for (std::size_t offset = 52; offset < 116; offset += 4) {
-        PutI32(offset, -1);
-    }
-    PutI32(116, colorIndex);
-    PutI32(120, IMAGE_THREAD_TYPE);
+    OrdImageHeader header;
+    header.design.m_stitchOffset = static_cast<std::int32_t>(HEADER_SIZE);
+    header.design.m_flags = 1;
+    std::memcpy(header.design.m_date, IMAGE_DATE, sizeof(IMAGE_DATE) - 1);
+    header.design.m_layerCount = 1;
+    header.design.m_stitchCount = WordCount();
+    header.design.m_hoopCode = IMAGE_HOOP_CODE;
+    header.SetExtents(extents);
+    std::fill(std::begin(header.design.m_margins), std::end(header.design.m_margins), -1);
+    header.colorIndex = colorIndex;
+    header.threadType = IMAGE_THREAD_TYPE;
+    header.Write(m_image);
     return static_cast<int>(m_image.size());
 }

@@ -2,16 +2,37 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <vector>
 
+#include "embroidery/DesignFileRecords.h"
 #include "embroidery/EmbRect.h"
+
+// The 124-byte header of the layouts' stitch image: the ovm form of one design of one layer,
+// the design header followed by that layer's colour index and thread type.
+struct OrdImageHeader {
+    static constexpr std::size_t SIZE = DESIGN_HEADER_SIZE + 8;
+
+    DesignHeader design;
+    std::int32_t colorIndex = 0;
+    std::int32_t threadType = 0;
+
+    // The header at the start of an image; false (header untouched) when the image is shorter.
+    bool Read(std::span<const std::uint8_t> image);
+    // Over the first SIZE bytes of an image at least that long.
+    void Write(std::span<std::uint8_t> image) const;
+
+    std::int32_t WordCount() const { return design.m_stitchCount; }
+    EmbExtents Extents() const;
+    void SetExtents(const EmbExtents& extents);
+};
 
 // Writes a stitch image (the 124-byte header, then the stitch words) into a byte buffer.
 // The buffer is reserved with the capacity the layout computes in advance and grows when a
 // layout writes more than that, so no write ever passes its end.
 class COrdImageWriter {
 public:
-    static constexpr std::size_t HEADER_SIZE = 124;
+    static constexpr std::size_t HEADER_SIZE = OrdImageHeader::SIZE;
 
     // Empties image, reserves capacity bytes and leaves room for the header.
     COrdImageWriter(std::vector<std::uint8_t>& image, std::size_t capacity);
@@ -26,7 +47,5 @@ public:
     int Finish(const EmbExtents& extents, std::int32_t colorIndex);
 
 private:
-    void PutI32(std::size_t offset, std::int32_t value);
-
     std::vector<std::uint8_t>& m_image;
 };

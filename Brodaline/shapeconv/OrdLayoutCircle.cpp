@@ -21,8 +21,8 @@ int COrdPatternLayout::LayoutCircle(double radius, double angle, double fineTune
     if (m_points.empty() || m_pointCount <= 0 || m_lengthDenominator == 0 || radius <= 0.0) {
         return 0;
     }
-    const double u = static_cast<double>(m_lengthNumerator) / m_lengthDenominator * 5 / 30;
-    const double gap = m_space * u;
+    const double u = OrdFeedToMm(static_cast<double>(m_settings.lengthNumerator) / m_lengthDenominator);
+    const double gap = m_settings.space * u;
     const double body = (m_points[m_bodyEnd - 1].feed - m_points[m_bodyStart].feed) * u;
     const double whole = (m_maxFeed - m_minFeed) * u;
     const double extra = (m_maxFeed - m_points[m_pointCount - 1].feed) * u;
@@ -52,15 +52,15 @@ int COrdPatternLayout::LayoutCircle(double radius, double angle, double fineTune
 int COrdPatternLayout::PlaceOnCircle(double radius, int n) {
     const double r0 = std::max(radius, 10.0);
     const double phi =
-        2 * std::asin(m_scale * (1.0 / 6) * m_lengthNumerator / m_lengthDenominator * 0.5 / r0);
+        2 * std::asin(m_scale * (1.0 / 6) * m_settings.lengthNumerator / m_lengthDenominator * 0.5 / r0);
     const double theta0 = (m_repeatMaxFeed - m_repeatMinFeed) * 0.5 * phi + std::numbers::pi / 2;
-    const double lateralFactor = m_width / 900.0;
+    const double lateralFactor = m_settings.width / 900.0;
 
     auto position = [&](int i, int& x, int& y) {
         const OrdPatternPoint& p = m_repeats[i];
-        const int lateral = p.lateral + OrdBaseLineShift(m_baseLine);
+        const int lateral = p.lateral + OrdBaseLineShift(m_settings.baseLine);
         const double theta = theta0 - p.feed * phi;
-        const double r = lateralFactor * lateral * 9 / 44 + r0;
+        const double r = OrdSwingToMm(lateralFactor * lateral) + r0;
         x = OrdTenths(std::cos(theta) * r);
         y = OrdTenths(std::sin(theta) * r);
     };
@@ -101,6 +101,6 @@ int COrdPatternLayout::PlaceOnCircle(double radius, int n) {
         prevY = y;
         extents.Include(x, y);
     }
-    m_imageSize = out.Finish(extents, m_colorIndex);
+    m_imageSize = out.Finish(extents, m_settings.colorIndex);
     return m_imageSize;
 }

@@ -14,7 +14,7 @@ constexpr double kEllipseLockOffset = 0.32;
 int COrdPatternLayout::LayoutEllipse(double a, double b, double fineTune) {
     const double perimeter = BuildEllipseArcs(a, b);
     int result = 0;
-    if (!m_arcs.empty()) {
+    if (!m_arcChain.arcs.empty()) {
         const int count = CountRepeats(perimeter + std::clamp(fineTune, -10.0, 10.0), 1);
         const int n = BuildRepeats(count);
         if (n > 0) {
@@ -27,15 +27,15 @@ int COrdPatternLayout::LayoutEllipse(double a, double b, double fineTune) {
 }
 
 double COrdPatternLayout::BuildEllipseArcs(double a, double b) {
-    m_curvePoints = BuildEllipseCurvePoints(a, b);
-    m_arcs.clear();
-    const double perimeter = FitOrdArcChain(m_curvePoints, m_arcs);
+    m_arcChain.points = BuildEllipseCurvePoints(a, b);
+    m_arcChain.arcs.clear();
+    const double perimeter = FitOrdArcChain(m_arcChain.points, m_arcChain.arcs);
     // Copies of the first two arcs let points laid past the end go on around the bottom.
-    const std::size_t fitted = m_arcs.size();
+    const std::size_t fitted = m_arcChain.arcs.size();
     for (std::size_t i = 0; i < std::min<std::size_t>(2, fitted); ++i) {
-        m_arcs.push_back(m_arcs[i]);
+        m_arcChain.arcs.push_back(m_arcChain.arcs[i]);
     }
-    m_arcCount = static_cast<std::int32_t>(m_arcs.size());
+    m_arcChain.count = static_cast<std::int32_t>(m_arcChain.arcs.size());
     return perimeter;
 }
 
@@ -43,11 +43,11 @@ double COrdPatternLayout::PlaceAlongArcs(int n) { return PlaceAlongArcChain(n, k
 
 double COrdPatternLayout::PlaceAlongArcChain(int n, double lockOffset) {
     m_outPoints.assign(std::max(n, 0), OrdMmPoint{});
-    if (n <= 0 || m_arcs.empty()) {
+    if (n <= 0 || m_arcChain.arcs.empty()) {
         return 0.0;
     }
-    const double unit = m_lengthNumerator * m_scale / std::max(m_lengthDenominator, 10) * 5 / 30;
-    const double wf = m_width / 900.0;
+    const double unit = AlongScale();
+    const double wf = m_settings.width / 900.0;
     double firstOffset = 0.0;
     bool leadIn = m_repeats[0].kind != ORD_KIND_BODY_FIRST;
     bool finish = false;
@@ -56,8 +56,8 @@ double COrdPatternLayout::PlaceAlongArcChain(int n, double lockOffset) {
     double leadX = 0, leadY = 0, finishX = 0, finishY = 0;  // the current lock signs
     for (int i = 0; i < n; ++i) {
         const OrdPatternPoint& p = m_repeats[i];
-        const int lateral = p.lateral + OrdBaseLineShift(m_baseLine);
-        const double offset = static_cast<int>(lateral * wf) * 9 / 44.0;
+        const int lateral = p.lateral + OrdBaseLineShift(m_settings.baseLine);
+        const double offset = OrdSwingToMm(static_cast<int>(lateral * wf));
         if (i == 0) {
             firstOffset = offset;
         }
@@ -98,19 +98,19 @@ double COrdPatternLayout::PlaceAlongArcChain(int n, double lockOffset) {
 
 OrdCurvePoint COrdPatternLayout::ArcChainPoint(double distance, double offset) const {
     double sum = 0.0;
-    for (const OrdArc& arc : m_arcs) {
+    for (const OrdArc& arc : m_arcChain.arcs) {
         sum += arc.length;
         if (sum >= distance) {
             return OrdArcPoint(arc, arc.startAngle - (distance - (sum - arc.length)) / arc.radius, offset);
         }
     }
-    const OrdArc& last = m_arcs.back();
+    const OrdArc& last = m_arcChain.arcs.back();
     return OrdArcPoint(last, last.endAngle, offset);
 }
 
 void COrdPatternLayout::FreeArcWork() {
     m_outPoints = {};
-    m_curvePoints = {};
-    m_arcs = {};
-    m_arcCount = 0;
+    m_arcChain.points = {};
+    m_arcChain.arcs = {};
+    m_arcChain.count = 0;
 }

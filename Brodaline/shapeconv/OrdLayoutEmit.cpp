@@ -58,7 +58,7 @@ int COrdPatternLayout::EmitStitches(int count, int mode, double startX, double s
         extents.Include(x, y);
         lifted = false;
     }
-    m_imageSize = out.Finish(extents, m_colorIndex);
+    m_imageSize = out.Finish(extents, m_settings.colorIndex);
     return m_imageSize;
 }
 

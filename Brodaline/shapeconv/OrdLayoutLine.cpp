@@ -55,9 +55,9 @@ int COrdPatternLayout::LayoutAlongLine(int pointCount, bool tapered) {
     if (m_repeats.empty() || pointCount <= 0) {
         return 0;
     }
-    const double a = m_lengthNumerator * m_scale / std::max(m_lengthDenominator, 10) * 5 / 30;
-    const double w = m_width / 900.0;
-    const int shift = OrdBaseLineShift(m_baseLine);
+    const double a = AlongScale();
+    const double w = m_settings.width / 900.0;
+    const int shift = OrdBaseLineShift(m_settings.baseLine);
     const int firstBody = FirstIndexOfKind(m_repeats, pointCount, ORD_KIND_BODY_FIRST);
     const int firstFinish = FirstIndexOfKind(m_repeats, pointCount, ORD_KIND_FINISH);
 
@@ -69,7 +69,7 @@ int COrdPatternLayout::LayoutAlongLine(int pointCount, bool tapered) {
         OrdMmPoint& q = line[i];
         q.x = (p.feed - m_repeatMinFeed) * a;
         const double t = std::trunc((p.lateral + shift) * w);
-        q.y = t * 9 / 44;
+        q.y = OrdSwingToMm(t);
         if (i == 0) {
             y0 = q.y;
         } else {
@@ -93,8 +93,8 @@ int COrdPatternLayout::LayoutAlongLine(int pointCount, bool tapered) {
     const double alongExtent = maxX - minX;
     const double lateralExtent = maxY - minY;
     if (tapered) {
-        y0 = TaperEnds(pointCount, line.data(), alongExtent, lateralExtent, m_startTaperKind, m_startTaperAngle,
-                       m_endTaperKind, m_endTaperAngle);
+        y0 = TaperEnds(pointCount, line.data(), alongExtent, lateralExtent, m_settings.taper.startKind, m_settings.taper.startAngle,
+                       m_settings.taper.endKind, m_settings.taper.endAngle);
     }
     const double xOff = -alongExtent / 2 - minX;
     const double xs = -alongExtent / 2 - std::min(minX, 0.0);
@@ -114,7 +114,7 @@ int COrdPatternLayout::LayoutAlongLine(int pointCount, bool tapered) {
         prevY = y;
         extents.Include(x, y);
     }
-    m_imageSize = out.Finish(extents, m_colorIndex);
+    m_imageSize = out.Finish(extents, m_settings.colorIndex);
     return m_imageSize;
 }
 
@@ -145,14 +145,8 @@ void COrdPatternLayout::RotateQuarterTurn(int maxEntries) {
         offset += 2;
         extents.Include(x, y);
     }
-    const auto put = [&](std::size_t at, int value) {
-        const auto u = static_cast<std::uint32_t>(std::abs(value));
-        for (int i = 0; i < 4; ++i) {
-            m_image[at + i] = static_cast<std::uint8_t>(u >> (8 * i));
-        }
-    };
-    put(36, extents.left);
-    put(40, extents.up);
-    put(44, extents.right);
-    put(48, extents.down);
+    OrdImageHeader header;
+    header.Read(m_image);
+    header.SetExtents(extents);
+    header.Write(m_image);
 }

@@ -6,7 +6,7 @@
 #include "Brodaline/shapeconv/OrdPatternLayout.h"
 
 int COrdPatternLayout::LayoutLips(double length, double angle) {
-    m_baseLine = 1;
+    m_settings.baseLine = 1;
     double extents[2] = {0.0, 0.0};
     const int count = PlaceRunRepeats(length, extents);
     if (count == 0) {

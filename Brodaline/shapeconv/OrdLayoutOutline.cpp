@@ -30,7 +30,7 @@ int COrdPatternLayout::RepeatPointCount(int repeats) const {
 }
 
 int COrdPatternLayout::LayoutOutline(const std::vector<OrdOutlineSide>& sides) {
-    m_baseLine = 3;
+    m_settings.baseLine = 3;
     // The finished list is sized once from the repeat count of every side.
     std::size_t total = 0;
     for (const OrdOutlineSide& side : sides) {
@@ -76,7 +76,7 @@ int COrdPatternLayout::LayoutRightTriangle(double width, double height) {
 
 int COrdPatternLayout::LayoutDiamond(double width, double height) {
     const std::vector<OrdOutlineSide> sides = DiamondSides(width, height);
-    m_baseLine = 3;
+    m_settings.baseLine = 3;
     double extents[2] = {0.0, 0.0};
     const int count = PlaceRunRepeats(sides[0].length, extents);
     if (count == 0) {

@@ -1,21 +1,16 @@
+// The converted design image: the layouts' stitch image wrapped as an ovz file of one layer
+// that carries its conversion settings record and its STX bytes, built with the design file
+// pieces of the core.
 #include <algorithm>
 #include <cstring>
 
 #include "Brodaline/shapeconv/OrdPatternLayout.h"
 #include "Brodaline/shapeconv/StxPattern.h"
+#include "embroidery/EmbData.h"
+#include "embroidery/EmbFile.h"
+#include "embroidery/EmbFileParts.h"
+#include "embroidery/OvzHeader.h"
 #include "platform/BinaryWriter.h"
-
-namespace {
-
-constexpr int OUTPUT_HEADER_SIZE = 88;
-constexpr std::int32_t ENHANCE_ORD_SETTINGS = 2;
-constexpr std::uint8_t ORD_CONVERTED_ATTRIBUTE = 9;
-
-std::int32_t ImageI32(const std::vector<std::uint8_t>& image, std::size_t offset) {
-    return static_cast<std::int32_t>(StxU32(image.data(), offset));
-}
-
-} // namespace
 
 int COrdPatternLayout::BuildOutput(int capacity, std::uint8_t* out, int recordSize,
                                    const tagOrdSetting* record) const {
@@ -23,11 +18,12 @@ int COrdPatternLayout::BuildOutput(int capacity, std::uint8_t* out, int recordSi
         return -1;
     }
     const std::size_t imageBytes = std::min(m_image.size(), static_cast<std::size_t>(m_imageSize));
-    if (imageBytes < COrdImageWriter::HEADER_SIZE) {
+    OrdImageHeader image;
+    if (!image.Read({m_image.data(), imageBytes})) {
         return -1;
     }
-    const std::int64_t words = ImageI32(m_image, 28);
-    if (words <= 0 || static_cast<std::int64_t>(COrdImageWriter::HEADER_SIZE) + 2 * words > static_cast<std::int64_t>(imageBytes)) {
+    const std::int64_t words = image.WordCount();
+    if (words <= 0 || static_cast<std::int64_t>(OrdImageHeader::SIZE) + 2 * words > static_cast<std::int64_t>(imageBytes)) {
         return -1;
     }
     const std::vector<std::uint8_t> settings = WriteOrdSetting(*record);
@@ -38,33 +34,39 @@ int COrdPatternLayout::BuildOutput(int capacity, std::uint8_t* out, int recordSi
         return -1;
     }
     const std::uint32_t stxLength = StxU32(m_stx, STX_TOTAL_LENGTH);
-    const std::int64_t total = 104 + 2 * words + recordSize + static_cast<std::int64_t>(stxLength);
+
+    // The one layer of the image: its colour and thread type, no custom colour.
+    CEmbData layer;
+    layer.AllocLayers(1);
+    layer.m_layers[0].m_colorIndex = image.colorIndex;
+    layer.m_layers[0].m_threadType = image.threadType;
+    tagOvzHeader header;
+    header.stitchOffset = StitchWordsOffset(OVZ_TABLES_BASE, &layer);
+    header.enhanceOffset = static_cast<std::int32_t>(header.stitchOffset + 2 * words);
+    std::memcpy(header.date, image.design.m_date, sizeof header.date);
+    header.attributeMark = OVZ_ATTRIBUTE_MARK;
+    header.attribute = static_cast<std::int8_t>(OrdConvertedAttribute);
+    header.layers = image.design.m_layerCount;
+    header.words = static_cast<std::int32_t>(words);
+    header.hoopCode = image.design.m_hoopCode;
+    header.extents = image.Extents();
+    const std::int64_t total = header.enhanceOffset + 8 + 8 + recordSize + static_cast<std::int64_t>(stxLength);
     if (total > capacity) {
         return -1;
     }
 
     platform::BinaryWriter w;
-    w.I32(OUTPUT_HEADER_SIZE);
-    w.I32(1);
-    w.I32(static_cast<std::int32_t>(OUTPUT_HEADER_SIZE + 2 * words));
-    w.I32(0);
-    w.Bytes({m_image.data() + 8, 14});
-    w.U8('@');
-    w.U8(ORD_CONVERTED_ATTRIBUTE);
-    for (std::size_t offset = 24; offset <= 48; offset += 4) {
-        w.I32(ImageI32(m_image, offset));  // colours, words, hoop code, four extents
-    }
-    w.I32(ImageI32(m_image, 116));
-    w.I32(ImageI32(m_image, 120));
-    w.I32(0);
-    w.Zeros(16);
-    w.Bytes({m_image.data() + COrdImageWriter::HEADER_SIZE, static_cast<std::size_t>(2 * words)});
-    w.AnsiString("ENHANCE", 7);
-    w.U8(1);
-    w.I32(ENHANCE_ORD_SETTINGS);
-    w.I32(static_cast<std::int32_t>(recordSize + stxLength));
-    w.Bytes(settings);
-    w.Bytes({m_stx, stxLength});
+    w.Reserve(static_cast<std::size_t>(total));
+    header.Write(w);
+    WriteLayerTables(w, &layer);
+    WriteCustomColorTable(w, &layer);
+    w.Zeros(DESIGN_TRAILER_SIZE);  // a trailer without its mark: no edit items
+    w.Bytes({m_image.data() + OrdImageHeader::SIZE, static_cast<std::size_t>(2 * words)});
+    EnhanceData entry{ENHANCE_ORD_SETTINGS, {}};
+    entry.m_bytes.reserve(settings.size() + stxLength);
+    entry.m_bytes.insert(entry.m_bytes.end(), settings.begin(), settings.end());
+    entry.m_bytes.insert(entry.m_bytes.end(), m_stx, m_stx + stxLength);
+    WriteEnhanceBlock(w, {entry});
     std::memcpy(out, w.Data().data(), w.Size());
     return static_cast<int>(w.Size());
 }

@@ -12,11 +12,11 @@ namespace {
 }  // namespace
 
 int COrdPatternLayout::LayoutPolygon(double sideLength, int corners, int sides) {
-    m_polygonSides = (sides >= 1 && sides <= corners) ? sides : (sides == 0 ? corners : 0);
+    m_polygon.sides = (sides >= 1 && sides <= corners) ? sides : (sides == 0 ? corners : 0);
     const OrdPolygonGeometry* geometry = GetPolygonGeometry(corners);
     int result = 0;
     if (geometry != nullptr) {
-        m_baseLine = 3;
+        m_settings.baseLine = 3;
         double extents[2] = {0.0, 0.0};
         const int c = PlaceRunRepeats(sideLength, extents);
         if (c > 0) {
@@ -34,7 +34,7 @@ int COrdPatternLayout::LayoutPolygon(double sideLength, int corners, int sides) 
             result = EmitStitches(placed, geometry->emissionMode, start[0], start[1], 0.0);
         }
     }
-    m_polygonSides = 0;
+    m_polygon.sides = 0;
     m_outPoints = {};
     return result;
 }
@@ -48,7 +48,7 @@ int COrdPatternLayout::PlacePolygonSides(int count, int corners, const double di
         dy = ((sideLength / 2) / std::cos(a) + std::tan(a) * (sideLength / 2)) / 2 - r;
     }
     const double dx = (corners == 3 || corners == 4 || corners == 6) ? 0.05 : 0.0;
-    const int laid = (m_polygonSides >= 1 && m_polygonSides <= corners - 1) ? m_polygonSides : corners;
+    const int laid = (m_polygon.sides >= 1 && m_polygon.sides <= corners - 1) ? m_polygon.sides : corners;
     m_outPoints.assign(static_cast<std::size_t>(count) * laid, OrdMmPoint{});
     start[0] = r * std::cos(OrdRadians(cornerAngles[0])) + dx;
     start[1] = r * std::sin(OrdRadians(cornerAngles[0])) + dy;
@@ -73,7 +73,7 @@ int COrdPatternLayout::PlacePolygonSides(int count, int corners, const double di
             previous = p;
         }
     }
-    m_polygonSides = 0;
+    m_polygon.sides = 0;
     m_mmPoints = {};
     return written;
 }

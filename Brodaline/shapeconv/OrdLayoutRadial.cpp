@@ -16,7 +16,7 @@ int COrdPatternLayout::LayoutRadial(double armLength, int arms, int taperedTip) 
     if (geometry == nullptr) {
         return 0;
     }
-    m_baseLine = 2;
+    m_settings.baseLine = 2;
     double extents[2] = {0.0, 0.0};
     const int c = PlaceRunRepeats(armLength, extents);
     if (c == 0) {
@@ -60,7 +60,7 @@ int COrdPatternLayout::PlaceRadialArms(int c, int arms, const double directions[
 }
 
 double COrdPatternLayout::EstimateArmLength(int arms, double width, double height) const {
-    const double halfBand = static_cast<int>(m_width / 9) * 4.5 / 100;
+    const double halfBand = static_cast<int>(m_settings.width / 9) * 4.5 / 100;
     return EstimateRadialArm(arms, width, height, halfBand);
 }
 
@@ -77,7 +77,7 @@ double COrdPatternLayout::RefineArmLength(int arms, int taperedTip, double width
     if (!IsArmLengthRefined(arms, taperedTip, width, height) || geometry == nullptr) {
         return estimate;
     }
-    m_baseLine = 2;
+    m_settings.baseLine = 2;
     double extents[2] = {0.0, 0.0};
     const int c = PlaceRunRepeats(estimate, extents);
     if (c == 0) {

@@ -11,21 +11,6 @@ namespace {
 
 constexpr double kSpiralLockOffset = 0.37;
 
-int ReadI32(const std::vector<std::uint8_t>& image, std::size_t offset) {
-    std::uint32_t v = 0;
-    for (int i = 3; i >= 0; --i) {
-        v = (v << 8) | image[offset + i];
-    }
-    return static_cast<int>(v);
-}
-
-void WriteI32(std::vector<std::uint8_t>& image, std::size_t offset, int value) {
-    const auto v = static_cast<std::uint32_t>(value);
-    for (int i = 0; i < 4; ++i) {
-        image[offset + i] = static_cast<std::uint8_t>(v >> (8 * i));
-    }
-}
-
 bool IsJumpAt(const std::vector<std::uint8_t>& image, std::size_t at, std::size_t end) {
     return at + 4 <= end && image[at] == STITCH_ESCAPE && image[at + 1] == STITCH_CMD_MOVE;
 }
@@ -36,10 +21,10 @@ int AvoidSplitMark(int v) { return std::abs(v) == STITCH_SPLIT_MARK ? v + 1 : v;
 }  // namespace
 
 double COrdPatternLayout::BuildSpiralArcs(double radius, double angle, double spacing) {
-    m_curvePoints = BuildSpiralCurvePoints(radius, angle, spacing);
-    m_arcs.clear();
-    const double length = FitOrdArcChain(m_curvePoints, m_arcs);
-    m_arcCount = static_cast<std::int32_t>(m_arcs.size());
+    m_arcChain.points = BuildSpiralCurvePoints(radius, angle, spacing);
+    m_arcChain.arcs.clear();
+    const double length = FitOrdArcChain(m_arcChain.points, m_arcChain.arcs);
+    m_arcChain.count = static_cast<std::int32_t>(m_arcChain.arcs.size());
     return length;
 }
 
@@ -48,7 +33,7 @@ double COrdPatternLayout::PlaceAlongSpiralArcs(int n) { return PlaceAlongArcChai
 int COrdPatternLayout::LayoutSpiral(double radius, double angle, double spacing) {
     const double length = BuildSpiralArcs(radius, angle, spacing);
     int result = 0;
-    const int n = m_arcs.empty() ? 0 : CountRepeats(length, 0);
+    const int n = m_arcChain.arcs.empty() ? 0 : CountRepeats(length, 0);
     const int count = BuildRepeats(n);
     if (count > 0) {
         const double o0 = PlaceAlongSpiralArcs(count);
@@ -62,6 +47,7 @@ int COrdPatternLayout::OffsetStart(int count, int dx, int dy) {
     if (m_image.size() < COrdImageWriter::HEADER_SIZE + 2) {
         return -1;
     }
+    const std::size_t oldSize = m_image.size();
     const std::size_t end = std::min<std::size_t>(m_image.size(), count > 0 ? count : 0);
     std::size_t first = COrdImageWriter::HEADER_SIZE;
     while (first + 2 <= end && !IsJumpAt(m_image, first, end)) {
@@ -101,13 +87,14 @@ int COrdPatternLayout::OffsetStart(int count, int dx, int dy) {
         jumps.erase(jumps.begin(), jumps.begin() + COrdImageWriter::HEADER_SIZE);
         m_image.erase(m_image.begin() + first, m_image.begin() + first + 4);
         m_image.insert(m_image.begin() + first, jumps.begin(), jumps.end());
-        WriteI32(m_image, 28, ReadI32(m_image, 28) + static_cast<int>(jumps.size() - 4) / 2);
         m_imageSize = static_cast<std::int32_t>(m_image.size());
     }
-    // The header extents move with the design.
-    WriteI32(m_image, 36, ReadI32(m_image, 36) - dx);
-    WriteI32(m_image, 40, ReadI32(m_image, 40) + dy);
-    WriteI32(m_image, 44, ReadI32(m_image, 44) + dx);
-    WriteI32(m_image, 48, ReadI32(m_image, 48) - dy);
+    // The word count takes the added jumps; the extents move with the design.
+    OrdImageHeader header;
+    header.Read(m_image);
+    header.design.m_stitchCount += static_cast<std::int32_t>(m_image.size() - oldSize) / 2;
+    const EmbExtents e = header.Extents();
+    header.SetExtents({e.left - dx, e.up + dy, e.right + dx, e.down - dy});
+    header.Write(m_image);
     return 0;
 }

@@ -64,41 +64,53 @@ OrdMmPoint Marker(double value, int kind) { return {value, value, kind}; }
 
 } // namespace
 
+bool COrdPatternLayout::TakeTemplate(const std::uint8_t* image, std::size_t size, int first) {
+    if (!ReadTemplateSegments(image, size, m_templateWork.segments)) {
+        m_templateWork.segments = {};
+        return false;
+    }
+    m_templateWork.runFirst = first;
+    if (first >= 0 && static_cast<std::size_t>(first) < m_templateWork.segments.size()) {
+        m_templateWork.runBaseLine = m_templateWork.segments[static_cast<std::size_t>(first)].baseLine;
+    }
+    return true;
+}
+
 int COrdPatternLayout::LayoutTemplate(const std::uint8_t* image, std::size_t size) {
     const auto fail = [this] {
-        m_template = {};
+        m_templateWork.segments = {};
         m_outPoints = {};
         m_mmPoints = {};
         return 0;
     };
-    if (!ReadTemplateSegments(image, size, m_template)) {
+    if (!ReadTemplateSegments(image, size, m_templateWork.segments)) {
         return fail();
     }
-    const int segmentCount = static_cast<int>(m_template.size()) - 1;
-    if (m_templateSize != 100) {
-        SizeTemplate(m_template, m_templateSize);
+    const int segmentCount = static_cast<int>(m_templateWork.segments.size()) - 1;
+    if (m_settings.templateSize != 100) {
+        SizeTemplate(m_templateWork.segments, m_settings.templateSize);
     }
-    if (m_taperedTip == 1) {
+    if (m_settings.taperedTip == 1) {
         ExtendRunEnds();
     }
-    const int runs = CountRuns(m_template, segmentCount);
+    const int runs = CountRuns(m_templateWork.segments, segmentCount);
     m_outPoints.clear();
-    m_runFirst = 0;
+    m_templateWork.runFirst = 0;
     do {
         double runLength = 0;
         bool omitLeadIn = false, omitFinish = false, straight = false;
         int startCode = 0, endCode = 0;
-        for (int i = m_runFirst;; ++i) {
-            const TemplateSegment& s = m_template[i];
+        for (int i = m_templateWork.runFirst;; ++i) {
+            const TemplateSegment& s = m_templateWork.segments[i];
             if (s.type == TEMPLATE_SEG_END) {
-                m_runNext = i;
+                m_templateWork.runNext = i;
                 break;
             }
             runLength += s.length;
             const bool first = s.joint == TEMPLATE_JOINT_FIRST, whole = s.joint == TEMPLATE_JOINT_WHOLE;
             if (first || whole) {
                 startCode = s.startCorner;
-                m_runBaseLine = s.baseLine;
+                m_templateWork.runBaseLine = s.baseLine;
                 omitLeadIn = omitLeadIn || (s.flags & TEMPLATE_FLAG_NO_LEAD_IN) != 0;
                 straight = straight || ((s.flags & TEMPLATE_FLAG_STRAIGHT) != 0 && m_stxFlag == 1);
             }
@@ -110,13 +122,13 @@ int COrdPatternLayout::LayoutTemplate(const std::uint8_t* image, std::size_t siz
                 omitFinish = (s.flags & (TEMPLATE_FLAG_NO_LEAD_IN | TEMPLATE_FLAG_NO_FINISH)) != 0;
             }
             if (whole || s.joint == TEMPLATE_JOINT_LAST) {
-                m_runNext = i + 1;
+                m_templateWork.runNext = i + 1;
                 break;
             }
         }
-        if (m_lockStitchMode == 1) {
+        if (m_settings.lockStitchMode == 1) {
             omitLeadIn = omitFinish = false;
-        } else if (m_lockStitchMode == 2) {
+        } else if (m_settings.lockStitchMode == 2) {
             omitLeadIn = omitFinish = true;
         }
         const int n = straight ? CountStraightRunRepeats(runLength, omitLeadIn, omitFinish)
@@ -126,7 +138,7 @@ int COrdPatternLayout::LayoutTemplate(const std::uint8_t* image, std::size_t siz
         }
         const int lastKind = m_outPoints.empty() ? 0 : m_outPoints.back().kind;
         m_outPoints.push_back(Marker(ORD_RUN_BREAK_MARK, lastKind == 3 ? 3 : 0));
-        m_runFirst = m_runNext;
+        m_templateWork.runFirst = m_templateWork.runNext;
     } while (HasFurtherRun());
 
     m_outPoints.push_back(Marker(ORD_POINTS_END_MARK, 0));
@@ -146,7 +158,7 @@ bool COrdPatternLayout::LayRun(bool straight, int count, bool omitLeadIn, bool o
     if (points == 0 || !laid) {
         return false;
     }
-    if (m_taperedTip == 1 && !straight && (startCode != 0 || endCode != 0)) {
+    if (m_settings.taperedTip == 1 && !straight && (startCode != 0 || endCode != 0)) {
         TaperRunEnds(points, startCode, endCode, extents[0], extents[1]);
     }
     if (m_outPoints.size() + m_mmPoints.size() > ORD_MAX_POINTS) {
@@ -172,11 +184,11 @@ bool COrdPatternLayout::LayRun(bool straight, int count, bool omitLeadIn, bool o
 }
 
 bool COrdPatternLayout::HasFurtherRun() {
-    if (m_runFirst < 0) {
+    if (m_templateWork.runFirst < 0) {
         return false;
     }
-    for (std::size_t i = m_runFirst; i < m_template.size() && m_template[i].type != TEMPLATE_SEG_END; ++i) {
-        if (m_template[i].joint == TEMPLATE_JOINT_LAST || m_template[i].joint == TEMPLATE_JOINT_WHOLE) {
+    for (std::size_t i = m_templateWork.runFirst; i < m_templateWork.segments.size() && m_templateWork.segments[i].type != TEMPLATE_SEG_END; ++i) {
+        if (m_templateWork.segments[i].joint == TEMPLATE_JOINT_LAST || m_templateWork.segments[i].joint == TEMPLATE_JOINT_WHOLE) {
             return true;
         }
     }
@@ -184,13 +196,13 @@ bool COrdPatternLayout::HasFurtherRun() {
 }
 
 bool COrdPatternLayout::LocateOnRun(double along, OrdRunLocation& where) {
-    if (m_runFirst < 0) {
+    if (m_templateWork.runFirst < 0) {
         return false;
     }
     double reach = 0.001;
     int last = -1;
-    for (std::size_t i = m_runFirst; i < m_template.size(); ++i) {
-        TemplateSegment& s = m_template[i];
+    for (std::size_t i = m_templateWork.runFirst; i < m_templateWork.segments.size(); ++i) {
+        TemplateSegment& s = m_templateWork.segments[i];
         if (s.type == TEMPLATE_SEG_END) {
             break;
         }
@@ -208,7 +220,7 @@ bool COrdPatternLayout::LocateOnRun(double along, OrdRunLocation& where) {
     if (last < 0) {
         return false;
     }
-    TemplateSegment& s = m_template[last];
+    TemplateSegment& s = m_templateWork.segments[last];
     // Within the segment, or at the end of the run's last segment for a point beyond it.
     const double into = along <= reach ? s.length - (reach - along) : s.length;
     if (s.type == TEMPLATE_SEG_ARC) {

@@ -55,7 +55,7 @@ double COrdPatternLayout::CornerDepth(int code, int base, bool isLine) const {
     if (angle == 0 || side == base || angle >= 90) {
         return 0.0;
     }
-    double d = m_width / 100.0 / std::tan(std::fabs(angle) * DEGREE);
+    double d = m_settings.width / 100.0 / std::tan(std::fabs(angle) * DEGREE);
     if (base == 2 || side == 2 || (isLine && base == 0)) {
         d /= 2;
     }
@@ -75,9 +75,9 @@ void COrdPatternLayout::ExtendArc(TemplateSegment& s, int base) const {
 void COrdPatternLayout::ExtendRunEnds() {
     bool pending = false;
     int base = 2;
-    const int count = static_cast<int>(m_template.size()) - 1;
-    for (int i = 0; i < count && m_template[i].type != TEMPLATE_SEG_END; ++i) {
-        TemplateSegment& s = m_template[i];
+    const int count = static_cast<int>(m_templateWork.segments.size()) - 1;
+    for (int i = 0; i < count && m_templateWork.segments[i].type != TEMPLATE_SEG_END; ++i) {
+        TemplateSegment& s = m_templateWork.segments[i];
         const bool straight = IsStraightRun(s, m_stxFlag);
         const bool isLine = s.type == TEMPLATE_SEG_LINE;
         if (s.type != TEMPLATE_SEG_LINE && s.type != TEMPLATE_SEG_ARC) {

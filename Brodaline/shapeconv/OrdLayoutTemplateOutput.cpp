@@ -107,7 +107,7 @@ int COrdPatternLayout::FinishRunPoints(int count) {
 int COrdPatternLayout::EstimateGapJumps() {
     int jumps = 0;
     std::pair<double, double> prevEnd{0.0, 0.0}, start{0.0, 0.0}, end{0.0, 0.0};
-    for (TemplateSegment& s : m_template) {
+    for (TemplateSegment& s : m_templateWork.segments) {
         if (s.type == TEMPLATE_SEG_END) {
             break;
         }
@@ -163,7 +163,7 @@ int COrdPatternLayout::EmitTemplateStitches(int count, int extra, double startX,
         prevY = y;
         extents.Include(x, y);
     }
-    m_imageSize = out.Finish(extents, m_colorIndex);
+    m_imageSize = out.Finish(extents, m_settings.colorIndex);
     return m_imageSize;
 }
 

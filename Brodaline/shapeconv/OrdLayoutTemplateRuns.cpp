@@ -85,8 +85,8 @@ int COrdPatternLayout::CountRunRepeats(double runLength, bool omitLeadIn, bool o
     }
     const int s = m_points[m_bodyStart].feed;
     const int e = m_points[m_bodyEnd - 1].feed;
-    const RunMeasure m{static_cast<double>(m_lengthNumerator) / m_lengthDenominator,
-                       m_maxFeed - m_minFeed, s, m_maxFeed - e, m_space, e - s};
+    const RunMeasure m{static_cast<double>(m_settings.lengthNumerator) / m_lengthDenominator,
+                       m_maxFeed - m_minFeed, s, m_maxFeed - e, m_settings.space, e - s};
     return RunRepeatCount(runLength, m, omitLeadIn, omitFinish, m_scale);
 }
 
@@ -122,12 +122,12 @@ bool COrdPatternLayout::RunPoints(int count, double extents[2]) {
     }
     count = std::clamp(count, 0, static_cast<int>(m_repeats.size()));
     m_mmPoints.assign(count, OrdMmPoint{});
-    const int shift = OrdBaseLineShift(m_runBaseLine);
+    const int shift = OrdBaseLineShift(m_templateWork.runBaseLine);
     const int denominator = std::max(m_lengthDenominator, 10);
     for (int i = 0; i < count; ++i) {
         const OrdPatternPoint& p = m_repeats[i];
-        m_mmPoints[i].x = static_cast<double>(p.feed - m_minFeed) * m_lengthNumerator * m_scale / denominator * 5 / 30;
-        m_mmPoints[i].y = std::trunc(static_cast<double>(p.lateral + shift) * m_width / 900) * ORD_SWING_UNIT_MM;
+        m_mmPoints[i].x = OrdFeedToMm(static_cast<double>(p.feed - m_minFeed) * m_settings.lengthNumerator * m_scale / denominator);
+        m_mmPoints[i].y = OrdSwingStepsToMm(std::trunc(static_cast<double>(p.lateral + shift) * m_settings.width / 900));
     }
     SetMmKinds(true, extents);
     return true;
@@ -155,7 +155,7 @@ int COrdPatternLayout::TaperRunEnds(int count, int startCode, int endCode, doubl
     int startSide = 0, endSide = 0;
     const double startTaper = CornerTaper(startCode, width, startSide);
     const double endTaper = CornerTaper(endCode, width, endSide);
-    NarrowRun(m_mmPoints.data(), count, runLength, startTaper, TaperPivot(startSide, m_runBaseLine, width), endTaper,
-              TaperPivot(endSide, m_runBaseLine, width));
+    NarrowRun(m_mmPoints.data(), count, runLength, startTaper, TaperPivot(startSide, m_templateWork.runBaseLine, width), endTaper,
+              TaperPivot(endSide, m_templateWork.runBaseLine, width));
     return 1;
 }

@@ -37,14 +37,14 @@ int COrdLineModel::ApplyOrientation(COrdPatternLayout& engine, int length, bool 
             }
             m_orientation = 0;
         } else {
-            engine.RotateQuarterTurn(engine.m_imageSize);
+            engine.RotateQuarterTurn(engine.ImageSize());
         }
     } else if (m_hoopWidth < m_hoopHeight && lineLength > m_hoopWidth) {
         if (!ask(ORD_MSG_TO_PORTRAIT)) {
             return -1;
         }
-        engine.RotateQuarterTurn(engine.m_imageSize);
+        engine.RotateQuarterTurn(engine.ImageSize());
         m_orientation = 1;
     }
-    return engine.m_imageSize;
+    return engine.ImageSize();
 }

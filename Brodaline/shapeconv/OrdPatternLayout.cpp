@@ -33,7 +33,7 @@ void COrdPatternLayout::Init(const std::uint8_t* stx, std::size_t stxSize) {
         m_swingTable[i] = SwingCorrection(i);
     }
     m_scale = 1.0;
-    m_templateSize = 100;
+    m_settings.templateSize = 100;
     m_stxFlag = 1;
 }
 
@@ -43,9 +43,9 @@ void COrdPatternLayout::Free() {
     m_repeats = {};
     m_mmPoints = {};
     m_outPoints = {};
-    m_template = {};
-    m_curvePoints = {};
-    m_arcs = {};
+    m_templateWork.segments = {};
+    m_arcChain.points = {};
+    m_arcChain.arcs = {};
 }
 
 bool COrdPatternLayout::BodyIndicesValid() const {
@@ -65,11 +65,11 @@ int COrdPatternLayout::ParsePattern() {
         DropPoints();
         return ORD_PARSE_NO_STX;
     }
-    m_baseLine = m_stx[STX_BASE_LINE];
-    m_width = StxU16(m_stx, STX_DEFAULT_WIDTH);
-    m_lengthNumerator = StxU16(m_stx, STX_DEFAULT_LENGTH);
+    m_settings.baseLine = m_stx[STX_BASE_LINE];
+    m_settings.width = StxU16(m_stx, STX_DEFAULT_WIDTH);
+    m_settings.lengthNumerator = StxU16(m_stx, STX_DEFAULT_LENGTH);
     m_lengthDenominator = StxU16(m_stx, STX_PATTERN_LENGTH);
-    m_colorIndex = 1;
+    m_settings.colorIndex = 1;
 
     const int recordCount = StxU16(m_stx, STX_RECORD_COUNT);
     m_points.assign(recordCount, OrdPatternPoint{});
@@ -111,7 +111,7 @@ int COrdPatternLayout::ParsePattern() {
         }
         const std::uint8_t code = rec[1];
         if (code == STX_MARK_END) {
-            m_space = lastFeed;
+            m_settings.space = lastFeed;
             break;
         }
         if (code == STX_MARK_BODY_START && !seenBodyStart) {
@@ -209,14 +209,14 @@ int COrdPatternLayout::CountRepeats(double length, int mode) {
     if (length < 1.0 || !HasPattern() || m_lengthDenominator == 0) {
         return 0;
     }
-    const double k = static_cast<double>(m_lengthNumerator) / m_lengthDenominator;
+    const double k = static_cast<double>(m_settings.lengthNumerator) / m_lengthDenominator;
     const double whole = static_cast<double>(m_maxFeed - m_minFeed) * 5 / 30 * k;
     const double extra = mode == 1 ? static_cast<double>(m_maxFeed - m_points[m_pointCount - 1].feed) * 5 / 30 * k : 0.0;
     if (length <= whole) {
         m_scale = length == whole ? 1.0 : length / whole;
         return 1;
     }
-    const double gap = static_cast<double>(m_space) * 5 / 30 * k;
+    const double gap = static_cast<double>(m_settings.space) * 5 / 30 * k;
     const double body = static_cast<double>(m_points[m_bodyEnd - 1].feed - m_points[m_bodyStart].feed) * 5 / 30 * k;
     if (gap + body < 0.01) {
         return 0;
@@ -237,7 +237,7 @@ int COrdPatternLayout::CountRepeats(double length, int mode) {
 }
 
 COrdPatternLayout::PatternView COrdPatternLayout::OwnPattern() const {
-    return {m_points.data(), m_pointCount, m_bodyStart, m_bodyEnd, m_tailMark, m_space};
+    return {m_points.data(), m_pointCount, m_bodyStart, m_bodyEnd, m_tailMark, m_settings.space};
 }
 
 int COrdPatternLayout::CopyRepeats(const PatternView& pattern, int count, bool omitLeadIn, bool omitFinish) {
@@ -331,13 +331,13 @@ bool COrdPatternLayout::RepeatPoints(int count, double extents[2]) {
     }
     count = std::clamp(count, 0, static_cast<int>(m_repeats.size()));
     m_mmPoints.assign(count, OrdMmPoint{});
-    const double alongScale = m_lengthNumerator * m_scale / std::max(m_lengthDenominator, 10) * 5 / 30;
-    const double lateralFactor = m_width / 900.0;
-    const int shift = OrdBaseLineShift(m_baseLine);
+    const double alongScale = AlongScale();
+    const double lateralFactor = m_settings.width / 900.0;
+    const int shift = OrdBaseLineShift(m_settings.baseLine);
     for (int i = 0; i < count; ++i) {
         const OrdPatternPoint& p = m_repeats[i];
         m_mmPoints[i].x = (p.feed - m_repeatMinFeed) * alongScale;
-        m_mmPoints[i].y = std::trunc((p.lateral + shift) * lateralFactor) * ORD_SWING_UNIT_MM;
+        m_mmPoints[i].y = OrdSwingStepsToMm(std::trunc((p.lateral + shift) * lateralFactor));
     }
     SetMmKinds(false, extents);
     return true;
@@ -362,8 +362,14 @@ double COrdPatternLayout::TaperEnds(int count, OrdMmPoint* points, double runLen
     }
     const double startTaper = TaperLength(startKind, startAngle, width);
     const double endTaper = TaperLength(endKind, endAngle, width);
-    const double startPivot = TaperPivot(startKind, m_baseLine, width);
+    const double startPivot = TaperPivot(startKind, m_settings.baseLine, width);
     const double firstLateral = points[0].y;
-    NarrowRun(points, count, runLength, startTaper, startPivot, endTaper, TaperPivot(endKind, m_baseLine, width));
+    NarrowRun(points, count, runLength, startTaper, startPivot, endTaper, TaperPivot(endKind, m_settings.baseLine, width));
     return startTaper > 0 ? startPivot : firstLateral;
 }
+
+void COrdPatternLayout::TakeImage(std::vector<std::uint8_t> image, std::int32_t size) {
+    m_image = std::move(image);
+    m_imageSize = size;
+}
+

@@ -1,15 +1,19 @@
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "Brodaline/shapeconv/OrdArc.h"
 #include "Brodaline/shapeconv/OrdImageWriter.h"
 #include "Brodaline/shapeconv/OrdMmPoint.h"
 #include "Brodaline/shapeconv/OrdPatternPoint.h"
-#include "Brodaline/shapeconv/OrdSetting.h"
+#include "Brodaline/shapeconv/OrdPositions.h"
+#include "embroidery/OrdSetting.h"
 #include "Brodaline/shapeconv/OrdShapeTables.h"
+#include "Brodaline/shapeconv/OrdTaper.h"
 #include "Brodaline/shapeconv/TemplateSegment.h"
 
 // Results of ParsePattern.
@@ -36,9 +40,24 @@ struct OrdRunLocation {
     double side = 0.0;        // arc: side sign g
 };
 
+// The settings a conversion gives the engine: after Init (which takes the pattern's own
+// defaults) and ParsePattern, before a layout (Configure). Lengths in the engine's units.
+struct OrdConversionSettings {
+    std::int32_t width = 0;            // the full 44-unit swing, 0.01 mm
+    std::int32_t lengthNumerator = 0;  // over the pattern length: the feed scale
+    std::int32_t space = 0;            // feed units between repeats
+    std::int32_t baseLine = 0;         // 1 left, 2 centre, 3 right; some layouts set their own
+    std::int32_t colorIndex = 0;       // of the image's one layer
+    OrdLineTaper taper;                // the tapering line's ends
+    std::int32_t templateSize = 100;   // template conversions: percent
+    std::int32_t taperedTip = 0;       // template conversions and radial figures: 0/1
+    std::int32_t lockStitchMode = 0;   // template conversions: 0 per segment, 1 all, 2 none
+};
+
 // The work object of one conversion: parses an STX pattern, repeats its body along a run,
 // turns the repeats into millimetre points and encodes the finished points as a stitch image.
-// The shape layouts are further operations of this class, each in a source file of its own.
+// The shape layouts are further operations of this class, each in a source file of its own;
+// what they leave (the image, the points of each stage) is read through the results below.
 class COrdPatternLayout {
 public:
     // ---- Engine (OrdPatternLayout.cpp)
@@ -46,6 +65,9 @@ public:
     void Free();
     int ParsePattern();
     bool ApplyMirror(int widthMirror, int lengthMirror);
+    // The settings now in force (after Init the pattern's defaults) and new ones.
+    const OrdConversionSettings& Settings() const { return m_settings; }
+    void Configure(const OrdConversionSettings& settings) { m_settings = settings; }
     int CountRepeats(double length, int mode);
     int BuildRepeats(int count);
     bool RepeatPoints(int count, double extents[2]);
@@ -112,7 +134,43 @@ public:
     double RefineArmLength(int arms, int taperedTip, double width, double height, double estimate);
     double GetRadialArmLength(int arms, int taperedTip, double width, double height, bool* refineFailed = nullptr);
 
-    // ---- Members
+    // ---- Results: what the last operations left
+    const std::vector<std::uint8_t>& Image() const { return m_image; }
+    std::int32_t ImageSize() const { return m_imageSize; }
+    // The parsed pattern (ParsePattern, ApplyMirror).
+    const std::vector<OrdPatternPoint>& Points() const { return m_points; }
+    std::int32_t PointCount() const { return m_pointCount; }
+    std::int32_t BodyStart() const { return m_bodyStart; }
+    std::int32_t BodyEnd() const { return m_bodyEnd; }
+    std::int32_t TailMark() const { return m_tailMark; }
+    std::int32_t MinFeed() const { return m_minFeed; }
+    std::int32_t MaxFeed() const { return m_maxFeed; }
+    std::int32_t SwingValue(int index) const { return index >= 0 && index < 23 ? m_swingTable[index] : 0; }
+    std::int32_t LengthDenominator() const { return m_lengthDenominator; }
+    std::int32_t StxFlag() const { return m_stxFlag; }
+    // The repeats (BuildRepeats and the run builders) and their millimetre points.
+    const std::vector<OrdPatternPoint>& Repeats() const { return m_repeats; }
+    std::int32_t RepeatCount() const { return m_repeatCount; }
+    std::int32_t RepeatMinFeed() const { return m_repeatMinFeed; }
+    std::int32_t RepeatMaxFeed() const { return m_repeatMaxFeed; }
+    double Scale() const { return m_scale; }
+    const std::vector<OrdMmPoint>& MmPoints() const { return m_mmPoints; }
+    const std::vector<OrdMmPoint>& OutPoints() const { return m_outPoints; }
+    // The family work a layout leaves.
+    const OrdTemplateWork& TemplateWork() const { return m_templateWork; }
+    const OrdArcChain& ArcChain() const { return m_arcChain; }
+    std::int32_t PolygonSides() const { return m_polygon.sides; }
+
+    // ---- Stage inputs: the list or image a stage works on, for a stage run on its own
+    void TakeImage(std::vector<std::uint8_t> image, std::int32_t size);
+    void TakeMmPoints(std::vector<OrdMmPoint> points) { m_mmPoints = std::move(points); }
+    void TakeOutPoints(std::vector<OrdMmPoint> points) { m_outPoints = std::move(points); }
+    // Reads a template image into the working copy and makes the run from segment first the
+    // one being laid; false when the image is not a usable template.
+    bool TakeTemplate(const std::uint8_t* image, std::size_t size, int first = 0);
+
+private:
+    OrdConversionSettings m_settings;
     std::vector<std::uint8_t> m_image;  // the stitch image written by the layouts
     std::int32_t m_imageSize = 0;
     const std::uint8_t* m_stx = nullptr;  // the STX bytes, not owned
@@ -127,42 +185,19 @@ public:
     std::int32_t m_tailMark = 0;
     std::int32_t m_minFeed = 0;
     std::int32_t m_maxFeed = 0;
-    std::int32_t m_space = 0;
     std::int32_t m_repeatMinFeed = 0;
     std::int32_t m_repeatMaxFeed = 0;
-    std::int32_t m_baseLine = 0;
-    std::int32_t m_width = 0;  // full 44-unit swing in 0.01 mm
-    std::int32_t m_lengthNumerator = 0;
     std::int32_t m_lengthDenominator = 0;
-    std::int32_t m_colorIndex = 0;
     double m_scale = 0.0;
     std::vector<OrdMmPoint> m_mmPoints;   // (along, lateral) in mm
     std::vector<OrdMmPoint> m_outPoints;  // design (x, y) in mm, filled by the shape layouts
-    std::int32_t m_templateSize = 0;
     std::int32_t m_stxFlag = 0;
 
-    // Line layout.
-    std::int32_t m_startTaperKind = 0;
-    double m_startTaperAngle = 0.0;
-    std::int32_t m_endTaperKind = 0;
-    double m_endTaperAngle = 0.0;
+    // The work of the shape families, each of its own kind.
+    OrdTemplateWork m_templateWork;
+    OrdArcChain m_arcChain;
+    OrdPolygonWork m_polygon;
 
-    // Template layout: the working copy of the segments (the end record last), the run being
-    // laid (indices into m_template, -1 for none) and the options set by the template dialog.
-    std::vector<TemplateSegment> m_template;
-    int m_runFirst = -1;
-    int m_runNext = -1;
-    std::int32_t m_runBaseLine = 0;
-    std::int32_t m_taperedTip = 0;
-    std::int32_t m_lockStitchMode = 0;
-
-    // Work members of the shape layouts.
-    std::int32_t m_polygonSides = 0;         // sides to lay, 0 all
-    std::vector<OrdCurvePoint> m_curvePoints;  // sampled ellipse or spiral
-    std::vector<OrdArc> m_arcs;              // its arc chain
-    std::int32_t m_arcCount = 0;
-
-private:
     // A parsed pattern as the repeat steps read it: the engine's own or the straight-run one.
     struct PatternView {
         const OrdPatternPoint* points;
@@ -176,6 +211,11 @@ private:
     void SetMmKinds(bool plainBodyAtZero, double extents[2]);
 
     bool HasPattern() const { return m_pointCount > 0 && !m_points.empty(); }
+    // mm a feed unit of the repeats stands for: the pattern's length ratio at the engine's
+    // scale (the denominator at least 10), as feed.
+    double AlongScale() const {
+        return OrdFeedToMm(m_settings.lengthNumerator * m_scale / std::max(m_lengthDenominator, 10));
+    }
     bool BodyIndicesValid() const;
     void DropPoints();
     // Shape layout helpers.

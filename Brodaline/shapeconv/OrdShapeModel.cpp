@@ -6,16 +6,9 @@
 #include <utility>
 
 #include "Brodaline/shapeconv/StxPattern.h"
+#include "embroidery/OvzHeader.h"
 
 namespace {
-
-int ReadI32(const std::vector<std::uint8_t>& bytes, std::size_t offset) {
-    if (bytes.size() < offset + 4) {
-        return 0;
-    }
-    return static_cast<int>(static_cast<std::uint32_t>(bytes[offset]) | (bytes[offset + 1] << 8) |
-                            (bytes[offset + 2] << 16) | (static_cast<std::uint32_t>(bytes[offset + 3]) << 24));
-}
 
 // Overflow of an extent pair past half the hoop on one axis (0 when the axis is not tested).
 int Overflow(int low, int high, int half) {
@@ -46,15 +39,21 @@ bool CheckValueRange(T& value, int low, int high, int control, bool interactive,
 }  // namespace
 
 EmbExtents EngineImageExtents(const COrdPatternLayout& engine, int imageLength) {
-    if (imageLength <= 0 || engine.m_image.size() < COrdImageWriter::HEADER_SIZE) {
+    OrdImageHeader header;
+    if (imageLength <= 0 || !header.Read(engine.Image())) {
         return {};
     }
-    return {ReadI32(engine.m_image, 36), ReadI32(engine.m_image, 40), ReadI32(engine.m_image, 44),
-            ReadI32(engine.m_image, 48)};
+    return header.Extents();
 }
 
 EmbExtents ConvertedImageExtents(const std::vector<std::uint8_t>& image) {
-    return {ReadI32(image, 44), ReadI32(image, 48), ReadI32(image, 52), ReadI32(image, 56)};
+    if (image.size() < OVZ_HEADER_SIZE) {
+        return {};
+    }
+    platform::BinaryReader r(image);
+    tagOvzHeader header;
+    header.Read(r);
+    return header.extents;
 }
 
 COrdShapeModel::COrdShapeModel(std::int32_t shapeType) : m_shapeType(shapeType) {}
@@ -92,6 +91,12 @@ bool COrdShapeModel::LoadStitchData(std::vector<std::uint8_t> fileBytes) {
 
 bool COrdShapeModel::LoadFromRecord(const tagOrdSetting& record, const std::uint8_t* stx, std::size_t size) {
     if (!StartLoad(stx, size)) {
+        return false;
+    }
+    // A record read from a design is checked whole before any of it is used: a value no
+    // dialog can give (a size kind out of range, a size of kilometres) is a damaged record.
+    if (record.shapeType != m_shapeType || !IsValidOrdSetting(record)) {
+        m_message.id = ORD_MSG_OPEN_FAILED;
         return false;
     }
     m_stxData.assign(stx, stx + StxU32(stx, STX_TOTAL_LENGTH));
@@ -156,16 +161,20 @@ std::vector<std::uint8_t> COrdShapeModel::ConvertPattern(bool interactive) {
     engine.Init(m_stxData.data(), m_stxData.size());
     engine.ParsePattern();
     engine.ApplyMirror(m_widthMirror, m_lengthMirror);
-    engine.m_width = std::clamp(m_widthPercent, 0, 120) * 9;
-    engine.m_lengthNumerator = StxU16(m_stxData.data(), STX_PATTERN_LENGTH) * std::clamp(m_lengthPercent, 10, 120) / 100;
-    engine.m_space = m_spaceIndex - STX_SPACE_INDEX_ZERO;
+    OrdConversionSettings settings = engine.Settings();
+    settings.width = std::clamp(m_widthPercent, 0, 120) * 9;
+    settings.lengthNumerator = StxU16(m_stxData.data(), STX_PATTERN_LENGTH) * std::clamp(m_lengthPercent, 10, 120) / 100;
+    settings.space = m_spaceIndex - STX_SPACE_INDEX_ZERO;
+    ConfigureShape(settings);
+    engine.Configure(settings);
 
     const int length = LayoutShape(engine, interactive);
     std::vector<std::uint8_t> image;
-    if (length > 0 && engine.m_imageSize > 0) {
+    if (length > 0 && engine.ImageSize() > 0) {
         const tagOrdSetting record = MakeRecord();
         const int recordSize = OrdRecordSize(m_shapeType);
-        const int words = ReadI32(engine.m_image, 28);
+        OrdImageHeader laid;
+        const int words = laid.Read(engine.Image()) ? laid.WordCount() : 0;
         const int capacity =
             static_cast<int>(StxU32(m_stxData.data(), STX_TOTAL_LENGTH)) + 2 * words + recordSize + 104;
         image.resize(capacity);
@@ -203,10 +212,15 @@ OrdFitRule COrdShapeModel::HoopFitRule() const {
 int COrdShapeModel::FitLayout(COrdPatternLayout& engine, const OrdFitRule& rule, double sizeX, double sizeY,
                               const std::function<int(double, double)>& layout) {
     int length = 0;
+    std::uint64_t laid = 0;
     for (int pass = 1; pass <= rule.passLimit; ++pass) {
         length = layout(sizeX, sizeY);
         if (length <= 0) {
             return 0;  // the pass laid nothing: there is no image of it to measure
+        }
+        laid += static_cast<std::uint64_t>(length);
+        if (laid > ORD_FIT_WORK_LIMIT) {
+            break;  // the work of one conversion is bounded: the last design stands
         }
         const EmbExtents e = EngineImageExtents(engine, length);
         const int ox = Overflow(e.left, e.right, rule.halfWidth);

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "Brodaline/shapeconv/OrdPatternLayout.h"
-#include "Brodaline/shapeconv/OrdSetting.h"
+#include "embroidery/OrdSetting.h"
 #include "embroidery/EmbRect.h"
 
 // Messages the shape models ask their dialog to show (string table ids).
@@ -27,6 +27,10 @@ struct OrdModelMessage {
     int high = 0;
     int control = 0;
 };
+
+// The image bytes the passes of one fit loop may lay in all; a loop that reaches it stops
+// with the design of its last pass (a real shape needs a small part of it).
+constexpr std::uint64_t ORD_FIT_WORK_LIMIT = std::uint64_t{64} << 20;
 
 // How a shape is shrunk until its design fits the hoop. Sizes are in mm; a half of 0 or less
 // leaves that axis untested.
@@ -54,7 +58,9 @@ public:
     // A new conversion from the bytes of an STX file: false (message 10521) when the header
     // test fails; the defaults of the pattern are taken.
     bool LoadStitchData(std::vector<std::uint8_t> fileBytes);
-    // Re-edit: the record's settings and the design's STX bytes.
+    // Re-edit: the record's settings and the design's STX bytes; false (message 10521) when
+    // the STX bytes fail the header test, or the record is not of this shape or holds a value
+    // its dialog cannot give (IsValidOrdSetting).
     bool LoadFromRecord(const tagOrdSetting& record, const std::uint8_t* stx, std::size_t size);
 
     // The whole conversion; the converted design image, empty on failure (interactive: the
@@ -91,6 +97,8 @@ protected:
     virtual bool CheckShape(bool interactive) = 0;
     virtual void WriteTail(tagOrdSetting& record) const = 0;
     virtual void ReadTail(const tagOrdSetting& record) = 0;
+    // The settings of the shape's own beyond the common ones (a base line, the tapers).
+    virtual void ConfigureShape(OrdConversionSettings&) const {}
     // After a non-interactive conversion: the measured design size in mm.
     virtual void WriteBack(COrdPatternLayout& engine, int widthMm, int heightMm);
     // A fresh load from a file (base line from the pattern, resets).

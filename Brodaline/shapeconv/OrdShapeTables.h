@@ -63,3 +63,9 @@ std::vector<OrdOutlineSide> DiamondSides(double width, double height);
 std::vector<OrdOutlineSide> RectangleSides(double width, double height);
 std::vector<OrdOutlineSide> IsoscelesTriangleSides(double width, double height);
 std::vector<OrdOutlineSide> RightTriangleSides(double width, double height);
+
+// The polygon family's work in the layout engine: the sides of the figure to lay (1 up to its
+// corners), 0 for all of them.
+struct OrdPolygonWork {
+    int sides = 0;
+};

@@ -1,5 +1,7 @@
 #include "Brodaline/shapeconv/OrdSpiralModel.h"
 
+#include "Brodaline/shapeconv/OrdPositions.h"
+
 namespace {
 
 int DefaultSpiralRadius(int hoopCode) {
@@ -23,8 +25,11 @@ bool COrdSpiralModel::CheckShape(bool interactive) {
            CheckRange(m_arcAngle, 90, 1080, 1157, interactive) && CheckRange(m_spacing, 8, 30, 1156, interactive);
 }
 
+void COrdSpiralModel::ConfigureShape(OrdConversionSettings& settings) const {
+    settings.baseLine = OrdBaseLineOfIndex(m_baseLineIndex);
+}
+
 int COrdSpiralModel::LayoutShape(COrdPatternLayout& engine, bool interactive) {
-    engine.m_baseLine = m_baseLineIndex + 1;
     const int length = engine.LayoutSpiral(m_radius, m_arcAngle, m_spacing);
     if (!interactive || length <= 0) {
         return length;
@@ -38,7 +43,7 @@ int COrdSpiralModel::LayoutShape(COrdPatternLayout& engine, bool interactive) {
     if (outside && (dx != 0 || dy != 0)) {
         engine.OffsetStart(length, dx, dy);
     }
-    return engine.m_imageSize;
+    return engine.ImageSize();
 }
 
 void COrdSpiralModel::WriteTail(tagOrdSetting& record) const {

@@ -19,5 +19,6 @@ protected:
     bool CheckShape(bool interactive) override;
     void WriteTail(tagOrdSetting& record) const override;
     void ReadTail(const tagOrdSetting& record) override;
+    void ConfigureShape(OrdConversionSettings& settings) const override;
     void OnFileLoaded() override;
 };

@@ -1,5 +1,7 @@
 #include "Brodaline/shapeconv/OrdStraightModel.h"
 
+#include "Brodaline/shapeconv/OrdPositions.h"
+
 COrdStraightModel::COrdStraightModel() : COrdLineModel(ORD_SHAPE_STRAIGHT) {}
 
 void COrdStraightModel::OnFileLoaded() { m_baseLineChoice = BaseLineIndexFromStx(m_baseLineChoice); }
@@ -12,8 +14,11 @@ bool COrdStraightModel::CheckShape(bool interactive) {
     return CheckRange(m_totalLength, 10, m_hoopLimit / 10, 1154, interactive);
 }
 
+void COrdStraightModel::ConfigureShape(OrdConversionSettings& settings) const {
+    settings.baseLine = OrdBaseLineOfIndex(m_baseLineChoice);
+}
+
 int COrdStraightModel::LayoutShape(COrdPatternLayout& engine, bool interactive) {
-    engine.m_baseLine = m_baseLineChoice + 1;
     if (m_hoopWidth <= 0 || m_hoopHeight <= 0) {
         return 0;
     }

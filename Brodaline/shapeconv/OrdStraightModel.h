@@ -17,6 +17,7 @@ protected:
     bool CheckShape(bool interactive) override;
     void WriteTail(tagOrdSetting& record) const override;
     void ReadTail(const tagOrdSetting& record) override;
+    void ConfigureShape(OrdConversionSettings& settings) const override;
     void WriteBack(COrdPatternLayout& engine, int widthMm, int heightMm) override;
     void OnFileLoaded() override;
 };

@@ -7,14 +7,17 @@ bool COrdTaperingModel::CheckShape(bool interactive) {
            CheckRange(m_startAngle, 10, 80, 1187, interactive) && CheckRange(m_endAngle, 10, 80, 1182, interactive);
 }
 
-int COrdTaperingModel::LayoutShape(COrdPatternLayout& engine, bool interactive) {
-    engine.m_baseLine = 2;
+void COrdTaperingModel::ConfigureShape(OrdConversionSettings& settings) const {
+    settings.baseLine = 2;
     const bool startNone = m_startTaperChoice == ORD_TAPER_NONE;
     const bool endNone = m_endTaperChoice == ORD_TAPER_NONE;
-    engine.m_startTaperKind = startNone ? 1 : m_startTaperChoice + 1;
-    engine.m_startTaperAngle = startNone ? 90.0 : m_startAngle;
-    engine.m_endTaperKind = endNone ? 1 : m_endTaperChoice + 1;
-    engine.m_endTaperAngle = endNone ? 90.0 : m_endAngle;
+    settings.taper.startKind = startNone ? 1 : m_startTaperChoice + 1;
+    settings.taper.startAngle = startNone ? 90.0 : m_startAngle;
+    settings.taper.endKind = endNone ? 1 : m_endTaperChoice + 1;
+    settings.taper.endAngle = endNone ? 90.0 : m_endAngle;
+}
+
+int COrdTaperingModel::LayoutShape(COrdPatternLayout& engine, bool interactive) {
     return ApplyOrientation(engine, LayoutFittedLine(engine, 2), interactive);
 }
 

@@ -10,7 +10,9 @@ bool Within(float v, double limit) { return std::isfinite(v) && std::fabs(v) <= 
 
 bool IsLengthOk(float v, double limit) { return std::isfinite(v) && v >= TEMPLATE_MIN_LENGTH && v <= limit; }
 
-bool IsSegmentSound(TemplateSegment& s) {
+} // namespace
+
+bool IsTemplateSegmentSound(TemplateSegment s) {
     if (s.type == TEMPLATE_SEG_LINE) {
         return Within(s.StartX(), TEMPLATE_MAX_COORDINATE) && Within(s.StartY(), TEMPLATE_MAX_COORDINATE) &&
                Within(s.EndX(), TEMPLATE_MAX_COORDINATE) && Within(s.EndY(), TEMPLATE_MAX_COORDINATE) &&
@@ -24,7 +26,7 @@ bool IsSegmentSound(TemplateSegment& s) {
     return true;
 }
 
-TemplateSegment ReadSegment(platform::BinaryReader& r) {
+TemplateSegment ReadTemplateSegment(platform::BinaryReader& r) {
     TemplateSegment s;
     s.type = r.U8();
     s.joint = r.U8();
@@ -38,8 +40,6 @@ TemplateSegment ReadSegment(platform::BinaryReader& r) {
     s.length = r.F32();
     return s;
 }
-
-} // namespace
 
 bool IsSupportedTemplateVersion(std::uint16_t version) {
     const std::uint16_t v = version & 0x3FFF;
@@ -63,8 +63,8 @@ bool ReadTemplateSegments(const std::uint8_t* image, std::size_t size, std::vect
     read.reserve(count + 1);
     bool ended = false;  // records after an early end record are never laid
     for (int i = 0; i <= count; ++i) {
-        read.push_back(ReadSegment(r));
-        if (i < count && !ended && !IsSegmentSound(read.back())) {
+        read.push_back(ReadTemplateSegment(r));
+        if (i < count && !ended && !IsTemplateSegmentSound(read.back())) {
             return false;
         }
         ended = ended || read.back().type == TEMPLATE_SEG_END;

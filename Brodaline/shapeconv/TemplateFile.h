@@ -15,6 +15,17 @@ constexpr double TEMPLATE_MIN_LENGTH = 0.001;
 // True when the version field of a template header (u16 at 28) is one the layout accepts.
 bool IsSupportedTemplateVersion(std::uint16_t version);
 
+namespace platform {
+class BinaryReader;
+}
+
+// One 32-byte segment record at the reader's position (the reader throws when it is short).
+TemplateSegment ReadTemplateSegment(platform::BinaryReader& r);
+// True unless a line or arc holds a non-finite value, a length or radius that is not
+// positive, or a coordinate, radius or length beyond the template's limits; records of any
+// other kind are not judged.
+bool IsTemplateSegmentSound(TemplateSegment s);
+
 // Reads the segments of a template image and its end record (the last entry). False, with
 // segments emptied, when the version is not supported, the segment count is not positive or
 // does not fit the image, the records are not followed by an end record, or a line or arc

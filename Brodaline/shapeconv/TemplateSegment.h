@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 // One 32-byte record of a template file, as read into the layout's working copy.
 // A line: start x, start y, direction (radians), end x, end y, length (mm).
@@ -15,6 +16,8 @@ struct TemplateSegment {
     float value[5] = {};
     float length = 0.0f;
 
+    float StartX() const { return value[0]; }
+    float EndX() const { return value[3]; }
     float& StartX() { return value[0]; }
     float& StartY() { return value[1]; }
     float& Direction() { return value[2]; }
@@ -41,3 +44,12 @@ constexpr std::uint8_t TEMPLATE_FLAG_STRAIGHT = 0x40;
 
 constexpr int TEMPLATE_HEADER_SIZE = 32;
 constexpr int TEMPLATE_RECORD_SIZE = 32;
+
+// The template family's work in the layout engine: the working copy of the segments (the end
+// record last) and the run being laid, as indices into it (-1 for none), with its base line.
+struct OrdTemplateWork {
+    std::vector<TemplateSegment> segments;
+    int runFirst = -1;
+    int runNext = -1;
+    std::int32_t runBaseLine = 0;
+};

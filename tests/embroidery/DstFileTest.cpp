@@ -2,7 +2,9 @@
 
 #include <array>
 
+#include "embroidery/DrawCtrl.h"
 #include "embroidery/DstRecord.h"
+#include "embroidery/RecordingCanvas.h"
 #include "tests/embroidery/FileTestUtil.h"
 
 namespace {
@@ -98,6 +100,32 @@ TEST(DstFile, Jump119IsNotTakenForALongStitch) {
                              d));
     EXPECT_EQ(d.m_layerCount, 2);
     EXPECT_EQ(d.m_extents, (EmbExtents{0, 0, 1, 0}));
+}
+
+TEST(DstFile, AColourChangeMoving119IsNoLongStitchInItsLayer) {
+    // stitch (1, 0), colour change moving (+119, 0), stitch (1, 0): the layer drawn alone
+    // starts at the colour change, where a move of 119 would read as a split long stitch
+    // and be drawn as a 12 mm line that is never sewn.
+    CEmbData d;
+    const Record color119 = {0x06, 0x05, 0xC7};
+    ASSERT_EQ(DecodeDstRecord(color119.data()).dx, 119);
+    ASSERT_EQ(GetDstRecordKind(color119.data()), DST_RECORD_COLOR);
+    ASSERT_TRUE(ReadDstImage(DstImage({{0x01, 0x00, 0x03}, color119, {0x01, 0x00, 0x03}, kEnd}), d));
+    ASSERT_EQ(d.m_layerCount, 2);
+    CDrawCtrl ctrl;
+    CRecordingCanvas layer;
+    ctrl.DrawLayer(&d, 1, &layer, 100);
+    CRecordingCanvas whole;
+    ctrl.DrawData(&d, &whole, 100, 0, 0);
+    for (const CRecordingCanvas* canvas : {&layer, &whole}) {
+        int lines = 0;
+        for (const tagCanvasOp& op : canvas->m_ops) {
+            lines += op.m_kind == CANVAS_OP_LINE && op.m_x > 2;
+        }
+        EXPECT_EQ(lines, 0) << canvas->Describe();
+    }
+    EXPECT_EQ(layer.m_ops.back().m_kind, CANVAS_OP_PEN);
+    EXPECT_EQ(layer.m_ops[layer.m_ops.size() - 2], (tagCanvasOp{CANVAS_OP_MOVE, 121, 0, {}}));
 }
 
 TEST(DstFile, LibraryVariantChoosesTheHoopAndAReusedFileForgetsIt) {

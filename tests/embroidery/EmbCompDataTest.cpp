@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 
 #include "embroidery/EmbCompData.h"
+#include "embroidery/EmbMath.h"
 #include "tests/embroidery/TestFontBuilder.h"
 
 namespace {
@@ -67,13 +69,51 @@ TEST(EmbCompData, RegeneratesOneLayerWithMarksBetweenCharacters) {
     }
     node.StripMarks();
     EXPECT_EQ(CountCommands(node, STITCH_CMD_MARK), 0);
-    // One layer per sewn character (a space sews nothing, so the validator drops its layer).
+    // One layer per character.
     auto three = std::make_unique<CEmbCompData>();
     for (int i = 0; i < 3; ++i) three->InsertChar(i, Char(testfont::ArcGlyph()));
     ASSERT_TRUE(three->Regenerate());
     three->SplitLayersAtMarks();
     EXPECT_EQ(three->m_layerCount, 3);
     EXPECT_GT(three->m_stitchState, 0);
+}
+
+// The letter window colours character i by layer i, so a space keeps its (empty) layer, in
+// the middle and at the end of the text, and in a copy of the node.
+TEST(SplitLayersAtMarks, ASpaceKeepsItsLayer) {
+    const Glyph glyphs[] = {testfont::SatinGlyph(), testfont::SpaceGlyph(), testfont::RunningGlyph(),
+                            testfont::SpaceGlyph(), testfont::SpaceGlyph(), testfont::ArcGlyph(),
+                            testfont::SpaceGlyph()};
+    const bool isSpace[] = {false, true, false, true, true, false, true};
+    CEmbCompData node;
+    for (int i = 0; i < 7; ++i) node.InsertChar(i, Char(glyphs[i]));
+    ASSERT_TRUE(node.Regenerate());
+    node.SplitLayersAtMarks();
+    ASSERT_GT(node.m_stitchState, 0);
+    ASSERT_EQ(node.m_layerCount, 7);
+    auto copy = node.Clone();
+    ASSERT_TRUE(copy);
+    ASSERT_EQ(copy->GetLayerCount(), 7);
+    for (int i = 0; i < 7; ++i) {
+        // A layer opened by a colour change reads up to the next one: a space's holds no
+        // stitch, a letter's holds its own.
+        const auto words = node.Words();
+        std::size_t w = static_cast<std::size_t>(node.m_layers[static_cast<std::size_t>(i)].m_firstStitch);
+        w += i > 0 ? 2 : 0;
+        int stitches = 0;
+        for (; w < words.size() && words[w] != MakeCommandWord(STITCH_CMD_COLOR) &&
+               words[w] != MakeCommandWord(STITCH_CMD_END);
+             ++w) {
+            stitches += IsCommandWord(words[w]) ? 0 : 1;
+        }
+        if (isSpace[i]) {
+            EXPECT_EQ(stitches, 0) << i;
+        } else {
+            EXPECT_GT(stitches, 4) << i;
+        }
+        EXPECT_EQ(copy->AsData()->m_layers[static_cast<std::size_t>(i)].m_firstStitch,
+                  node.m_layers[static_cast<std::size_t>(i)].m_firstStitch);
+    }
 }
 
 TEST(EmbCompData, LayerColourAndThreadType) {
@@ -140,18 +180,41 @@ TEST(EmbCompData, CurvatureBendsTheTextIntoAnArc) {
     EXPECT_EQ(node->m_arcStartAngle, 0);
     EXPECT_TRUE(node->IsArc());
     // 180 degrees of arc: radius = length / pi, with the length of the straight stitches.
+    EXPECT_NEAR(node->m_arcRadius * EMB_PI, straightWidth, 2);
+    // Exactly: the length is the span in x of every point the straight text's words reach
+    // after its leading jumps and first stitch, the ends of moves included, and the arc takes
+    // 5 x 36 degrees.
     CEmbCompData straight;
     straight.CopyFrom(*node);
     straight.m_curvature = 0;
-    straight.m_layoutType = 1;
-    EXPECT_NEAR(node->m_arcRadius * LETTERING_PI, straightWidth, 2);
+    straight.m_layoutType = straight.m_straightType;
+    straight.m_arcStartAngle = 0;
+    ASSERT_TRUE(straight.Regenerate());
+    const auto words = straight.Words();
+    std::size_t i = 0;
+    long long x = 0;
+    for (; i < words.size(); ++i) {
+        if (!IsCommandWord(words[i])) {
+            x += StitchDx(words[i++]);
+            break;
+        }
+        if (!IsMoveCommand(CommandOf(words[i]))) break;
+        x += StitchDx(words[++i]);
+    }
+    long long minX = x, maxX = x;
+    for (; i < words.size() && words[i] != MakeCommandWord(STITCH_CMD_END); ++i) {
+        x += StitchDx(IsCommandWord(words[i]) ? words[++i] : words[i]);
+        minX = std::min(minX, x);
+        maxX = std::max(maxX, x);
+    }
+    EXPECT_DOUBLE_EQ(node->m_arcRadius, static_cast<double>(maxX - minX) / (5 * 36 * 3.141592653589 / 180));
     EXPECT_EQ(node->m_posX, 100.0);
     EXPECT_EQ(node->m_posY, 50.0);
     EXPECT_EQ(CountCommands(*node, STITCH_CMD_MARK), 0);
     ASSERT_TRUE(node->ChangeCurvature(-10));
     EXPECT_EQ(node->m_curvature, -5);
     EXPECT_EQ(node->m_layoutType, 37);
-    EXPECT_EQ(node->m_arcStartAngle, LETTERING_PI);
+    EXPECT_EQ(node->m_arcStartAngle, EMB_PI);
     ASSERT_TRUE(node->ChangeCurvature(5));
     EXPECT_EQ(node->m_layoutType, node->m_straightType);
     EXPECT_EQ(Width(*node), straightWidth);

@@ -474,11 +474,12 @@ TEST(StripMarks, RemovesMarksWithTheirZeroWord) {
 }
 
 TEST(SplitLayersAtMarks, OneLayerPerCharacter) {
-    // Three characters, each ended by a mark and its zero word.
+    // Three characters with a mark and its zero word between each two, as the lettering
+    // generator writes them.
     Words words;
     words.Mv(5, 0).St(0, 0).St(3, 3).Mark().St(0, 0);
     words.Mv(4, 4).St(0, 0).St(1, 0).Mark().St(0, 0);
-    words.Mv(4, 4).St(0, 0).St(1, 0).Mark().St(0, 0).End();
+    words.Mv(4, 4).St(0, 0).St(1, 0).End();
     auto d = MakeDesign(words);
     ASSERT_EQ(d->m_stitchState, 1);
     d->m_layers[0].m_colorIndex = 12;

@@ -1,6 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <future>
+
 #include "embroidery/EmbFileParts.h"
+#include "platform/FileIO.h"
 #include "tests/embroidery/FileTestUtil.h"
 
 using filetest::I32At;
@@ -23,6 +31,62 @@ TEST(EmbFile, FileTypeFromTheExtension) {
         EXPECT_EQ(CEmbFile::GetFileType(c.path), c.type) << c.path;
         EXPECT_EQ(CEmbFile::GetFileType(c.path, EMB_LIBRARY_PREVIEW), c.previewType) << c.path;
     }
+}
+
+// File names are bytes: Latin-1, Shift-JIS or broken UTF-8 names open like any other.
+TEST(EmbFile, NamesInAnyEncodingOpen) {
+    const std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("brodaline-names-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    auto d = SampleDesign(2);
+    const auto image = WriteImage(EMB_FILE_OVZ, d.get());
+    const char* names[] = {"\xe9t\xe9 caf\xe9.ovz",          // Latin-1
+                           "\x83\x65\x83\x58\x83\x67.OVZ",  // Shift-JIS
+                           "cut \xe3\x81.ovz", "\xff\xfe.ovz"};
+    for (const char* name : names) {
+        const std::filesystem::path path = dir / name;
+        EXPECT_EQ(CEmbFile::GetFileType(path), EMB_FILE_OVZ) << name;
+        ASSERT_TRUE(platform::WriteFileAtomic(path, image));
+        CEmbFile file(CEmbFile::GetFileType(path));
+        CEmbData back;
+        EXPECT_TRUE(file.ReadFile(path, &back)) << name;
+        EXPECT_EQ(back.m_stitchCount, d->m_stitchCount);
+    }
+    EXPECT_EQ(CEmbFile::GetFileType(dir / "design.\xe9vz"), EMB_FILE_UNKNOWN);
+    std::filesystem::remove_all(dir);
+}
+
+// What no design can be is not read: a FIFO named like one is not waited on, a file larger
+// than any design is refused by its size.
+TEST(EmbFile, ReadsOnlyRegularFilesOfADesignsSize) {
+    const std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("brodaline-huge-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    const std::filesystem::path fifo = dir / "design.dst";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    CEmbData back;
+    auto read = std::async(std::launch::async, [&] { return CEmbFile(EMB_FILE_DST).ReadFile(fifo, &back); });
+    const bool returned = read.wait_for(std::chrono::seconds(20)) == std::future_status::ready;
+    if (!returned) {
+        ::close(::open(fifo.c_str(), O_WRONLY));  // let the waiting read go
+    }
+    EXPECT_TRUE(returned);
+    EXPECT_FALSE(read.get());
+
+    // A valid design padded past the limit (sparse, so nothing is stored).
+    auto d = SampleDesign(1);
+    const auto image = WriteImage(EMB_FILE_OVM, d.get());
+    const std::filesystem::path huge = dir / "huge.ovm";
+    ASSERT_TRUE(platform::WriteFileAtomic(huge, image));
+    CEmbFile ovm(EMB_FILE_OVM);
+    EXPECT_TRUE(ovm.ReadFile(huge, &back));
+    std::filesystem::resize_file(huge, EMB_FILE_MAX_BYTES);
+    EXPECT_TRUE(ovm.ReadFile(huge, &back)) << "trailing bytes are no error";
+    std::filesystem::resize_file(huge, EMB_FILE_MAX_BYTES + 1);
+    EXPECT_FALSE(ovm.ReadFile(huge, &back));
+    std::filesystem::remove_all(dir);
 }
 
 TEST(EmbFile, SetTypeKeepsOrFreesTheFileState) {

@@ -33,7 +33,7 @@ TEST(ColorCharts, LayerChartHasAnyRowAndSeventyEightUniqueCodes) {
 
 TEST(ColorCharts, ThreadChartIsTheLayerChartWithoutAnyByteForByte) {
     ASSERT_EQ(std::size(g_threadColorChart), 78u);
-    EXPECT_EQ(std::memcmp(g_threadColorChart, g_layerColorChart + 1, sizeof g_threadColorChart), 0);
+    EXPECT_EQ(std::memcmp(g_threadColorChart.data(), g_layerColorChart + 1, g_threadColorChart.size_bytes()), 0);
 }
 
 TEST(ColorCharts, KnownRows) {

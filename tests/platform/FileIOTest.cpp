@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <filesystem>
+#include <fstream>
+#include <future>
+#include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include "platform/FileIO.h"
@@ -39,6 +44,56 @@ TEST(FileIO, ReadingAFolderOrMissingFileFails) {
     fs::path dir = FreshDir("brodaline-fileio-r");
     EXPECT_FALSE(platform::ReadWholeFile(dir).has_value());
     EXPECT_FALSE(platform::ReadWholeFile(dir / "none").has_value());
+    fs::remove_all(dir);
+}
+
+TEST(FileIO, ReadingNeverWaitsOnAFifoAndRefusesTooLargeAFileUnread) {
+    fs::path dir = FreshDir("brodaline-fileio-f");
+    const fs::path fifo = dir / "design.ovz";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    auto read = std::async(std::launch::async, [&] { return platform::ReadWholeFile(fifo); });
+    const bool returned = read.wait_for(std::chrono::seconds(20)) == std::future_status::ready;
+    if (!returned) {
+        ::close(::open(fifo.c_str(), O_WRONLY));  // let the waiting read go
+    }
+    EXPECT_TRUE(returned) << "reading a FIFO waited for a writer";
+    EXPECT_FALSE(read.get().has_value());
+
+    // A file one byte over the limit is refused by its size (sparse: nothing is stored).
+    const fs::path big = dir / "big.bin";
+    std::ofstream(big).close();
+    fs::resize_file(big, 4097);
+    EXPECT_FALSE(platform::ReadWholeFile(big, 4096).has_value());
+    fs::resize_file(big, 4096);
+    EXPECT_EQ(platform::ReadWholeFile(big, 4096), std::vector<std::uint8_t>(4096, 0));
+    fs::remove_all(dir);
+}
+
+TEST(FileIO, ASaveRemovesWhatKilledSavesOfTheSameFileLeftBehind) {
+    fs::path dir = FreshDir("brodaline-fileio-t");
+    const fs::path file = dir / "layout.ovm+";
+    // A process that has ended: its leftovers are stale.
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::_exit(0);
+    }
+    ASSERT_GT(child, 0);
+    ::waitpid(child, nullptr, 0);
+    const std::string prefix = platform::SaveTemporaryPrefix(file);
+    const fs::path stale = dir / (prefix + std::to_string(child) + "-a1b2c3");
+    const fs::path running = dir / (prefix + std::to_string(::getppid()) + "-d4e5f6");
+    const fs::path otherFile = dir / (platform::SaveTemporaryPrefix(dir / "other.ovz") + std::to_string(child) + "-x9y8z7");
+    const fs::path lookalike = dir / (prefix + "notapid");
+    for (const fs::path& p : {stale, running, otherFile, lookalike}) {
+        std::ofstream(p) << "half a design";
+    }
+    ASSERT_TRUE(platform::WriteFileAtomic(file, std::vector<std::uint8_t>{1, 2, 3}));
+    EXPECT_FALSE(fs::exists(stale));
+    EXPECT_TRUE(fs::exists(running));
+    EXPECT_TRUE(fs::exists(otherFile));
+    EXPECT_TRUE(fs::exists(lookalike));
+    // The temporary name of a save is recognisable: it starts with the prefix.
+    EXPECT_EQ(prefix, ".layout.ovm+.saving-");
     fs::remove_all(dir);
 }
 

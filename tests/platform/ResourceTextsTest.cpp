@@ -63,3 +63,30 @@ TEST(DynamicLibrary, LoadsOnlyByFullPathAndChecksExports) {
     EXPECT_TRUE(lib->Bind("SomethingElse", bound));
     EXPECT_EQ(bound(), 1);
 }
+
+// A language module cut short (a broken download, a full disk) is refused before the system
+// loader maps it; the whole module still loads.
+TEST(ResourceTexts, ACutModuleIsRefusedAndEnglishStays) {
+    namespace fs = std::filesystem;
+    const fs::path dir = fs::temp_directory_path() / ("brodaline-cut-modules-" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    const fs::path whole = kModules / "TestLanguage.so";
+    const auto size = fs::file_size(whole);
+    const std::uintmax_t cuts[] = {0, 10, 64, 200, size / 8, size / 4, size / 2, size * 3 / 4, size - 100, size - 1};
+    for (std::size_t i = 0; i < std::size(cuts); ++i) {
+        const std::string name = "Cut" + std::to_string(i);
+        const fs::path cut = dir / DynamicLibrary::FileName(name);
+        fs::copy_file(whole, cut);
+        fs::resize_file(cut, cuts[i]);
+        ResourceTexts texts(kEnglish);
+        EXPECT_FALSE(texts.LoadLanguageModule(dir, name)) << cuts[i] << " of " << size;
+        EXPECT_FALSE(texts.IsLanguageModuleLoaded());
+        EXPECT_EQ(texts.Get(10500), u"Confirm");
+    }
+    fs::copy_file(whole, dir / "Whole.so");
+    ResourceTexts texts(kEnglish);
+    EXPECT_TRUE(texts.LoadLanguageModule(dir, "Whole"));
+    texts.UnloadLanguageModule();
+    fs::remove_all(dir);
+}

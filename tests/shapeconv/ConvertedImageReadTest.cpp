@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "Brodaline/shapeconv/OrdPatternLayout.h"
-#include "Brodaline/shapeconv/OrdSetting.h"
+#include "embroidery/OrdSetting.h"
 #include "embroidery/EmbData.h"
 #include "embroidery/EmbFile.h"
 #include "StitchImageWalk.h"
@@ -24,7 +24,7 @@ std::vector<std::uint8_t> ConvertedLine(const std::vector<std::uint8_t>& stx, st
     const std::u16string path = u"D:\\Patterns\\zig.stx";
     std::copy(path.begin(), path.end(), record.stxPath);
     const int size = OrdRecordSize(shapeType);
-    const int capacity = static_cast<int>(stx.size()) + engine.m_imageSize + size + 104;
+    const int capacity = static_cast<int>(stx.size()) + engine.ImageSize() + size + 104;
     std::vector<std::uint8_t> out(capacity);
     const int length = engine.BuildOutput(capacity, out.data(), size, &record);
     out.resize(length > 0 ? length : 0);

@@ -51,6 +51,7 @@ void ExpectValidDesign(COrdShapeModel& model, const Hoop& hoop, bool insideHoop,
     tagOrdSetting record;
     ASSERT_TRUE(ReadOrdSetting({image.data() + 104 + 2 * words, static_cast<std::size_t>(recordSize)}, record));
     EXPECT_EQ(record.shapeType, model.m_shapeType);
+    EXPECT_TRUE(IsValidOrdSetting(record)) << "a record the dialog writes reopens";
     const EmbExtents e = ConvertedImageExtents(image);
     const EmbExtents needles = design.GetLocalExtents(0, false, false, 100);
     EXPECT_LE(needles.left, e.left);

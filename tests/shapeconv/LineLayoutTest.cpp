@@ -7,10 +7,11 @@
 #include "StitchImageWalk.h"
 #include "StxBuilder.h"
 #include "TestPatterns.h"
+#include "EngineSettings.h"
 
 namespace {
 
-StitchImageWalk Walk(const COrdPatternLayout& engine) { return StitchImageWalk(engine.m_image, engine.m_imageSize); }
+StitchImageWalk Walk(const COrdPatternLayout& engine) { return StitchImageWalk(engine.Image(), engine.ImageSize()); }
 
 struct Box {
     int minX = 1 << 30, maxX = -(1 << 30), minY = 1 << 30, maxY = -(1 << 30);
@@ -37,9 +38,9 @@ TEST(LineLayout, CentredAlongTheLineAndStartingOnPointZero) {
     ASSERT_GT(size, 0);
     const StitchImageWalk walk = Walk(engine);
     ASSERT_TRUE(walk.ended);
-    EXPECT_EQ(StitchImageWalk::I32(engine.m_image, 28), walk.words);
+    EXPECT_EQ(StitchImageWalk::I32(engine.Image(), 28), walk.words);
     // 3 repeats: 18 points, one word each, after the jump to the start.
-    EXPECT_EQ(engine.m_repeatCount, 3);
+    EXPECT_EQ(engine.RepeatCount(), 3);
     const Box box = StitchBox(walk);
     EXPECT_NEAR(box.minX, -box.maxX, 1);
     EXPECT_EQ(box.minY, -3);  // lead-in and finish locks are nudged 0.32 mm
@@ -53,8 +54,8 @@ TEST(LineLayout, CentredAlongTheLineAndStartingOnPointZero) {
     EXPECT_EQ(walk.positions[firstStitch].x, walk.positions[firstStitch - 1].x);
     EXPECT_EQ(walk.positions[firstStitch].y, walk.positions[firstStitch - 1].y);
     // Header extents describe the stitches together with the origin.
-    EXPECT_EQ(StitchImageWalk::I32(engine.m_image, 36), -box.minX);
-    EXPECT_EQ(StitchImageWalk::I32(engine.m_image, 44), box.maxX);
+    EXPECT_EQ(StitchImageWalk::I32(engine.Image(), 36), -box.minX);
+    EXPECT_EQ(StitchImageWalk::I32(engine.Image(), 44), box.maxX);
 }
 
 TEST(LineLayout, OnlyLeadInAndFinishPointsAreNudged) {
@@ -90,7 +91,7 @@ TEST(LineLayout, BaseLinePutsTheSwingOnOneSide) {
     for (const auto& c : cases) {
         COrdPatternLayout engine;
         SetUpEngine(engine, stx);
-        engine.m_baseLine = c.baseLine;
+        Adjust(engine, [&](OrdConversionSettings& set) { set.baseLine = c.baseLine; });
         ASSERT_GT(engine.LayoutLine(30.0, 0), 0);
         const Box box = StitchBox(Walk(engine));
         EXPECT_GE(box.minY, c.minY - 7) << c.baseLine;  // lock nudges reach 0.32 mm beyond
@@ -109,8 +110,8 @@ TEST(LineLayout, CyclesKeepThePatternsOwnLength) {
     SetUpEngine(used, stx);
     used.CountRepeats(13.0, 0);  // leaves a scale far from 1
     ASSERT_GT(used.LayoutCycles(4), 0);
-    EXPECT_EQ(std::vector<std::uint8_t>(used.m_image.begin(), used.m_image.begin() + used.m_imageSize),
-              std::vector<std::uint8_t>(fresh.m_image.begin(), fresh.m_image.begin() + fresh.m_imageSize));
+    EXPECT_EQ(std::vector<std::uint8_t>(used.Image().begin(), used.Image().begin() + used.ImageSize()),
+              std::vector<std::uint8_t>(fresh.Image().begin(), fresh.Image().begin() + fresh.ImageSize()));
     EXPECT_EQ(fresh.LayoutCycles(0), 0);
     EXPECT_EQ(fresh.CountLineRepeats(27.0), 3);
 }
@@ -120,21 +121,20 @@ TEST(LineLayout, TooShortLeavesTheImageAsItWas) {
     COrdPatternLayout engine;
     SetUpEngine(engine, stx);
     const int size = engine.LayoutLine(20.0, 0);
-    const auto before = engine.m_image;
+    const auto before = engine.Image();
     EXPECT_EQ(engine.LayoutLine(0.5, 0), 0);
-    EXPECT_EQ(engine.m_image, before);
-    EXPECT_EQ(engine.m_imageSize, size);
+    EXPECT_EQ(engine.Image(), before);
+    EXPECT_EQ(engine.ImageSize(), size);
 }
 
 TEST(LineLayout, TaperedEndsMeetTheirPivots) {
     const auto stx = BuiltinImage(BUILTIN_STITCH_ZIGZAG);
     COrdPatternLayout engine;
     SetUpEngine(engine, stx);
-    engine.m_baseLine = 2;
-    engine.m_startTaperKind = 2;
-    engine.m_startTaperAngle = 30.0;
-    engine.m_endTaperKind = 2;
-    engine.m_endTaperAngle = 30.0;
+    Adjust(engine, [](OrdConversionSettings& set) {
+        set.baseLine = 2;
+        set.taper = {2, 30.0, 2, 30.0};
+    });
     ASSERT_GT(engine.LayoutLine(60.0, 2), 0);
     const StitchImageWalk tapered = Walk(engine);
     ASSERT_GT(engine.LayoutLine(60.0, 0), 0);
@@ -170,9 +170,9 @@ TEST(LineLayout, LongStepsAreSplitIntoValidWords) {
     // The needle reaches every point: the last position lies at the end of the pattern.
     const Box box = StitchBox(walk);
     EXPECT_GT(box.maxX - box.minX, 1000);
-    for (std::size_t i = 124; i + 1 < static_cast<std::size_t>(engine.m_imageSize); i += 2) {
-        if (engine.m_image[i] == 0x80) {
-            ASSERT_TRUE(engine.m_image[i + 1] == 0x02 || engine.m_image[i + 1] == 0x10) << i;
+    for (std::size_t i = 124; i + 1 < static_cast<std::size_t>(engine.ImageSize()); i += 2) {
+        if (engine.Image()[i] == 0x80) {
+            ASSERT_TRUE(engine.Image()[i + 1] == 0x02 || engine.Image()[i + 1] == 0x10) << i;
             i += 2;
         }
     }
@@ -182,21 +182,21 @@ TEST(LineLayout, QuarterTurnsComeBackAfterFour) {
     const auto stx = BuiltinImage(BUILTIN_STITCH_ZIGZAG);
     COrdPatternLayout engine;
     SetUpEngine(engine, stx);
-    engine.m_baseLine = 1;
+    Adjust(engine, [&](OrdConversionSettings& set) { set.baseLine = 1; });
     ASSERT_GT(engine.LayoutLine(40.0, 0), 0);
-    const std::vector<std::uint8_t> original(engine.m_image.begin() + 124, engine.m_image.begin() + engine.m_imageSize);
-    const int left = StitchImageWalk::I32(engine.m_image, 36), top = StitchImageWalk::I32(engine.m_image, 40);
-    const int right = StitchImageWalk::I32(engine.m_image, 44), bottom = StitchImageWalk::I32(engine.m_image, 48);
-    engine.RotateQuarterTurn(engine.m_imageSize);
+    const std::vector<std::uint8_t> original(engine.Image().begin() + 124, engine.Image().begin() + engine.ImageSize());
+    const int left = StitchImageWalk::I32(engine.Image(), 36), top = StitchImageWalk::I32(engine.Image(), 40);
+    const int right = StitchImageWalk::I32(engine.Image(), 44), bottom = StitchImageWalk::I32(engine.Image(), 48);
+    engine.RotateQuarterTurn(engine.ImageSize());
     // (x, y) becomes (y, -x): the line now runs from top to bottom.
-    EXPECT_EQ(StitchImageWalk::I32(engine.m_image, 36), bottom);
-    EXPECT_EQ(StitchImageWalk::I32(engine.m_image, 44), top);
-    EXPECT_EQ(StitchImageWalk::I32(engine.m_image, 40), left);
-    EXPECT_EQ(StitchImageWalk::I32(engine.m_image, 48), right);
+    EXPECT_EQ(StitchImageWalk::I32(engine.Image(), 36), bottom);
+    EXPECT_EQ(StitchImageWalk::I32(engine.Image(), 44), top);
+    EXPECT_EQ(StitchImageWalk::I32(engine.Image(), 40), left);
+    EXPECT_EQ(StitchImageWalk::I32(engine.Image(), 48), right);
     for (int i = 0; i < 3; ++i) {
-        engine.RotateQuarterTurn(engine.m_imageSize);
+        engine.RotateQuarterTurn(engine.ImageSize());
     }
-    EXPECT_EQ(std::vector<std::uint8_t>(engine.m_image.begin() + 124, engine.m_image.begin() + engine.m_imageSize),
+    EXPECT_EQ(std::vector<std::uint8_t>(engine.Image().begin() + 124, engine.Image().begin() + engine.ImageSize()),
               original);
 }
 
@@ -204,13 +204,13 @@ TEST(LineLayout, QuarterTurnExtentsIncludeTheOrigin) {
     // A line wholly to the right of the origin turns into one wholly below it.
     COrdPatternLayout engine;
     engine.Init(nullptr, 0);
-    engine.m_outPoints = {{5.0, 1.0, 0}, {8.0, 1.0, 0}};
+    engine.TakeOutPoints({{5.0, 1.0, 0}, {8.0, 1.0, 0}});
     ASSERT_GT(engine.EmitStitches(2, 0, 5.0, 1.0, 0), 0);
-    engine.RotateQuarterTurn(engine.m_imageSize);
-    EXPECT_EQ(StitchImageWalk::I32(engine.m_image, 36), 0);   // left
-    EXPECT_EQ(StitchImageWalk::I32(engine.m_image, 40), 0);   // top
-    EXPECT_EQ(StitchImageWalk::I32(engine.m_image, 44), 10);  // right
-    EXPECT_EQ(StitchImageWalk::I32(engine.m_image, 48), 80);  // bottom
+    engine.RotateQuarterTurn(engine.ImageSize());
+    EXPECT_EQ(StitchImageWalk::I32(engine.Image(), 36), 0);   // left
+    EXPECT_EQ(StitchImageWalk::I32(engine.Image(), 40), 0);   // top
+    EXPECT_EQ(StitchImageWalk::I32(engine.Image(), 44), 10);  // right
+    EXPECT_EQ(StitchImageWalk::I32(engine.Image(), 48), 80);  // bottom
 }
 
 } // namespace

@@ -11,8 +11,8 @@ namespace {
 
 std::vector<int> Feeds(const COrdPatternLayout& engine) {
     std::vector<int> feeds;
-    for (int i = 0; i < engine.m_pointCount; ++i) {
-        feeds.push_back(engine.m_points[i].feed);
+    for (int i = 0; i < engine.PointCount(); ++i) {
+        feeds.push_back(engine.Points()[i].feed);
     }
     return feeds;
 }
@@ -30,22 +30,22 @@ TEST(PatternParse, BuiltinStraightStitchGivesTwelvePoints) {
     COrdPatternLayout engine;
     engine.Init(stx.data(), stx.size());
     ASSERT_EQ(engine.ParsePattern(), ORD_PARSE_OK);
-    EXPECT_EQ(engine.m_pointCount, 12);
+    EXPECT_EQ(engine.PointCount(), 12);
     EXPECT_EQ(Feeds(engine), (std::vector<int>{0, 2, 4, 2, 0, 18, 36, 54, 52, 50, 52, 54}));
-    EXPECT_EQ(engine.m_bodyStart, 4);
-    EXPECT_EQ(engine.m_bodyEnd, 7);
-    EXPECT_EQ(engine.m_tailMark, 8);
-    EXPECT_EQ(engine.m_space, 18);
-    EXPECT_EQ(engine.m_minFeed, 0);
-    EXPECT_EQ(engine.m_maxFeed, 54);
-    EXPECT_EQ(engine.m_points[4].kind, ORD_KIND_BODY_FIRST);
-    EXPECT_EQ(engine.m_points[6].kind, ORD_KIND_BODY_LAST);
-    EXPECT_EQ(engine.m_points[8].kind, ORD_KIND_FINISH);
-    EXPECT_EQ(engine.m_stxFlag, 0);  // stitch kind 1
-    EXPECT_EQ(engine.m_colorIndex, 1);
-    EXPECT_EQ(engine.m_baseLine, 2);
-    EXPECT_EQ(engine.m_lengthNumerator, 340);
-    EXPECT_EQ(engine.m_lengthDenominator, 500);
+    EXPECT_EQ(engine.BodyStart(), 4);
+    EXPECT_EQ(engine.BodyEnd(), 7);
+    EXPECT_EQ(engine.TailMark(), 8);
+    EXPECT_EQ(engine.Settings().space, 18);
+    EXPECT_EQ(engine.MinFeed(), 0);
+    EXPECT_EQ(engine.MaxFeed(), 54);
+    EXPECT_EQ(engine.Points()[4].kind, ORD_KIND_BODY_FIRST);
+    EXPECT_EQ(engine.Points()[6].kind, ORD_KIND_BODY_LAST);
+    EXPECT_EQ(engine.Points()[8].kind, ORD_KIND_FINISH);
+    EXPECT_EQ(engine.StxFlag(), 0);  // stitch kind 1
+    EXPECT_EQ(engine.Settings().colorIndex, 1);
+    EXPECT_EQ(engine.Settings().baseLine, 2);
+    EXPECT_EQ(engine.Settings().lengthNumerator, 340);
+    EXPECT_EQ(engine.LengthDenominator(), 500);
 
     const auto built = StraightLike().Build();
     COrdPatternLayout same;
@@ -61,17 +61,17 @@ TEST(PatternParse, BuiltinTripleStitchParsesToTheStraightRunPattern) {
     ASSERT_EQ(engine.ParsePattern(), ORD_PARSE_OK);
     const int expected[13][3] = {{0, 0, 0}, {0, 0, 4},  {1, 0, 0},  {0, 0, 27}, {0, 0, 0},  {0, 0, 27}, {0, 0, 54},
                                  {2, 0, 27}, {0, 0, 54}, {3, 0, 51}, {0, 0, 47}, {0, 0, 51}, {0, 0, 54}};
-    ASSERT_EQ(engine.m_pointCount, 13);
+    ASSERT_EQ(engine.PointCount(), 13);
     for (int i = 0; i < 13; ++i) {
-        EXPECT_EQ(engine.m_points[i].kind, expected[i][0]) << i;
-        EXPECT_EQ(engine.m_points[i].lateral, expected[i][1]) << i;
-        EXPECT_EQ(engine.m_points[i].feed, expected[i][2]) << i;
+        EXPECT_EQ(engine.Points()[i].kind, expected[i][0]) << i;
+        EXPECT_EQ(engine.Points()[i].lateral, expected[i][1]) << i;
+        EXPECT_EQ(engine.Points()[i].feed, expected[i][2]) << i;
     }
-    EXPECT_EQ(engine.m_bodyStart, 2);
-    EXPECT_EQ(engine.m_bodyEnd, 8);
-    EXPECT_EQ(engine.m_tailMark, 9);
-    EXPECT_EQ(engine.m_space, 27);
-    EXPECT_EQ(engine.m_stxFlag, 1);
+    EXPECT_EQ(engine.BodyStart(), 2);
+    EXPECT_EQ(engine.BodyEnd(), 8);
+    EXPECT_EQ(engine.TailMark(), 9);
+    EXPECT_EQ(engine.Settings().space, 27);
+    EXPECT_EQ(engine.StxFlag(), 1);
 }
 
 TEST(PatternParse, BuiltinZigzagSwingsAcrossTheFullWidth) {
@@ -79,10 +79,10 @@ TEST(PatternParse, BuiltinZigzagSwingsAcrossTheFullWidth) {
     COrdPatternLayout engine;
     engine.Init(stx.data(), stx.size());
     ASSERT_EQ(engine.ParsePattern(), ORD_PARSE_OK);
-    EXPECT_EQ(engine.m_space, 6);
-    EXPECT_EQ(engine.m_points[engine.m_bodyStart].lateral, 22);      // swing byte -22
-    EXPECT_EQ(engine.m_points[engine.m_bodyStart + 1].lateral, -22);  // swing byte +22
-    EXPECT_EQ(engine.m_width, 300);
+    EXPECT_EQ(engine.Settings().space, 6);
+    EXPECT_EQ(engine.Points()[engine.BodyStart()].lateral, 22);      // swing byte -22
+    EXPECT_EQ(engine.Points()[engine.BodyStart() + 1].lateral, -22);  // swing byte +22
+    EXPECT_EQ(engine.Settings().width, 300);
 }
 
 TEST(PatternParse, NeedleSwingTable) {
@@ -90,10 +90,10 @@ TEST(PatternParse, NeedleSwingTable) {
     engine.Init(nullptr, 0);
     const int expected[23] = {0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 1, 1, 1, 2, 2, 2, 2, 3, 3, 3};
     for (int i = 0; i < 23; ++i) {
-        EXPECT_EQ(engine.m_swingTable[i], expected[i]) << i;
+        EXPECT_EQ(engine.SwingValue(i), expected[i]) << i;
     }
     EXPECT_EQ(engine.ParsePattern(), ORD_PARSE_NO_STX);
-    EXPECT_EQ(engine.m_pointCount, 0);
+    EXPECT_EQ(engine.PointCount(), 0);
 }
 
 TEST(PatternParse, SwingCorrectionAddsToTheFeedPosition) {
@@ -103,11 +103,11 @@ TEST(PatternParse, SwingCorrectionAddsToTheFeedPosition) {
     COrdPatternLayout engine;
     engine.Init(stx.data(), stx.size());
     ASSERT_EQ(engine.ParsePattern(), ORD_PARSE_OK);
-    EXPECT_EQ(engine.m_points[1].lateral, -22);
-    EXPECT_EQ(engine.m_points[1].feed, 6 + 3);
-    EXPECT_EQ(engine.m_points[2].lateral, 30);
-    EXPECT_EQ(engine.m_points[2].feed, 12 + 3);
-    EXPECT_EQ(engine.m_points[3].feed, 18 + 1);
+    EXPECT_EQ(engine.Points()[1].lateral, -22);
+    EXPECT_EQ(engine.Points()[1].feed, 6 + 3);
+    EXPECT_EQ(engine.Points()[2].lateral, 30);
+    EXPECT_EQ(engine.Points()[2].feed, 12 + 3);
+    EXPECT_EQ(engine.Points()[3].feed, 18 + 1);
 
     // A first stitch with a swing starts at feed 0 all the same.
     StxBuilder c;
@@ -115,8 +115,8 @@ TEST(PatternParse, SwingCorrectionAddsToTheFeedPosition) {
     const auto swung = c.Build();
     engine.Init(swung.data(), swung.size());
     engine.ParsePattern();
-    EXPECT_EQ(engine.m_points[0].feed, 0);
-    EXPECT_EQ(engine.m_points[1].feed, 6 - 3);
+    EXPECT_EQ(engine.Points()[0].feed, 0);
+    EXPECT_EQ(engine.Points()[1].feed, 6 - 3);
 }
 
 TEST(PatternParse, ReadingStopsAtTheEndRecordAndLaterMarksCountNot) {
@@ -127,10 +127,10 @@ TEST(PatternParse, ReadingStopsAtTheEndRecordAndLaterMarksCountNot) {
     COrdPatternLayout engine;
     engine.Init(stx.data(), stx.size());
     ASSERT_EQ(engine.ParsePattern(), ORD_PARSE_OK);
-    EXPECT_EQ(engine.m_pointCount, 4);
-    EXPECT_EQ(engine.m_bodyStart, 0);
-    EXPECT_EQ(engine.m_bodyEnd, 3);
-    EXPECT_EQ(engine.m_space, 6);
+    EXPECT_EQ(engine.PointCount(), 4);
+    EXPECT_EQ(engine.BodyStart(), 0);
+    EXPECT_EQ(engine.BodyEnd(), 3);
+    EXPECT_EQ(engine.Settings().space, 6);
 }
 
 TEST(PatternParse, MissingMarksKeepThePointsWithTheWholeBody) {
@@ -140,9 +140,9 @@ TEST(PatternParse, MissingMarksKeepThePointsWithTheWholeBody) {
     COrdPatternLayout engine;
     engine.Init(stx.data(), stx.size());
     EXPECT_EQ(engine.ParsePattern(), ORD_PARSE_NO_MARKS);
-    EXPECT_EQ(engine.m_pointCount, 3);
-    EXPECT_EQ(engine.m_bodyStart, 0);
-    EXPECT_EQ(engine.m_bodyEnd, 3);
+    EXPECT_EQ(engine.PointCount(), 3);
+    EXPECT_EQ(engine.BodyStart(), 0);
+    EXPECT_EQ(engine.BodyEnd(), 3);
     EXPECT_GT(engine.BuildRepeats(2), 0);
 }
 
@@ -153,7 +153,7 @@ TEST(PatternParse, MarksInTheWrongOrderLeaveNothingToLay) {
     COrdPatternLayout engine;
     engine.Init(stx.data(), stx.size());
     EXPECT_EQ(engine.ParsePattern(), ORD_PARSE_BAD_BODY);
-    EXPECT_EQ(engine.m_pointCount, 0);
+    EXPECT_EQ(engine.PointCount(), 0);
     EXPECT_FALSE(engine.ApplyMirror(0, 1));
     EXPECT_EQ(engine.CountRepeats(50.0, 0), 0);
     EXPECT_EQ(engine.BuildRepeats(3), 0);

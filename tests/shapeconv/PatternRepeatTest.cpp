@@ -6,12 +6,13 @@
 #include "Brodaline/shapeconv/OrdTaper.h"
 #include "StxBuilder.h"
 #include "TestPatterns.h"
+#include "EngineSettings.h"
 
 namespace {
 
 std::vector<int> RepeatFeeds(const COrdPatternLayout& engine) {
     std::vector<int> feeds;
-    for (const OrdPatternPoint& p : engine.m_repeats) {
+    for (const OrdPatternPoint& p : engine.Repeats()) {
         feeds.push_back(p.feed);
     }
     return feeds;
@@ -22,9 +23,9 @@ TEST(PatternMirror, WidthMirrorNegatesTheSwing) {
     COrdPatternLayout engine;
     engine.Init(stx.data(), stx.size());
     engine.ParsePattern();
-    const int before = engine.m_points[engine.m_bodyStart].lateral;
+    const int before = engine.Points()[engine.BodyStart()].lateral;
     ASSERT_TRUE(engine.ApplyMirror(1, 0));
-    EXPECT_EQ(engine.m_points[engine.m_bodyStart].lateral, -before);
+    EXPECT_EQ(engine.Points()[engine.BodyStart()].lateral, -before);
 }
 
 TEST(PatternMirror, LengthMirrorReversesThePattern) {
@@ -34,14 +35,14 @@ TEST(PatternMirror, LengthMirrorReversesThePattern) {
     engine.ParsePattern();
     ASSERT_TRUE(engine.ApplyMirror(0, 1));
     // Old body 4..6 (k1 = 4, k2 = 6) of 12 points: new body 5..7, finish at e + 2.
-    EXPECT_EQ(engine.m_bodyStart, 5);
-    EXPECT_EQ(engine.m_bodyEnd, 8);
-    EXPECT_EQ(engine.m_points[5].kind, ORD_KIND_BODY_FIRST);
-    EXPECT_EQ(engine.m_points[7].kind, ORD_KIND_BODY_LAST);
-    EXPECT_EQ(engine.m_points[9].kind, ORD_KIND_FINISH);
-    EXPECT_EQ(engine.m_points[0].feed, 0);
-    EXPECT_EQ(engine.m_points[11].feed, 54);
-    EXPECT_EQ(engine.m_space, 18);  // left as it was
+    EXPECT_EQ(engine.BodyStart(), 5);
+    EXPECT_EQ(engine.BodyEnd(), 8);
+    EXPECT_EQ(engine.Points()[5].kind, ORD_KIND_BODY_FIRST);
+    EXPECT_EQ(engine.Points()[7].kind, ORD_KIND_BODY_LAST);
+    EXPECT_EQ(engine.Points()[9].kind, ORD_KIND_FINISH);
+    EXPECT_EQ(engine.Points()[0].feed, 0);
+    EXPECT_EQ(engine.Points()[11].feed, 54);
+    EXPECT_EQ(engine.Settings().space, 18);  // left as it was
 }
 
 TEST(PatternMirror, MissingBodyMarksKeepValidIndices) {
@@ -55,9 +56,9 @@ TEST(PatternMirror, MissingBodyMarksKeepValidIndices) {
         engine.Init(stx.data(), stx.size());
         engine.ParsePattern();
         ASSERT_TRUE(engine.ApplyMirror(1, 1));
-        EXPECT_LE(0, engine.m_bodyStart);
-        EXPECT_LT(engine.m_bodyStart, engine.m_bodyEnd);
-        EXPECT_LE(engine.m_bodyEnd, engine.m_pointCount);
+        EXPECT_LE(0, engine.BodyStart());
+        EXPECT_LT(engine.BodyStart(), engine.BodyEnd());
+        EXPECT_LE(engine.BodyEnd(), engine.PointCount());
         EXPECT_GT(engine.BuildRepeats(5), 0);
     }
 }
@@ -67,10 +68,10 @@ TEST(PatternCount, WorkedExampleFillsTwentySevenMillimetres) {
     COrdPatternLayout engine;
     SetUpEngine(engine, stx);
     EXPECT_EQ(engine.CountRepeats(27.0, 0), 3);
-    EXPECT_DOUBLE_EQ(engine.m_scale, 1.0);
+    EXPECT_DOUBLE_EQ(engine.Scale(), 1.0);
     // Shorter than the whole pattern: one repeat, compressed.
     EXPECT_EQ(engine.CountRepeats(6.0, 0), 1);
-    EXPECT_DOUBLE_EQ(engine.m_scale, 6.0 / 9.0);
+    EXPECT_DOUBLE_EQ(engine.Scale(), 6.0 / 9.0);
     EXPECT_EQ(engine.CountRepeats(0.99, 0), 0);
 }
 
@@ -79,7 +80,7 @@ TEST(PatternCount, LengthPercentScalesThePeriod) {
     COrdPatternLayout engine;
     SetUpEngine(engine, stx, 100, 50);  // feed scale 250 / 500
     EXPECT_EQ(engine.CountRepeats(27.0, 0), 6);
-    EXPECT_DOUBLE_EQ(engine.m_scale, 1.0);
+    EXPECT_DOUBLE_EQ(engine.Scale(), 1.0);
 }
 
 TEST(PatternCount, TiesGoToTheSmallerCount) {
@@ -89,11 +90,11 @@ TEST(PatternCount, TiesGoToTheSmallerCount) {
     const auto stx = b.Build();
     COrdPatternLayout engine;
     SetUpEngine(engine, stx);
-    ASSERT_EQ(engine.m_maxFeed - engine.m_minFeed, 72);
+    ASSERT_EQ(engine.MaxFeed() - engine.MinFeed(), 72);
     EXPECT_EQ(engine.CountRepeats(15.0, 0), 1);  // 15 / 12 and 15 / 20 lie 0.25 from 1
-    EXPECT_DOUBLE_EQ(engine.m_scale, 1.25);
+    EXPECT_DOUBLE_EQ(engine.Scale(), 1.25);
     EXPECT_EQ(engine.CountRepeats(17.0, 0), 2);
-    EXPECT_DOUBLE_EQ(engine.m_scale, 17.0 / 20.0);
+    EXPECT_DOUBLE_EQ(engine.Scale(), 17.0 / 20.0);
 }
 
 TEST(PatternRepeat, BodiesFollowAtTheSpace) {
@@ -103,9 +104,9 @@ TEST(PatternRepeat, BodiesFollowAtTheSpace) {
     ASSERT_EQ(engine.BuildRepeats(3), 18);
     EXPECT_EQ(RepeatFeeds(engine),
               (std::vector<int>{0, 2, 4, 2, 0, 18, 36, 54, 72, 90, 108, 126, 144, 162, 160, 158, 160, 162}));
-    EXPECT_EQ(engine.m_repeatCount, 3);
-    EXPECT_EQ(engine.m_repeatMinFeed, 0);
-    EXPECT_EQ(engine.m_repeatMaxFeed, 162);
+    EXPECT_EQ(engine.RepeatCount(), 3);
+    EXPECT_EQ(engine.RepeatMinFeed(), 0);
+    EXPECT_EQ(engine.RepeatMaxFeed(), 162);
     ASSERT_EQ(engine.BuildRepeats(1), 12);
     EXPECT_EQ(engine.BuildRepeats(0), 0);
 }
@@ -114,26 +115,26 @@ TEST(PatternRepeat, MillimetrePointsKindsAndExtents) {
     const auto stx = BuiltinImage(BUILTIN_STITCH_ZIGZAG);
     COrdPatternLayout engine;
     SetUpEngine(engine, stx, 100, 100);
-    engine.m_baseLine = 1;
+    Adjust(engine, [&](OrdConversionSettings& set) { set.baseLine = 1; });
     const int n = engine.BuildRepeats(2);
     double extents[2] = {0, 0};
     ASSERT_TRUE(engine.RepeatPoints(n, extents));
-    ASSERT_EQ(static_cast<int>(engine.m_mmPoints.size()), n);
-    for (int i = 0; i <= engine.m_bodyStart; ++i) {
-        EXPECT_EQ(engine.m_mmPoints[i].kind, 1) << i;
+    ASSERT_EQ(static_cast<int>(engine.MmPoints().size()), n);
+    for (int i = 0; i <= engine.BodyStart(); ++i) {
+        EXPECT_EQ(engine.MmPoints()[i].kind, 1) << i;
     }
-    EXPECT_EQ(engine.m_mmPoints[n - 1].kind, 3);
-    EXPECT_EQ(engine.m_mmPoints[engine.m_bodyStart + 1].kind, 0);
+    EXPECT_EQ(engine.MmPoints()[n - 1].kind, 3);
+    EXPECT_EQ(engine.MmPoints()[engine.BodyStart() + 1].kind, 0);
     // Base line 1 puts the swing of 44 units on 0..9 mm.
     double lo = 100, hi = -100;
-    for (const OrdMmPoint& p : engine.m_mmPoints) {
+    for (const OrdMmPoint& p : engine.MmPoints()) {
         lo = std::min(lo, p.y);
         hi = std::max(hi, p.y);
     }
     EXPECT_DOUBLE_EQ(lo, 0.0);
     EXPECT_NEAR(hi, 9.0, 1e-12);
     EXPECT_NEAR(extents[1], 9.0, 1e-12);
-    EXPECT_DOUBLE_EQ(engine.m_mmPoints[0].x, 0.0);
+    EXPECT_DOUBLE_EQ(engine.MmPoints()[0].x, 0.0);
     EXPECT_GT(extents[0], 0.0);
 }
 
@@ -151,7 +152,7 @@ TEST(PatternTaper, PivotsByBaseLine) {
 
 TEST(PatternTaper, EndsNarrowTowardsThePivot) {
     COrdPatternLayout engine;
-    engine.m_baseLine = 1;
+    Adjust(engine, [&](OrdConversionSettings& set) { set.baseLine = 1; });
     std::vector<OrdMmPoint> run;
     for (int i = 0; i <= 10; ++i) {
         run.push_back({static_cast<double>(i), 4.0, 0});

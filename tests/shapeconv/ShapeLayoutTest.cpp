@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "ShapeTestSupport.h"
+#include "EngineSettings.h"
 
 using namespace shapetest;
 
@@ -26,7 +27,7 @@ double Radius(std::pair<int, int> p) { return std::hypot(p.first, p.second); }
 
 TEST(CircleLayout, FullCircleStartsAtTheBottomAndArcIsCentredOnTop) {
     PreparedEngine full(BuiltinStx(BUILTIN_STITCH_STRAIGHT));
-    full.engine.m_baseLine = 2;
+    Adjust(full.engine, [&](OrdConversionSettings& set) { set.baseLine = 2; });
     ASSERT_GT(full.engine.LayoutCircle(15, 360, 0), 0);
     const DecodedImage d = DecodeEngineImage(full.engine);
     ASSERT_TRUE(d.valid);
@@ -38,7 +39,7 @@ TEST(CircleLayout, FullCircleStartsAtTheBottomAndArcIsCentredOnTop) {
     ExpectInsideExtents(full.engine);
 
     PreparedEngine arc(BuiltinStx(BUILTIN_STITCH_STRAIGHT));
-    arc.engine.m_baseLine = 2;
+    Adjust(arc.engine, [&](OrdConversionSettings& set) { set.baseLine = 2; });
     ASSERT_GT(arc.engine.LayoutCircle(15, 90, 0), 0);
     const DecodedImage a = DecodeEngineImage(arc.engine);
     const auto start = a.all[a.jumps - 1];
@@ -55,7 +56,7 @@ TEST(CircleLayout, FineTuneIsClampedAndLengthensTheRun) {
     auto image = [](double fineTune) {
         PreparedEngine p(BuiltinStx(BUILTIN_STITCH_ZIGZAG));
         p.engine.LayoutCircle(20, 360, fineTune);
-        return p.engine.m_image;
+        return p.engine.Image();
     };
     EXPECT_EQ(image(12), image(10));
     EXPECT_EQ(image(-30), image(-10));
@@ -74,7 +75,7 @@ TEST(CircleLayout, LongStepsAreSplitAndEveryNeedlePointStaysOnTheCircle) {
     // Body stitches 20 mm apart on a 10 mm circle: chords of about 150 units.
     PreparedEngine p(MakeStx({St(0, 2), Mark(3), St(0, 120), St(0, 120), Mark(4), St(0, 2), Mark(0), St(0, 2)}),
                      100, 120);
-    p.engine.m_baseLine = 2;
+    Adjust(p.engine, [&](OrdConversionSettings& set) { set.baseLine = 2; });
     ASSERT_GT(p.engine.LayoutCircle(10, 360, 0), 0);
     const DecodedImage d = DecodeEngineImage(p.engine);
     ASSERT_TRUE(d.valid);
@@ -92,14 +93,14 @@ TEST(CircleLayout, LongStepsAreSplitAndEveryNeedlePointStaysOnTheCircle) {
 TEST(CircleLayout, ExtentsIncludeTheFirstPoint) {
     // A short arc whose first point is its leftmost point.
     PreparedEngine p(BuiltinStx(BUILTIN_STITCH_STRAIGHT));
-    p.engine.m_baseLine = 2;
+    Adjust(p.engine, [&](OrdConversionSettings& set) { set.baseLine = 2; });
     ASSERT_GT(p.engine.LayoutCircle(40, 30, 0), 0);
     ExpectInsideExtents(p.engine);
 }
 
 TEST(EllipseLayout, StartsAtTheBottomAndRunsClockwise) {
     PreparedEngine p(BuiltinStx(BUILTIN_STITCH_ZIGZAG));
-    p.engine.m_baseLine = 2;
+    Adjust(p.engine, [&](OrdConversionSettings& set) { set.baseLine = 2; });
     ASSERT_GT(p.engine.LayoutEllipse(30, 15, 0), 0);
     const DecodedImage d = DecodeEngineImage(p.engine);
     ASSERT_TRUE(d.valid);
@@ -109,8 +110,8 @@ TEST(EllipseLayout, StartsAtTheBottomAndRunsClockwise) {
     // A quarter of the way round the stitches are at the left end.
     const auto quarter = d.stitches[d.stitches.size() / 4];
     EXPECT_LT(quarter.first, -250);
-    EXPECT_TRUE(p.engine.m_arcs.empty());
-    EXPECT_TRUE(p.engine.m_curvePoints.empty());
+    EXPECT_TRUE(p.engine.ArcChain().arcs.empty());
+    EXPECT_TRUE(p.engine.ArcChain().points.empty());
     ExpectInsideExtents(p.engine);
 }
 
@@ -118,12 +119,12 @@ TEST(EllipseLayout, LateralOffsetIsTruncatedToWholeUnits) {
     // One lateral value of 7 (swing -7) at 90 % width: 6 units, 1.227 mm out from the line.
     PreparedEngine p(MakeStx({St(-7, 6), Mark(3), St(-7, 6), St(-7, 6), Mark(4), St(-7, 6), Mark(0), St(-7, 6)}),
                      90, 100);
-    p.engine.m_baseLine = 2;
+    Adjust(p.engine, [&](OrdConversionSettings& set) { set.baseLine = 2; });
     p.engine.BuildEllipseArcs(20, 20);
     p.engine.BuildRepeats(3);
     const double o0 = p.engine.PlaceAlongArcs(1);
     EXPECT_NEAR(o0, 6 * 9 / 44.0, 1e-12);
-    EXPECT_NEAR(std::hypot(p.engine.m_outPoints[0].x, p.engine.m_outPoints[0].y), 20 + 6 * 9 / 44.0, 1e-9);
+    EXPECT_NEAR(std::hypot(p.engine.OutPoints()[0].x, p.engine.OutPoints()[0].y), 20 + 6 * 9 / 44.0, 1e-9);
 }
 
 TEST(EllipseLayout, TooFlatEllipseGivesNoDesign) {
@@ -144,14 +145,14 @@ TEST(PolygonLayout, SquareWithTwoSidesLaysTopAndRight) {
         EXPECT_LE(s.second, 205);  // the band hangs inside
         EXPECT_LE(s.first, 205);
     }
-    EXPECT_EQ(p.engine.m_polygonSides, 0);
+    EXPECT_EQ(p.engine.PolygonSides(), 0);
     ExpectInsideExtents(p.engine);
 }
 
 TEST(PolygonLayout, CornersOutsideTheTableGiveNothing) {
     PreparedEngine p(BuiltinStx(BUILTIN_STITCH_ZIGZAG));
     EXPECT_EQ(p.engine.LayoutPolygon(40, 9, 0), 0);
-    EXPECT_EQ(p.engine.m_polygonSides, 0);
+    EXPECT_EQ(p.engine.PolygonSides(), 0);
 }
 
 TEST(OutlineLayouts, DiamondStartsAtTheTopCorner) {
@@ -171,7 +172,7 @@ TEST(LipsLayout, AngleIsClampedTo20Through90) {
     auto image = [](double angle) {
         PreparedEngine p(BuiltinStx(BUILTIN_STITCH_ZIGZAG), 100);
         p.engine.LayoutLips(30, angle);
-        return p.engine.m_image;
+        return p.engine.Image();
     };
     EXPECT_EQ(image(10), image(20));
     EXPECT_EQ(image(95), image(90));
@@ -201,20 +202,63 @@ TEST(LipsLayout, HalvesNarrowToTheCentreLineOverTheTaperLength) {
     }
 }
 
+// The worked lengths of the lips' run, exactly: the 9 mm band narrows to the centre line over
+// 9 / tan 30 = 15.5885 mm at 30 degrees (the two tapers overlapping on a 30 mm run) and over
+// 9 / tan 80 = 1.5869 mm at 80 degrees, each lateral value scaled by its distance from the
+// end over that length.
+TEST(LipsLayout, TheRunTapersOverTheWorkedLengths) {
+    struct Case {
+        double angle;
+        double taper;  // mm
+    };
+    for (const Case& c : {Case{30.0, 15.588457268119896}, Case{80.0, 1.5869428263761856}}) {
+        PreparedEngine p(BuiltinStx(BUILTIN_STITCH_ZIGZAG), 100);
+        COrdPatternLayout& engine = p.engine;
+        Adjust(engine, [](OrdConversionSettings& set) { set.baseLine = 1; });  // as the lips lay it: above the centre line
+        double extents[2] = {0.0, 0.0};
+        const int count = engine.BuildRepeats(engine.CountRepeats(30, 0));
+        ASSERT_GT(count, 0);
+        ASSERT_TRUE(engine.RepeatPoints(count, extents));
+        EXPECT_DOUBLE_EQ(extents[1], 9.0);  // the band of the zigzag at 100 %
+        EXPECT_NEAR(9.0 / std::tan(c.angle * 3.141592653589793 / 180), c.taper, 1e-12);
+        const std::vector<OrdMmPoint> untapered(engine.MmPoints().begin(), engine.MmPoints().begin() + count);
+        std::vector<OrdMmPoint> run = untapered;
+        const double length = extents[0];
+        EXPECT_EQ(c.angle == 30.0, length < 2 * c.taper) << "the two tapers overlap at 30 degrees only";
+        EXPECT_DOUBLE_EQ(engine.TaperEnds(count, run.data(), length, extents[1], 1, c.angle, 1, c.angle), 0.0);
+        int tapered = 0;
+        for (int i = 0; i < count; ++i) {
+            const double t = untapered[i].x;
+            double expected = untapered[i].y;
+            if (t < c.taper) {
+                expected *= std::max(t, 0.0) / c.taper;
+            }
+            if (t > length - c.taper) {
+                expected *= (length - std::min(t, length)) / c.taper;
+            }
+            tapered += expected != untapered[i].y;
+            EXPECT_NEAR(run[i].y, expected, 1e-12) << c.angle << " point " << i << " at " << t;
+            EXPECT_EQ(run[i].x, t);
+        }
+        EXPECT_GT(tapered, 2);
+    }
+}
+
 TEST(RadialLayout, ThreeArmsOfFortyPointsPlace122) {
     PreparedEngine p(BuiltinStx(BUILTIN_STITCH_ZIGZAG));
-    p.engine.m_mmPoints.assign(40, OrdMmPoint{});
+    std::vector<OrdMmPoint> arm(40, OrdMmPoint{});
     for (int i = 0; i < 40; ++i) {
-        p.engine.m_mmPoints[i].x = i;
+        arm[i].x = i;
     }
+    p.engine.TakeMmPoints(arm);
     const OrdRadialGeometry* g = GetRadialGeometry(3);
     double start[2] = {1, 1};
     EXPECT_EQ(p.engine.PlaceRadialArms(40, 3, g->directions.data(), start), 122);
-    ASSERT_EQ(p.engine.m_outPoints.size(), 122u);
-    EXPECT_TRUE(IsOrdSeparator(p.engine.m_outPoints[40]));
-    EXPECT_TRUE(IsOrdSeparator(p.engine.m_outPoints[81]));
-    EXPECT_NEAR(p.engine.m_outPoints[39].y, 39, 1e-9);  // the first arm points up
-    EXPECT_NEAR(p.engine.m_outPoints[80].x, 39 * std::cos(330 * 3.141592653589793 / 180), 1e-9);
+    ASSERT_EQ(p.engine.OutPoints().size(), 122u);
+    EXPECT_TRUE(IsOrdSeparator(p.engine.OutPoints()[40]));
+    EXPECT_TRUE(IsOrdSeparator(p.engine.OutPoints()[81]));
+    EXPECT_NEAR(p.engine.OutPoints()[39].y, 39, 1e-9);  // the first arm points up
+    EXPECT_NEAR(p.engine.OutPoints()[80].x, 39 * std::cos(330 * 3.141592653589793 / 180), 1e-9);
     EXPECT_DOUBLE_EQ(start[0], 0);
     EXPECT_DOUBLE_EQ(start[1], 0);
 }
@@ -249,13 +293,13 @@ TEST(RadialLayout, TwoArmsAreLips) {
     PreparedEngine b(BuiltinStx(BUILTIN_STITCH_ZIGZAG));
     a.engine.LayoutRadial(30, 2, 40);
     b.engine.LayoutLips(30, 40);
-    EXPECT_EQ(a.engine.m_image, b.engine.m_image);
+    EXPECT_EQ(a.engine.Image(), b.engine.Image());
     EXPECT_EQ(a.engine.LayoutRadial(30, 7, 1), 0);
 }
 
 TEST(SpiralLayout, StartsAtTheBottomOfTheStartCircle) {
     PreparedEngine p(BuiltinStx(BUILTIN_STITCH_ZIGZAG));
-    p.engine.m_baseLine = 2;
+    Adjust(p.engine, [&](OrdConversionSettings& set) { set.baseLine = 2; });
     ASSERT_GT(p.engine.LayoutSpiral(44, 900, 14), 0);
     const DecodedImage d = DecodeEngineImage(p.engine);
     ASSERT_TRUE(d.valid);
@@ -269,7 +313,8 @@ namespace {
 
 // An engine holding a hand-made image: jumps, then a few stitches.
 void MakeImage(COrdPatternLayout& engine, const std::vector<std::pair<int, int>>& jumps) {
-    COrdImageWriter out(engine.m_image, 256);
+    std::vector<std::uint8_t> image;
+    COrdImageWriter out(image, 256);
     EmbExtents extents;
     int x = 0, y = 0;
     for (const auto& [dx, dy] : jumps) {
@@ -283,7 +328,8 @@ void MakeImage(COrdPatternLayout& engine, const std::vector<std::pair<int, int>>
         x += 10;
         extents.Include(x, y);
     }
-    engine.m_imageSize = out.Finish(extents, 1);
+    const int size = out.Finish(extents, 1);
+    engine.TakeImage(std::move(image), size);
 }
 
 }  // namespace
@@ -293,7 +339,7 @@ TEST(SpiralLayout, OffsetStartRewritesTheLeadingJumps) {
     MakeImage(engine, {{80, -60}, {80, -60}, {5, -4}});
     const DecodedImage before = DecodeEngineImage(engine);
     const EmbExtents e0 = EngineExtents(engine);
-    ASSERT_EQ(engine.OffsetStart(engine.m_imageSize, -30, 20), 0);
+    ASSERT_EQ(engine.OffsetStart(engine.ImageSize(), -30, 20), 0);
     const DecodedImage after = DecodeEngineImage(engine);
     ASSERT_TRUE(after.valid);
     ASSERT_EQ(after.stitches.size(), before.stitches.size());
@@ -311,29 +357,29 @@ TEST(SpiralLayout, OffsetStartRewritesTheLeadingJumps) {
 TEST(SpiralLayout, OffsetStartLimitsAndTheLongStitchMark) {
     COrdPatternLayout engine;
     MakeImage(engine, {{80, 0}, {80, 0}});
-    const std::vector<std::uint8_t> kept = engine.m_image;
-    EXPECT_EQ(engine.OffsetStart(engine.m_imageSize, 200, 0), -1);  // one step of 360
-    EXPECT_EQ(engine.m_image, kept);
+    const std::vector<std::uint8_t> kept = engine.Image();
+    EXPECT_EQ(engine.OffsetStart(engine.ImageSize(), 200, 0), -1);  // one step of 360
+    EXPECT_EQ(engine.Image(), kept);
 
     MakeImage(engine, {{80, 0}, {80, 0}, {78, 0}});
-    ASSERT_EQ(engine.OffsetStart(engine.m_imageSize, 0, 0), 0);  // 238 / 2 = 119
-    EXPECT_EQ(static_cast<std::int8_t>(engine.m_image[126]), 120);
-    EXPECT_EQ(static_cast<std::int8_t>(engine.m_image[130]), 120);
-    EXPECT_EQ(static_cast<std::int8_t>(engine.m_image[134]), -2);
+    ASSERT_EQ(engine.OffsetStart(engine.ImageSize(), 0, 0), 0);  // 238 / 2 = 119
+    EXPECT_EQ(static_cast<std::int8_t>(engine.Image()[126]), 120);
+    EXPECT_EQ(static_cast<std::int8_t>(engine.Image()[130]), 120);
+    EXPECT_EQ(static_cast<std::int8_t>(engine.Image()[134]), -2);
 
     // A single jump that cannot hold the shift becomes a run of jumps.
     MakeImage(engine, {{10, 0}});
     const DecodedImage before = DecodeEngineImage(engine);
-    ASSERT_EQ(engine.OffsetStart(engine.m_imageSize, 200, -150), 0);
+    ASSERT_EQ(engine.OffsetStart(engine.ImageSize(), 200, -150), 0);
     const DecodedImage after = DecodeEngineImage(engine);
     ASSERT_TRUE(after.valid);
     EXPECT_GT(after.jumps, 1);
     EXPECT_EQ(after.stitches.back().first, before.stitches.back().first + 200);
     EXPECT_EQ(after.stitches.back().second, before.stitches.back().second - 150);
-    EXPECT_EQ(engine.m_imageSize, static_cast<int>(engine.m_image.size()));
+    EXPECT_EQ(engine.ImageSize(), static_cast<int>(engine.Image().size()));
 
     COrdPatternLayout empty;
     EXPECT_EQ(empty.OffsetStart(0, 1, 1), -1);
     MakeImage(engine, {});
-    EXPECT_EQ(engine.OffsetStart(engine.m_imageSize, 5, 5), 0);  // no jump: nothing to move
+    EXPECT_EQ(engine.OffsetStart(engine.ImageSize(), 5, 5), 0);  // no jump: nothing to move
 }

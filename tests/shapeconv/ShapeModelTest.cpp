@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <climits>
 #include <cstring>
+#include <functional>
 
 #include "Brodaline/shapeconv/OrdCircleModel.h"
 #include "Brodaline/shapeconv/OrdDiamondModel.h"
@@ -10,6 +12,7 @@
 #include "Brodaline/shapeconv/OrdPolygonModel.h"
 #include "Brodaline/shapeconv/OrdRadialModel.h"
 #include "Brodaline/shapeconv/OrdSpiralModel.h"
+#include "Brodaline/shapeconv/OrdFineTune.h"
 #include "ShapeTestSupport.h"
 
 using namespace shapetest;
@@ -81,6 +84,87 @@ TEST(ShapeModel, RecordRoundTripsThroughReedit) {
     EXPECT_EQ(reopened.m_fine.m_fineTune, -23);
     EXPECT_EQ(reopened.m_stxPath, u"C:\\patterns\\zig.stx");
     EXPECT_EQ(reopened.ConvertPattern(true), image);
+}
+
+// A damaged record is refused at re-edit, before any layout: a size kind outside its range
+// (which would skip the size check) with a huge length, and every other field out of the
+// range its dialog can give; a record of another shape too.
+TEST(ShapeModel, ReeditRefusesADamagedRecordBeforeAnyLayout) {
+    COrdPolygonModel square(ORD_SHAPE_SQUARE);
+    Load(square);
+    square.m_sizeKind = ORD_SIZE_LENGTH;
+    square.m_sizeLength = 40;
+    const std::vector<std::uint8_t> image = square.ConvertPattern(true);
+    ASSERT_FALSE(image.empty());
+    const int words = ImageI32(image, 36);
+    const int size = OrdRecordSize(ORD_SHAPE_SQUARE);
+    tagOrdSetting good;
+    ASSERT_TRUE(ReadOrdSetting({image.data() + 104 + 2 * words, static_cast<std::size_t>(size)}, good));
+    const std::uint8_t* stx = image.data() + 104 + 2 * words + size;
+    const std::size_t stxSize = square.m_stxData.size();
+    COrdPolygonModel reopened(ORD_SHAPE_SQUARE);
+    reopened.SetHoop(kHoopWidth, kHoopHeight);
+    ASSERT_TRUE(reopened.LoadFromRecord(good, stx, stxSize));
+
+    const std::function<void(tagOrdSetting&)> damages[] = {
+        [](tagOrdSetting& r) { r.sizeKind = 7, r.sizeLength = 100000; },
+        [](tagOrdSetting& r) { r.sizeKind = -1; },
+        [](tagOrdSetting& r) { r.sizeLength = 4112; },
+        [](tagOrdSetting& r) { r.width = -5; },
+        [](tagOrdSetting& r) { r.sides = 0; },
+        [](tagOrdSetting& r) { r.widthPercent = 500; },
+        [](tagOrdSetting& r) { r.lengthPercent = 0; },
+        [](tagOrdSetting& r) { r.widthMirror = 2; },
+        [](tagOrdSetting& r) { r.shapeType = ORD_SHAPE_PENTAGON; },
+    };
+    for (std::size_t i = 0; i < std::size(damages); ++i) {
+        tagOrdSetting bad = good;
+        damages[i](bad);
+        COrdPolygonModel model(ORD_SHAPE_SQUARE);
+        model.SetHoop(kHoopWidth, kHoopHeight);
+        EXPECT_FALSE(model.LoadFromRecord(bad, stx, stxSize)) << i;
+        EXPECT_EQ(model.m_message.id, ORD_MSG_OPEN_FAILED) << i;
+        EXPECT_TRUE(model.m_stxData.empty()) << i;
+    }
+}
+
+// Stored values are clamped in floating point before they become integers, and a base-line
+// index out of its radio shifts nothing instead of overflowing.
+TEST(ShapeModel, StoredValuesOutOfRangeNeverOverflow) {
+    struct Case {
+        double stored;
+        int tenths;
+    };
+    const Case cases[] = {{HUGE_VAL, 100}, {-HUGE_VAL, -100}, {1e308, 100}, {-1e308, -100}, {NAN, 0}, {2.37, 23}};
+    for (const Case& c : cases) {
+        OrdFineTune fine;
+        fine.Restore(c.stored);
+        EXPECT_EQ(fine.m_fineTune, c.tenths) << c.stored;
+    }
+    OrdFineTune typed;
+    EXPECT_EQ(typed.Change("99999999999999999999"), ORD_MSG_FINE_TUNE_RANGE);
+    EXPECT_EQ(typed.m_fineTune, 0);
+
+    // The stitches of a converted image (its record, which keeps the index, left out).
+    const auto stitches = [](const std::vector<std::uint8_t>& image) {
+        return image.empty() ? image
+                             : std::vector<std::uint8_t>(image.begin(), image.begin() + 96 + 2 * ImageI32(image, 36));
+    };
+    COrdSpiralModel spiral(5);
+    Load(spiral, BUILTIN_STITCH_ZIGZAG, 2000, 2000);
+    spiral.m_baseLineIndex = 1;  // centre: no shift
+    const std::vector<std::uint8_t> centred = stitches(spiral.ConvertPattern(false));
+    ASSERT_FALSE(centred.empty());
+    for (int index : {INT_MAX, INT_MIN, 3, -1}) {
+        spiral.m_baseLineIndex = index;
+        EXPECT_EQ(stitches(spiral.ConvertPattern(false)), centred) << index;
+    }
+    COrdCircleModel circle;
+    Load(circle);
+    circle.m_baseLineIndex = 1;
+    const std::vector<std::uint8_t> circleCentred = stitches(circle.ConvertPattern(false));
+    circle.m_baseLineIndex = INT_MAX;
+    EXPECT_EQ(stitches(circle.ConvertPattern(false)), circleCentred);
 }
 
 TEST(CircleModel, ChecksAndFineTuneMessages) {
@@ -319,4 +403,43 @@ TEST(ShapeRecords, TailFieldsAtTheirOffsets) {
             EXPECT_EQ(f64(bytes, at), v) << c.type << " @" << at;
         }
     }
+}
+
+namespace {
+
+// A shape whose every pass lays a large image that never fits, to see the fit loop's work
+// bounded.
+class NeverFits : public COrdShapeModel {
+public:
+    NeverFits() : COrdShapeModel(ORD_SHAPE_DIAMOND) {}
+    int CountPasses(int imageBytes) {
+        COrdPatternLayout engine;
+        std::vector<std::uint8_t> image(COrdImageWriter::HEADER_SIZE, 0);
+        image[36] = 0xFF;  // extents far past any hoop
+        image[37] = 0x7F;
+        engine.TakeImage(image, static_cast<std::int32_t>(image.size()));
+        int passes = 0;
+        OrdFitRule rule = HoopFitRule();
+        FitLayout(engine, rule, 1000.0, 1000.0, [&](double, double) {
+            ++passes;
+            return imageBytes;
+        });
+        return passes;
+    }
+
+protected:
+    int LayoutShape(COrdPatternLayout&, bool) override { return 0; }
+    bool CheckShape(bool) override { return true; }
+    void WriteTail(tagOrdSetting&) const override {}
+    void ReadTail(const tagOrdSetting&) override {}
+};
+
+}  // namespace
+
+TEST(ShapeModel, TheFitLoopOfOneConversionDoesBoundedWork) {
+    NeverFits model;
+    model.SetHoop(1000, 1000);
+    EXPECT_EQ(model.CountPasses(2000), 5000) << "small images: the pass limit ends the loop";
+    const int big = 4 << 20;
+    EXPECT_EQ(model.CountPasses(big), static_cast<int>(ORD_FIT_WORK_LIMIT / big) + 1);
 }

@@ -6,9 +6,11 @@
 
 #include "Brodaline/shapeconv/BuiltinStitch.h"
 #include "Brodaline/shapeconv/OrdPatternLayout.h"
+#include "Brodaline/shapeconv/OrdSizedShapeModel.h"
 #include "Brodaline/shapeconv/StxPattern.h"
 #include "embroidery/EmbData.h"
 #include "embroidery/StitchData.h"
+#include "EngineSettings.h"
 
 namespace shapetest {
 
@@ -34,9 +36,11 @@ struct PreparedEngine {
         engine.Init(stx.data(), stx.size());
         engine.ParsePattern();
         engine.ApplyMirror(0, 0);
-        engine.m_width = std::clamp(w, 0, 120) * 9;
-        engine.m_lengthNumerator = StxU16(stx.data(), STX_PATTERN_LENGTH) * std::clamp(l, 10, 120) / 100;
-        engine.m_space = s - 30;
+        Adjust(engine, [&](OrdConversionSettings& set) {
+            set.width = std::clamp(w, 0, 120) * 9;
+            set.lengthNumerator = StxU16(stx.data(), STX_PATTERN_LENGTH) * std::clamp(l, 10, 120) / 100;
+            set.space = s - 30;
+        });
     }
     ~PreparedEngine() { engine.Free(); }
 };
@@ -103,7 +107,7 @@ inline int ImageI32(const std::vector<std::uint8_t>& image, std::size_t offset) 
 
 // Decodes the engine image of a layout and checks its header's word count.
 inline DecodedImage DecodeEngineImage(const COrdPatternLayout& engine) {
-    const std::vector<std::uint8_t>& image = engine.m_image;
+    const std::vector<std::uint8_t>& image = engine.Image();
     if (image.size() < 126) {
         return {};
     }
@@ -115,8 +119,8 @@ inline DecodedImage DecodeEngineImage(const COrdPatternLayout& engine) {
 }
 
 inline EmbExtents EngineExtents(const COrdPatternLayout& engine) {
-    return {ImageI32(engine.m_image, 36), ImageI32(engine.m_image, 40), ImageI32(engine.m_image, 44),
-            ImageI32(engine.m_image, 48)};
+    return {ImageI32(engine.Image(), 36), ImageI32(engine.Image(), 40), ImageI32(engine.Image(), 44),
+            ImageI32(engine.Image(), 48)};
 }
 
 }  // namespace shapetest
@@ -185,6 +189,22 @@ inline bool DesignFromConvertedImage(const std::vector<std::uint8_t>& image, CEm
     design.m_layers[0].m_colorIndex = ImageI32(image, 60);
     design.SetStitches(std::move(stitches));
     return design.ValidateStitches();
+}
+
+// A model's preview and then its Convert, its sized shapes measured first as the dialog does:
+// false when either makes an image that is not a valid design.
+inline bool ConversionsGiveValidDesigns(COrdShapeModel& model) {
+    if (auto* sized = dynamic_cast<COrdSizedShapeModel*>(&model)) {
+        sized->MeasureLimits();
+    }
+    for (const bool interactive : {false, true}) {
+        const std::vector<std::uint8_t> image = model.ConvertPattern(interactive);
+        CEmbData design;
+        if (!image.empty() && !DesignFromConvertedImage(image, design)) {
+            return false;
+        }
+    }
+    return true;
 }
 
 }  // namespace shapetest

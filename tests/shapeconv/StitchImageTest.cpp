@@ -4,15 +4,16 @@
 #include <vector>
 
 #include "Brodaline/shapeconv/OrdPatternLayout.h"
-#include "Brodaline/shapeconv/OrdSetting.h"
+#include "embroidery/OrdSetting.h"
 #include "Brodaline/shapeconv/StxPattern.h"
 #include "StitchImageWalk.h"
 #include "TestPatterns.h"
+#include "EngineSettings.h"
 
 namespace {
 
 std::vector<std::uint8_t> Words(const COrdPatternLayout& engine) {
-    return {engine.m_image.begin() + 124, engine.m_image.begin() + engine.m_imageSize};
+    return {engine.Image().begin() + 124, engine.Image().begin() + engine.ImageSize()};
 }
 
 std::vector<std::uint8_t> Bytes(std::initializer_list<int> values) {
@@ -26,8 +27,8 @@ std::vector<std::uint8_t> Bytes(std::initializer_list<int> values) {
 COrdPatternLayout EngineWithPoints(std::vector<OrdMmPoint> points) {
     COrdPatternLayout engine;
     engine.Init(nullptr, 0);
-    engine.m_colorIndex = 1;
-    engine.m_outPoints = std::move(points);
+    Adjust(engine, [&](OrdConversionSettings& set) { set.colorIndex = 1; });
+    engine.TakeOutPoints(std::move(points));
     return engine;
 }
 
@@ -40,15 +41,15 @@ TEST(EmitStitches, FarMoveInBothModes) {
     ASSERT_GT(engine.EmitStitches(2, ORD_EMIT_LONG_STITCH, 0, 0, 0), 0);
     EXPECT_EQ(Words(engine), Bytes({0x80, 2, 0, 0, 0x80, 2, 119, 0, 81, 0, 0x80, 0x10}));
     EXPECT_EQ(engine.EmitStitches(0, 0, 0, 0, 0), 0);
-    EXPECT_EQ(engine.m_imageSize, 124 + 12);  // the old image stays
+    EXPECT_EQ(engine.ImageSize(), 124 + 12);  // the old image stays
 }
 
 TEST(EmitStitches, HeaderBytes) {
     COrdPatternLayout engine = EngineWithPoints({{1.0, 2.0, 0}, {-3.05, -0.5, 0}, {1.0, 2.0, 0}});
-    engine.m_colorIndex = 5;
+    Adjust(engine, [&](OrdConversionSettings& set) { set.colorIndex = 5; });
     const int size = engine.EmitStitches(3, 0, 1.0, 2.0, 0);
-    ASSERT_EQ(size, engine.m_imageSize);
-    const auto& image = engine.m_image;
+    ASSERT_EQ(size, engine.ImageSize());
+    const auto& image = engine.Image();
     EXPECT_EQ(StitchImageWalk::I32(image, 0), 124);
     EXPECT_EQ(StitchImageWalk::I32(image, 4), 1);
     EXPECT_EQ(std::string(reinterpret_cast<const char*>(image.data() + 8), 16),
@@ -73,9 +74,9 @@ TEST(EmitStitches, SeparatorsLiftTheNeedleAndExtentsHoldTheOrigin) {
     ASSERT_GT(engine.EmitStitches(6, 0, 5, 5, 0), 0);
     // A lifted point on the previous position is still written, as a zero jump.
     EXPECT_EQ(Words(engine), Bytes({0x80, 2, 50, 50, 10, 0, 0x80, 2, 0, 0, 10, 10, 0x80, 0x10}));
-    EXPECT_EQ(StitchImageWalk::I32(engine.m_image, 36), 0);
-    EXPECT_EQ(StitchImageWalk::I32(engine.m_image, 48), 0);
-    EXPECT_EQ(StitchImageWalk::I32(engine.m_image, 44), 70);
+    EXPECT_EQ(StitchImageWalk::I32(engine.Image(), 36), 0);
+    EXPECT_EQ(StitchImageWalk::I32(engine.Image(), 48), 0);
+    EXPECT_EQ(StitchImageWalk::I32(engine.Image(), 44), 70);
 }
 
 TEST(EmitStitches, ManyFarPointsNeverOverrunTheImage) {
@@ -85,10 +86,10 @@ TEST(EmitStitches, ManyFarPointsNeverOverrunTheImage) {
     }
     COrdPatternLayout engine = EngineWithPoints(points);
     const int size = engine.EmitStitches(200, 0, 0, 0, 0);
-    StitchImageWalk walk(engine.m_image, size);
+    StitchImageWalk walk(engine.Image(), size);
     EXPECT_TRUE(walk.ended);
     EXPECT_EQ(walk.positions.back().x, 3000);
-    EXPECT_EQ(static_cast<std::size_t>(size), engine.m_image.size());
+    EXPECT_EQ(static_cast<std::size_t>(size), engine.Image().size());
 }
 
 // A conversion of 500 stitch words with the built-in straight stitch as a triangle.
@@ -100,11 +101,13 @@ struct ConvertedImage : ::testing::Test {
     void SetUp() override {
         engine.Init(stx.data(), stx.size());
         engine.ParsePattern();
+        std::vector<OrdMmPoint> points;
         for (int i = 1; i <= 497; ++i) {
-            engine.m_outPoints.push_back({i * 0.1, (i % 3) * 0.1, 0});
+            points.push_back({i * 0.1, (i % 3) * 0.1, 0});
         }
+        engine.TakeOutPoints(std::move(points));
         ASSERT_GT(engine.EmitStitches(497, 0, 0, 0, 0), 0);
-        ASSERT_EQ(StitchImageWalk::I32(engine.m_image, 28), 500);
+        ASSERT_EQ(StitchImageWalk::I32(engine.Image(), 28), 500);
         record.shapeType = ORD_SHAPE_TRIANGLE;
         record.widthPercent = 50;
     }
@@ -125,7 +128,7 @@ TEST_F(ConvertedImage, LayoutAndOffsets) {
     EXPECT_EQ(i32(36), 500);
     EXPECT_EQ(i32(40), 28);
     for (int k = 0; k < 4; ++k) {
-        EXPECT_EQ(i32(44 + 4 * k), StitchImageWalk::I32(engine.m_image, 36 + 4 * k));
+        EXPECT_EQ(i32(44 + 4 * k), StitchImageWalk::I32(engine.Image(), 36 + 4 * k));
     }
     EXPECT_EQ(i32(60), 1);
     EXPECT_EQ(i32(64), 13);
@@ -133,7 +136,7 @@ TEST_F(ConvertedImage, LayoutAndOffsets) {
     for (int at = 72; at < 88; ++at) {
         EXPECT_EQ(out[at], 0) << at;
     }
-    EXPECT_TRUE(std::equal(out.begin() + 88, out.begin() + 1088, engine.m_image.begin() + 124));
+    EXPECT_TRUE(std::equal(out.begin() + 88, out.begin() + 1088, engine.Image().begin() + 124));
     EXPECT_EQ(out[1086], 0x80);
     EXPECT_EQ(out[1087], 0x10);
     EXPECT_EQ(std::string(reinterpret_cast<const char*>(out.data() + 1088), 7), "ENHANCE");

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <numbers>
+
+#include <cmath>
 #include <limits>
 #include <vector>
 
@@ -9,6 +12,7 @@
 #include "StitchImageWalk.h"
 #include "TemplateBuilder.h"
 #include "TestPatterns.h"
+#include "EngineSettings.h"
 
 namespace {
 
@@ -19,7 +23,7 @@ const OrdMmPoint END{ORD_POINTS_END_MARK, ORD_POINTS_END_MARK, 0};
 
 std::vector<std::uint8_t> Laid(COrdPatternLayout& engine, const std::vector<std::uint8_t>& tpl) {
     const int size = engine.LayoutTemplate(tpl.data(), tpl.size());
-    return {engine.m_image.begin(), engine.m_image.begin() + size};
+    return {engine.Image().begin(), engine.Image().begin() + size};
 }
 
 // An engine for a template conversion with one of the built-in stitches at 100 % length.
@@ -28,22 +32,22 @@ struct TemplateEngine : COrdPatternLayout {
     explicit TemplateEngine(int stitch = BUILTIN_STITCH_STRAIGHT, int widthPercent = 40) {
         stx = BuiltinImage(stitch);
         SetUpEngine(*this, stx, widthPercent, 100);
-        m_space = stx[stx.size() - 7];
+        Adjust(*this, [&](OrdConversionSettings& set) { set.space = stx[stx.size() - 7]; });
     }
 };
 
 TEST(TemplateLayout, RunRepeatCounts) {
     TemplateEngine engine;
     EXPECT_EQ(engine.CountRunRepeats(27.0, false, false), 3);
-    EXPECT_DOUBLE_EQ(engine.m_scale, 1.0);
+    EXPECT_DOUBLE_EQ(engine.Scale(), 1.0);
     EXPECT_EQ(engine.CountRunRepeats(27.0, true, true), 3);
     EXPECT_EQ(engine.CountRunRepeats(0.9, false, false), 0);
     // A straight run lays the triple stitch at half its length: 4.5 mm a period.
     TemplateEngine zigzag(BUILTIN_STITCH_ZIGZAG);
     const auto tpl = TemplateBuilder().Line(0, 0, 27, 0, 4, TEMPLATE_FLAG_STRAIGHT).Build();
     ASSERT_GT(zigzag.LayoutTemplate(tpl.data(), tpl.size()), 0);
-    EXPECT_EQ(zigzag.m_repeatCount, 6);
-    EXPECT_DOUBLE_EQ(zigzag.m_scale, 1.0);
+    EXPECT_EQ(zigzag.RepeatCount(), 6);
+    EXPECT_DOUBLE_EQ(zigzag.Scale(), 1.0);
 }
 
 TEST(TemplateLayout, ImageStartsWithAZeroMoveAndTheJumpToThePattern) {
@@ -59,9 +63,9 @@ TEST(TemplateLayout, ImageStartsWithAZeroMoveAndTheJumpToThePattern) {
     EXPECT_EQ(StitchImageWalk::I32(image, 48), 0);
     EXPECT_GE(StitchImageWalk::I32(image, 44), 370);
     // Everything owned by the layout is released.
-    EXPECT_TRUE(engine.m_template.empty());
-    EXPECT_TRUE(engine.m_outPoints.empty());
-    EXPECT_TRUE(engine.m_mmPoints.empty());
+    EXPECT_TRUE(engine.TemplateWork().segments.empty());
+    EXPECT_TRUE(engine.OutPoints().empty());
+    EXPECT_TRUE(engine.MmPoints().empty());
 }
 
 TEST(TemplateLayout, RefusesUnsoundTemplates) {
@@ -98,7 +102,7 @@ TEST(TemplateLayout, RefusesUnsoundTemplates) {
         TemplateEngine engine;
         auto tpl = c.builder.Build();
         EXPECT_EQ(engine.LayoutTemplate(tpl.data(), tpl.size()), 0) << c.name;
-        EXPECT_TRUE(engine.m_template.empty()) << c.name;
+        EXPECT_TRUE(engine.TemplateWork().segments.empty()) << c.name;
     }
     TemplateEngine engine;
     EXPECT_EQ(engine.LayoutTemplate(nullptr, 0), 0);
@@ -119,7 +123,7 @@ TEST(TemplateLayout, APointListBeyondTheLimitFailsInsteadOfBeingCut) {
             b.Last().length = 4000;
         }
         TemplateEngine engine;
-        engine.m_lengthNumerator = engine.m_lengthDenominator / 100;
+        Adjust(engine, [&](OrdConversionSettings& set) { set.lengthNumerator = engine.LengthDenominator() / 100; });
         const auto tpl = b.Build();
         return engine.LayoutTemplate(tpl.data(), tpl.size());
     };
@@ -131,7 +135,7 @@ TEST(TemplateLayout, SizeIsHeldWithin40And280Percent) {
     const auto tpl = TemplateBuilder().Line(0, 0, 20, 0).Arc(20, 10, 10, -PI / 2, PI / 2, 4).Build();
     const auto at = [&](int percent) {
         TemplateEngine engine;
-        engine.m_templateSize = percent;
+        Adjust(engine, [&](OrdConversionSettings& set) { set.templateSize = percent; });
         return Laid(engine, tpl);
     };
     EXPECT_EQ(at(30), at(40));
@@ -144,7 +148,7 @@ TEST(TemplateLayout, StoredArcLengthsCountOnlyAtFullSize) {
     const auto wrong = TemplateBuilder().Arc(0, 0, 20, 0, PI / 2, 4, 0, 2, 50.0).Build();
     const auto at = [&](const std::vector<std::uint8_t>& tpl, int percent) {
         TemplateEngine engine;
-        engine.m_templateSize = percent;
+        Adjust(engine, [&](OrdConversionSettings& set) { set.templateSize = percent; });
         return Laid(engine, tpl);
     };
     EXPECT_NE(at(right, 100), at(wrong, 100));
@@ -164,7 +168,7 @@ TEST(TemplateLayout, LockStitchModes) {
     const auto withLocks = TemplateBuilder().Line(0, 0, 30, 0, 4).Build();
     const auto at = [](const std::vector<std::uint8_t>& tpl, int mode) {
         TemplateEngine engine;
-        engine.m_lockStitchMode = mode;
+        Adjust(engine, [&](OrdConversionSettings& set) { set.lockStitchMode = mode; });
         return Laid(engine, tpl);
     };
     EXPECT_EQ(at(omitBoth, 1), at(withLocks, 0));
@@ -199,8 +203,7 @@ TEST(TemplateLayout, StraightRunSegments) {
 TEST(TemplateLayout, LocatingAlongARun) {
     TemplateEngine engine;
     auto tpl = TemplateBuilder().Line(0, 0, 10, 0, 1).Arc(10, 10, 10, -PI / 2, 0, 3).Build();
-    ASSERT_TRUE(ReadTemplateSegments(tpl.data(), tpl.size(), engine.m_template));
-    engine.m_runFirst = 0;
+    ASSERT_TRUE(engine.TakeTemplate(tpl.data(), tpl.size(), 0));
     OrdRunLocation at;
     ASSERT_TRUE(engine.LocateOnRun(4.0, at));
     EXPECT_FALSE(at.isArc);
@@ -213,31 +216,44 @@ TEST(TemplateLayout, LocatingAlongARun) {
     ASSERT_TRUE(engine.LocateOnRun(100.0, at));
     EXPECT_NEAR(at.angle, 0.0, 1e-4);
     EXPECT_TRUE(engine.HasFurtherRun());
-    engine.m_runFirst = 2;
+    ASSERT_TRUE(engine.TakeTemplate(tpl.data(), tpl.size(), 2));
     EXPECT_FALSE(engine.HasFurtherRun());
 }
 
 TEST(TemplateLayout, CornerTapers) {
+    // Points every 0.5 mm along a 10 mm run, their laterals -2, 0 and 2 in turn (W = 4, base
+    // line 2), so that a taper moves every point it reaches whatever its pivot; the run's end
+    // is left square. Each taper narrows towards the pivot of its side over W / tan(angle),
+    // half that on side 2.
+    const double depth45 = 4.0 / std::tan(45 * std::numbers::pi / 180);
     const struct {
         int code;
         bool tapered;
-        double startLateral;  // lateral of point 0 after the taper (W = 4, base line 2)
-    } cases[] = {{0, false, 2}, {900, false, 2}, {1800, false, 2}, {-450, true, 2}, {450, true, -2}, {1350, true, 0}};
+        double pivot;   // side 1: the lower edge, 2: the middle, 3: the upper edge
+        double length;  // of the taper, mm
+    } cases[] = {{0, false, 0, 0},         {900, false, 0, 0},        {1800, false, 0, 0},
+                 {-450, true, 2, depth45}, {450, true, -2, depth45}, {1350, true, 0, depth45 / 2}};
     for (const auto& c : cases) {
         TemplateEngine engine;
-        engine.m_runBaseLine = 2;
-        engine.m_mmPoints.clear();
+        auto tpl = TemplateBuilder().Line(0, 0, 10, 0, 4, 0, 2, 0, 0).Build();  // a run on base line 2
+        ASSERT_TRUE(engine.TakeTemplate(tpl.data(), tpl.size(), 0));
+        std::vector<OrdMmPoint> before;
         for (int i = 0; i <= 20; ++i) {
-            engine.m_mmPoints.push_back({i * 0.5, 2.0, 0});
+            before.push_back({i * 0.5, -2.0 + 2.0 * (i % 3), 0});
         }
+        engine.TakeMmPoints(before);
         EXPECT_EQ(engine.TaperRunEnds(21, c.code, 0, 10.0, 4.0), 1);
-        EXPECT_DOUBLE_EQ(engine.m_mmPoints[0].y, c.startLateral) << c.code;
-        EXPECT_DOUBLE_EQ(engine.m_mmPoints[20].y, 2.0) << c.code;
-        if (c.code == 1350) {
-            // Side 2 tapers over half the depth: (W / 2) / tan 45 = 2 mm.
-            EXPECT_DOUBLE_EQ(engine.m_mmPoints[2].y, 1.0);
-            EXPECT_DOUBLE_EQ(engine.m_mmPoints[4].y, 2.0);
+        int moved = 0;
+        for (int i = 0; i <= 20; ++i) {
+            const double t = before[i].x;
+            const double expected =
+                c.tapered && t < c.length ? c.pivot + (before[i].y - c.pivot) * t / c.length : before[i].y;
+            EXPECT_DOUBLE_EQ(engine.MmPoints()[i].y, expected) << c.code << " point " << i;
+            moved += engine.MmPoints()[i].y != before[i].y;
         }
+        EXPECT_EQ(moved > 0, c.tapered) << c.code;
+        EXPECT_DOUBLE_EQ(engine.MmPoints()[0].y, c.tapered ? c.pivot : -2.0) << c.code;
+        EXPECT_DOUBLE_EQ(engine.MmPoints()[20].y, 2.0) << c.code;
     }
 }
 
@@ -249,11 +265,11 @@ TEST(TemplateLayout, CornerExtensionOfLines) {
     for (const auto& c : cases) {
         TemplateEngine engine(BUILTIN_STITCH_ZIGZAG, 100);  // W = 9 mm
         auto tpl = TemplateBuilder().Line(0, 0, 30, 0, 4, 0, c.baseLine, c.code, 0).Build();
-        ASSERT_TRUE(ReadTemplateSegments(tpl.data(), tpl.size(), engine.m_template));
+        ASSERT_TRUE(engine.TakeTemplate(tpl.data(), tpl.size()));
         engine.ExtendRunEnds();
-        EXPECT_NEAR(engine.m_template[0].StartX(), -c.depth, 1e-4) << c.code << " " << c.baseLine;
-        EXPECT_NEAR(engine.m_template[0].length, 30 + c.depth, 1e-4) << c.code << " " << c.baseLine;
-        EXPECT_NEAR(engine.m_template[0].EndX(), 30.0, 1e-4);
+        EXPECT_NEAR(engine.TemplateWork().segments[0].StartX(), -c.depth, 1e-4) << c.code << " " << c.baseLine;
+        EXPECT_NEAR(engine.TemplateWork().segments[0].length, 30 + c.depth, 1e-4) << c.code << " " << c.baseLine;
+        EXPECT_NEAR(engine.TemplateWork().segments[0].EndX(), 30.0, 1e-4);
     }
 }
 
@@ -261,15 +277,15 @@ TEST(TemplateOutput, BreakOnlyBeyondTwoMillimetres) {
     const auto finish = [](double dx, double dy) {
         COrdPatternLayout engine;
         engine.Init(nullptr, 0);
-        engine.m_outPoints = {{0, 0, 0}, {5, 0, 3}, BREAK_AFTER_FINISH, {5 + dx, dy, 0}, {10 + dx, dy, 0}, BREAK, END};
-        const int n = engine.FinishRunPoints(static_cast<int>(engine.m_outPoints.size()));
+        engine.TakeOutPoints({{0, 0, 0}, {5, 0, 3}, BREAK_AFTER_FINISH, {5 + dx, dy, 0}, {10 + dx, dy, 0}, BREAK, END});
+        const int n = engine.FinishRunPoints(static_cast<int>(engine.OutPoints().size()));
         int breaks = 0;
         for (int i = 0; i < n - 2; ++i) {
-            breaks += engine.m_outPoints[i].x >= ORD_RUN_BREAK_MARK ? 1 : 0;
+            breaks += engine.OutPoints()[i].x >= ORD_RUN_BREAK_MARK ? 1 : 0;
         }
         engine.EmitTemplateStitches(n, 0, 0, 0);
-        return std::make_pair(breaks, std::vector<std::uint8_t>(engine.m_image.begin() + 124,
-                                                                engine.m_image.begin() + engine.m_imageSize));
+        return std::make_pair(breaks, std::vector<std::uint8_t>(engine.Image().begin() + 124,
+                                                                engine.Image().begin() + engine.ImageSize()));
     };
     const auto near = finish(1.9, 1.9);
     EXPECT_EQ(near.first, 0);
@@ -284,11 +300,11 @@ TEST(TemplateOutput, BreakOnlyBeyondTwoMillimetres) {
 TEST(TemplateOutput, LockPointsSwingAroundTheirAnchor) {
     COrdPatternLayout engine;
     engine.Init(nullptr, 0);
-    engine.m_outPoints = {{0, 0, 1}, {1, 0, 1}, {2, 0, 1}, {3, 0, 1}, {4, 0, 0}, {5, 0, 3}, {6, 0, 3}, {7, 0, 3},
-                          BREAK, END};
-    const int n = engine.FinishRunPoints(static_cast<int>(engine.m_outPoints.size()));
+    engine.TakeOutPoints({{0, 0, 1}, {1, 0, 1}, {2, 0, 1}, {3, 0, 1}, {4, 0, 0}, {5, 0, 3}, {6, 0, 3}, {7, 0, 3},
+                          BREAK, END});
+    const int n = engine.FinishRunPoints(static_cast<int>(engine.OutPoints().size()));
     ASSERT_EQ(n, 10);
-    const auto& p = engine.m_outPoints;
+    const auto& p = engine.OutPoints();
     EXPECT_DOUBLE_EQ(p[0].x, 0);
     EXPECT_DOUBLE_EQ(p[1].x, 1);  // the anchor, reached moving +x: the lock steps back
     EXPECT_DOUBLE_EQ(p[2].x, 1 - 0.37);
@@ -307,19 +323,19 @@ TEST(TemplateOutput, EveryRunStartsItsOwnLock) {
     // Run A has a lead-in and no finish; run B's lead-in must not swing back to A's anchor.
     COrdPatternLayout engine;
     engine.Init(nullptr, 0);
-    engine.m_outPoints = {{0, 0, 1}, {1, 0, 1}, {2, 0, 1}, {3, 0, 0}, BREAK,
-                          {20, 0, 1}, {21, 0, 1}, {22, 0, 0}, BREAK, END};
-    engine.FinishRunPoints(static_cast<int>(engine.m_outPoints.size()));
-    EXPECT_DOUBLE_EQ(engine.m_outPoints[4].x, 20);
-    EXPECT_DOUBLE_EQ(engine.m_outPoints[5].x, 20 - 0.37);
+    engine.TakeOutPoints({{0, 0, 1}, {1, 0, 1}, {2, 0, 1}, {3, 0, 0}, BREAK,
+                          {20, 0, 1}, {21, 0, 1}, {22, 0, 0}, BREAK, END});
+    engine.FinishRunPoints(static_cast<int>(engine.OutPoints().size()));
+    EXPECT_DOUBLE_EQ(engine.OutPoints()[4].x, 20);
+    EXPECT_DOUBLE_EQ(engine.OutPoints()[5].x, 20 - 0.37);
 }
 
 TEST(TemplateOutput, LongMovesBetweenPoints) {
     COrdPatternLayout engine;
     engine.Init(nullptr, 0);
-    engine.m_outPoints = {{0, 0, 0}, {20.0, 0, 0}, {43.0, 0, 0}, END};
+    engine.TakeOutPoints({{0, 0, 0}, {20.0, 0, 0}, {43.0, 0, 0}, END});
     const int size = engine.EmitTemplateStitches(4, 0, 0, 0);
-    const std::vector<std::uint8_t> words(engine.m_image.begin() + 124, engine.m_image.begin() + size);
+    const std::vector<std::uint8_t> words(engine.Image().begin() + 124, engine.Image().begin() + size);
     EXPECT_EQ(words, (std::vector<std::uint8_t>{0x80, 2, 0, 0, 0x80, 2, 0, 0,  // start, and the move to point 0
                                                 0x80, 2, 119, 0, 81, 0,       // 200: a split long stitch
                                                 0x80, 2, 76, 0, 0x80, 2, 76, 0, 0x80, 2, 76, 0,  // 230: jumps
@@ -331,7 +347,7 @@ TEST(TemplateOutput, LongMovesBetweenPoints) {
 TEST(TemplateOutput, GapJumpEstimate) {
     TemplateEngine engine;
     auto tpl = TemplateBuilder().Line(10, 0, 20, 0, 4).Line(40, 0, 50, 0, 4).Build();
-    ASSERT_TRUE(ReadTemplateSegments(tpl.data(), tpl.size(), engine.m_template));
+    ASSERT_TRUE(engine.TakeTemplate(tpl.data(), tpl.size()));
     // Origin to 10: 1 + 1; 20 to 40: 2 + 1; 50 back to the origin: 6.
     EXPECT_EQ(engine.EstimateGapJumps(), 11);
 }

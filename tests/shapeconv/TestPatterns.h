@@ -5,6 +5,7 @@
 
 #include "Brodaline/shapeconv/BuiltinStitch.h"
 #include "Brodaline/shapeconv/OrdPatternLayout.h"
+#include "EngineSettings.h"
 
 inline std::vector<std::uint8_t> BuiltinImage(int kind) {
     std::vector<std::uint8_t> bytes(BuildBuiltinStitch(kind, -1, nullptr));
@@ -19,6 +20,8 @@ inline void SetUpEngine(COrdPatternLayout& engine, const std::vector<std::uint8_
     engine.Init(stx.data(), stx.size());
     engine.ParsePattern();
     engine.ApplyMirror(widthMirror, lengthMirror);
-    engine.m_width = widthPercent * 9;
-    engine.m_lengthNumerator = engine.m_lengthDenominator * lengthPercent / 100;
+    Adjust(engine, [&](OrdConversionSettings& set) {
+        set.width = widthPercent * 9;
+        set.lengthNumerator = engine.LengthDenominator() * lengthPercent / 100;
+    });
 }

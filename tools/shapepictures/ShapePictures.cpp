@@ -130,13 +130,15 @@ int DrawTemplate(const std::vector<std::uint8_t>& stx, const std::string& stitch
     engine.ParsePattern();
     engine.ApplyMirror(0, 0);
     const StxDefaults d = ReadStxDefaults(stx.data(), stx.size());
-    engine.m_width = std::clamp(d.widthPercent, 10, 120) * 9;
-    engine.m_lengthNumerator = StxU16(stx.data(), STX_PATTERN_LENGTH) * std::clamp(d.lengthPercent, 10, 120) / 100;
-    engine.m_space = d.spaceIndex - STX_SPACE_INDEX_ZERO;
+    OrdConversionSettings settings = engine.Settings();
+    settings.width = std::clamp(d.widthPercent, 10, 120) * 9;
+    settings.lengthNumerator = StxU16(stx.data(), STX_PATTERN_LENGTH) * std::clamp(d.lengthPercent, 10, 120) / 100;
+    settings.space = d.spaceIndex - STX_SPACE_INDEX_ZERO;
+    engine.Configure(settings);
     const int length = engine.LayoutTemplate(tpl.data(), tpl.size());
     const std::string path = outDir + "/" + stitchName + "-99-template.png";
     CEmbData design;
-    if (length <= 0 || !DesignFromEngineImage(engine.m_image, design) || !WriteDesignPicture(design, path)) {
+    if (length <= 0 || !DesignFromEngineImage(engine.Image(), design) || !WriteDesignPicture(design, path)) {
         std::fprintf(stderr, "%s: no design\n", path.c_str());
         return 1;
     }

@@ -125,8 +125,7 @@ std::string ScreenshotDir() {
     return dir.string();
 }
 
-bool SaveScreenshot(wxWindow* window, const std::string& name) {
-    Pump(50);
+wxImage GrabWindow(wxWindow* window) {
     window->Update();
     // From the window itself: a screen DC on this platform keeps showing what it showed when
     // it was first read, so later screenshots would show an old picture.
@@ -137,10 +136,16 @@ bool SaveScreenshot(wxWindow* window, const std::string& name) {
         wxMemoryDC memory(bitmap);
         memory.Blit(0, 0, size.x, size.y, &client, 0, 0);
     }
+    return bitmap.ConvertToImage();
+}
+
+bool SaveScreenshot(wxWindow* window, const std::string& name) {
+    Pump(50);
+    const wxImage image = GrabWindow(window);
     static bool handlers = (wxInitAllImageHandlers(), true);
     (void)handlers;
     const std::string path = (std::filesystem::path(ScreenshotDir()) / (name + ".png")).string();
-    return bitmap.SaveFile(path, wxBITMAP_TYPE_PNG);
+    return image.SaveFile(path, wxBITMAP_TYPE_PNG);
 }
 
 } // namespace guitest

@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 
+class wxImage;
 class wxWindow;
 class wxPoint;
 
@@ -32,6 +33,9 @@ void Type(const std::string& text);
 // The folder screenshots are written to: $BRODALINE_SCREENSHOT_DIR, else "screenshots" in the
 // current folder; created when missing.
 std::string ScreenshotDir();
+
+// What the screen shows of the window's client area now, read from the window itself.
+wxImage GrabWindow(wxWindow* window);
 
 // Writes what the screen shows of the window (decorations excluded) as a PNG file named
 // name + ".png" in ScreenshotDir(); false when it could not be written.

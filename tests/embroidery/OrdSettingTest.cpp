@@ -3,7 +3,7 @@
 #include <cstring>
 #include <vector>
 
-#include "Brodaline/shapeconv/OrdSetting.h"
+#include "embroidery/OrdSetting.h"
 #include "platform/BinaryReader.h"
 
 namespace {

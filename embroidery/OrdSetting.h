@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <span>
@@ -79,12 +80,18 @@ struct tagOrdSetting {
     char16_t templatePath[ORD_PATH_UNITS] = {};
 };
 
-// One field of a shape tail: an int32, a float64 or a 260-unit path of tagOrdSetting.
+// The largest size in mm a record may carry; the conversion itself holds sizes to the hoop.
+constexpr int ORD_RECORD_MAX_MM = 1000;
+
+// One field of a shape tail: an int32, a float64 or a 260-unit path of tagOrdSetting, with
+// the values its dialog can give it (a field whose bounds are both infinite is not checked).
 struct OrdTailField {
     using Int = std::int32_t tagOrdSetting::*;
     using Real = double tagOrdSetting::*;
     using Path = char16_t (tagOrdSetting::*)[ORD_PATH_UNITS];
     std::variant<Int, Real, Path> member;
+    double low = -HUGE_VAL;
+    double high = HUGE_VAL;
 };
 
 // Record size of a shape type: the head and its tail fields; 0 for a type that has no record.
@@ -100,3 +107,9 @@ std::vector<std::uint8_t> WriteOrdSetting(const tagOrdSetting& record);
 // Reads a record from the start of bytes; false when the shape type is unknown or the bytes
 // are shorter than its record size. The last unit of every path is forced to 0.
 bool ReadOrdSetting(std::span<const std::uint8_t> bytes, tagOrdSetting& record);
+
+// Whether every field of a record (read from a design, so possibly damaged) holds a value its
+// dialog can give it: the head's percentages and mirrors and the checked fields of the shape's
+// tail. The space index and the connection-point fine-tune are not checked here: they are
+// clamped where they are restored.
+bool IsValidOrdSetting(const tagOrdSetting& record);

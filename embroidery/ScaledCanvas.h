@@ -4,9 +4,9 @@
 
 #include "embroidery/Canvas.h"
 
-// Draws on another canvas in 0.1 mm units: every point is multiplied by the pixels of 0.1 mm
-// on the screen (rounded half away from zero), as a device context in a 0.1 mm mapping mode
-// would do. The renderer's zoom then stays a percent of true size.
+// Draws on another canvas with every point multiplied by a factor (rounded half away from
+// zero): the pixels of 0.1 mm on the screen, as a device context in a 0.1 mm mapping mode
+// would do, or whatever brings a design of any size straight to a picture's size.
 class CScaledCanvas : public CCanvas {
 public:
     CScaledCanvas(CCanvas& target, double pixelsPerUnit) : m_target(target), m_scale(pixelsPerUnit) {}

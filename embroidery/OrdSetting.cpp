@@ -1,4 +1,4 @@
-#include "Brodaline/shapeconv/OrdSetting.h"
+#include "embroidery/OrdSetting.h"
 
 #include <type_traits>
 #include <utility>
@@ -17,17 +17,31 @@ const OrdTailField TEMPLATE_TAIL[] = {
 };
 
 using S = tagOrdSetting;
-const OrdTailField CIRCLE_TAIL[] = {{&S::radius}, {&S::arcAngle}, {&S::baseLineIndex}, {&S::reserved}, {&S::fineTune}};
-const OrdTailField ELLIPSE_TAIL[] = {{&S::width}, {&S::height}, {&S::baseLineIndex}, {&S::reserved}, {&S::fineTune}};
-const OrdTailField POLYGON_TAIL[] = {{&S::sizeKind}, {&S::width}, {&S::height}, {&S::sizeLength}, {&S::sides}};
-const OrdTailField DIAMOND_TAIL[] = {{&S::width}, {&S::height}};
-const OrdTailField STRAIGHT_TAIL[] = {{&S::lengthMode}, {&S::totalLength}, {&S::cycles}, {&S::baseLineChoice},
-                                      {&S::orientation}};
-const OrdTailField TAPERING_TAIL[] = {{&S::totalLength},      {&S::reserved}, {&S::startAngle},     {&S::startTaperChoice},
-                                      {&S::reserved},         {&S::endAngle}, {&S::endTaperChoice}, {&S::orientation}};
-const OrdTailField LIPS_TAIL[] = {{&S::sizeLength}, {&S::lipsAngle}};
-const OrdTailField RADIAL_TAIL[] = {{&S::sizeKind}, {&S::width}, {&S::height}, {&S::sizeLength}, {&S::taperedTip}};
-const OrdTailField SPIRAL_TAIL[] = {{&S::radius}, {&S::arcAngle}, {&S::spacing}, {&S::baseLineIndex}};
+constexpr double MM = ORD_RECORD_MAX_MM;
+// The three base lines (0 Left, 1 Center, 2 Right); the size kinds (0 width, 1 height,
+// 2 length); a check box or a choice of two; the taper choices (3 none).
+constexpr double BASE_LINES = 2, SIZE_KINDS = 2, CHOICE = 1, TAPERS = 3;
+const OrdTailField CIRCLE_TAIL[] = {{&S::radius, 10, MM}, {&S::arcAngle, 10, 390}, {&S::baseLineIndex, 0, BASE_LINES},
+                                    {&S::reserved}, {&S::fineTune}};
+const OrdTailField ELLIPSE_TAIL[] = {{&S::width, 40, MM}, {&S::height, 20, MM}, {&S::baseLineIndex, 0, BASE_LINES},
+                                     {&S::reserved}, {&S::fineTune}};
+const OrdTailField POLYGON_TAIL[] = {{&S::sizeKind, 0, SIZE_KINDS}, {&S::width, 0, MM}, {&S::height, 0, MM},
+                                     {&S::sizeLength, 0, MM}, {&S::sides, 1, 8}};
+const OrdTailField DIAMOND_TAIL[] = {{&S::width, 10, MM}, {&S::height, 10, MM}};
+const OrdTailField STRAIGHT_TAIL[] = {{&S::lengthMode, 0, CHOICE},         {&S::totalLength, 0, MM},
+                                      {&S::cycles, 0, 9999},               {&S::baseLineChoice, 0, BASE_LINES},
+                                      {&S::orientation, 0, CHOICE}};
+const OrdTailField TAPERING_TAIL[] = {{&S::totalLength, 0, MM},      {&S::reserved},
+                                      {&S::startAngle, 10, 80},       {&S::startTaperChoice, 0, TAPERS},
+                                      {&S::reserved},                 {&S::endAngle, 10, 80},
+                                      {&S::endTaperChoice, 0, TAPERS}, {&S::orientation, 0, CHOICE}};
+const OrdTailField LIPS_TAIL[] = {{&S::sizeLength, 0, MM}, {&S::lipsAngle, 20, 80}};
+const OrdTailField RADIAL_TAIL[] = {{&S::sizeKind, 0, SIZE_KINDS}, {&S::width, 0, MM}, {&S::height, 0, MM},
+                                    {&S::sizeLength, 0, MM}, {&S::taperedTip, 0, CHOICE}};
+const OrdTailField SPIRAL_TAIL[] = {{&S::radius, 18, MM}, {&S::arcAngle, 90, 1080}, {&S::spacing, 8, 30},
+                                    {&S::baseLineIndex, 0, BASE_LINES}};
+
+bool InRange(double value, double low, double high) { return value >= low && value <= high; }
 
 void WritePath(platform::BinaryWriter& w, const char16_t (&path)[ORD_PATH_UNITS]) {
     for (std::size_t i = 0; i + 1 < ORD_PATH_UNITS; ++i) {
@@ -158,5 +172,32 @@ bool ReadOrdSetting(std::span<const std::uint8_t> bytes, tagOrdSetting& record) 
             field.member);
     }
     record = read;
+    return true;
+}
+
+bool IsValidOrdSetting(const tagOrdSetting& record) {
+    if (OrdRecordSize(record.shapeType) == 0 || !InRange(record.widthPercent, 10, 120) ||
+        !InRange(record.lengthPercent, 10, 120) || !InRange(record.widthMirror, 0, 1) ||
+        !InRange(record.lengthMirror, 0, 1)) {
+        return false;
+    }
+    for (const OrdTailField& field : OrdTailFields(record.shapeType)) {
+        if (std::isinf(field.low) && std::isinf(field.high)) {
+            continue;
+        }
+        const bool valid = std::visit(
+            [&](auto member) {
+                using T = std::remove_cvref_t<decltype(record.*member)>;
+                if constexpr (std::is_arithmetic_v<T>) {
+                    return InRange(static_cast<double>(record.*member), field.low, field.high);
+                } else {
+                    return true;
+                }
+            },
+            field.member);
+        if (!valid) {
+            return false;
+        }
+    }
     return true;
 }

@@ -1,0 +1,216 @@
+// The preview library's dialog, loaded by full path and driven through the X server: each
+// kind of sample file previewed with its picture and text, OK returning the path, the
+// built-in stitch buttons of mode 5, cancel, the "Preview" check box, the scroll bar of a tall
+// pattern and the language switch.
+#include <gtest/gtest.h>
+
+#include <wx/button.h>
+#include <wx/checkbox.h>
+#include <wx/image.h>
+#include <wx/scrolbar.h>
+
+#include "platform/Paths.h"
+#include "tests/peekwell/PeekwellSamples.h"
+#include "tests/peekwell/wx/PeekwellHost.h"
+#include "tests/support/TempFolder.h"
+
+using namespace peekwellhost;
+
+namespace {
+
+class PeekwellDialogTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(Loaded().dialog) << PEEKWELL_LIBRARY;
+        m_samples = peekwelltest::WriteSampleFolder(m_folder.Path());
+    }
+    std::u16string Folder() const { return platform::PathToUtf16(m_folder.Path()); }
+
+    TempFolder m_folder;
+    peekwelltest::SampleFolder m_samples;
+};
+
+bool Contains(const std::string& text, const std::string& part) {
+    return text.find(part) != std::string::npos;
+}
+
+} // namespace
+
+TEST_F(PeekwellDialogTest, EachSampleShowsItsPreviewAndOkReturnsIt) {
+    struct Case {
+        int mode;
+        std::filesystem::path file;
+        const char* caption;
+        const char* text;
+        const char* screenshot;
+    };
+    const Case cases[] = {
+        {0, m_samples.design, "Stitch Information", "Total Colors\n3 colors", "peekwell-design"},
+        {3, m_samples.layout, "Layout Information", "Sheet Size 297 x 210\n\n2 designs", "peekwell-layout"},
+        {2, m_samples.pattern, "Information", "Total Stitches\n126 stitches\n\nStitch Width(Auto)\n8.8 mm",
+         "peekwell-stx"},
+        {2, m_samples.outline, "Information", "Template Size\n60.0 x 55.0 mm", "peekwell-template"},
+    };
+    for (const Case& c : cases) {
+        const std::string name = c.file.filename().string();
+        WhenShown([&](wxDialog& dialog) {
+            ClickFile(dialog, name);
+            EXPECT_TRUE(guitest::WaitFor([&] { return Caption(dialog) == c.caption; }))
+                << name << ": " << Caption(dialog);
+            EXPECT_TRUE(Contains(InfoText(dialog), c.text)) << name << ":\n" << InfoText(dialog);
+            EXPECT_GT(PictureInk(dialog), 100) << name;
+            EXPECT_TRUE(guitest::SaveScreenshot(&dialog, c.screenshot));
+            ClickButton(dialog.FindWindow(wxID_OK));
+        });
+        const Call call = ShowDialog(c.mode, Folder());
+        EXPECT_EQ(call.result, kPeekwellOk) << name;
+        EXPECT_EQ(call.Text(), platform::PathToUtf16(c.file)) << name;
+    }
+}
+
+TEST_F(PeekwellDialogTest, ModeFiveEndsWithABuiltInStitch) {
+    WhenShown([&](wxDialog& dialog) {
+        EXPECT_TRUE(dialog.FindWindow(XRCID("IDC_TRIPLE_STITCH"))->IsShown());
+        ClickFile(dialog, "scallop.stx");
+        EXPECT_TRUE(guitest::WaitFor([&] { return PictureInk(dialog) > 100; }));
+        EXPECT_TRUE(guitest::SaveScreenshot(&dialog, "peekwell-stitches"));
+        ClickButton(dialog.FindWindow(XRCID("IDC_TRIPLE_STITCH")));
+    });
+    const Call call = ShowDialog(5, Folder(), u"Created Stitch (*.stx)|*.stx||");
+    EXPECT_EQ(call.result, kPeekwellOk);
+    EXPECT_EQ(call.Text(), u"2._st");
+    // With no file selected at all.
+    WhenShown([&](wxDialog& dialog) { ClickButton(dialog.FindWindow(XRCID("IDC_ZIGZAG_STITCH"))); });
+    const Call zigzag = ShowDialog(5, Folder());
+    EXPECT_EQ(zigzag.result, kPeekwellOk);
+    EXPECT_EQ(zigzag.Text(), u"3._st");
+    // The buttons are there in mode 5 only.
+    for (int mode : {0, 2, 3}) {
+        WhenShown([&](wxDialog& dialog) {
+            EXPECT_FALSE(dialog.FindWindow(XRCID("IDC_STRAIGHT_STITCH"))->IsShown()) << mode;
+        });
+        EXPECT_EQ(ShowDialog(mode, Folder()).result, kPeekwellCancel);
+    }
+}
+
+TEST_F(PeekwellDialogTest, CancelEmptiesTheBufferAndADoubleClickChooses) {
+    WhenShown([&](wxDialog& dialog) { ClickButton(dialog.FindWindow(wxID_CANCEL)); });
+    const Call cancelled = ShowDialog(0, Folder());
+    EXPECT_EQ(cancelled.result, kPeekwellCancel);
+    EXPECT_EQ(cancelled.buffer[0], u'\0');
+
+    WhenShown([&](wxDialog& dialog) { ClickFile(dialog, "heart.vrw", true); });
+    const Call chosen = ShowDialog(2, Folder());
+    EXPECT_EQ(chosen.result, kPeekwellOk);
+    EXPECT_EQ(chosen.Text(), platform::PathToUtf16(m_samples.outline));
+}
+
+TEST_F(PeekwellDialogTest, EnteringAFolderClearsThePanel) {
+    std::filesystem::create_directory(m_folder.Path() / "more");
+    std::filesystem::copy_file(m_samples.outline, m_folder.Path() / "more" / "inside.vrw");
+    WhenShown([&](wxDialog& dialog) {
+        ClickFile(dialog, "flower.ovm+");
+        EXPECT_TRUE(guitest::WaitFor([&] { return PictureInk(dialog) > 100; }));
+        ClickFile(dialog, "more", true);
+        EXPECT_TRUE(guitest::WaitFor([&] { return Files(dialog)->GetFileList()->FindItem(-1, "inside.vrw") >= 0; }));
+        EXPECT_EQ(PictureInk(dialog), 0);
+        EXPECT_EQ(Caption(dialog), "Information");
+        EXPECT_EQ(InfoText(dialog), "");
+        ClickFile(dialog, "inside.vrw");
+        EXPECT_TRUE(guitest::WaitFor([&] { return Contains(InfoText(dialog), "Template Size"); }));
+        ClickButton(dialog.FindWindow(wxID_OK));
+    });
+    const Call call = ShowDialog(2, Folder());
+    EXPECT_EQ(call.result, kPeekwellOk);
+    EXPECT_EQ(call.Text(), platform::PathToUtf16(m_folder.Path() / "more" / "inside.vrw"));
+}
+
+TEST_F(PeekwellDialogTest, APathLongerThanTheBufferIsNotReturned) {
+    std::array<char16_t, 24> block;
+    block.fill(u'#');
+    char16_t* buffer = block.data() + 2;  // 20 characters between two guards
+    const std::u16string folder = Folder();
+    ASSERT_GT(folder.size() + 12, 20u);
+    WhenShown([&](wxDialog& dialog) {
+        ClickFile(dialog, "scallop.stx");
+        ClickButton(dialog.FindWindow(wxID_OK));
+    });
+    // The start folder does not fit either: the dialog starts in the current folder.
+    const std::filesystem::path before = std::filesystem::current_path();
+    std::filesystem::current_path(m_folder.Path());
+    std::fill_n(buffer, 20, u'\0');
+    const int result = Loaded().dialog(1, 1, 2, buffer, 20 * 2, nullptr, nullptr, nullptr, 0, nullptr, nullptr);
+    std::filesystem::current_path(before);
+    EXPECT_EQ(result, kPeekwellCancel);
+    EXPECT_EQ(buffer[0], u'\0');
+    EXPECT_EQ(block[0], u'#');
+    EXPECT_EQ(block[1], u'#');
+    EXPECT_EQ(block[22], u'#');
+    EXPECT_EQ(block[23], u'#');
+}
+
+TEST_F(PeekwellDialogTest, UncheckingPreviewEmptiesThePanelUntilItIsCheckedAgain) {
+    WhenShown([&](wxDialog& dialog) {
+        auto* check = Find<wxCheckBox>(dialog, "IDC_PREVIEW");
+        ASSERT_TRUE(check->GetValue());
+        ClickFile(dialog, "flower.ovm+");
+        EXPECT_TRUE(guitest::WaitFor([&] { return PictureInk(dialog) > 100; }));
+        ClickButton(check);
+        EXPECT_TRUE(guitest::WaitFor([&] { return !check->GetValue(); }));
+        EXPECT_EQ(PictureInk(dialog), 0);
+        EXPECT_EQ(InfoText(dialog), "");
+        ClickFile(dialog, "heart.vrw");
+        EXPECT_EQ(PictureInk(dialog), 0);
+        EXPECT_EQ(Caption(dialog), "Information");
+        ClickButton(check);
+        EXPECT_TRUE(guitest::WaitFor([&] { return Contains(InfoText(dialog), "Template Size"); }));
+        EXPECT_GT(PictureInk(dialog), 100);
+    });
+    ShowDialog(2, Folder());
+}
+
+TEST_F(PeekwellDialogTest, ATallPatternScrolls) {
+    peekwelltest::WriteFile(m_folder.Path() / "tall.stx", peekwelltest::ZigzagPattern(300));
+    WhenShown([&](wxDialog& dialog) {
+        auto* scroll = Find<wxScrollBar>(dialog, "IDC_PREVIEW_SCROLL");
+        EXPECT_FALSE(scroll->IsShown());
+        ClickFile(dialog, "tall.stx");
+        ASSERT_TRUE(guitest::WaitFor([&] { return scroll->IsShown(); }));
+        wxWindow* frame = dialog.FindWindow("IDC_PREVIEW_FRAME");
+        const wxImage top = guitest::GrabWindow(frame);
+        // A click low on the scroll bar's trough moves the picture down the pattern.
+        const wxSize size = scroll->GetClientSize();
+        guitest::Click(scroll, wxPoint(size.x / 2, size.y - size.x - 4));
+        EXPECT_TRUE(guitest::WaitFor([&] { return scroll->GetThumbPosition() > 0; }));
+        guitest::Pump(100);
+        const wxImage moved = guitest::GrabWindow(frame);
+        const auto bytes = [](const wxImage& image) {
+            return std::vector<unsigned char>(image.GetData(),
+                                              image.GetData() + image.GetWidth() * image.GetHeight() * 3);
+        };
+        EXPECT_NE(bytes(top), bytes(moved));
+        EXPECT_TRUE(guitest::SaveScreenshot(&dialog, "peekwell-stx-scrolled"));
+        // The next file starts at the top without the scroll bar.
+        ClickFile(dialog, "flower.ovm+");
+        EXPECT_TRUE(guitest::WaitFor([&] { return !scroll->IsShown(); }));
+    });
+    ShowDialog(2, Folder());
+}
+
+TEST_F(PeekwellDialogTest, JapaneseTextsAfterTheLanguageSwitch) {
+    ASSERT_TRUE(Loaded().changeLanguage);
+    ASSERT_EQ(Loaded().changeLanguage(1041), 1);
+    WhenShown([&](wxDialog& dialog) {
+        EXPECT_EQ(Find<wxCheckBox>(dialog, "IDC_PREVIEW")->GetLabel().utf8_string(), "プレビュー");
+        ClickFile(dialog, "flower.ovm+");
+        EXPECT_TRUE(guitest::WaitFor([&] { return Caption(dialog) == "ステッチ情報"; })) << Caption(dialog);
+        EXPECT_TRUE(guitest::SaveScreenshot(&dialog, "peekwell-japanese"));
+    });
+    ShowDialog(0, Folder());
+    EXPECT_EQ(Loaded().changeLanguage(1033), 1);
+    EXPECT_EQ(Loaded().changeLanguage(1036), 0);
+    WhenShown([&](wxDialog& dialog) {
+        EXPECT_EQ(Find<wxCheckBox>(dialog, "IDC_PREVIEW")->GetLabel().utf8_string(), "Preview");
+    });
+    ShowDialog(0, Folder());
+}

@@ -1,0 +1,159 @@
+#pragma once
+
+// The test host's side of the preview library: the library loaded by its full path with its
+// two exports, and helpers that find the library's dialog among the top-level windows and
+// run a script inside its modal loop.
+#include <array>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include <gtest/gtest.h>
+#include <wx/app.h>
+#include <wx/generic/filectrlg.h>
+#include <wx/image.h>
+#include <wx/listctrl.h>
+#include <wx/stattext.h>
+#include <wx/statbox.h>
+#include <wx/timer.h>
+#include <wx/toplevel.h>
+#include <wx/xrc/xmlres.h>
+
+#include "DLL/Peekwell/PeekwellExports.h"
+#include "platform/DynamicLibrary.h"
+#include "tests/support/wx/GuiTest.h"
+
+namespace peekwellhost {
+
+struct Library {
+    std::unique_ptr<platform::DynamicLibrary> module;
+    PeekwellChangeLanguageFn* changeLanguage = nullptr;
+    PeekwellDialogFn* dialog = nullptr;
+};
+
+inline Library& Loaded() {
+    static Library library = [] {
+        Library l;
+        std::string error;
+        l.module = platform::DynamicLibrary::Open(PEEKWELL_LIBRARY, &error);
+        if (l.module) {
+            l.module->Bind(kPeekwellChangeLanguageExport, l.changeLanguage);
+            l.module->Bind(kPeekwellDialogExport, l.dialog);
+        }
+        return l;
+    }();
+    return library;
+}
+
+// A 260-character path buffer holding a start folder, and the dialog's answer.
+struct Call {
+    std::array<char16_t, 260> buffer{};
+    int result = -1;
+
+    std::u16string Text() const { return std::u16string(buffer.data()); }
+};
+
+inline Call ShowDialog(int mode, const std::u16string& folder, const char16_t* filter = u"All files|*||",
+                       int metric = 1) {
+    Call call;
+    std::copy(folder.begin(), folder.end(), call.buffer.begin());
+    const auto bytes = static_cast<std::uint32_t>(sizeof call.buffer);
+    call.result = Loaded().dialog(1, metric, mode, call.buffer.data(), bytes, u"Open", nullptr, nullptr, 0x200006,
+                                  filter, nullptr);
+    return call;
+}
+
+inline constexpr const char* kDialogName = "PeekwellDialog";
+
+inline wxTopLevelWindow* FindDialog() {
+    for (wxWindow* window : wxTopLevelWindows) {
+        if (window->GetName() == kDialogName && window->IsShownOnScreen()) {
+            return static_cast<wxTopLevelWindow*>(window);
+        }
+    }
+    return nullptr;
+}
+
+// Runs the script once the library's dialog is on screen, inside its modal loop; a dialog the
+// script leaves open is cancelled.
+inline void WhenShown(std::function<void(wxDialog&)> script) {
+    auto* timer = new wxTimer();
+    timer->Bind(wxEVT_TIMER, [timer, script](wxTimerEvent&) {
+        auto* dialog = dynamic_cast<wxDialog*>(FindDialog());
+        if (!dialog) {
+            return;
+        }
+        timer->Stop();
+        dialog->Raise();
+        guitest::Pump(200);
+        script(*dialog);
+        if (FindDialog() == dialog && dialog->IsModal()) {
+            dialog->EndModal(wxID_CANCEL);
+        }
+        wxTheApp->CallAfter([timer] { delete timer; });
+    });
+    timer->Start(20);
+}
+
+template <typename Control>
+Control* Find(wxWindow& dialog, const char* name) {
+    return dynamic_cast<Control*>(dialog.FindWindow(XRCID(name)));
+}
+
+inline wxGenericFileCtrl* Files(wxWindow& dialog) {
+    return dynamic_cast<wxGenericFileCtrl*>(dialog.FindWindow("IDC_FILE_CONTROL"));
+}
+
+inline std::string InfoText(wxWindow& dialog) {
+    return Find<wxStaticText>(dialog, "IDC_INFO_TEXT")->GetLabel().utf8_string();
+}
+
+inline std::string Caption(wxWindow& dialog) {
+    return Find<wxStaticBox>(dialog, "IDC_INFORMATION")->GetLabel().utf8_string();
+}
+
+// Clicks the row of a file in the file control's list, as a person would.
+inline void ClickFile(wxWindow& dialog, const std::string& name, bool twice = false) {
+    wxFileListCtrl* list = Files(dialog)->GetFileList();
+    const long row = list->FindItem(-1, wxString::FromUTF8(name));
+    ASSERT_GE(row, 0) << name;
+    list->EnsureVisible(row);
+    guitest::Pump(50);
+    wxRect rect;
+    list->GetItemRect(row, rect, wxLIST_RECT_LABEL);
+    wxWindow* target = list;
+    for (wxWindow* child : list->GetChildren()) {
+        if (wxString(child->GetClassInfo()->GetClassName()) == "wxListMainWindow") {
+            target = child;
+        }
+    }
+    const wxPoint at = target->ScreenToClient(list->ClientToScreen(rect.GetPosition() + wxPoint(8, rect.height / 2)));
+    twice ? guitest::DoubleClick(target, at) : guitest::Click(target, at);
+    guitest::Pump(100);
+}
+
+inline void ClickButton(wxWindow* button) {
+    guitest::Click(button, wxPoint(button->GetClientSize().x / 2, button->GetClientSize().y / 2));
+}
+
+// How many pixels inside the preview frame differ from the panel's cleared grey, from white
+// and from the dialog's own colour (which shows while "Preview" is unchecked).
+inline int PictureInk(wxWindow& dialog) {
+    wxWindow* frame = dialog.FindWindow("IDC_PREVIEW_FRAME");
+    const wxImage image = guitest::GrabWindow(frame);
+    const wxColour background = frame->GetParent()->GetBackgroundColour();
+    const auto is = [&](int x, int y, int r, int g, int b) {
+        return image.GetRed(x, y) == r && image.GetGreen(x, y) == g && image.GetBlue(x, y) == b;
+    };
+    int ink = 0;
+    for (int y = 3; y < image.GetHeight() - 4; ++y) {
+        for (int x = 3; x < image.GetWidth() - 4; ++x) {
+            const bool plain = is(x, y, 0xDC, 0xDC, 0xDC) || is(x, y, 0xFF, 0xFF, 0xFF) ||
+                               is(x, y, background.Red(), background.Green(), background.Blue());
+            ink += plain ? 0 : 1;
+        }
+    }
+    return ink;
+}
+
+} // namespace peekwellhost
