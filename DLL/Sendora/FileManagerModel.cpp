@@ -168,17 +168,8 @@ void CFileManagerModel::DeletePcRow(int selected) {
 }
 
 void CFileManagerModel::DeleteRightRow(int selected) {
-    CFolderListModel& list = m_right.List();
-    if (!ValidRow(list, selected) || m_right.Depth() == 0 || !AskDeleteSelected()) {
-        return;
-    }
-    if (m_right.InDriveFolder()) {
-        DeleteRowOnDisk(list, selected, true);
-        m_right.FillFromFolder(m_right.CurrentFolder(), m_right.Depth());
-    } else if (list.items[selected].kind == ItemKind::File) {
-        m_right.EraseItems(selected);
-    } else {
-        m_right.DeleteFolderOnMachine(selected);
+    if (ValidRow(m_right.List(), selected) && m_right.Depth() > 0 && AskDeleteSelected()) {
+        m_right.DeleteRow(selected);
     }
 }
 

@@ -212,6 +212,30 @@ std::optional<std::u16string> ExistingAt(const CFolderListModel& list, const std
     return row >= 0 ? std::optional(list.items[row].text) : std::nullopt;
 }
 
+// Walks the checked files of a source for a folder destination: each that passes `check`
+// is asked about when the destination has it, and taken with the destination's spelling.
+Walk CollectForFolder(CFolderListModel& source, const CFolderListModel& destination, const std::u16string& to,
+                      const std::function<bool(const std::u16string& name)>& check, std::vector<CopyJob>& jobs,
+                      const std::function<void()>& countsChanged) {
+    COverwriteQuestion question;
+    return WalkChecked(source, [&](int row) {
+        const std::u16string name = source.items[row].text;
+        if (!check(name)) {
+            return true;
+        }
+        const auto existing = ExistingAt(destination, to, name);
+        if (question.Ask(name, existing.has_value()) == COverwriteQuestion::Answer::Skip) {
+            return false;
+        }
+        jobs.push_back({name, existing.value_or(name)});
+        return true;
+    }, countsChanged);
+}
+
+bool Always(const std::u16string&) {
+    return true;
+}
+
 } // namespace
 
 bool CFileManagerTransfers::SendToMachine() {
@@ -301,21 +325,11 @@ bool CFileManagerTransfers::SendToDrive() {
     }
     const std::u16string to = m_right.CurrentFolder();
     CheckReports reports;
-    COverwriteQuestion question;
     std::vector<CopyJob> jobs;
-    const Walk walk = WalkChecked(source, [&](int row) {
-        const std::u16string name = source.items[row].text;
-        if (!ReadChecked(JoinPath(m_pc.CurrentFolder(), name), name, m_right.Kind(), reports)) {
-            return true;
-        }
-        const auto existing = ExistingAt(m_right.List(), to, name);
-        if (question.Ask(name, existing.has_value()) == COverwriteQuestion::Answer::Skip) {
-            return false;
-        }
-        jobs.push_back({name, existing.value_or(name)});
-        return true;
-    }, m_countsChanged);
-    if (walk == Walk::AllSkipped) {
+    const auto readable = [&](const std::u16string& name) {
+        return ReadChecked(JoinPath(m_pc.CurrentFolder(), name), name, m_right.Kind(), reports).has_value();
+    };
+    if (CollectForFolder(source, m_right.List(), to, readable, jobs, m_countsChanged) == Walk::AllSkipped) {
         return true;
     }
     reports.Show();
@@ -328,23 +342,13 @@ bool CFileManagerTransfers::SendToDrive() {
 }
 
 bool CFileManagerTransfers::ReceiveFromDrive() {
-    CFolderListModel& source = m_right.List();
-    if (source.checkedCount == 0) {
+    if (m_right.List().checkedCount == 0) {
         return true;
     }
     const std::u16string to = m_pc.CurrentFolder();
-    COverwriteQuestion question;
     std::vector<CopyJob> jobs;
-    const Walk walk = WalkChecked(source, [&](int row) {
-        const std::u16string name = source.items[row].text;
-        const auto existing = ExistingAt(m_pc.List(), to, name);
-        if (question.Ask(name, existing.has_value()) == COverwriteQuestion::Answer::Skip) {
-            return false;
-        }
-        jobs.push_back({name, existing.value_or(name)});
-        return true;
-    }, m_countsChanged);
-    if (walk == Walk::AllSkipped || jobs.empty()) {
+    if (CollectForFolder(m_right.List(), m_pc.List(), to, Always, jobs, m_countsChanged) == Walk::AllSkipped ||
+        jobs.empty()) {
         return true;
     }
     CopyAll(jobs, m_right.CurrentFolder(), to, false);
@@ -353,26 +357,20 @@ bool CFileManagerTransfers::ReceiveFromDrive() {
 }
 
 bool CFileManagerTransfers::ReceiveFromMachine() {
-    CFolderListModel& source = m_right.List();
-    if (source.checkedCount == 0) {
+    if (m_right.List().checkedCount == 0) {
         return true;
     }
     const std::u16string to = m_pc.CurrentFolder();
+    std::vector<CopyJob> jobs;
+    if (CollectForFolder(m_right.List(), m_pc.List(), to, Always, jobs, m_countsChanged) == Walk::AllSkipped ||
+        jobs.empty()) {
+        return true;
+    }
     TransferRequest request{m_right.Device(), m_right.Location(), m_right.CurrentFolder(), TRANSFER_RECEIVE, {}};
-    COverwriteQuestion question;
     std::map<std::u16string, std::u16string> targets;
-    const Walk walk = WalkChecked(source, [&](int row) {
-        const std::u16string name = source.items[row].text;
-        const auto existing = ExistingAt(m_pc.List(), to, name);
-        if (question.Ask(name, existing.has_value()) == COverwriteQuestion::Answer::Skip) {
-            return false;
-        }
-        request.items.push_back(MakeNameItem(name));
-        targets[name] = existing.value_or(name);
-        return true;
-    }, m_countsChanged);
-    if (walk == Walk::AllSkipped || request.items.empty()) {
-        return true;
+    for (const auto& job : jobs) {
+        request.items.push_back(MakeNameItem(job.name));
+        targets[job.name] = job.target;
     }
     const TransferRun run = m_right.Host().RunTransfer(std::move(request));
     // What arrived is kept, also when the run stopped half-way. A name is checked before it

@@ -490,6 +490,20 @@ void CMacUsbListModel::DeleteFolderOnMachine(int selected) {
     m_list.items.erase(m_list.items.begin() + selected);
 }
 
+void CMacUsbListModel::DeleteRow(int selected) {
+    if (selected < 0 || selected >= static_cast<int>(m_list.items.size())) {
+        return;
+    }
+    if (InDriveFolder()) {
+        DeleteRowOnDisk(m_list, selected, Kind() == FOLDER_LIST_DESIGNS || Kind() == FOLDER_LIST_STX);
+        FillFromFolder(CurrentFolder(), Depth());
+    } else if (m_list.items[selected].kind == ItemKind::File) {
+        EraseItems(selected);
+    } else {
+        DeleteFolderOnMachine(selected);
+    }
+}
+
 EditEnd CMacUsbListModel::EndLabelEdit(int index, std::u16string_view typed, bool cancelled) {
     if (cancelled || Depth() == 0 || index < 0 || index >= static_cast<int>(m_list.items.size())) {
         return EditEnd::Unchanged;

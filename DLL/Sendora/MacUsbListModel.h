@@ -55,6 +55,9 @@ public:
     void EraseItems(int selected);
     // Deletes the selected folder with everything in it.
     void DeleteFolderOnMachine(int selected);
+    // Deletes a row (asked before): on a drive the file with its companion, or the folder
+    // with everything in it; on the machine the file with its companion, or the folder tree.
+    void DeleteRow(int selected);
     // The end of a label edit of row `index` (cancelled: by Escape).
     EditEnd EndLabelEdit(int index, std::u16string_view typed, bool cancelled);
 

@@ -285,17 +285,8 @@ ContextMenuChoice CWriteDesignModel::ContextMenu(int selected) const {
 }
 
 void CWriteDesignModel::Delete(int selected) {
-    auto& list = m_list.List();
-    if (selected < 0 || selected >= static_cast<int>(list.items.size()) || !AskDeleteSelected()) {
-        return;
-    }
-    if (m_list.InDriveFolder()) {
-        DeleteRowOnDisk(list, selected, true);
-        m_list.FillFromFolder(m_list.CurrentFolder(), m_list.Depth());
-    } else if (list.items[selected].kind == ItemKind::File) {
-        m_list.EraseItems(selected);
-    } else {
-        m_list.DeleteFolderOnMachine(selected);
+    if (selected >= 0 && selected < static_cast<int>(m_list.List().items.size()) && AskDeleteSelected()) {
+        m_list.DeleteRow(selected);
     }
 }
 
