@@ -40,6 +40,36 @@ CFolderListCtrl::CFolderListCtrl(wxWindow* parent, wxWindowID id, const wxPoint&
                     wxStandardPaths::Get().GetUserDir(wxStandardPaths::Dir_Documents).utf8_string());
     m_model.location.desktopFolder = platform::PathToUtf16(SendoraPlaces().GetDesktopFolder());
     m_model.location.documentsFolder = platform::PathToUtf16(SendoraPlaces().GetDocumentsFolder());
+    Bind(wxEVT_LIST_BEGIN_LABEL_EDIT, &CFolderListCtrl::OnBeginLabelEdit, this);
+    Bind(wxEVT_LIST_END_LABEL_EDIT, &CFolderListCtrl::OnEndLabelEdit, this);
+}
+
+bool CFolderListCtrl::CanEditLabel(long index) const {
+    return m_model.location.depth > 0 && index >= 0 && index < static_cast<long>(m_model.items.size()) &&
+           (m_model.items[index].kind == ItemKind::File || m_model.items[index].kind == ItemKind::Folder);
+}
+
+EditEnd CFolderListCtrl::FinishLabelEdit(long index, const std::u16string& typed, bool cancelled) {
+    return cancelled ? EditEnd::Unchanged : RenameOnDisk(m_model, static_cast<int>(index), typed);
+}
+
+void CFolderListCtrl::OnBeginLabelEdit(wxListEvent& event) {
+    if (!CanEditLabel(event.GetIndex())) {
+        event.Veto();
+    }
+}
+
+void CFolderListCtrl::OnEndLabelEdit(wxListEvent& event) {
+    // The list never takes the label itself: the model renames and the rows show its result.
+    event.Veto();
+    const long index = event.GetIndex();
+    const EditEnd end = FinishLabelEdit(index, platform::FromWx(event.GetLabel()), event.IsEditCancelled());
+    CallAfter([this, index, end] {
+        ShowModel();
+        if (end == EditEnd::Reopen) {
+            ReopenLabelEdit(index);
+        }
+    });
 }
 
 void CFolderListCtrl::SetupLists(int kind, wxBitmapComboBox* places) {

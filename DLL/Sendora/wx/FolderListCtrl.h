@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "DLL/Sendora/DiskFolder.h"
 #include "DLL/Sendora/FolderListHost.h"
 #include "DLL/Sendora/FolderListModel.h"
 #include "DLL/Sendora/wx/SortListCtrl.h"
@@ -89,6 +90,11 @@ public:
     void DropFilePictures() override;
 
 protected:
+    // Label edits: whether a row's name may be edited (files and folders below the places),
+    // and the end of an edit, the rename done by the list's model.
+    virtual bool CanEditLabel(long index) const;
+    virtual EditEnd FinishLabelEdit(long index, const std::u16string& typed, bool cancelled);
+
     // Pictures a derived list adds once, after the strip, stay through every fill.
     void KeepFixedPictures() { m_fixedPictures = PictureCount(); }
     int PictureCount() const;
@@ -101,6 +107,8 @@ protected:
     wxImageList* PlacesImages() const { return m_placesImages; }
 
 private:
+    void OnBeginLabelEdit(wxListEvent& event);
+    void OnEndLabelEdit(wxListEvent& event);
     int AddFilePictures(const CRasterCanvas& thumbnail, const std::u16string& name, bool checkable);
 
     CFolderListModel m_model;
