@@ -1,6 +1,8 @@
 #include "DLL/Sendora/DrivePaths.h"
 
+#include <cstdlib>
 #include <memory>
+#include <string>
 
 #include "platform/Paths.h"
 #include "platform/SystemPlaces.h"
@@ -33,8 +35,15 @@ void SetSendoraPlaces(platform::IPlacesProvider* places) {
 }
 
 void UseSystemPlaces(const std::filesystem::path& desktop, const std::filesystem::path& documents) {
-    if (!g_system || g_system->GetDesktopFolder() != desktop || g_system->GetDocumentsFolder() != documents) {
+    // The tables a test may name are part of what the provider was made with.
+    static std::string madeWith;
+    const char* table = std::getenv("BRODALINE_MOUNT_TABLE");
+    const char* sys = std::getenv("BRODALINE_SYS_ROOT");
+    const std::string now = std::string(table ? table : "") + "\n" + (sys ? sys : "");
+    if (!g_system || g_system->GetDesktopFolder() != desktop || g_system->GetDocumentsFolder() != documents ||
+        madeWith != now) {
         g_system = platform::MakeSystemPlaces(desktop, documents);
+        madeWith = now;
     }
 }
 

@@ -45,7 +45,12 @@ void BindListClicks(CFolderListCtrl* list, std::function<void(long row)> clicked
             event.Skip();
             int flags = 0;
             const long row = list->HitTest(event.GetPosition(), flags);
-            list->CallAfter([clicked, row] { clicked(row); });
+            const int navigations = list->Navigations();
+            list->CallAfter([list, clicked, row, navigations] {
+                if (list->Navigations() == navigations) {  // not the rows of a folder left since
+                    clicked(row);
+                }
+            });
         });
     }
 }

@@ -17,14 +17,6 @@
 
 namespace {
 
-DialogPicture ModePicture(int mode) {
-    switch (mode) {
-    case TRANSFER_MODE_DRIVES: return DialogPicture::ModeDrives;
-    case TRANSFER_MODE_MACHINE: return DialogPicture::ModeMachine;
-    default: return DialogPicture::ModeBoth;
-    }
-}
-
 wxBitmapButton* Button(wxWindow* dialog, const wxString& name) {
     return dynamic_cast<wxBitmapButton*>(dialog->FindWindow(XRCID(name)));
 }
@@ -143,7 +135,7 @@ int CFileManagerDlg::Run() {
         return SENDORA_IDCANCEL;
     }
     ShowLists();
-    m_mode->SetBitmap(DialogPictureBundle(ModePicture(m_request.mode)));
+    m_mode->SetBitmap(ModePictureBundle(m_request.mode));
     m_watch = std::make_unique<CDeviceChangeWatch>(
         this, m_request.machineEnabled, [this](bool machine, std::uint32_t mask) { OnDeviceChanged(machine, mask); });
     ShowModal();

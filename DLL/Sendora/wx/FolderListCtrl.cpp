@@ -120,6 +120,14 @@ void CFolderListCtrl::ShowModel() {
     ShowRows(m_model.items);
 }
 
+void CFolderListCtrl::ShowNewRows() {
+    ++m_navigations;
+    for (long i = Selected(); i >= 0; i = GetNextItem(i, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED)) {
+        SetItemState(i, 0, wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED);
+    }
+    ShowModel();
+}
+
 void CFolderListCtrl::ShowPlaces(const PlacesBox& places) {
     if (!m_places) {
         return;

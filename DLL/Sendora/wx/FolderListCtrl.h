@@ -79,6 +79,10 @@ public:
 
     // Shows the model's rows.
     void ShowModel();
+    // Shows rows after a navigation: nothing is selected.
+    void ShowNewRows();
+    // Counts the navigations, so that a click made before one is not applied after it.
+    int Navigations() const { return m_navigations; }
     // Shows a places box's rows (indented by their level) and its selection.
     void ShowPlaces(const PlacesBox& places);
 
@@ -116,5 +120,6 @@ private:
     wxImageList* m_large = nullptr;
     wxImageList* m_placesImages = nullptr;
     int m_fixedPictures = 0;
+    int m_navigations = 0;
     wxBitmapComboBox* m_places = nullptr;
 };

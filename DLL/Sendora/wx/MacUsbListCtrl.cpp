@@ -48,7 +48,7 @@ void CMacUsbListCtrl::Prepare(wxBitmapComboBox* places, int kind, bool checkable
 
 void CMacUsbListCtrl::ShowAll() {
     Freeze();
-    ShowModel();
+    ShowNewRows();
     Thaw();
     ShowPlaces(m_mac.Places());
 }

@@ -13,7 +13,7 @@ void CPcListCtrl::Setup(wxBitmapComboBox* places, int kind) {
 
 void CPcListCtrl::ShowAll() {
     Freeze();
-    ShowModel();
+    ShowNewRows();
     Thaw();
     ShowPlaces(m_pc.Places());
 }

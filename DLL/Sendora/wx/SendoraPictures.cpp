@@ -181,3 +181,10 @@ wxBitmapBundle DialogPictureBundle(DialogPicture picture, int side) {
     return {};
 }
 
+wxBitmapBundle ModePictureBundle(int mode) {
+    switch (mode) {
+    case 0: return DialogPictureBundle(DialogPicture::ModeDrives);
+    case 1: return DialogPictureBundle(DialogPicture::ModeMachine);
+    default: return DialogPictureBundle(DialogPicture::ModeBoth);
+    }
+}

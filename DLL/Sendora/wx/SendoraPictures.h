@@ -35,4 +35,5 @@ enum class DialogPicture {
     TickedBox,     // beside the counters
 };
 wxBitmapBundle DialogPictureBundle(DialogPicture picture, int side = 32);
-
+// The mode picture of a dialog: removable drives, the machine, or both.
+wxBitmapBundle ModePictureBundle(int mode);

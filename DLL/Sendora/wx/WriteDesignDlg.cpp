@@ -15,18 +15,6 @@
 #include "DLL/Sendora/wx/SendoraWx.h"
 #include "platform/wx/WxText.h"
 
-namespace {
-
-DialogPicture ModePicture(int mode) {
-    switch (mode) {
-    case TRANSFER_MODE_DRIVES: return DialogPicture::ModeDrives;
-    case TRANSFER_MODE_MACHINE: return DialogPicture::ModeMachine;
-    default: return DialogPicture::ModeBoth;
-    }
-}
-
-} // namespace
-
 CWriteDesignDlg::CWriteDesignDlg(const WriteDesignRequest& request, wxWindow* parent) : m_request(request) {
     m_created = LoadSendoraDialog(this, parent, "IDD_WRITE_DESIGN");
     if (!m_created) {
@@ -83,7 +71,7 @@ int CWriteDesignDlg::Run() {
         return SENDORA_IDCANCEL;
     }
     ShowList();
-    m_mode->SetBitmap(DialogPictureBundle(ModePicture(m_request.mode)));
+    m_mode->SetBitmap(ModePictureBundle(m_request.mode));
     m_watch = std::make_unique<CDeviceChangeWatch>(
         this, m_request.machineEnabled, [this](bool machine, std::uint32_t mask) { OnDeviceChanged(machine, mask); });
     const int result = DialogResultOf(ShowModal());
