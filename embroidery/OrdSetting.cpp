@@ -59,38 +59,65 @@ void ReadPath(platform::BinaryReader& r, char16_t (&path)[ORD_PATH_UNITS]) {
 
 } // namespace
 
-std::span<const OrdTailField> OrdTailFields(std::int32_t shapeType) {
+OrdShapeFamily ShapeFamilyOf(std::int32_t shapeType) {
     switch (shapeType) {
     case ORD_SHAPE_CIRCLE:
-        return CIRCLE_TAIL;
+        return OrdShapeFamily::Circle;
     case ORD_SHAPE_ELLIPSE:
-        return ELLIPSE_TAIL;
+        return OrdShapeFamily::Ellipse;
     case ORD_SHAPE_TRIANGLE:
     case ORD_SHAPE_SQUARE:
     case ORD_SHAPE_PENTAGON:
     case ORD_SHAPE_HEXAGON:
     case ORD_SHAPE_HEPTAGON:
     case ORD_SHAPE_OCTAGON:
-        return POLYGON_TAIL;
+        return OrdShapeFamily::Polygon;
     case ORD_SHAPE_ISOSCELES:
     case ORD_SHAPE_RIGHT_ANGLED:
     case ORD_SHAPE_RECTANGLE:
     case ORD_SHAPE_DIAMOND:
-        return DIAMOND_TAIL;
+        return OrdShapeFamily::Diamond;
     case ORD_SHAPE_STRAIGHT:
-        return STRAIGHT_TAIL;
+        return OrdShapeFamily::Straight;
     case ORD_SHAPE_TAPERING:
-        return TAPERING_TAIL;
+        return OrdShapeFamily::Tapering;
     case ORD_SHAPE_LIPS:
-        return LIPS_TAIL;
+        return OrdShapeFamily::Lips;
     case ORD_SHAPE_TRIPOINT:
     case ORD_SHAPE_CROSS:
     case ORD_SHAPE_STAR:
     case ORD_SHAPE_SNOW_CRYSTAL:
-        return RADIAL_TAIL;
+        return OrdShapeFamily::Radial;
     case ORD_SHAPE_SPIRAL:
-        return SPIRAL_TAIL;
+        return OrdShapeFamily::Spiral;
     case ORD_SHAPE_TEMPLATE:
+        return OrdShapeFamily::Template;
+    default:
+        return OrdShapeFamily::None;
+    }
+}
+
+std::span<const OrdTailField> OrdTailFields(std::int32_t shapeType) {
+    switch (ShapeFamilyOf(shapeType)) {
+    case OrdShapeFamily::Circle:
+        return CIRCLE_TAIL;
+    case OrdShapeFamily::Ellipse:
+        return ELLIPSE_TAIL;
+    case OrdShapeFamily::Polygon:
+        return POLYGON_TAIL;
+    case OrdShapeFamily::Diamond:
+        return DIAMOND_TAIL;
+    case OrdShapeFamily::Straight:
+        return STRAIGHT_TAIL;
+    case OrdShapeFamily::Tapering:
+        return TAPERING_TAIL;
+    case OrdShapeFamily::Lips:
+        return LIPS_TAIL;
+    case OrdShapeFamily::Radial:
+        return RADIAL_TAIL;
+    case OrdShapeFamily::Spiral:
+        return SPIRAL_TAIL;
+    case OrdShapeFamily::Template:
         return TEMPLATE_TAIL;
     default:
         return {};

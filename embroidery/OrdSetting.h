@@ -32,6 +32,12 @@ enum OrdShapeType : std::int32_t {
     ORD_SHAPE_TEMPLATE = 99,
 };
 
+// The families of shapes that share a dialog and a settings tail.
+enum class OrdShapeFamily { None, Circle, Ellipse, Polygon, Diamond, Straight, Tapering, Lips, Radial, Spiral, Template };
+
+// The family of a shape type (a gallery item 0..19, or 99 for a template); None for others.
+OrdShapeFamily ShapeFamilyOf(std::int32_t shapeType);
+
 constexpr std::size_t ORD_PATH_UNITS = 260;
 constexpr int ORD_SETTING_HEAD_SIZE = 544;
 

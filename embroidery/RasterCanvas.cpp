@@ -144,6 +144,33 @@ void CRasterCanvas::Fill(COLORREF color) {
     std::fill(m_pixels.begin(), m_pixels.end(), color);
 }
 
+void CRasterCanvas::FillRect(int left, int top, int right, int bottom, COLORREF color) {
+    left = std::max(left, 0);
+    top = std::max(top, 0);
+    right = std::min(right, m_width);
+    bottom = std::min(bottom, m_height);
+    if (left >= right) {
+        return;
+    }
+    for (int y = top; y < bottom; ++y) {
+        std::uint32_t* row = m_pixels.data() + static_cast<std::size_t>(y) * m_width;
+        std::fill(row + left, row + right, color);
+    }
+}
+
+void CRasterCanvas::DrawOver(const CRasterCanvas& layer, std::uint32_t transparent) {
+    if (layer.m_width != m_width || layer.m_height != m_height) {
+        return;
+    }
+    const std::uint32_t* from = layer.m_pixels.data();
+    std::uint32_t* to = m_pixels.data();
+    const std::size_t count = m_pixels.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        const std::uint32_t p = from[i];
+        to[i] = p != transparent ? p : to[i];
+    }
+}
+
 COLORREF CRasterCanvas::Pixel(int x, int y) const {
     if (x < 0 || y < 0 || x >= m_width || y >= m_height) {
         return 0;

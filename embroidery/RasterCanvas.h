@@ -22,6 +22,11 @@ public:
     int Width() const { return m_width; }
     int Height() const { return m_height; }
     void Fill(COLORREF color);
+    // Fills the pixels from (left, top) up to but not including (right, bottom), clipped.
+    void FillRect(int left, int top, int right, int bottom, COLORREF color);
+    // Copies every pixel of a layer of the same size that is not `transparent`; a layer of
+    // another size is left out.
+    void DrawOver(const CRasterCanvas& layer, std::uint32_t transparent);
     // The colour of a pixel; 0 outside the buffer.
     COLORREF Pixel(int x, int y) const;
     const std::vector<std::uint32_t>& Pixels() const { return m_pixels; }

@@ -1,5 +1,10 @@
 #include "Brodaline/app/BrodalineAppBase.h"
 
+#include <algorithm>
+
+#include "Brodaline/app/BrodalineDoc.h"
+#include "Brodaline/app/DocumentView.h"
+#include "Brodaline/app/MainFrameInterface.h"
 #include "Brodaline/app/ShellSettings.h"
 #include "platform/FileIO.h"
 #include "platform/Paths.h"
@@ -79,12 +84,72 @@ CBrodalineAppBase* CBrodalineAppBase::Current() {
 }
 
 void CBrodalineAppBase::LoadStartupSettings() {
+    ReadLanguage();
+    ReadViewSettings();
+    ReadMachineType();
+}
+
+void CBrodalineAppBase::ReadLanguage() {
+    m_nLanguage = static_cast<int>(platform::CurrentSettings().ReadDword(kProductKey, u"Language", kDefaultLanguage));
+}
+
+void CBrodalineAppBase::ReadViewSettings() {
     const platform::SettingsStore& store = platform::CurrentSettings();
-    m_nLanguage = static_cast<int>(store.ReadDword(kProductKey, u"Language", kDefaultLanguage));
     m_nGridMode = static_cast<int>(store.ReadDword(kSettingsKey, u"GridMode", kDefaultGridMode));
     m_bShowCenterLine = store.ReadDword(kSettingsKey, u"ShowCenterLine", kDefaultShowCenterLine) != 0;
-    m_nGridInterval = static_cast<int>(store.ReadDword(kSettingsKey, u"GridInterval", kDefaultGridInterval));
-    SetMachineType(static_cast<int>(store.ReadDword(kProductKey, u"MachineType", kDefaultMachineType)));
+    const std::uint32_t grid = store.ReadDword(kSettingsKey, u"GridInterval", kDefaultGridInterval);
+    m_nGridInterval = static_cast<int>(std::clamp<std::uint32_t>(grid, kMinGridInterval, kMaxGridInterval));
+}
+
+void CBrodalineAppBase::ReadMachineType() {
+    SetMachineType(static_cast<int>(platform::CurrentSettings().ReadDword(kProductKey, u"MachineType",
+                                                                          kDefaultMachineType)));
+}
+
+int CBrodalineAppBase::StitchLimit() const {
+    return m_nMachineType == 1 ? 100000 : 200000;
+}
+
+CBrodalineDoc* CBrodalineAppBase::GetActiveDocument() const {
+    return m_pMainFrame ? m_pDocument : nullptr;
+}
+
+IDocumentView* CBrodalineAppBase::SwitchView(int index) {
+    if (index < 0 || index >= static_cast<int>(m_pViews.size()) || m_pViews[index] == nullptr) {
+        return nullptr;
+    }
+    IDocumentView* view = m_pViews[index];
+    if (view == m_pActiveView) {
+        return view;
+    }
+    int oldIndex = -1;
+    for (int i = 0; i < static_cast<int>(m_pViews.size()); ++i) {
+        if (m_pViews[i] == m_pActiveView) {
+            oldIndex = i;
+        }
+    }
+    m_nScreenMode = index;
+    m_pActiveView = view;
+    ExchangeViewWindows(oldIndex, index);
+    return view;
+}
+
+void CBrodalineAppBase::ExchangeViewWindows(int, int) {}
+
+IDocumentView* CBrodalineAppBase::ActivateEditView() {
+    IDocumentView* view = SwitchView(VIEW_EDIT);
+    if (m_pMainFrame) {
+        if (!m_pMainFrame->ShowsNormalCategories()) {
+            m_pMainFrame->m_bSelectScreen = 0;
+            m_pMainFrame->ShowContextCategories(0);
+        }
+        m_pMainFrame->UpdateSizeRotateEdits();
+    }
+    if (CBrodalineDoc* doc = GetActiveDocument()) {
+        doc->m_nListRefresh = kListRefreshRebuild;
+        doc->UpdateAllViews();
+    }
+    return view;
 }
 
 void CBrodalineAppBase::SetMachineType(int machineType) {

@@ -15,6 +15,9 @@ inline constexpr std::u16string_view kSettingsKey = u"software\\Orvane\\Brodalin
 // The defaults of the settings read at start-up (MachineType: kDefaultMachineType).
 inline constexpr std::uint32_t kDefaultLanguage = 1033;
 inline constexpr std::uint32_t kDefaultGridInterval = 100;
+// The grid intervals the program works with (0.1 mm); a stored value outside is brought inside.
+inline constexpr std::uint32_t kMinGridInterval = 10;
+inline constexpr std::uint32_t kMaxGridInterval = 300;
 inline constexpr std::uint32_t kDefaultGridMode = 0;
 inline constexpr std::uint32_t kDefaultShowCenterLine = 1;
 

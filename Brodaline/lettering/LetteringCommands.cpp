@@ -197,3 +197,22 @@ void CLetteringCommands::EndInputPad(int kind, int extra, int startItem, const t
     letter->m_nLayout = values.textLayout;
     letter->m_bPadOpen = false;
 }
+
+int CLetteringCommands::GetLetterFontType() const {
+    const CEmbLetterModel* letter = m_pane.GetLetterModel();
+    return letter ? letter->m_nFontType : LETTER_FONT_NONE;
+}
+
+int CLetteringCommands::GetKeptSize() const {
+    const CEmbLetterModel* letter = m_pane.GetLetterModel();
+    return letter ? letter->m_nKeptSize : LETTER_SIZE_S;
+}
+
+void CLetteringCommands::SelectFont(int galleryItem) {
+    if (galleryItem >= 0) {
+        m_ribbon.SelectFontGalleryItem(galleryItem);
+    }
+    OnFont();
+}
+
+void CLetteringCommands::ShowSpaceSize(int space) { m_ribbon.SetSpaceSizeText(NumberText(space)); }

@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include "Brodaline/lettering/InputPadHost.h"
+
 class CEmbLetterModel;
 
 // The Style page of the ribbon as the lettering commands read and set it.
@@ -45,8 +47,9 @@ struct tagInputPadValues {
 // The main frame's lettering commands: the Style page's Font gallery, Size, Space Size,
 // Keyboard, layout and design-font buttons, the Japanese palette's font message, and the
 // settings an input pad carries in and out. The frame forwards its ribbon events here after
-// its own checks (screen, print preview, document).
-class CLetteringCommands {
+// its own checks (screen, print preview, document). The input pads reach the letter window's
+// settings and the ribbon through it.
+class CLetteringCommands : public IInputPadHost {
 public:
     CLetteringCommands(ILetteringRibbon& ribbon, IMonogramPane& pane, bool japaneseInterface);
 
@@ -72,6 +75,15 @@ public:
     // changed it, the Space Size edit, the Size combo and the letter window's settings.
     tagInputPadValues BeginInputPad();
     void EndInputPad(int kind, int extra, int startItem, const tagInputPadValues& values, bool fromKeyboardButton);
+
+    // IInputPadHost
+    int GetLetterFontType() const override;
+    int GetKeptSize() const override;
+    void SetLetterSize(int sizeIndex) override { SetSize(sizeIndex); }
+    void SetLetterLayout(int layout) override { OnLayout(layout); }
+    void SelectFont(int galleryItem) override;
+    void SetJapaneseFont(int font) override { OnSetJapaneseFont(font); }
+    void ShowSpaceSize(int space) override;
 
     int m_nFontGalleryItem = 0;
 

@@ -11,38 +11,27 @@
 #include "Brodaline/shapeconv/OrdTaperingModel.h"
 
 std::unique_ptr<COrdShapeModel> CreateShapeModel(int shapeType, int hoopCode) {
-    switch (shapeType) {
-    case ORD_SHAPE_CIRCLE:
+    switch (ShapeFamilyOf(shapeType)) {
+    case OrdShapeFamily::Circle:
         return std::make_unique<COrdCircleModel>();
-    case ORD_SHAPE_ELLIPSE:
+    case OrdShapeFamily::Ellipse:
         return std::make_unique<COrdEllipseModel>();
-    case ORD_SHAPE_TRIANGLE:
-    case ORD_SHAPE_SQUARE:
-    case ORD_SHAPE_PENTAGON:
-    case ORD_SHAPE_HEXAGON:
-    case ORD_SHAPE_HEPTAGON:
-    case ORD_SHAPE_OCTAGON:
+    case OrdShapeFamily::Polygon:
         return std::make_unique<COrdPolygonModel>(shapeType);
-    case ORD_SHAPE_ISOSCELES:
-    case ORD_SHAPE_RIGHT_ANGLED:
-    case ORD_SHAPE_RECTANGLE:
-    case ORD_SHAPE_DIAMOND:
+    case OrdShapeFamily::Diamond:
         return std::make_unique<COrdDiamondModel>(shapeType);
-    case ORD_SHAPE_STRAIGHT:
+    case OrdShapeFamily::Straight:
         return std::make_unique<COrdStraightModel>();
-    case ORD_SHAPE_TAPERING:
+    case OrdShapeFamily::Tapering:
         return std::make_unique<COrdTaperingModel>();
-    case ORD_SHAPE_LIPS:
+    case OrdShapeFamily::Lips:
         return std::make_unique<COrdLipsModel>();
-    case ORD_SHAPE_TRIPOINT:
-    case ORD_SHAPE_CROSS:
-    case ORD_SHAPE_STAR:
-    case ORD_SHAPE_SNOW_CRYSTAL:
+    case OrdShapeFamily::Radial:
         return std::make_unique<COrdRadialModel>(shapeType);
-    case ORD_SHAPE_SPIRAL:
+    case OrdShapeFamily::Spiral:
         return std::make_unique<COrdSpiralModel>(hoopCode);
     default:
-        return nullptr;
+        return nullptr;  // a template has no gallery model
     }
 }
 

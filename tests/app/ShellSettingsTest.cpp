@@ -88,3 +88,18 @@ TEST(ShellSettings, StartupSettingsTreatOtherTypesAsMissing) {
     EXPECT_EQ(app.m_nHoopGalleryBitmap, 324);
     EXPECT_EQ(app.m_hoopList.size(), 7u);
 }
+
+TEST(ShellSettings, StoredGridIntervalIsBroughtIntoItsRange) {
+    const std::pair<std::uint32_t, int> cases[] = {
+        {0, 10}, {9, 10}, {10, 10}, {150, 150}, {300, 300}, {301, 300}, {0xFFFFFFFF, 300}, {0x80000000, 300},
+    };
+    for (const auto& [stored, expected] : cases) {
+        MemorySettingsStore store;
+        platform::SetCurrentSettings(&store);
+        store.WriteDword(kSettingsKey, u"GridInterval", stored);
+        CBrodalineAppBase app;
+        app.LoadStartupSettings();
+        platform::SetCurrentSettings(nullptr);
+        EXPECT_EQ(app.m_nGridInterval, expected) << stored;
+    }
+}

@@ -82,3 +82,17 @@ TEST(OrdSetting, ReadingRefusesShortAndUnknownRecords) {
 }
 
 } // namespace
+
+TEST(OrdSetting, EachShapeTypeBelongsToItsFamily) {
+    using F = OrdShapeFamily;
+    const F expected[20] = {F::Circle,  F::Ellipse, F::Polygon, F::Diamond,  F::Diamond,  F::Polygon, F::Diamond,
+                            F::Polygon, F::Polygon, F::Polygon, F::Polygon,  F::Diamond,  F::Straight, F::Tapering,
+                            F::Lips,    F::Radial,  F::Radial,  F::Radial,   F::Radial,   F::Spiral};
+    for (int type = 0; type < 20; ++type) {
+        EXPECT_EQ(ShapeFamilyOf(type), expected[type]) << type;
+    }
+    EXPECT_EQ(ShapeFamilyOf(ORD_SHAPE_TEMPLATE), F::Template);
+    for (int other : {-1, 20, 98, 100, 1 << 30}) {
+        EXPECT_EQ(ShapeFamilyOf(other), F::None) << other;
+    }
+}

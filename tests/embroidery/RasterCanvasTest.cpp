@@ -188,3 +188,40 @@ TEST(RasterCanvas, PenWidthsOutOfReasonStayBounded) {
     negative.LineTo(4, 1);
     EXPECT_EQ(Inked(negative), (PixelSet{{1, 1}, {2, 1}, {3, 1}}));
 }
+
+TEST(RasterCanvas, FillRectIsClippedAndLeavesOutItsRightAndBottomEdges) {
+    struct Case {
+        int left, top, right, bottom;
+        PixelSet filled;
+    };
+    const Case cases[] = {
+        {1, 1, 3, 2, {{1, 1}, {2, 1}}},
+        {-5, -5, 1, 1, {{0, 0}}},
+        {3, 2, 99, 99, {{3, 2}, {3, 3}}},
+        {2, 2, 2, 3, {}},   // no width
+        {3, 1, 1, 3, {}},   // turned round
+        {9, 9, 12, 12, {}}, // outside
+    };
+    for (const Case& c : cases) {
+        CRasterCanvas canvas = PixelCanvas(4, 4);
+        canvas.FillRect(c.left, c.top, c.right, c.bottom, RED);
+        EXPECT_EQ(Inked(canvas), c.filled) << c.left << "," << c.top << "," << c.right << "," << c.bottom;
+    }
+}
+
+TEST(RasterCanvas, DrawOverCopiesAllButTheTransparentPixels) {
+    constexpr std::uint32_t KEY = 0xFF000000;
+    CRasterCanvas layer(3, 1, KEY);
+    layer.SetYUp(false);
+    layer.SelectPen({RED, 1, CANVAS_PEN_SOLID});
+    layer.MoveTo(1, 0);
+    layer.LineTo(2, 0);
+    CRasterCanvas below = PixelCanvas(3, 1);
+    below.DrawOver(layer, KEY);
+    EXPECT_EQ(Inked(below), (PixelSet{{1, 0}}));
+    EXPECT_EQ(below.Pixel(0, 0), WHITE);
+
+    CRasterCanvas other = PixelCanvas(2, 1);
+    other.DrawOver(layer, KEY);  // another size: nothing
+    EXPECT_TRUE(Inked(other).empty());
+}

@@ -1,33 +1,18 @@
 #!/usr/bin/env bash
-# StartShowAndClose.sh PROGRAM
-# Starts the program with a home of its own, waits until its main window "Brodaline" is
-# mapped, and expects the program to close that window by itself and end with status 0.
+# StartShowAndClose.sh PROGRAM LIBRARIES BUILD
+# Starts the program with a home of its own, waits until its main window "Untitled - Brodaline"
+# is mapped, and expects the program to close that window by itself and end with status 0.
 # Without a display it runs itself again under xvfb-run.
 set -euo pipefail
-program=$1
-if [ -z "${DISPLAY:-}" ]; then
-  exec xvfb-run -a bash "$0" "$@"
-fi
-
-home=$(mktemp -d)
-trap 'rm -rf "$home"' EXIT
+source "$(dirname "$0")/ProgramFolder.sh"
+need_display "$0" "$@"
+make_program_folder "$@"
 log=$home/program.log
 
-HOME=$home XDG_CONFIG_HOME=$home/.config BRODALINE_TEST_CLOSE_MS=3000 NO_AT_BRIDGE=1 \
-  "$program" >"$log" 2>&1 &
+BRODALINE_TEST_CLOSE_MS=3000 run_program >"$log" 2>&1 &
 pid=$!
 
-seen=no
-for _ in $(seq 1 600); do
-  if xwininfo -name Brodaline 2>/dev/null | grep -q 'Map State: IsViewable'; then
-    seen=yes
-    break
-  fi
-  kill -0 "$pid" 2>/dev/null || break
-  sleep 0.05
-done
-
-if [ "$seen" != yes ]; then
+if ! wait_for_window "Untitled - Brodaline"; then
   kill "$pid" 2>/dev/null || true
   wait "$pid" 2>/dev/null || true
   echo "the main window never appeared"; cat "$log"; exit 1
@@ -47,8 +32,10 @@ wait "$pid" || status=$?
 if [ "$status" -ne 0 ]; then
   echo "the program ended with status $status"; cat "$log"; exit 1
 fi
-# It wrote its first-run settings into the user's configuration folder.
+# It wrote its first-run settings into the user's configuration folder and copied the samples.
 grep -q '"MachineType"=dword:11' "$home/.config/Brodaline/settings" || {
   echo "no first-run settings were written"; cat "$log"; exit 1; }
 test -d "$home/Motiforge/Brodaline" || { echo "the sample folder was not made"; exit 1; }
+test -f "$home/Motiforge/Brodaline/Garden Layout.ovm+" || { echo "the sample designs were not copied"; exit 1; }
+grep -q '"SampleVersion"=dword:3' "$home/.config/Brodaline/settings" || { echo "the sample copy was not marked"; exit 1; }
 echo "closed cleanly"

@@ -68,6 +68,10 @@ std::vector<std::uint8_t> StoredZlib(const std::vector<std::uint8_t>& raw) {
 }  // namespace
 
 std::vector<std::uint8_t> EncodePng(int width, int height, const std::vector<std::uint8_t>& rgb) {
+    return EncodePng(width, height, rgb, StoredZlib);
+}
+
+std::vector<std::uint8_t> EncodePng(int width, int height, const std::vector<std::uint8_t>& rgb, ZlibStream zlib) {
     std::vector<std::uint8_t> out = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
     std::vector<std::uint8_t> header;
     PutBE32(header, static_cast<std::uint32_t>(width));
@@ -81,7 +85,7 @@ std::vector<std::uint8_t> EncodePng(int width, int height, const std::vector<std
         const auto row = rgb.begin() + static_cast<std::ptrdiff_t>(y) * 3 * width;
         raw.insert(raw.end(), row, row + 3 * width);
     }
-    PutChunk(out, "IDAT", StoredZlib(raw));
+    PutChunk(out, "IDAT", zlib(raw));
     PutChunk(out, "IEND", {});
     return out;
 }

@@ -8,5 +8,9 @@
 // its data in stored (uncompressed) deflate blocks.
 std::vector<std::uint8_t> EncodePng(int width, int height, const std::vector<std::uint8_t>& rgb);
 
+// The same with the pixel rows made into a zlib stream by `zlib` (a compressor).
+using ZlibStream = std::vector<std::uint8_t> (*)(const std::vector<std::uint8_t>& raw);
+std::vector<std::uint8_t> EncodePng(int width, int height, const std::vector<std::uint8_t>& rgb, ZlibStream zlib);
+
 // Writes the PNG to a file; false when it cannot be written.
 bool WritePng(const std::string& path, int width, int height, const std::vector<std::uint8_t>& rgb);

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "embroidery/Expand.h"
+#include "embroidery/StitchData.h"
 #include "embroidery/StitchFontWriter.h"
 #include "platform/BinaryWriter.h"
 #include "platform/FileIO.h"
@@ -18,6 +19,35 @@ namespace {
 constexpr char16_t kRowStarts[] = {0x3042, 0x304B, 0x3055, 0x305F, 0x306A, 0x306F, 0x307E, 0x3084, 0x3089, 0x308F};
 
 char16_t AsHiragana(char16_t c) { return c >= 0x30A1 && c <= 0x30F6 ? static_cast<char16_t>(c - 0x60) : c; }
+
+// The picker draws a character from the start of its stitch words, near the bottom-left corner of
+// a picture 208 units high: a character that reaches below or left of its start is moved in by a
+// leading move, so that nothing of it is cut off.
+constexpr int kPictureInset = 6;
+
+std::vector<std::uint8_t> InsidePicture(const std::vector<std::uint8_t>& words) {
+    long long x = 0, y = 0, minX = 0, minY = 0;
+    for (std::size_t at = 0; at + 1 < words.size(); at += 2) {
+        const std::uint16_t word = static_cast<std::uint16_t>(words[at] | words[at + 1] << 8);
+        if (IsCommandWord(word)) {
+            if (CommandOf(word) == STITCH_CMD_END) break;
+            if (!CommandTakesOperand(CommandOf(word)) || at + 3 >= words.size()) continue;
+            at += 2;
+            if (!IsMoveCommand(CommandOf(word))) continue;
+        }
+        x += static_cast<std::int8_t>(words[at]);
+        y += static_cast<std::int8_t>(words[at + 1]);
+        minX = std::min(minX, x);
+        minY = std::min(minY, y);
+    }
+    const long long dx = std::clamp<long long>(kPictureInset - minX, 0, STITCH_MAX_STEP);
+    const long long dy = std::clamp<long long>(kPictureInset - minY, 0, STITCH_MAX_STEP);
+    if (minX >= 0 && minY >= 0) return words;
+    std::vector<std::uint8_t> placed = {STITCH_ESCAPE, STITCH_CMD_MOVE, static_cast<std::uint8_t>(dx),
+                                        static_cast<std::uint8_t>(dy)};
+    placed.insert(placed.end(), words.begin(), words.end());
+    return placed;
+}
 
 std::u16string SortKey(const std::u16string& reading) {
     std::u16string key;
@@ -83,7 +113,8 @@ bool WriteExtraCharacterFiles(const std::filesystem::path& folder, const GlyphSe
             return false;
         }
         // 208 units span a picture: the character is sewn about 180 units high.
-        const std::vector<std::uint8_t> words = PictureStitches(StitchGlyph(glyph->second, style).Bytes(), 160);
+        const std::vector<std::uint8_t> words =
+            InsidePicture(PictureStitches(StitchGlyph(glyph->second, style).Bytes(), 160));
         if (words.empty() || words.size() > 0xFFFF) {
             error = "an extra character cannot be sewn";
             return false;

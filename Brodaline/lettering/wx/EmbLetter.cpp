@@ -4,6 +4,7 @@
 #include <wx/gdicmn.h>
 
 #include "Brodaline/lettering/MonogramPaneRules.h"
+#include "Brodaline/lettering/wx/InputDlg.h"
 #include "Brodaline/lettering/wx/RasterBitmap.h"
 #include "embroidery/RasterCanvas.h"
 
@@ -63,6 +64,22 @@ void CEmbLetter::SetPadOpen(bool open) {
     Refresh(false);
 }
 
+void CEmbLetter::OpenInputBox() {
+    std::u16string text;
+    {
+        CInputDlg box(wxGetTopLevelParent(this));
+        Refresh();
+        if (box.ShowModal() == wxID_OK) {
+            text = box.GetText();
+        }
+    }
+    for (char16_t ch : text) {
+        m_model.TypeChar(ch);
+    }
+    SetFocus();
+    Refresh(false);
+}
+
 void CEmbLetter::Changed(bool hadFocus) {
     if (hadFocus && !HasFocus()) {
         SetFocus();
@@ -100,7 +117,7 @@ void CEmbLetter::OnPaint(wxPaintEvent&) {
     const wxSize client = GetClientSize();
     CRasterCanvas canvas(std::max(1, client.GetWidth()), std::max(1, client.GetHeight()));
     m_model.Paint(canvas, HasFocus() || m_model.m_bPadOpen);
-    dc.DrawBitmap(RasterToBitmap(canvas), 0, 0);
+    dc.DrawBitmap(PixelsToBitmap(canvas.Pixels(), canvas.Width(), canvas.Height()), 0, 0);
 }
 
 void CEmbLetter::OnSize(wxSizeEvent& event) {

@@ -24,6 +24,9 @@ public:
     void ClearLetters(int result, int source);
     // Set while an input pad is open: the caret shows without the focus.
     void SetPadOpen(bool open);
+    // The input method box: its text, when it is closed with Enter, is typed letter by letter at
+    // the caret (a refused letter shows its message and the next ones are still tried).
+    void OpenInputBox();
 
     bool InsertChar(char16_t ch) override;
     bool InsertCharPair(char16_t ch, char16_t second) override;

@@ -23,7 +23,7 @@ public:
             const wxSize client = GetClientSize();
             CRasterCanvas canvas(std::max(1, client.GetWidth()), std::max(1, client.GetHeight()));
             m_model.Paint(canvas);
-            dc.DrawBitmap(RasterToBitmap(canvas), 0, 0);
+            dc.DrawBitmap(PixelsToBitmap(canvas.Pixels(), canvas.Width(), canvas.Height()), 0, 0);
         });
         Bind(wxEVT_LEFT_DOWN, [this](wxMouseEvent& event) {
             const wxSize client = GetClientSize();
@@ -93,7 +93,7 @@ void CMonoLettersDialog::FramePictures() {
                          side / 2 + (frame.m_extents.up - frame.m_extents.down) * zoom / 200);
         CDrawCtrl draw;
         draw.DrawData(&frame, &canvas, zoom, 0, 0);
-        button->SetBitmap(RasterToBitmap(canvas));
+        button->SetBitmap(PixelsToBitmap(canvas.Pixels(), canvas.Width(), canvas.Height()));
         button->SetLabel(wxEmptyString);
     }
 }

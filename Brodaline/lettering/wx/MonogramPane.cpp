@@ -9,6 +9,7 @@
 #include "Brodaline/lettering/MonogramPaneHost.h"
 #include "Brodaline/lettering/MonogramPaneRules.h"
 #include "Brodaline/lettering/wx/EmbLetter.h"
+#include "Brodaline/lettering/wx/InputPads.h"
 #include "platform/wx/WxText.h"
 
 void InitLetteringTemplates();  // generated from the XRC files
@@ -60,6 +61,11 @@ CMonogramPane::CMonogramPane(wxWindow* parent, ILetteringFrame* frame, IMonogram
     letter.m_nZoom = std::max(1, LetterZoomForHeight(static_cast<int>(rect.height * 10 / letter.m_pixelsPerMm)));
     SelectFontType(LETTER_FONT_GOTHIC);
 
+    m_runPad = [this](int kind, int, wxWindow* letterWindow, ILetterSink& sink, IInputPadHost* host,
+                      tagInputPadValues& values) {
+        RunInputPad(kind, letterWindow, sink, host, values, m_wndLetter->Model().m_dataFolder);
+    };
+
     Bind(wxEVT_SIZE, &CMonogramPane::OnSize, this);
     Bind(wxEVT_SHOW, &CMonogramPane::OnShow, this);
     m_keyboard->Bind(wxEVT_BUTTON, &CMonogramPane::OnKeyboard, this);
@@ -78,7 +84,16 @@ void CMonogramPane::ShowAndFocus() {
     if (m_host) {
         m_host->ShowMonogramPane();
     }
-    m_wndLetter->SetFocus();
+    // While a pad is open the focus stays in the pad; the letter window takes its input anyway.
+    if (!m_wndLetter->Model().m_bPadOpen) {
+        m_wndLetter->SetFocus();
+    }
+}
+
+void CMonogramPane::SetJapaneseInterface(bool japanese) {
+    m_japanese = japanese;
+    m_wndLetter->Model().m_bJapaneseInterface = japanese;
+    m_stcFont->SetLabel(platform::ToWx(MonogramCaption(m_wndLetter->Model().m_nFontType, m_japanese)));
 }
 
 void CMonogramPane::AdjustLayout() {
@@ -116,7 +131,7 @@ void CMonogramPane::RunPad(int kind, int extra, bool fromKeyboardButton) {
     tagInputPadValues values = m_commands->BeginInputPad();
     const int startItem = values.fontItem;
     m_wndLetter->SetPadOpen(true);
-    m_runPad(kind, extra, m_wndLetter, *m_wndLetter, values);
+    m_runPad(kind, extra, m_wndLetter, *m_wndLetter, m_commands, values);
     m_commands->EndInputPad(kind, extra, startItem, values, fromKeyboardButton);
     m_wndLetter->SetPadOpen(false);
 }

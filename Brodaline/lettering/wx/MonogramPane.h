@@ -15,9 +15,10 @@ class ILetteringFrame;
 class IMonogramPaneHost;
 
 // Runs one input pad modally with the letter window as its parent, feeding it through the
-// sink; the pad takes the values in and leaves its own in them.
-using InputPadRunner =
-    std::function<void(int kind, int extra, wxWindow* letterWindow, ILetterSink& sink, tagInputPadValues& values)>;
+// sink and changing the settings through the host (null without the frame's commands); the pad
+// takes the values in and leaves its own in them.
+using InputPadRunner = std::function<void(int kind, int extra, wxWindow* letterWindow, ILetterSink& sink,
+                                          IInputPadHost* host, tagInputPadValues& values)>;
 
 // The contents of the Monogram docking pane: a caption naming the stitch font in use, the
 // letter window and the Keyboard button, on black. The frame puts it into its pane, gives it
@@ -30,9 +31,12 @@ public:
     CEmbLetter* GetLetterWindow() { return m_wndLetter; }
     wxButton* GetKeyboardButton() { return m_keyboard; }
     wxStaticText* GetCaption() { return m_stcFont; }
-    // The frame's lettering commands (the ribbon side of a pad); the pads' runner.
+    // The frame's lettering commands (the ribbon side of a pad); the pads' runner (the input pads
+    // of this folder unless another is set).
     void SetCommands(CLetteringCommands* commands) { m_commands = commands; }
     void SetInputPadRunner(InputPadRunner runner) { m_runPad = std::move(runner); }
+    // Whether the Japanese interface is active (read from the application when the pane is made).
+    void SetJapaneseInterface(bool japanese);
 
     // IMonogramPane
     CEmbLetterModel* GetLetterModel() override;

@@ -1,18 +1,20 @@
 #include "tests/support/wx/GuiTest.h"
 
 #include <cstdlib>
+#include <dlfcn.h>
 #include <filesystem>
 #include <thread>
 
 #include <wx/app.h>
 #include <wx/bitmap.h>
-#include <wx/dcmemory.h>
-#include <wx/dcclient.h>
 #include <wx/evtloop.h>
 #include <wx/image.h>
 #include <wx/uiaction.h>
 #include <wx/utils.h>
 #include <wx/window.h>
+
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
 
 namespace guitest {
 
@@ -29,6 +31,44 @@ void PumpOnce() {
 
 wxPoint ToScreen(wxWindow* window, const wxPoint& at) {
     return window->ClientToScreen(at);
+}
+
+int ShiftOf(unsigned long mask) {
+    int shift = 0;
+    while (mask != 0 && (mask & 1) == 0) {
+        mask >>= 1;
+        ++shift;
+    }
+    return shift;
+}
+
+// What the X server shows in a rectangle of the screen, read with a connection of its own
+// (wxScreenDC on GTK 3 keeps answering with what it read the first time).
+wxImage CaptureScreen(wxRect rect) {
+    Display* display = XOpenDisplay(nullptr);
+    if (display == nullptr) {
+        return wxImage();
+    }
+    const Window root = DefaultRootWindow(display);
+    rect.Intersect(wxRect(0, 0, DisplayWidth(display, DefaultScreen(display)),
+                          DisplayHeight(display, DefaultScreen(display))));
+    wxImage image;
+    XImage* shot = rect.IsEmpty() ? nullptr
+                                  : XGetImage(display, root, rect.x, rect.y, static_cast<unsigned>(rect.width),
+                                              static_cast<unsigned>(rect.height), AllPlanes, ZPixmap);
+    if (shot != nullptr) {
+        image.Create(rect.width, rect.height, false);
+        const int r = ShiftOf(shot->red_mask), g = ShiftOf(shot->green_mask), b = ShiftOf(shot->blue_mask);
+        for (int y = 0; y < rect.height; ++y) {
+            for (int x = 0; x < rect.width; ++x) {
+                const unsigned long p = XGetPixel(shot, x, y);
+                image.SetRGB(x, y, (p & shot->red_mask) >> r, (p & shot->green_mask) >> g, (p & shot->blue_mask) >> b);
+            }
+        }
+        XDestroyImage(shot);
+    }
+    XCloseDisplay(display);
+    return image;
 }
 
 } // namespace
@@ -117,6 +157,49 @@ void Type(const std::string& text) {
     Pump(30);
 }
 
+void KeyDown(int keyCode) {
+    wxUIActionSimulator sim;
+    sim.KeyDown(keyCode);
+    Pump(30);
+}
+
+void KeyUp(int keyCode) {
+    wxUIActionSimulator sim;
+    sim.KeyUp(keyCode);
+    Pump(30);
+}
+
+// The wheel is X buttons 4 (away) and 5 (towards), which the simulator does not offer: they go
+// through the X test extension, loaded at run time.
+bool Wheel(wxWindow* window, const wxPoint& at, int notches, int keyModifiers) {
+    using FakeButton = int (*)(void*, unsigned, int, unsigned long);
+    using Flush = int (*)(void*);
+    static void* xtst = dlopen("libXtst.so.6", RTLD_NOW | RTLD_GLOBAL);
+    static auto fakeButton = xtst ? reinterpret_cast<FakeButton>(dlsym(xtst, "XTestFakeButtonEvent")) : nullptr;
+    static auto flush = reinterpret_cast<Flush>(dlsym(RTLD_DEFAULT, "XFlush"));
+    void* display = wxGetDisplay();
+    if (!fakeButton || !flush || !display) {
+        return false;
+    }
+    wxUIActionSimulator sim;
+    sim.MouseMove(ToScreen(window, at));
+    Pump(30);
+    if (keyModifiers & wxMOD_CONTROL) sim.KeyDown(WXK_CONTROL);
+    if (keyModifiers & wxMOD_SHIFT) sim.KeyDown(WXK_SHIFT);
+    Pump(30);
+    const unsigned button = notches > 0 ? 4 : 5;
+    for (int i = 0; i < (notches > 0 ? notches : -notches); ++i) {
+        fakeButton(display, button, 1, 0);
+        fakeButton(display, button, 0, 0);
+        flush(display);
+        Pump(30);
+    }
+    if (keyModifiers & wxMOD_SHIFT) sim.KeyUp(WXK_SHIFT);
+    if (keyModifiers & wxMOD_CONTROL) sim.KeyUp(WXK_CONTROL);
+    Pump(50);
+    return true;
+}
+
 std::string ScreenshotDir() {
     const char* env = std::getenv("BRODALINE_SCREENSHOT_DIR");
     std::filesystem::path dir = env && *env ? std::filesystem::path(env) : std::filesystem::path("screenshots");
@@ -127,25 +210,18 @@ std::string ScreenshotDir() {
 
 wxImage GrabWindow(wxWindow* window) {
     window->Update();
-    // From the window itself: a screen DC on this platform keeps showing what it showed when
-    // it was first read, so later screenshots would show an old picture.
-    const wxSize size = window->GetClientSize();
-    wxBitmap bitmap(size.x, size.y);
-    {
-        wxClientDC client(window);
-        wxMemoryDC memory(bitmap);
-        memory.Blit(0, 0, size.x, size.y, &client, 0, 0);
-    }
-    return bitmap.ConvertToImage();
+    Pump(100);
+    return CaptureScreen(wxRect(window->GetScreenPosition(), window->GetSize()));
 }
 
 bool SaveScreenshot(wxWindow* window, const std::string& name) {
     Pump(50);
     const wxImage image = GrabWindow(window);
-    static bool handlers = (wxInitAllImageHandlers(), true);
-    (void)handlers;
+    if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG)) {
+        wxImage::AddHandler(new wxPNGHandler);
+    }
     const std::string path = (std::filesystem::path(ScreenshotDir()) / (name + ".png")).string();
-    return image.SaveFile(path, wxBITMAP_TYPE_PNG);
+    return image.IsOk() && image.SaveFile(path, wxBITMAP_TYPE_PNG);
 }
 
 } // namespace guitest

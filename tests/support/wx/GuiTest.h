@@ -28,6 +28,12 @@ void DoubleClick(wxWindow* window, const wxPoint& at);
 void Drag(wxWindow* window, const wxPoint& from, const wxPoint& to, int keyModifiers = 0);
 void MoveMouse(wxWindow* window, const wxPoint& to);
 void Key(int keyCode, int modifiers = 0);
+// A key pressed (repeatedly, as a held key repeats) or released on its own.
+void KeyDown(int keyCode);
+void KeyUp(int keyCode);
+// Turns the mouse wheel over a client point: notches > 0 away from the user, < 0 towards; the
+// modifiers (wxMOD_CONTROL, wxMOD_SHIFT) are held meanwhile. False without the X test extension.
+bool Wheel(wxWindow* window, const wxPoint& at, int notches, int keyModifiers = 0);
 void Type(const std::string& text);
 
 // The folder screenshots are written to: $BRODALINE_SCREENSHOT_DIR, else "screenshots" in the

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+// The application looks (ids 205..219) mapped onto the ribbon's art providers and colour
+// schemes. The File page offers 215 (blue), 216 (black, the default), 217 (silver) and 219
+// (classic); the other ids are kept so that a stored value still means something.
+enum class RibbonArt { Flat, Shaded };
+
+struct LookScheme {
+    RibbonArt art = RibbonArt::Shaded;
+    // The ribbon's colour scheme, 0x00RRGGBB: page background, highlight, text.
+    std::uint32_t primary = 0;
+    std::uint32_t secondary = 0;
+    std::uint32_t tertiary = 0;
+};
+
+// The settings key and value under which the chosen look is kept.
+inline constexpr std::u16string_view kWorkspaceKey = u"software\\Orvane\\Brodaline\\Workspace";
+inline constexpr std::u16string_view kApplicationLookValue = u"ApplicationLook";
+
+// The id a look is stored and shown as: 218 is taken as 216; an id outside 205..219 as the
+// default 216.
+int NormalizeLookId(int id);
+
+// The scheme of a look. Ids 211 to 214 keep the shaded style's current colour (`currentStyle`,
+// the last of 215, 216, 217 applied); 219 alone is the classic flat look.
+LookScheme SchemeForLook(int id, int currentStyle);
+
+// The shaded style a look leaves in force for a later 211..214 (its own colour for 215..218,
+// else the one before).
+int StyleAfterLook(int id, int currentStyle);

@@ -1,0 +1,480 @@
+#include "Brodaline/app/wx/CustomRibbonBar.h"
+
+#include <algorithm>
+
+#include <wx/combobox.h>
+#include <wx/dcclient.h>
+#include <wx/ribbon/art.h>
+#include <wx/ribbon/buttonbar.h>
+#include <wx/ribbon/gallery.h>
+#include <wx/ribbon/page.h>
+#include <wx/ribbon/panel.h>
+#include <wx/sizer.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+
+#include "Brodaline/app/BrodalineAppBase.h"
+#include "Brodaline/app/CommandIds.h"
+#include "Brodaline/app/wx/RibbonGalleryPictures.h"
+#include "Brodaline/res/BrodalineTexts.h"
+#include "Brodaline/res/wx/ResPictures.h"
+#include "platform/wx/WxText.h"
+
+namespace {
+
+constexpr int kButtonPicture = 32;
+constexpr int kContextSelect = 1;
+
+// The pages in the order the ribbon shows them, with their labels and context ids.
+struct PageInfo {
+    RibbonPage page;
+    std::uint32_t labelId;
+    int context;
+};
+const PageInfo kPages[] = {
+    {RibbonPage::File, IDS_PAGE_FILE, 0},       {RibbonPage::Home, IDS_PAGE_HOME, 0},
+    {RibbonPage::Select, IDS_PAGE_SELECT, kContextSelect}, {RibbonPage::Edit, IDS_PAGE_EDIT, 0},
+    {RibbonPage::View, IDS_PAGE_VIEW, 0},       {RibbonPage::Style, IDS_PAGE_STYLE, ID_CONTEXT_MONOGRAM},
+};
+
+// The edit boxes' widths (pixels).
+int EditWidth(int id) {
+    return id == ID_GRID_SIZE ? 50 : 70;
+}
+
+// The position of an item in its gallery, -1 for none.
+int IndexOf(const wxRibbonGallery* gallery, const wxRibbonGalleryItem* item) {
+    if (!gallery || !item) {
+        return -1;
+    }
+    auto* g = const_cast<wxRibbonGallery*>(gallery);
+    for (unsigned n = 0; n < g->GetCount(); ++n) {
+        if (g->GetItem(n) == item) {
+            return static_cast<int>(n);
+        }
+    }
+    return -1;
+}
+
+int SelectedIndex(const wxRibbonGallery* gallery) {
+    return gallery ? IndexOf(gallery, gallery->GetSelection()) : -1;
+}
+
+void SelectIndex(wxRibbonGallery* gallery, int index) {
+    if (!gallery) {
+        return;
+    }
+    const bool valid = index >= 0 && static_cast<unsigned>(index) < gallery->GetCount();
+    gallery->SetSelection(valid ? gallery->GetItem(static_cast<unsigned>(index)) : nullptr);
+    gallery->Refresh();
+}
+
+wxSize AppendItems(wxRibbonGallery* gallery, const std::vector<wxBitmap>& bitmaps) {
+    for (std::size_t i = 0; i < bitmaps.size(); ++i) {
+        gallery->Append(bitmaps[i], static_cast<int>(i));
+    }
+    return bitmaps.empty() ? wxSize() : bitmaps.front().GetSize();
+}
+
+// A gallery shows the hovered item's name as its tooltip.
+void NameItemsInTooltip(wxRibbonGallery* gallery, std::vector<wxString> names) {
+    gallery->Bind(wxEVT_RIBBONGALLERY_HOVER_CHANGED, [gallery, names](wxRibbonGalleryEvent& event) {
+        const int index = IndexOf(gallery, event.GetGalleryItem());
+        gallery->SetToolTip(index >= 0 && index < static_cast<int>(names.size()) ? names[index] : wxString());
+        event.Skip();
+    });
+}
+
+// A gallery that asks the ribbon for room for a whole grid of its items, not for one.
+class CRibbonGallery : public wxRibbonGallery {
+public:
+    CRibbonGallery(wxWindow* parent) : wxRibbonGallery(parent, wxID_ANY) {}
+    void SetGridSize(const wxSize& size) {
+        m_grid = size;
+        InvalidateBestSize();
+    }
+    wxSize GetMinSize() const override { return m_grid.IsFullySpecified() ? m_grid : wxRibbonGallery::GetMinSize(); }
+
+protected:
+    wxSize DoGetBestSize() const override { return m_grid.IsFullySpecified() ? m_grid : wxRibbonGallery::DoGetBestSize(); }
+
+private:
+    wxSize m_grid = wxDefaultSize;
+};
+
+} // namespace
+
+wxString CommandLabel(std::uint32_t textId) {
+    return wxStripMenuCodes(platform::ToWx(LoadResString(textId)), wxStrip_Mnemonics);
+}
+
+// The controls of one panel: buttons go into one button bar; galleries, edit boxes and the combo
+// stand beside it.
+struct CCustomRibbonBar::PanelParts {
+    wxRibbonPanel* panel = nullptr;
+    wxBoxSizer* row = nullptr;
+    wxRibbonButtonBar* buttons = nullptr;
+    wxFlexGridSizer* fields = nullptr;
+};
+
+CCustomRibbonBar::CCustomRibbonBar(wxWindow* parent, CBrodalineAppBase& app)
+    : wxRibbonBar(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize,
+                  wxRIBBON_BAR_FLOW_HORIZONTAL | wxRIBBON_BAR_SHOW_PAGE_LABELS),
+      m_app(app) {
+    Bind(wxEVT_MOUSEWHEEL, &CCustomRibbonBar::OnMouseWheel, this);
+}
+
+std::vector<const CommandInfo*> CCustomRibbonBar::MenuItemsOf(int parentId) {
+    std::vector<const CommandInfo*> items;
+    for (const CommandInfo& c : CommandTable()) {
+        if (c.control == CommandControl::MenuItem && c.parentId == parentId) {
+            items.push_back(&c);
+        }
+    }
+    return items;
+}
+
+void CCustomRibbonBar::Initialize() {
+    for (const PageInfo& p : kPages) {
+        BuildPage(p.page, p.labelId);
+    }
+    SetEditBoxValues();
+    SelectHoopItem(-1);
+    for (std::size_t i = 0; i < m_app.m_hoopList.size(); ++i) {
+        if (m_app.m_hoopList[i].nHoopCode == m_app.m_nDefaultHoop) {
+            SelectHoopItem(static_cast<int>(i));
+        }
+    }
+    SelectIndex(m_fontGallery, 0);
+    SetPageShown(m_pages[RibbonPage::Select], false);
+    SetPageShown(m_pages[RibbonPage::Style], false);
+    SetActivePage(m_pages[RibbonPage::Home]);
+    SizeGalleries();
+    Realize();
+}
+
+void CCustomRibbonBar::ApplyArt(wxRibbonArtProvider* art) {
+    SetArtProvider(art);
+    SizeGalleries();
+    Realize();
+    InvalidateBestSize();
+    if (GetParent()) {
+        GetParent()->Layout();
+    }
+    Refresh();
+}
+
+void CCustomRibbonBar::BuildPage(RibbonPage which, std::uint32_t labelId) {
+    auto* page = new wxRibbonPage(this, wxID_ANY, CommandLabel(labelId));
+    m_pages[which] = page;
+    std::vector<const CommandInfo*> panelCommands;
+    std::uint32_t panelId = 0;
+    for (const CommandInfo& c : CommandTable()) {
+        if (c.page != which || c.control == CommandControl::MenuItem || c.control == CommandControl::NoControl) {
+            continue;
+        }
+        if (c.panelTextId != panelId && !panelCommands.empty()) {
+            BuildPanel(page, panelId, panelCommands);
+            panelCommands.clear();
+        }
+        panelId = c.panelTextId;
+        panelCommands.push_back(&c);
+    }
+    if (!panelCommands.empty()) {
+        BuildPanel(page, panelId, panelCommands);
+    }
+}
+
+void CCustomRibbonBar::BuildPanel(wxRibbonPage* page, std::uint32_t panelId,
+                                  const std::vector<const CommandInfo*>& commands) {
+    PanelParts parts;
+    parts.panel = new wxRibbonPanel(page, wxID_ANY, CommandLabel(panelId), wxNullBitmap, wxDefaultPosition,
+                                    wxDefaultSize, wxRIBBON_PANEL_NO_AUTO_MINIMISE);
+    parts.row = new wxBoxSizer(wxHORIZONTAL);
+    for (const CommandInfo* c : commands) {
+        AddControl(parts, *c);
+    }
+    if (parts.fields) {
+        parts.row->Add(parts.fields, 0, wxALIGN_CENTER_VERTICAL | wxLEFT | wxRIGHT, 4);
+    }
+    // A panel is at least as wide as its label.
+    auto* column = new wxBoxSizer(wxVERTICAL);
+    column->Add(parts.row, 1, wxEXPAND);
+    column->Add(parts.panel->GetTextExtent(parts.panel->GetLabel()).x + 20, 0);
+    parts.panel->SetSizer(column);
+}
+
+void CCustomRibbonBar::AddControl(PanelParts& parts, const CommandInfo& c) {
+    wxRibbonPanel* panel = parts.panel;
+    switch (c.control) {
+    case CommandControl::Gallery:
+        if (c.id == ID_HOOP_SIZE) {
+            BuildHoopGallery(panel);
+        } else if (c.id == ID_CONVERT_STX) {
+            BuildShapeGallery(panel);
+        } else {
+            BuildFontGallery(panel);
+        }
+        parts.row->Add(m_windows[c.id], 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 2);
+        return;
+    case CommandControl::EditBox:
+    case CommandControl::ComboBox: {
+        if (!parts.fields) {
+            parts.fields = new wxFlexGridSizer(2, 3, 4);
+        }
+        parts.fields->Add(new wxStaticText(panel, wxID_ANY, CommandLabel(c.textId)), 0, wxALIGN_CENTER_VERTICAL);
+        wxWindow* field = nullptr;
+        if (c.control == CommandControl::EditBox) {
+            field = new wxTextCtrl(panel, wxID_ANY, wxString(), wxDefaultPosition, wxSize(EditWidth(c.id), -1),
+                                   wxTE_PROCESS_ENTER);
+        } else {
+            const wxString sizes[] = {"S", "M", "L"};
+            m_sizeCombo = new wxComboBox(panel, wxID_ANY, "M", wxDefaultPosition, wxSize(70, -1), 3, sizes,
+                                         wxCB_READONLY);
+            field = m_sizeCombo;
+        }
+        parts.fields->Add(field, 0, wxALIGN_CENTER_VERTICAL);
+        Remember(c.id, field);
+        return;
+    }
+    default:
+        break;
+    }
+    if (!parts.buttons) {
+        parts.buttons = new wxRibbonButtonBar(panel);
+        parts.row->Add(parts.buttons, 1, wxEXPAND);
+    }
+    const wxBitmap picture =
+        c.picture ? LoadNamedPicture(c.picture, wxSize(kButtonPicture, kButtonPicture))
+                        .GetBitmap(wxSize(kButtonPicture, kButtonPicture))
+                  : wxBitmap();
+    const wxString label = CommandLabel(c.textId);
+    switch (c.control) {
+    case CommandControl::Toggle: parts.buttons->AddToggleButton(c.id, label, picture, label); break;
+    case CommandControl::Menu: parts.buttons->AddDropdownButton(c.id, label, picture, label); break;
+    case CommandControl::Hybrid: parts.buttons->AddHybridButton(c.id, label, picture, label); break;
+    default: parts.buttons->AddButton(c.id, label, picture, label); break;
+    }
+    m_buttonBars[c.id] = parts.buttons;
+}
+
+void CCustomRibbonBar::BuildHoopGallery(wxWindow* panel) {
+    m_hoopGallery = new CRibbonGallery(panel);
+    m_itemSizes[m_hoopGallery] = AppendItems(m_hoopGallery, HoopGalleryBitmaps(m_app.m_hoopList));
+    std::vector<wxString> labels;
+    for (const machine_hoop_info& hoop : m_app.m_hoopList) {
+        labels.push_back(platform::ToWx(FormatHoopLabel(m_app.m_hoopList, BrodalineTexts(), hoop.nHoopCode)));
+    }
+    NameItemsInTooltip(m_hoopGallery, labels);
+    Remember(ID_HOOP_SIZE, m_hoopGallery);
+}
+
+void CCustomRibbonBar::BuildShapeGallery(wxWindow* panel) {
+    m_shapeGallery = new CRibbonGallery(panel);
+    m_itemSizes[m_shapeGallery] = AppendItems(m_shapeGallery, ShapeGalleryBitmaps());
+    std::vector<wxString> names;
+    for (int i = 0; i < kShapeGalleryItems; ++i) {
+        names.push_back(platform::ToWx(LoadResString(ShapeGalleryTextId(i))));
+    }
+    NameItemsInTooltip(m_shapeGallery, names);
+    Remember(ID_CONVERT_STX, m_shapeGallery);
+}
+
+// The Alphabet group, and the Cyrillic group unless the interface is Japanese; the tooltips
+// count 14 either way.
+void CCustomRibbonBar::BuildFontGallery(wxWindow* panel) {
+    m_fontGallery = new CRibbonGallery(panel);
+    const int count = m_app.IsJapaneseInterface() ? kFontGalleryAlphabetItems : kFontGalleryItems;
+    m_itemSizes[m_fontGallery] = AppendItems(m_fontGallery, FontGalleryBitmaps(count));
+    std::vector<wxString> names;
+    for (int i = 0; i < kFontGalleryItems; ++i) {
+        names.push_back(platform::ToWx(LoadResString(FontGalleryTextId(i))));
+    }
+    NameItemsInTooltip(m_fontGallery, names);
+    Remember(ID_FONT_SELECT, m_fontGallery);
+}
+
+// The galleries show whole items: the hoops one row of two, the shapes two rows of five, the fonts
+// one row of four (the rest scroll), measured with the art in use.
+void CCustomRibbonBar::SizeGalleries() {
+    struct Grid {
+        wxRibbonGallery* gallery;
+        int columns;
+        int rows;
+    };
+    wxRibbonArtProvider* art = GetArtProvider();
+    if (!art) {
+        return;
+    }
+    wxClientDC dc(this);
+    for (const Grid& g : {Grid{m_hoopGallery, 2, 1}, Grid{m_shapeGallery, 5, 2}, Grid{m_fontGallery, 4, 1}}) {
+        if (!g.gallery || g.gallery->GetCount() == 0) {
+            continue;
+        }
+        const wxSize item = m_itemSizes[g.gallery];
+        const wxSize padded(item.GetWidth() + art->GetMetric(wxRIBBON_ART_GALLERY_BITMAP_PADDING_LEFT_SIZE) +
+                                art->GetMetric(wxRIBBON_ART_GALLERY_BITMAP_PADDING_RIGHT_SIZE),
+                            item.GetHeight() + art->GetMetric(wxRIBBON_ART_GALLERY_BITMAP_PADDING_TOP_SIZE) +
+                                art->GetMetric(wxRIBBON_ART_GALLERY_BITMAP_PADDING_BOTTOM_SIZE));
+        const wxSize size = art->GetGallerySize(dc, g.gallery, wxSize(padded.x * g.columns, padded.y * g.rows));
+        static_cast<CRibbonGallery*>(g.gallery)->SetGridSize(size);
+    }
+}
+
+void CCustomRibbonBar::SetEditBoxValues() {
+    for (int id : {ID_EDIT_RESIZE, ID_EDIT_ROTATE}) {
+        GetEditBox(id)->ChangeValue(wxString());
+    }
+    GetEditBox(ID_GRID_SIZE)->ChangeValue(wxString::Format("%d", m_app.m_nGridInterval / 10));
+    GetEditBox(ID_SPACE_SIZE)->ChangeValue("9");
+}
+
+// Command ids lie above the window ids wxWidgets allows, so the controls take ids of their own
+// and the ribbon keeps which command each one is.
+void CCustomRibbonBar::Remember(int commandId, wxWindow* window) {
+    m_windows[commandId] = window;
+    m_commandOfWindow[window->GetId()] = commandId;
+}
+
+int CCustomRibbonBar::CommandOfWindow(int windowId) const {
+    auto it = m_commandOfWindow.find(windowId);
+    return it == m_commandOfWindow.end() ? 0 : it->second;
+}
+
+wxTextCtrl* CCustomRibbonBar::GetEditBox(int commandId) const {
+    auto it = m_windows.find(commandId);
+    return it == m_windows.end() ? nullptr : dynamic_cast<wxTextCtrl*>(it->second);
+}
+
+wxRibbonButtonBar* CCustomRibbonBar::GetButtonBar(int commandId) const {
+    auto it = m_buttonBars.find(commandId);
+    return it == m_buttonBars.end() ? nullptr : it->second;
+}
+
+wxRibbonPage* CCustomRibbonBar::GetRibbonPage(RibbonPage page) const {
+    auto it = m_pages.find(page);
+    return it == m_pages.end() ? nullptr : it->second;
+}
+
+bool CCustomRibbonBar::HasControl(int commandId) const {
+    return m_buttonBars.contains(commandId) || m_windows.contains(commandId);
+}
+
+void CCustomRibbonBar::ApplyCommandState(const CommandInfo& command, const CommandState& state) {
+    if (auto it = m_buttonBars.find(command.id); it != m_buttonBars.end()) {
+        it->second->EnableButton(command.id, state.enabled);
+        if (command.control == CommandControl::Toggle) {
+            it->second->ToggleButton(command.id, state.checked);
+        }
+        return;
+    }
+    if (auto it = m_windows.find(command.id); it != m_windows.end()) {
+        it->second->Enable(state.enabled);
+    }
+}
+
+void CCustomRibbonBar::SetPageShown(wxRibbonPage* page, bool show) {
+    const int index = GetPageNumber(page);
+    if (index >= 0) {
+        ShowPage(static_cast<size_t>(index), show);
+    }
+}
+
+void CCustomRibbonBar::ShowContextCategories(int key) {
+    if (key == m_contextKey) {
+        return;
+    }
+    if (key != 0) {
+        m_restorePage = wxRibbonBar::GetPage(std::max(0, GetActivePage()));
+        for (const PageInfo& p : kPages) {
+            wxRibbonPage* page = m_pages[p.page];
+            if (IsPageShown(static_cast<size_t>(GetPageNumber(page)))) {
+                m_hiddenForContext.push_back(page);
+                SetPageShown(page, false);
+            }
+        }
+        for (const PageInfo& p : kPages) {
+            if (p.context == key) {
+                SetPageShown(m_pages[p.page], true);
+                m_shownContext.push_back(m_pages[p.page]);
+                SetActivePage(m_pages[p.page]);
+            }
+        }
+    } else {
+        for (wxRibbonPage* page : m_hiddenForContext) {
+            SetPageShown(page, true);
+        }
+        for (wxRibbonPage* page : m_shownContext) {
+            SetPageShown(page, false);
+        }
+        if (m_restorePage) {
+            SetActivePage(m_restorePage);
+        }
+        m_hiddenForContext.clear();
+        m_shownContext.clear();
+        m_restorePage = nullptr;
+    }
+    m_contextKey = key;
+    Realize();
+    Refresh();
+    Update();
+}
+
+void CCustomRibbonBar::ShowMonogramContext(bool show, bool activate) {
+    wxRibbonPage* style = m_pages[RibbonPage::Style];
+    if (m_contextKey != 0) {
+        // The design-select set is shown: the Style page comes back (or not) with the normal set.
+        auto it = std::find(m_hiddenForContext.begin(), m_hiddenForContext.end(), style);
+        if (show && it == m_hiddenForContext.end()) {
+            m_hiddenForContext.push_back(style);
+        } else if (!show && it != m_hiddenForContext.end()) {
+            m_hiddenForContext.erase(it);
+        }
+        m_monogramContextShown = show;
+        return;
+    }
+    if (show == m_monogramContextShown && IsPageShown(static_cast<size_t>(GetPageNumber(style))) == show) {
+        return;
+    }
+    m_monogramContextShown = show;
+    SetPageShown(style, show);
+    if (show && activate) {
+        SetActivePage(style);
+    } else if (!show && GetActivePage() == GetPageNumber(style)) {
+        SetActivePage(m_pages[RibbonPage::Home]);
+    }
+    Realize();
+    Refresh();
+}
+
+void CCustomRibbonBar::SelectHoopItem(int index) {
+    SelectIndex(m_hoopGallery, index);
+}
+
+int CCustomRibbonBar::GetHoopSelection() const {
+    return SelectedIndex(m_hoopGallery);
+}
+
+int CCustomRibbonBar::GetShapeSelection() const {
+    return SelectedIndex(m_shapeGallery);
+}
+
+void CCustomRibbonBar::ClearShapeSelection() {
+    SelectIndex(m_shapeGallery, -1);
+}
+
+int CCustomRibbonBar::GetFontSelection() const {
+    return SelectedIndex(m_fontGallery);
+}
+
+void CCustomRibbonBar::SelectFontItem(int index) {
+    SelectIndex(m_fontGallery, index);
+}
+
+// On the edit screen the wheel belongs to the edit view, the Design List and the letter window;
+// elsewhere over the ribbon it is dropped, so it never flips pages by accident.
+void CCustomRibbonBar::OnMouseWheel(wxMouseEvent& event) {
+    if (m_app.m_nScreenMode != ScreenModeEdit) {
+        event.Skip();
+    }
+}

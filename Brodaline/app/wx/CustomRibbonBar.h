@@ -1,0 +1,98 @@
+#pragma once
+
+#include <map>
+#include <vector>
+
+#include <wx/ribbon/bar.h>
+
+#include "Brodaline/app/CommandTable.h"
+
+class CBrodalineAppBase;
+class wxComboBox;
+class wxRibbonArtProvider;
+class wxRibbonButtonBar;
+class wxRibbonGallery;
+class wxRibbonPage;
+class wxTextCtrl;
+
+// The main frame's ribbon: the pages File, Home, Select, Edit, View and the lettering page
+// Style, built from the command table; the hoop gallery with each hoop's name and size drawn
+// into its picture, the Convert STX File and Font galleries, the edit boxes and the Size combo.
+// The Select page is the design-select screen's set (context 1); the Style page belongs to the
+// Monogram pane (context ID_CONTEXT_MONOGRAM) and is shown with it.
+class CCustomRibbonBar : public wxRibbonBar {
+public:
+    CCustomRibbonBar(wxWindow* parent, CBrodalineAppBase& app);
+
+    // Builds every page, panel and control from the command table, the three galleries and the
+    // edit boxes' first values, hides the Select page and realizes the bar.
+    void Initialize();
+
+    // A new look: the art, and every size measured with it again.
+    void ApplyArt(wxRibbonArtProvider* art);
+
+    // 0 restores the normal pages; another key shows only the pages of that context.
+    void ShowContextCategories(int key);
+    bool ShowsNormalCategories() const { return m_contextKey == 0; }
+    // The Style page is shown while the Monogram pane is (made the active page when shown, unless
+    // `activate` is false).
+    void ShowMonogramContext(bool show, bool activate = true);
+
+    // The update handlers' result for one command's control.
+    void ApplyCommandState(const CommandInfo& command, const CommandState& state);
+    bool HasControl(int commandId) const;
+    // The command of a gallery, edit box or combo by its window id (0 for none).
+    int CommandOfWindow(int windowId) const;
+
+    // The galleries: the chosen item (-1 none).
+    void SelectHoopItem(int index);
+    int GetHoopSelection() const;
+    int GetShapeSelection() const;
+    void ClearShapeSelection();
+    int GetFontSelection() const;
+    void SelectFontItem(int index);
+
+    wxTextCtrl* GetEditBox(int commandId) const;
+    // The button bar that holds a command's button (null for a command without a button).
+    wxRibbonButtonBar* GetButtonBar(int commandId) const;
+    wxComboBox* GetSizeCombo() const { return m_sizeCombo; }
+    wxRibbonPage* GetRibbonPage(RibbonPage page) const;
+    wxRibbonGallery* GetHoopGallery() const { return m_hoopGallery; }
+
+    // The items the command table lists under a Menu or Hybrid button, in table order.
+    static std::vector<const CommandInfo*> MenuItemsOf(int parentId);
+
+private:
+    struct PanelParts;
+    void BuildPage(RibbonPage page, std::uint32_t labelId);
+    void BuildPanel(wxRibbonPage* page, std::uint32_t panelId, const std::vector<const CommandInfo*>& commands);
+    void AddControl(PanelParts& parts, const CommandInfo& command);
+    void BuildHoopGallery(wxWindow* panel);
+    void BuildShapeGallery(wxWindow* panel);
+    void BuildFontGallery(wxWindow* panel);
+    void SetEditBoxValues();
+    void SizeGalleries();
+    void SetPageShown(wxRibbonPage* page, bool show);
+    void Remember(int commandId, wxWindow* window);
+    void OnMouseWheel(wxMouseEvent& event);
+
+    CBrodalineAppBase& m_app;
+    std::map<RibbonPage, wxRibbonPage*> m_pages;
+    std::map<int, wxRibbonButtonBar*> m_buttonBars;   // command id -> the bar holding its button
+    std::map<int, wxWindow*> m_windows;               // galleries, edit boxes, combo by command id
+    std::map<int, int> m_commandOfWindow;             // their window ids -> command ids
+    wxRibbonGallery* m_hoopGallery = nullptr;
+    wxRibbonGallery* m_shapeGallery = nullptr;
+    wxRibbonGallery* m_fontGallery = nullptr;
+    wxComboBox* m_sizeCombo = nullptr;
+    std::map<wxRibbonGallery*, wxSize> m_itemSizes;
+
+    int m_contextKey = 0;
+    wxRibbonPage* m_restorePage = nullptr;
+    std::vector<wxRibbonPage*> m_hiddenForContext;
+    std::vector<wxRibbonPage*> m_shownContext;
+    bool m_monogramContextShown = false;
+};
+
+// The label of a command as the ribbon shows it: its string without the "&" mnemonics.
+wxString CommandLabel(std::uint32_t textId);

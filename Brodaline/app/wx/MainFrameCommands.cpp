@@ -1,0 +1,194 @@
+// The main frame's command handlers: the command table's actions (CFrameCommands), the shell's
+// own dialogs, looks, help and panes, and the designs other windows hand over. The commands of
+// other subsystems get their handlers with them (SetCommandHandler); until then they stay
+// disabled.
+#include <utility>
+
+#include <wx/statusbr.h>
+
+#include "Brodaline/app/BrodalineDoc.h"
+#include "Brodaline/app/CommandIds.h"
+#include "Brodaline/app/FrameCommands.h"
+#include "Brodaline/app/LanguageSelection.h"
+#include "Brodaline/app/wx/BrodalineApp.h"
+#include "Brodaline/app/wx/CustomRibbonBar.h"
+#include "Brodaline/app/wx/LanguageSelectDialog.h"
+#include "Brodaline/app/wx/MainFrame.h"
+#include "Brodaline/app/wx/ModelSelectCmbDialog.h"
+#include "Brodaline/app/wx/PrintSetupDialog.h"
+#include "embroidery/EmbFile.h"
+#include "embroidery/EmbCompData.h"
+#include "embroidery/EmbNode.h"
+#include "Brodaline/lettering/wx/EmbLetter.h"
+#include "Brodaline/lettering/wx/MonogramPane.h"
+#include "Brodaline/views/EmbPrint.h"
+#include "Brodaline/views/ReferenceCharts.h"
+#include "Brodaline/views/wx/LayoutPrinting.h"
+#include "platform/SettingsStore.h"
+
+// The table's actions first, then the handlers of this window's own commands (dialogs of the
+// shell, looks, help, panes).
+void CMainFrame::RegisterHandlers() {
+    for (const CommandInfo& command : CommandTable()) {
+        if (command.action) {
+            SetCommandHandler(command.id, [this, action = command.action, id = command.id] { action(*m_commands, id); });
+        }
+    }
+    SetCommandHandler(ID_FILE_OPEN, [this] { m_doc.OnFileOpen(); });
+    SetCommandHandler(ID_FILE_SAVE, [this] { m_doc.OnFileSave(); });
+    SetCommandHandler(ID_FILE_SAVE_AS, [this] { m_doc.OnFileSaveAs(); });
+    SetCommandHandler(ID_FILE_PRINT, [this] { OnPrint(true); });
+    SetCommandHandler(ID_FILE_PRINT_DIRECT, [this] { OnPrint(false); });
+    SetCommandHandler(ID_FILE_PRINT_PREVIEW, [this] { OnPrintPreview(); });
+    SetCommandHandler(ID_FILE_PRINT_SETUP, [this] { OnPrintSetup(); });
+    SetCommandHandler(ID_STITCH_CHART, [] { OpenReferenceChart(ReferenceChart::Stitches); });
+    SetCommandHandler(ID_TEMPLATE_CHART, [] { OpenReferenceChart(ReferenceChart::Templates); });
+    SetCommandHandler(ID_MODEL_SELECT, [this] { OnModelSelect(); });
+    SetCommandHandler(ID_LANGUAGE_SELECT, [this] { OnLanguageSelect(); });
+    for (int look : {ID_VIEW_APPLOOK_OFF_2007_BLUE, ID_VIEW_APPLOOK_OFF_2007_BLACK, ID_VIEW_APPLOOK_OFF_2007_SILVER,
+                     ID_VIEW_APPLOOK_WINDOWS_7}) {
+        SetCommandHandler(look, [this, look] { OnApplicationLook(look); });
+    }
+    SetCommandHandler(ID_APP_ABOUT, [this] { m_app.OnAppAbout(); });
+    SetCommandHandler(ID_HELP_FINDER, [this] { m_app.OnHelp(); });
+    SetCommandHandler(ID_APP_EXIT, [this] { Close(); });
+    SetCommandHandler(ID_VIEW_DESIGN_LIST, [this] { ShowDesignListPane(!m_bDesignListVisible, true); });
+    SetCommandHandler(ID_VIEW_STATUS_BAR, [this] { OnToggleStatusBar(); });
+    SetCommandHandler(ID_NEXT_PANE, [this] { CyclePaneFocus(+1); });
+    SetCommandHandler(ID_PREV_PANE, [this] { CyclePaneFocus(-1); });
+}
+
+void CMainFrame::OnDeleteDesigns() {
+    m_commands->OnDeleteDesigns();
+}
+
+bool CMainFrame::CheckDesignLimits(const CEmbNode& node) const {
+    return m_commands->CheckDesignLimits(node);
+}
+
+// The designs that other windows hand over go through the document as one edit each.
+bool CMainFrame::OnOrdConverted(const std::uint8_t* image, std::size_t length) {
+    return m_doc.InsertDesignImage(image, length, EMB_FILE_OVZ);
+}
+
+bool CMainFrame::InsertLetters(std::unique_ptr<CEmbCompData> node, int source) {
+    const bool added = m_doc.InsertLettering(std::move(node));
+    // WM_CLEAR_LETTERS reaches the letter window after its send has returned.
+    const int answer = added ? LETTERS_ADDED : LETTERS_REFUSED;
+    CallAfter([this, answer, source] {
+        if (m_monogramPane && m_monogramPane->GetLetterWindow()) {
+            m_monogramPane->GetLetterWindow()->ClearLetters(answer, source);
+        }
+    });
+    return added;
+}
+
+bool CMainFrame::GetActiveHoopCode(int& hoopCode) const {
+    const CBrodalineDoc* doc = m_app.GetActiveDocument();
+    if (!doc) {
+        return false;
+    }
+    hoopCode = doc->GetHoopCode();
+    return true;
+}
+
+void CMainFrame::ShowMonogramPane() {
+    ShowPane(ID_PANE_MONOGRAM, true);
+    if (m_monogramPane) {
+        m_monogramPane->SetFocus();
+    }
+}
+
+void CMainFrame::ShowStyleContext(bool show) {
+    if (m_wndRibbonBar) {
+        m_wndRibbonBar->ShowMonogramContext(show);
+    }
+}
+
+bool CMainFrame::HasDocument() const {
+    return m_app.GetActiveDocument() != nullptr;
+}
+
+bool CMainFrame::AddDesignsFromBuffer(const std::uint8_t* bytes, std::size_t length, int fileType) {
+    return m_doc.AddDesignsFromBuffer(bytes, length, fileType);
+}
+
+void CMainFrame::ShowDesignLoadError() {
+    ::ShowDesignLoadError(m_doc.m_nLoadError, m_app.StitchLimit());
+}
+
+void CMainFrame::ActivateEditView() {
+    m_app.ActivateEditView();
+}
+
+void CMainFrame::PushUndo(int operation) {
+    m_doc.m_undo.Push(operation);
+    m_doc.SetModifiedFlag(true);
+    UpdateStatusBar();
+}
+
+void CMainFrame::ShowFoldersPane(bool show) {
+    ShowPane(ID_PANE_FOLDERS, show);
+}
+
+// Print and Quick Print; in the print preview both print the previewed job.
+void CMainFrame::OnPrint(bool prompt) {
+    if (m_preview) {
+        m_preview->PrintFromPreview();
+    } else if (m_app.m_nScreenMode == ScreenModeEdit) {
+        PrintLayout(this, m_doc, m_app.PrintData(), prompt);
+    }
+}
+
+// Print Preview opens the preview of the layout, or closes the open one.
+void CMainFrame::OnPrintPreview() {
+    if (m_preview) {
+        m_preview->Close(true);
+        return;
+    }
+    m_preview = PrintPreviewLayout(this, m_doc, m_app.PrintData(), [this] {
+        m_preview = nullptr;
+        m_bPrintPreview = false;
+        if (std::exchange(m_reopenPreview, false) && !m_closing) {
+            CallAfter([this] { ExecuteCommand(ID_FILE_PRINT_PREVIEW); });
+        }
+    });
+    m_bPrintPreview = m_preview != nullptr;
+}
+
+// The dialog starts from the print state's template and header and stores them back on OK; an
+// open preview is closed and made again with them.
+void CMainFrame::OnPrintSetup() {
+    CPrintSetupValues values = GetEmbPrint().SetupValues();
+    CPrintSetupDialog dialog(this, m_app.PrintData(), values);
+    if (dialog.ShowModal() == wxID_OK) {
+        GetEmbPrint().ApplySetup(values);
+        if (m_preview) {
+            m_reopenPreview = true;
+            m_preview->Close(true);
+        }
+    }
+}
+
+void CMainFrame::OnModelSelect() {
+    platform::SettingsStore& store = platform::CurrentSettings();
+    const int previous = ReadStoredMachineType(store);
+    CModelSelectCmbDialog dialog(this, previous);
+    if (dialog.ShowModal() == wxID_OK) {
+        StoreMachineTypeChoice(store, previous, dialog.m_nMachineType);
+    }
+}
+
+void CMainFrame::OnLanguageSelect() {
+    platform::SettingsStore& store = platform::CurrentSettings();
+    const int previous = ReadStoredLanguage(store);
+    CLanguageSelectDialog dialog(this, previous);
+    if (dialog.ShowModal() == wxID_OK) {
+        StoreLanguageChoice(store, previous, dialog.Language());
+    }
+}
+
+void CMainFrame::OnToggleStatusBar() {
+    m_wndStatusBar->Show(!m_wndStatusBar->IsShown());
+    SendSizeEvent();
+}

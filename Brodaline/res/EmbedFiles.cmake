@@ -1,0 +1,21 @@
+# cmake -DOUTPUT=<file.cpp> -DTABLE=<name> -DFILES=<a|b|...> -P EmbedFiles.cmake
+# Writes a source that defines `extern const EmbeddedFile TABLE[]` and `TABLECount` with the bytes
+# of each file, named by its file name without the extension (see res/wx/EmbeddedFiles.h).
+string(REPLACE "|" ";" FILES "${FILES}")
+set(_text "// Made by EmbedFiles.cmake at build time.\n#include \"Brodaline/res/wx/EmbeddedFiles.h\"\n\nnamespace {\n")
+set(_rows "")
+set(_index 0)
+foreach(_file IN LISTS FILES)
+  file(READ "${_file}" _hex HEX)
+  string(LENGTH "${_hex}" _digits)
+  math(EXPR _size "${_digits} / 2")
+  string(REGEX REPLACE "([0-9a-f][0-9a-f])" "0x\\1," _bytes "${_hex}")
+  string(REGEX REPLACE "((0x..,){24})" "\\1\n" _bytes "${_bytes}")
+  get_filename_component(_name "${_file}" NAME_WE)
+  string(APPEND _text "const unsigned char kData${_index}[] = {\n${_bytes}0x00};\n")
+  string(APPEND _rows "    {\"${_name}\", kData${_index}, ${_size}},\n")
+  math(EXPR _index "${_index} + 1")
+endforeach()
+string(APPEND _text "} // namespace\n\nextern const EmbeddedFile ${TABLE}[] = {\n${_rows}};\nextern const std::size_t ${TABLE}Count = ${_index};\n")
+file(WRITE "${OUTPUT}.tmp" "${_text}")
+execute_process(COMMAND ${CMAKE_COMMAND} -E copy_if_different "${OUTPUT}.tmp" "${OUTPUT}")

@@ -1,0 +1,187 @@
+#include "Brodaline/views/EmbViewPainter.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "Brodaline/views/EmbViewModel.h"
+#include "Brodaline/views/MetricCanvas.h"
+#include "embroidery/EmbCtrl.h"
+#include "embroidery/EmbData.h"
+#include "embroidery/EmbGroup.h"
+
+namespace {
+
+constexpr tagCanvasPen kBandPen{0x808080, 1, CANVAS_PEN_DOT};
+
+// FNV-1a over the bytes of plain values.
+class Hash {
+public:
+    template <typename T>
+    Hash& Add(const T& value) {
+        unsigned char bytes[sizeof(T)];
+        std::memcpy(bytes, &value, sizeof(T));
+        for (unsigned char b : bytes) {
+            m_value = (m_value ^ b) * 0x100000001B3ULL;
+        }
+        return *this;
+    }
+    std::uint64_t Value() const { return m_value; }
+
+private:
+    std::uint64_t m_value = 0xCBF29CE484222325ULL;
+};
+
+// What a node looks like when drawn: its placement, its stitches and its colours.
+void AddNode(Hash& h, const CEmbNode& node) {
+    h.Add(&node).Add(node.m_nodeKind).Add(node.m_posX).Add(node.m_posY).Add(node.m_angle);
+    h.Add(node.m_mirrorH).Add(node.m_mirrorV).Add(node.m_scalePercent);
+    if (const CEmbData* data = const_cast<CEmbNode&>(node).AsData()) {
+        const auto words = data->Words();
+        h.Add(words.data()).Add(words.size()).Add(data->m_stitchState);
+        for (const CLayerInfo& layer : data->Layers()) {
+            h.Add(layer.m_colorIndex).Add(layer.m_isCustom).Add(layer.m_customColor.Rgb());
+            h.Add(layer.m_customColor.m_brand).Add(layer.m_customColor.m_threadCode);
+        }
+    } else if (const CEmbGroup* group = const_cast<CEmbNode&>(node).AsGroup()) {
+        h.Add(group->m_children.size());
+        for (const CEmbNode* child : group->m_children) {
+            if (child) {
+                AddNode(h, *child);
+            }
+        }
+    }
+}
+
+std::uint64_t RendererHash(const CDrawCtrl& r) {
+    Hash h;
+    h.Add(r.m_fadeColor).Add(r.m_fadePercent).Add(r.m_penWidth).Add(r.m_dottedMoves);
+    h.Add(r.m_chartColorsOnly).Add(r.m_applyTransform).Add(r.m_replaceNearWhite);
+    return h.Value();
+}
+
+} // namespace
+
+CEmbViewPainter::CEmbViewPainter() : m_background(0, 0), m_lower(0, 0), m_upper(0, 0), m_frame(0, 0) {}
+
+void CEmbViewPainter::RebuildBackground(const CEmbViewModel& view) {
+    const ViewSize size = view.m_client;
+    if (m_background.Width() != size.cx || m_background.Height() != size.cy) {
+        m_background = CRasterCanvas(size.cx, size.cy);
+    }
+    view.DrawBackground(m_background);
+    m_backgroundState = view.BackgroundState();
+    m_hasBackgroundState = true;
+    ++m_backgroundBuilds;
+}
+
+void CEmbViewPainter::EnsureBackground(const CEmbViewModel& view) {
+    if (!m_hasBackgroundState || !(m_backgroundState == view.BackgroundState())) {
+        RebuildBackground(view);
+    }
+}
+
+CEmbViewPainter::LayerKey CEmbViewPainter::KeyFor(const CEmbViewModel& view, const CEmbCtrl& layout, int from,
+                                                  int to, bool withBackground) const {
+    LayerKey key;
+    key.backgroundBuild = withBackground ? m_backgroundBuilds : -1;
+    key.zoom = view.m_zoom;
+    key.origin = view.BufferOrigin();
+    key.width = m_background.Width();
+    key.height = m_background.Height();
+    key.pixelsPerMm = view.m_mapping.PixelsPerMm();
+    key.renderer = RendererHash(layout.m_drawCtrl);
+    key.designGeneration = m_designGeneration;
+    key.from = from;
+    for (int i = from; i < to; ++i) {
+        Hash h;
+        AddNode(h, *layout.m_nodes[static_cast<std::size_t>(i)]);
+        key.nodes.push_back(h.Value());
+    }
+    return key;
+}
+
+void CEmbViewPainter::DrawNodes(CRasterCanvas& raster, const CEmbViewModel& view, CEmbCtrl& layout, int from,
+                                int to) {
+    const ViewPoint origin = view.BufferOrigin();
+    raster.SetOrigin(origin.x, origin.y);
+    raster.SetYUp(true);
+    CMetricCanvas canvas(raster, view.m_mapping.PixelsPerMm());
+    for (int i = from; i < to; ++i) {
+        CEmbNode* node = layout.m_nodes[static_cast<std::size_t>(i)];
+        if (node->m_nodeKind == EMB_NODE_DATA) {
+            layout.m_drawCtrl.DrawData(node->AsData(), &canvas, view.m_zoom, 0, 0);
+        } else if (node->m_nodeKind == EMB_NODE_GROUP) {
+            layout.m_drawCtrl.DrawGroup(node->AsGroup(), &canvas, view.m_zoom);
+        }
+        ++m_designsDrawn;
+    }
+}
+
+const CRasterCanvas& CEmbViewPainter::Paint(const CEmbViewModel& view, CEmbCtrl* layout, const ViewRect& band) {
+    EnsureBackground(view);
+    const int count = layout ? static_cast<int>(layout->m_nodes.size()) : 0;
+    if (count == 0 || view.m_zoom <= 0) {
+        m_frame = m_background;
+        DrawBand(band);
+        return m_frame;
+    }
+    int first = count, last = -1;
+    for (int i = 0; i < count; ++i) {
+        if (layout->m_nodes[static_cast<std::size_t>(i)]->m_selected) {
+            first = std::min(first, i);
+            last = i;
+        }
+    }
+    LayerKey lower = KeyFor(view, *layout, 0, first, true);
+    if (!(lower == m_lowerKey)) {
+        m_lower = m_background;
+        DrawNodes(m_lower, view, *layout, 0, first);
+        m_lowerKey = std::move(lower);
+        ++m_lowerBuilds;
+    }
+    m_upperUsed = last >= 0 && last + 1 < count;
+    if (m_upperUsed) {
+        LayerKey upper = KeyFor(view, *layout, last + 1, count, false);
+        if (!(upper == m_upperKey)) {
+            if (m_upper.Width() != m_background.Width() || m_upper.Height() != m_background.Height()) {
+                m_upper = CRasterCanvas(m_background.Width(), m_background.Height());
+            }
+            m_upper.Fill(kTransparent);
+            DrawNodes(m_upper, view, *layout, last + 1, count);
+            m_upperKey = std::move(upper);
+            ++m_upperBuilds;
+        }
+    }
+    m_frame = m_lower;
+    if (last >= first) {
+        DrawNodes(m_frame, view, *layout, first, last + 1);
+    }
+    if (m_upperUsed) {
+        m_frame.DrawOver(m_upper, kTransparent);
+    }
+    if (last >= 0) {
+        const ViewPoint origin = view.BufferOrigin();
+        m_frame.SetOrigin(0, 0);
+        m_frame.SetYUp(false);
+        layout->m_pixelsPerInch = view.m_mapping.PixelsPerInch();
+        layout->DrawTracker(&m_frame, view.m_zoom, origin.x, origin.y);
+    }
+    DrawBand(band);
+    return m_frame;
+}
+
+void CEmbViewPainter::DrawBand(const ViewRect& band) {
+    if (IsEmptyRect(band)) {
+        return;
+    }
+    m_frame.SetOrigin(0, 0);
+    m_frame.SetYUp(false);
+    const tagCanvasPen previous = m_frame.SelectPen(kBandPen);
+    const int right = band.right - 1, bottom = band.bottom - 1;
+    m_frame.MoveTo(band.left, band.top);
+    m_frame.LineTo(right, band.top);
+    m_frame.LineTo(right, bottom);
+    m_frame.LineTo(band.left, bottom);
+    m_frame.LineTo(band.left, band.top);
+    m_frame.SelectPen(previous);
+}

@@ -1,0 +1,218 @@
+// The main frame's commands run from the ribbon on the real frame by real clicks and keys: the
+// layout editing with its undo, the view and its settings, the thread colours, the design-select
+// screen's commands.
+#include <wx/ribbon/buttonbar.h>
+#include <wx/ribbon/page.h>
+#include <wx/textctrl.h>
+
+#include "Brodaline/app/CommandIds.h"
+#include "Brodaline/app/CommandTable.h"
+#include "Brodaline/app/DesignSelectCommands.h"
+#include "Brodaline/app/DocumentView.h"
+#include "Brodaline/app/EditViewDisplay.h"
+#include "Brodaline/app/ShellSettings.h"
+#include "Brodaline/app/wx/CustomRibbonBar.h"
+#include "platform/wx/WxText.h"
+#include "tests/app/LayoutFiles.h"
+#include "tests/gui/DialogDriver.h"
+#include "tests/gui/ShellFixture.h"
+
+namespace {
+
+class FrameCommandsTest : public ShellTest {
+protected:
+    void StartWithDesigns(int count) {
+        ASSERT_EQ(Start(), StartResult::Running);
+        const auto image = layoutfiles::LayoutImage(EMB_FILE_OVMPLUS, layoutfiles::Boxes(count, 200, 100));
+        ASSERT_TRUE(Doc().InsertDesignImage(image.data(), image.size(), EMB_FILE_OVMPLUS));
+        guitest::Pump(100);
+    }
+
+    CCustomRibbonBar* Ribbon() { return Frame()->GetRibbonBar(); }
+
+    void ShowPageOf(int id) {
+        Ribbon()->SetActivePage(Ribbon()->GetRibbonPage(FindCommand(id)->page));
+        guitest::Pump(100);
+    }
+
+    // A click on the command's button (on the upper part, where a hybrid button runs itself).
+    void Click(int id) {
+        ShowPageOf(id);
+        wxRibbonButtonBar* bar = Ribbon()->GetButtonBar(id);
+        ASSERT_NE(bar, nullptr) << id;
+        const wxRect rect = bar->GetItemRect(id);
+        guitest::Click(bar, wxPoint(rect.x + rect.width / 2, rect.y + rect.height / 4));
+        guitest::Pump(50);
+    }
+
+    // Types into a command's edit box and presses Enter; the focus then goes back to the view.
+    void Enter(int id, const std::string& text) {
+        ShowPageOf(id);
+        wxTextCtrl* edit = Ribbon()->GetEditBox(id);
+        const wxSize size = edit->GetClientSize();
+        guitest::Click(edit, wxPoint(size.x / 2, size.y / 2));
+        edit->SelectAll();
+        guitest::Type(text);
+        guitest::Key(WXK_RETURN);
+        guitest::Pump(50);
+        m_app->ViewEntry(VIEW_EDIT).window->SetFocus();
+        guitest::Pump(50);
+    }
+    std::u16string EditText(int id) { return platform::FromWx(Ribbon()->GetEditBox(id)->GetValue()); }
+
+    std::vector<layouttest::NodeState> Layout() {
+        std::vector<layouttest::NodeState> nodes;
+        for (CEmbNode* node : Doc().m_layout.m_nodes) {
+            nodes.push_back(layouttest::StateOf(*node));
+        }
+        return nodes;
+    }
+    CEmbNode& Node(int i) { return *Doc().m_layout.m_nodes.at(static_cast<std::size_t>(i)); }
+    int Records() { return Doc().m_undo.GetCount(); }
+    int LastOperation() { return Doc().m_undo.m_records.back()->m_operation; }
+    IEditViewDisplay& Display() { return *m_app->m_pViews[VIEW_EDIT]->AsEditViewDisplay(); }
+};
+
+} // namespace
+
+TEST_F(FrameCommandsTest, LayoutCommandsRunFromTheRibbonAndUndoRestores) {
+    StartWithDesigns(2);
+    const auto start = Layout();
+    const int records = Records();
+    ASSERT_TRUE(Node(1).m_selected);
+
+    Click(ID_MIRROR_HORIZONTAL);
+    EXPECT_EQ(Node(1).m_mirrorH, 1);
+    EXPECT_EQ(LastOperation(), UNDO_MIRROR);
+
+    Enter(ID_EDIT_ROTATE, "-1");
+    EXPECT_EQ(EditText(ID_EDIT_ROTATE), u"359");
+    EXPECT_EQ(Node(1).m_angle, 359);
+    EXPECT_EQ(LastOperation(), UNDO_ROTATE);
+
+    Enter(ID_EDIT_RESIZE, "500");
+    EXPECT_EQ(EditText(ID_EDIT_RESIZE), u"120");
+    EXPECT_EQ(Node(1).m_scalePercent, 120);
+
+    Click(ID_EDIT_COPY_PASTE);
+    EXPECT_EQ(Doc().m_layout.m_nodes.size(), 3u);
+    EXPECT_EQ(LastOperation(), UNDO_COPY_PASTE);
+
+    Click(ID_ARRANGE_CENTER);
+    EXPECT_EQ(LastOperation(), UNDO_CENTER);
+    EXPECT_EQ(Records(), records + 5);
+    EXPECT_TRUE(Doc().IsModified());
+    EXPECT_TRUE(guitest::SaveScreenshot(Frame(), "frame-commands-edited"));
+
+    // Back through all five: the Undo button and Ctrl+Z.
+    for (int step = 0; step < 5; ++step) {
+        if (step % 2 == 0) {
+            Click(ID_EDIT_UNDO_LAYOUT);
+        } else {
+            guitest::Key('Z', wxMOD_CONTROL);
+        }
+    }
+    EXPECT_EQ(Layout(), start);
+    EXPECT_EQ(Doc().m_undo.m_currentRecord, records - 1);
+    guitest::Key('Y', wxMOD_CONTROL);
+    EXPECT_EQ(Node(1).m_mirrorH, 1);
+    EXPECT_EQ(Doc().m_undo.m_currentRecord, records);
+
+    for (CEmbNode* node : Doc().m_layout.m_nodes) {
+        node->m_selected = node == &Node(0);
+    }
+    Click(ID_EDIT_DELETE);
+    EXPECT_EQ(Doc().m_layout.m_nodes.size(), 1u);
+    EXPECT_EQ(LastOperation(), UNDO_DELETE);
+    Click(ID_EDIT_UNDO_LAYOUT);
+    EXPECT_EQ(Doc().m_layout.m_nodes.size(), 2u);
+}
+
+TEST_F(FrameCommandsTest, SewingOrderAndAlignFollowTheSelection) {
+    StartWithDesigns(3);
+    EXPECT_FALSE(Frame()->GetCommandState(ID_ALIGN_LEFT).enabled);  // one design selected
+    Click(ID_SEWING_ORDER);
+    EXPECT_EQ(Frame()->m_bSewingOrderMode, 1);
+    EXPECT_FALSE(Node(2).m_selected);
+    EXPECT_FALSE(Frame()->GetCommandState(ID_EDIT_COPY_PASTE).enabled);
+    Click(ID_SEWING_ORDER);
+    EXPECT_EQ(Frame()->m_bSewingOrderMode, 0);
+
+    Node(0).m_selected = Node(2).m_selected = true;
+    Node(2).SetPosition(300, 250);
+    Node(2).RecalcExtents();
+    guitest::Pump(50);
+    ASSERT_TRUE(Frame()->GetCommandState(ID_ALIGN_TOP).enabled);
+    ASSERT_TRUE(Frame()->ExecuteCommand(ID_ALIGN_TOP));
+    EXPECT_EQ(CEmbCtrl::NodeBox(Node(0)).top, CEmbCtrl::NodeBox(Node(2)).top);
+    EXPECT_EQ(LastOperation(), UNDO_MOVE);
+}
+
+TEST_F(FrameCommandsTest, ViewCommandsChangeTheEditViewAndItsSettings) {
+    ASSERT_EQ(Start(), StartResult::Running);
+    ASSERT_EQ(Frame()->m_bFitToWindow, 1);
+    Click(ID_ZOOM_FIT);
+    EXPECT_EQ(Frame()->m_bFitToWindow, 0);
+    const int zoom = Display().GetZoom();
+    Click(ID_ZOOM_OUT);
+    EXPECT_EQ(Display().GetZoom(), std::max(10, zoom - 10));
+
+    ASSERT_TRUE(Display().GetCenterLine());
+    Click(ID_VIEW_CENTERLINE);
+    EXPECT_FALSE(Display().GetCenterLine());
+    EXPECT_EQ(m_settings.ReadDword(kSettingsKey, u"ShowCenterLine", 7), 0u);
+
+    Click(ID_GRID_DOT);
+    EXPECT_EQ(Display().GetGridMode(), 1);
+    EXPECT_EQ(m_settings.ReadDword(kSettingsKey, u"GridMode", 7), 1u);
+    Enter(ID_GRID_SIZE, "45");
+    EXPECT_EQ(EditText(ID_GRID_SIZE), u"30");
+    EXPECT_EQ(Display().GetGridInterval(), 300);
+    EXPECT_EQ(m_settings.ReadDword(kSettingsKey, u"GridInterval", 7), 300u);
+    EXPECT_TRUE(guitest::SaveScreenshot(Frame(), "frame-commands-view"));
+
+    Click(ID_ZOOM_FIT);
+    EXPECT_EQ(Frame()->m_bFitToWindow, 1);
+}
+
+// The Colors command opens the thread colour dialog for one selected design and refuses several.
+TEST_F(FrameCommandsTest, ColorsOpensTheDialogForOneDesign) {
+    StartWithDesigns(2);
+    m_messages.shown.clear();
+    WhenADialogOpens cancel([](wxDialog& dialog) {
+        EXPECT_TRUE(guitest::SaveScreenshot(&dialog, "frame-commands-colors"));
+        ClickCentre(dialog.FindWindow(wxID_CANCEL));
+    });
+    const int records = Records();
+    Click(ID_EDIT_COLORS);
+    EXPECT_TRUE(guitest::WaitFor([&] { return cancel.Done(); }));
+    EXPECT_EQ(Records(), records);
+
+    Node(0).m_selected = true;
+    guitest::Pump(50);
+    Click(ID_EDIT_COLORS);
+    EXPECT_EQ(Texts(), std::vector<std::u16string>{u"The color cannot be changed. Multiple designs are selected."});
+}
+
+TEST_F(FrameCommandsTest, TheDesignSelectScreensCommandsActOnItsList) {
+    ASSERT_EQ(Start(), StartResult::Running);
+    Click(ID_DESIGN_SELECT);
+    ASSERT_EQ(m_app->m_nScreenMode, ScreenModeSelect);
+    IDesignSelectCommands* list = m_app->m_pViews[VIEW_SELECT]->AsDesignSelectCommands();
+    ASSERT_NE(list, nullptr);
+    ASSERT_TRUE(list->IsLargeThumbnails());
+    Click(ID_SHOW_LARGE);
+    EXPECT_FALSE(list->IsLargeThumbnails());
+    EXPECT_EQ(Frame()->m_bLargeThumbnails, 0);
+    EXPECT_FALSE(Frame()->GetCommandState(ID_SHOW_LARGE).checked);
+    Click(ID_SHOW_INFORMATION);
+    EXPECT_TRUE(list->IsShowingAttributes());
+    const bool grouped = list->IsGroupedByHoop();
+    Click(ID_SHOW_HOOPS);
+    EXPECT_EQ(list->IsGroupedByHoop(), !grouped);
+    EXPECT_EQ(Frame()->GetCommandState(ID_SHOW_HOOPS).checked, !grouped);
+    EXPECT_EQ(Frame()->GetCommandState(ID_HOOP_NEXT).enabled, !grouped);
+    EXPECT_TRUE(guitest::SaveScreenshot(Frame(), "frame-commands-select"));
+    Click(ID_SELECT_EXIT);
+    EXPECT_EQ(m_app->m_nScreenMode, ScreenModeEdit);
+}

@@ -1,0 +1,45 @@
+# Sourced by the scripts: a home of the test's own and a program folder beside it that holds the
+# program, the stand-in transfer and preview libraries and, one level up, the build's sample
+# designs (share/) and DataFiles (the stitch fonts).
+#   need_display "$0" "$@"                        without a display, runs the script under xvfb-run
+#   make_program_folder PROGRAM LIBRARIES BUILD   sets $home and $program
+need_display() {
+  if [ -z "${DISPLAY:-}" ]; then
+    exec xvfb-run -a bash "$@"
+  fi
+}
+
+make_program_folder() {
+  home=$(mktemp -d)
+  trap 'rm -rf "$home"' EXIT
+  mkdir -p "$home/install/bin" "$home/run"
+  chmod 700 "$home/run"
+  cp -l "$1" "$home/install/bin/brodaline" 2>/dev/null || cp "$1" "$home/install/bin/brodaline"
+  cp "$2"/*.so "$home/install/bin/"
+  ln -s "$3/share" "$home/install/share"
+  ln -s "$3/DataFiles" "$home/install/DataFiles"
+  program=$home/install/bin/brodaline
+}
+
+# run_program [ARGS...]: starts the program in the test's home; its pid in $!.
+run_program() {
+  HOME=$home XDG_CONFIG_HOME=$home/.config XDG_RUNTIME_DIR=$home/run NO_AT_BRIDGE=1 "$program" "$@"
+}
+
+# The id of the mapped top-level window whose name is exactly $1, or nothing.
+window_id() {
+  xwininfo -root -tree 2>/dev/null | grep -F "\"$1\"" | awk '{print $1}' | while read -r id; do
+    if xwininfo -id "$id" 2>/dev/null | grep -q 'Map State: IsViewable'; then echo "$id"; break; fi
+  done
+}
+
+# Waits up to 30 s for the window named $1; its id in $window.
+wait_for_window() {
+  window=""
+  for _ in $(seq 1 600); do
+    window=$(window_id "$1")
+    [ -n "$window" ] && return 0
+    sleep 0.05
+  done
+  return 1
+}

@@ -1,0 +1,157 @@
+// The shell's dialogs driven by real clicks and keys: About, Model Selection, Language
+// Selection, Print Setup, and the settings commands that run them.
+#include <functional>
+
+#include <wx/button.h>
+#include <wx/choice.h>
+#include <wx/paper.h>
+#include <wx/cmndata.h>
+#include <wx/radiobut.h>
+#include <wx/statbmp.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+#include <wx/timer.h>
+#include <wx/xrc/xmlres.h>
+
+#include "Brodaline/app/CommandIds.h"
+#include "Brodaline/app/ShellSettings.h"
+#include "Brodaline/app/wx/AboutDlg.h"
+#include "Brodaline/app/wx/LanguageSelectDialog.h"
+#include "Brodaline/app/wx/ModelSelectCmbDialog.h"
+#include "Brodaline/app/wx/PrintSetupDialog.h"
+#include "tests/gui/DialogDriver.h"
+#include "tests/gui/ShellFixture.h"
+
+namespace {
+
+// Shows a dialog without a modal loop of its own, as the user sees it.
+void Open(wxDialog& dialog) {
+    dialog.TransferDataToWindow();
+    dialog.Move(60, 60);
+    guitest::ShowAndWait(&dialog);
+}
+
+} // namespace
+
+TEST_F(ShellTest, TheAboutBoxShowsTheVersionAndCloses) {
+    ASSERT_EQ(Start(), StartResult::Running);
+    CAboutDlg about(Frame());
+    Open(about);
+    EXPECT_EQ(Control<wxStaticText>(about, "IDC_VERSION")->GetLabel(), "Brodaline, Version 2.20");
+    EXPECT_EQ(about.GetTitle(), "About Brodaline");
+    EXPECT_TRUE(Control<wxStaticBitmap>(about, "IDR_MAINFRAME")->GetBitmap().IsOk());
+    EXPECT_TRUE(guitest::SaveScreenshot(&about, "shell-dialog-about"));
+    ClickCentre(about.FindWindow(wxID_OK));
+    EXPECT_TRUE(guitest::WaitFor([&] { return !about.IsShown(); }));
+}
+
+TEST_F(ShellTest, ModelSelectionListsTheModelsAndReturnsTheChosenType) {
+    ASSERT_EQ(Start(), StartResult::Running);
+    struct Case {
+        int initialType;
+        int initialRow;
+    };
+    for (const Case c : {Case{11, 0}, Case{6, 10}, Case{2, 0}, Case{99, 0}}) {
+        CModelSelectCmbDialog dialog(Frame(), c.initialType);
+        Open(dialog);
+        wxChoice* list = Control<wxChoice>(dialog, "IDC_MODEL_LIST");
+        EXPECT_EQ(list->GetCount(), 12u);
+        EXPECT_EQ(list->GetSelection(), c.initialRow) << c.initialType;
+        dialog.Hide();
+    }
+    CModelSelectCmbDialog dialog(Frame(), 11);
+    Open(dialog);
+    EXPECT_TRUE(guitest::SaveScreenshot(&dialog, "shell-dialog-model-select"));
+    Control<wxChoice>(dialog, "IDC_MODEL_LIST")->SetSelection(3);  // "Model A", machine type 1
+    ClickCentre(dialog.FindWindow(wxID_OK));
+    ASSERT_TRUE(guitest::WaitFor([&] { return !dialog.IsShown(); }));
+    EXPECT_EQ(dialog.m_nMachineType, 1);
+}
+
+TEST_F(ShellTest, LanguageSelectionChecksTheLanguageAndTakesAClick) {
+    ASSERT_EQ(Start(), StartResult::Running);
+    for (int language : {1033, 2052}) {
+        CLanguageSelectDialog dialog(Frame(), language);
+        Open(dialog);
+        EXPECT_TRUE(Control<wxRadioButton>(dialog, "IDC_ENGLISH")->GetValue()) << language;
+        dialog.Hide();
+    }
+    CLanguageSelectDialog dialog(Frame(), 1033);
+    Open(dialog);
+    ClickRadio(Control<wxRadioButton>(dialog, "IDC_JAPANESE"));
+    ASSERT_TRUE(guitest::WaitFor([&] { return dialog.Language() == 1041; }));
+    EXPECT_TRUE(guitest::SaveScreenshot(&dialog, "shell-dialog-language-select"));
+    ClickRadio(Control<wxRadioButton>(dialog, "IDC_ENGLISH"));
+    EXPECT_TRUE(guitest::WaitFor([&] { return dialog.Language() == 1033; }));
+}
+
+TEST_F(ShellTest, PrintSetupKeepsTheHeaderTemplateAndPaper) {
+    ASSERT_EQ(Start(), StartResult::Running);
+    CPrintSetupValues values{1, std::u16string(u"Roses")};
+    {
+        CPrintSetupDialog dialog(Frame(), m_app->PrintData(), values);
+        Open(dialog);
+        EXPECT_TRUE(Control<wxRadioButton>(dialog, "IDC_COLOR_TEMPLATE")->GetValue());
+        EXPECT_EQ(Control<wxTextCtrl>(dialog, "IDC_HEADER_TEXT")->GetValue(), "Roses");
+        EXPECT_TRUE(Control<wxRadioButton>(dialog, "IDC_PORTRAIT")->GetValue());
+        EXPECT_EQ(Control<wxChoice>(dialog, "IDC_PAPER_SIZE")->GetStringSelection(),
+                  wxThePrintPaperDatabase->ConvertIdToName(wxPAPER_LETTER));
+        // Cancel changes nothing.
+        ClickRadio(Control<wxRadioButton>(dialog, "IDC_OUTLINE_TEMPLATE"));
+        ClickCentre(dialog.FindWindow(wxID_CANCEL));
+        ASSERT_TRUE(guitest::WaitFor([&] { return !dialog.IsShown(); }));
+        EXPECT_EQ(values.m_nTemplateMode, 1);
+    }
+    CPrintSetupDialog dialog(Frame(), m_app->PrintData(), values);
+    Open(dialog);
+    ClickRadio(Control<wxRadioButton>(dialog, "IDC_OUTLINE_TEMPLATE"));
+    ClickRadio(Control<wxRadioButton>(dialog, "IDC_LANDSCAPE"));
+    wxTextCtrl* header = Control<wxTextCtrl>(dialog, "IDC_HEADER_TEXT");
+    header->SetFocus();
+    header->SetInsertionPointEnd();
+    guitest::Pump(50);
+    guitest::Type(" in May");
+    ASSERT_TRUE(guitest::WaitFor([&] { return header->GetValue() == "Roses in May"; })) << header->GetValue();
+    EXPECT_TRUE(guitest::SaveScreenshot(&dialog, "shell-dialog-print-setup"));
+    ClickCentre(dialog.FindWindow(wxID_OK));
+    ASSERT_TRUE(guitest::WaitFor([&] { return !dialog.IsShown(); }));
+    EXPECT_EQ(values.m_nTemplateMode, 0);
+    EXPECT_EQ(values.m_strHeader, u"Roses in May");
+    EXPECT_EQ(m_app->PrintData().GetOrientation(), wxLANDSCAPE);
+}
+
+// The Language command stores a new choice for the next start and says so; the running
+// program keeps its language.
+TEST_F(ShellTest, TheLanguageCommandStoresTheChoiceForTheNextStart) {
+    ASSERT_EQ(Start(), StartResult::Running);
+    m_messages.shown.clear();
+    WhenADialogOpens choose([](wxDialog& dialog) {
+        ClickRadio(Control<wxRadioButton>(dialog, "IDC_JAPANESE"));
+        ClickCentre(dialog.FindWindow(wxID_OK));
+    });
+    ASSERT_TRUE(Frame()->ExecuteCommand(ID_LANGUAGE_SELECT));
+    EXPECT_TRUE(choose.Done());
+    EXPECT_EQ(m_settings.ReadDword(kProductKey, u"Language", 0), 1041u);
+    EXPECT_EQ(Texts(), std::vector<std::u16string>{u"Changes will be applied next time program starts."});
+    EXPECT_EQ(m_app->m_nLanguage, 1033);
+}
+
+TEST_F(ShellTest, TheModelCommandStoresTheMachineTypeForTheNextStart) {
+    ASSERT_EQ(Start(), StartResult::Running);
+    m_messages.shown.clear();
+    WhenADialogOpens choose([](wxDialog& dialog) {
+        Control<wxChoice>(dialog, "IDC_MODEL_LIST")->SetSelection(9);  // "Model E1", machine type 5
+        ClickCentre(dialog.FindWindow(wxID_OK));
+    });
+    ASSERT_TRUE(Frame()->ExecuteCommand(ID_MODEL_SELECT));
+    EXPECT_TRUE(choose.Done());
+    EXPECT_EQ(m_settings.ReadDword(kProductKey, u"MachineType", 0), 5u);
+    EXPECT_EQ(Texts(), std::vector<std::u16string>{u"Changes will be applied next time program starts."});
+    EXPECT_EQ(m_app->m_nMachineType, 11);  // the running program keeps its hoops
+
+    // Cancel stores nothing.
+    WhenADialogOpens cancel([](wxDialog& dialog) { ClickCentre(dialog.FindWindow(wxID_CANCEL)); });
+    ASSERT_TRUE(Frame()->ExecuteCommand(ID_MODEL_SELECT));
+    EXPECT_TRUE(cancel.Done());
+    EXPECT_EQ(m_messages.shown.size(), 1u);
+}

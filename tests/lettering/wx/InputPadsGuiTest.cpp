@@ -1,0 +1,337 @@
+// The input pads opened from the Monogram pane over the stitch fonts the build compiles into
+// DataFiles, driven through the X server: real clicks on their keys and pictures put the right
+// characters into the letter window (skipped where the build has no fonts).
+#include <gtest/gtest.h>
+
+#include <wx/button.h>
+#include <wx/choice.h>
+#include <wx/scrolbar.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+#include <wx/tglbtn.h>
+#include <wx/xrc/xmlres.h>
+
+#include "Brodaline/app/ShellSettings.h"
+#include "Brodaline/lettering/LetterFontTypes.h"
+#include "Brodaline/lettering/wx/DesignFontDialog.h"
+#include "Brodaline/lettering/wx/GaijiDlg.h"
+#include "Brodaline/lettering/wx/GaijiGrid.h"
+#include "Brodaline/lettering/wx/InputDlg.h"
+#include "Brodaline/lettering/wx/JpnFontDialog.h"
+#include "Brodaline/lettering/wx/KeyboardDialog.h"
+#include "Brodaline/lettering/wx/PictureListCtrl.h"
+#include "tests/lettering/wx/LetteringTestFrame.h"
+#include "tests/lettering/wx/ModalScenario.h"
+#include "tests/support/RecordingMessages.h"
+#include "tests/support/wx/GuiTest.h"
+
+namespace {
+
+wxPoint Centre(wxWindow* window) {
+    const wxSize size = window->GetClientSize();
+    return wxPoint(size.GetWidth() / 2, size.GetHeight() / 2);
+}
+
+void Press(wxWindow& dialog, const char* name) {
+    wxWindow* control = dialog.FindWindow(wxXmlResource::GetXRCID(name));
+    ASSERT_NE(control, nullptr) << name;
+    guitest::Click(control, Centre(control));
+}
+
+class InputPadsGui : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!GetDataFilesFolder(m_folder) || !std::filesystem::exists(m_folder / "gaiji.idx")) {
+            GTEST_SKIP() << "no stitch fonts in DataFiles";
+        }
+        m_frame = new LetteringTestFrame(m_folder);
+        m_frame->SetSize(720, 190);
+        guitest::ShowAndWait(m_frame);
+    }
+    void TearDown() override {
+        if (m_frame) m_frame->Destroy();
+        guitest::Pump(20);
+    }
+
+    CEmbLetterModel& Model() { return m_frame->Letter()->Model(); }
+    // The pad that the Keyboard button opens, driven by the steps.
+    template <typename Pad>
+    void OpenFromKeyboardButton(std::function<void(Pad&)> steps) {
+        ModalScenario<Pad> scenario(std::move(steps));
+        wxButton* keyboard = m_frame->m_pane->GetKeyboardButton();
+        guitest::Click(keyboard, Centre(keyboard));
+        ASSERT_TRUE(guitest::WaitFor([&] { return scenario.Ran(); }));
+        guitest::Pump(30);
+    }
+    bool WaitForCount(int n) {
+        return guitest::WaitFor([&] { return Model().LetterCount() == n; }, std::chrono::seconds(3));
+    }
+
+    std::filesystem::path m_folder;
+    RecordingMessages m_messages;
+    LetteringTestFrame* m_frame = nullptr;
+};
+
+TEST_F(InputPadsGui, TheLatinKeyboardTypesItsKeysIntoTheLetterWindow) {
+    m_frame->ChooseFont(0);  // Gothic
+    OpenFromKeyboardButton<CKeyboardDialog>([&](CKeyboardDialog& pad) {
+        EXPECT_EQ(pad.GetTitle(), "Monogram Keyboard");
+        EXPECT_EQ(pad.Model().Alphabet(), KeyboardAlphabet::Latin);
+        int shown = 0;
+        for (int key = 0; key < LATIN_KEYS; ++key) shown += pad.KeyButton(key)->IsShown();
+        EXPECT_EQ(shown, 27);
+        guitest::Click(pad.KeyButton(1), Centre(pad.KeyButton(1)));    // B
+        guitest::Click(pad.KeyButton(17), Centre(pad.KeyButton(17)));  // R
+        Press(pad, "IDC_PAGE_2");                                       // abc
+        guitest::Click(pad.KeyButton(14), Centre(pad.KeyButton(14)));  // o
+        ASSERT_TRUE(WaitForCount(3));
+        Press(pad, "IDC_PAGE_3");                                       // 123
+        EXPECT_EQ(pad.KeyButton(10)->GetLabel(), "&&");
+        guitest::Click(pad.KeyButton(10), Centre(pad.KeyButton(10)));  // &
+        Press(pad, "IDC_SP");
+        ASSERT_TRUE(WaitForCount(5));
+        Press(pad, "IDC_LEFT");
+        Press(pad, "IDC_BACK_SPACE");
+        ASSERT_TRUE(WaitForCount(4));
+        ASSERT_TRUE(guitest::SaveScreenshot(&pad, "pad_keyboard_latin"));
+        Press(pad, "wxID_CANCEL");
+    });
+    EXPECT_FALSE(Model().m_bPadOpen);
+    ASSERT_EQ(Model().LetterCount(), 4);
+    EXPECT_TRUE(Model().m_realText.m_chars[3].m_isSpace);
+    EXPECT_EQ(Model().m_nCaret, 3);
+    EXPECT_EQ(m_frame->m_spaceText, u"9");
+    EXPECT_TRUE(m_messages.shown.empty());
+}
+
+TEST_F(InputPadsGui, JupiterOpensTheCapitalsOnlyKeyboardAndItsFontComboChangesTheFont) {
+    m_frame->ChooseFont(9);  // Jupiter
+    OpenFromKeyboardButton<CKeyboardDialog>([&](CKeyboardDialog& pad) {
+        EXPECT_EQ(pad.Model().m_nMode, KEYBOARD_MODE_CAPITALS);
+        EXPECT_FALSE(XRCCTRL(pad, "IDC_PAGE_2", wxBitmapToggleButton)->IsEnabled());
+        EXPECT_FALSE(XRCCTRL(pad, "IDC_PAGE_5", wxBitmapToggleButton)->IsEnabled());
+        auto* fonts = XRCCTRL(pad, "IDC_FONT", wxChoice);
+        EXPECT_EQ(fonts->GetStringSelection(), "Jupiter");
+        // Micro Gothic from the combo: the letter window follows and only M is offered.
+        fonts->SetSelection(10);
+        wxCommandEvent choice(wxEVT_CHOICE, fonts->GetId());
+        choice.SetInt(10);
+        fonts->GetEventHandler()->ProcessEvent(choice);
+        EXPECT_EQ(Model().m_nFontType, LETTER_FONT_MICRO_GOTHIC);
+        EXPECT_EQ(XRCCTRL(pad, "IDC_SIZE", wxChoice)->GetCount(), 1u);
+        EXPECT_FALSE(XRCCTRL(pad, "IDC_PAGE_4", wxBitmapToggleButton)->IsEnabled());
+        guitest::Click(pad.KeyButton(0), Centre(pad.KeyButton(0)));
+        ASSERT_TRUE(WaitForCount(1));
+        ASSERT_TRUE(guitest::SaveScreenshot(&pad, "pad_keyboard_micro_gothic"));
+        Press(pad, "wxID_CANCEL");
+    });
+    EXPECT_EQ(m_frame->m_galleryItem, 10);
+    EXPECT_EQ(Model().m_nSize, LETTER_SIZE_M);
+    EXPECT_EQ(Model().m_realText.m_chars[0].m_sizePercent, 90);
+}
+
+TEST_F(InputPadsGui, TheCyrillicKeyboardTypesCyrillicAndKeepsTheSpaceSizeInRange) {
+    m_frame->ChooseFont(12);  // the second Cyrillic font
+    OpenFromKeyboardButton<CKeyboardDialog>([&](CKeyboardDialog& pad) {
+        EXPECT_EQ(pad.Model().Alphabet(), KeyboardAlphabet::Cyrillic);
+        EXPECT_FALSE(XRCCTRL(pad, "IDC_PAGE_4", wxBitmapToggleButton)->IsShown());
+        EXPECT_EQ(XRCCTRL(pad, "IDC_FONT", wxChoice)->GetSelection(), 1);
+        guitest::Click(pad.KeyButton(7), Centre(pad.KeyButton(7)));  // Ж
+        Press(pad, "IDC_PAGE_2");
+        guitest::Click(pad.KeyButton(6), Centre(pad.KeyButton(6)));  // ё
+        ASSERT_TRUE(WaitForCount(2));
+        auto* space = XRCCTRL(pad, "IDC_SPACE_SIZE", wxTextCtrl);
+        guitest::Click(space, Centre(space));
+        space->SelectAll();
+        guitest::Type("50");
+        EXPECT_TRUE(guitest::WaitFor([&] { return space->GetValue() == "5"; }));  // 50 is refused
+        guitest::Key(WXK_BACK);
+        EXPECT_TRUE(guitest::WaitFor([&] { return space->GetValue() == "1"; }));  // emptied
+        guitest::Type("12");  // over the selected "1"
+        EXPECT_TRUE(guitest::WaitFor([&] { return space->GetValue() == "12"; }));
+        guitest::Key(WXK_RETURN);  // neither closes the pad nor types
+        EXPECT_TRUE(pad.IsModal());
+        Press(pad, "IDC_SP");
+        ASSERT_TRUE(WaitForCount(3));
+        ASSERT_TRUE(guitest::SaveScreenshot(&pad, "pad_keyboard_cyrillic"));
+        Press(pad, "wxID_CANCEL");
+    });
+    EXPECT_EQ(Model().m_realText.m_chars[0].m_fontType, LETTER_FONT_CYRILLIC_2);
+    EXPECT_EQ(m_frame->m_spaceText, u"12");
+    EXPECT_EQ(Model().m_nSpaceWidth, 12);
+}
+
+TEST_F(InputPadsGui, TheDesignFontPickersTypeTheirGlyphsAndGiveTheFontBack) {
+    const struct {
+        int fontType;
+        int items;
+        const char* title;
+        const char* screenshot;
+    } pickers[] = {{LETTER_FONT_BORDER, 46, "Border", "pad_border"},
+                   {LETTER_FONT_NORMAL_SEW, 102, "Normal Sew", "pad_normal_sew"}};
+    int count = 0;
+    for (const auto& picker : pickers) {
+        m_frame->ChooseFont(0);
+        m_frame->m_pane->SelectFontType(picker.fontType);
+        OpenFromKeyboardButton<CDesignFontDialog>([&](CDesignFontDialog& pad) {
+            EXPECT_EQ(pad.GetTitle(), picker.title);
+            CPictureListCtrl* list = pad.Glyphs();
+            EXPECT_EQ(list->Layout().Count(), picker.items);
+            guitest::Click(list, list->ItemCentre(0));
+            guitest::Click(list, list->ItemCentre(picker.items - 1));
+            ASSERT_TRUE(WaitForCount(count + 2));
+            // Beside the pictures: nothing; Enter on the list types the selected one again.
+            const wxSize size = list->GetClientSize();
+            guitest::Click(list, wxPoint(size.GetWidth() - 3, size.GetHeight() - 3));
+            guitest::Click(list, list->ItemCentre(1));
+            guitest::Key(WXK_RETURN);
+            ASSERT_TRUE(WaitForCount(count + 4));
+            EXPECT_TRUE(pad.IsModal());
+            list->ItemCentre(0);
+            ASSERT_TRUE(guitest::SaveScreenshot(&pad, picker.screenshot));
+            Press(pad, "wxID_CANCEL");
+        });
+        count += 4;
+        EXPECT_EQ(Model().m_nFontType, LETTER_FONT_GOTHIC);  // the gallery's font again
+    }
+    // Their glyphs' blocks came from Border.uni and NormalSew.uni.
+    EXPECT_EQ(Model().m_realText.m_chars[0].m_fontType, LETTER_FONT_BORDER);
+    EXPECT_EQ(Model().m_realText.m_chars[5].m_fontType, LETTER_FONT_NORMAL_SEW);
+    EXPECT_TRUE(m_messages.shown.empty());
+}
+
+TEST_F(InputPadsGui, TheJapanesePaletteTypesKanaPairsKanjiAndSpaces) {
+    ModalScenario<CJpnFontDialog> scenario([&](CJpnFontDialog& pad) {
+        EXPECT_EQ(pad.GetTitle(), "Japanese Font");
+        CPictureListCtrl* palette = pad.Palette();
+        EXPECT_EQ(palette->Layout().Count(), 86);
+        guitest::Click(palette, palette->ItemCentre(0));    // あ
+        guitest::Click(palette, palette->ItemCentre(60));   // が, as a pair
+        guitest::Click(palette, palette->ItemCentre(38));   // the wide space
+        ASSERT_TRUE(WaitForCount(3));
+        EXPECT_EQ(XRCCTRL(pad, "IDC_SPACE_SIZE", wxTextCtrl)->GetValue(), "18");
+        Press(pad, "IDC_PAGE_3");                            // kanji
+        ASSERT_EQ(palette->Layout().Count(), 101);
+        guitest::Click(palette, palette->ItemCentre(7));    // 育
+        ASSERT_TRUE(WaitForCount(4));
+        ASSERT_TRUE(guitest::SaveScreenshot(&pad, "pad_japanese_palette_kanji"));
+        // Marumoji: no kanji page, the letter window follows.
+        auto* fonts = XRCCTRL(pad, "IDC_FONT", wxChoice);
+        fonts->SetSelection(1);
+        wxCommandEvent choice(wxEVT_CHOICE, fonts->GetId());
+        choice.SetInt(1);
+        fonts->GetEventHandler()->ProcessEvent(choice);
+        EXPECT_FALSE(XRCCTRL(pad, "IDC_PAGE_3", wxToggleButton)->IsEnabled());
+        EXPECT_EQ(palette->Layout().Count(), 86);
+        EXPECT_EQ(Model().m_nJapaneseFontType, LETTER_FONT_MARUMOJI);
+        guitest::Click(palette, palette->ItemCentre(1));    // い in Marumoji
+        ASSERT_TRUE(WaitForCount(5));
+        palette->ItemCentre(0);
+        ASSERT_TRUE(guitest::SaveScreenshot(&pad, "pad_japanese_palette_marumoji"));
+        Press(pad, "wxID_CANCEL");
+    });
+    m_frame->m_commands->OnKeyboard(2);  // the ribbon's Japanese keyboard
+    ASSERT_TRUE(scenario.Ran());
+    const auto& chars = Model().m_realText.m_chars;
+    ASSERT_EQ(chars.size(), 5u);
+    EXPECT_TRUE(chars[2].m_isSpace);
+    EXPECT_EQ(Model().m_nSpaceWidth, 18);   // the palette's width is kept
+    EXPECT_EQ(m_frame->m_spaceText, u"18");
+    // The pair's block holds both glyphs: longer than the plain kana's.
+    EXPECT_GT(chars[1].m_glyphLength, chars[0].m_glyphLength);
+    EXPECT_EQ(Model().m_nJapaneseFontType, LETTER_FONT_MINCHO);  // the gallery's font again
+    EXPECT_TRUE(m_messages.shown.empty());
+}
+
+TEST_F(InputPadsGui, TheExtraCharacterPickerTypesAChosenCharacter) {
+    m_frame->m_pane->SetJapaneseInterface(true);
+    m_frame->ChooseFont(0);
+    OpenFromKeyboardButton<CGaijiDlg>([&](CGaijiDlg& pad) {
+        EXPECT_EQ(pad.GetTitle(), "Gaiji");
+        CGaijiGrid* grid = pad.Grid();
+        const auto& cells = pad.Model().Cells();
+        ASSERT_TRUE(cells[0].record.Occupied());
+        guitest::MoveMouse(grid, grid->CellCentre(0));
+        EXPECT_TRUE(guitest::WaitFor([&] { return pad.Model().m_nHoverCell == 0; }));
+        EXPECT_NE(pad.Readings()->GetLabel().Find(wxString::FromUTF8("エイ")), wxNOT_FOUND);
+        guitest::Click(grid, grid->CellCentre(0));
+        ASSERT_TRUE(WaitForCount(1));
+        EXPECT_EQ(Model().m_realText.m_chars[0].m_fontType, LETTER_FONT_GOTHIC);
+        ASSERT_TRUE(guitest::SaveScreenshot(&pad, "pad_extra_characters"));
+
+        // The か row from the combo, then one line down with the scroll bar's arrow.
+        wxChoice* rows = pad.KanaRowCombo();
+        rows->SetSelection(1);
+        wxCommandEvent choice(wxEVT_CHOICE, rows->GetId());
+        choice.SetInt(1);
+        rows->GetEventHandler()->ProcessEvent(choice);
+        const int position = pad.ScrollBar()->GetThumbPosition();
+        EXPECT_GT(position, 0);
+        EXPECT_EQ(pad.Model().Index().KanaRowOfDisplayRow(position), 1);
+        // A click low in the scroll bar moves the grid down; the combo follows.
+        const wxSize bar = pad.ScrollBar()->GetClientSize();
+        guitest::Click(pad.ScrollBar(), wxPoint(bar.GetWidth() / 2, bar.GetHeight() - 8));
+        EXPECT_TRUE(guitest::WaitFor([&] { return pad.ScrollBar()->GetThumbPosition() > position; }));
+        const int scrolled = pad.Model().ScrollPosition();
+        EXPECT_EQ(pad.ScrollBar()->GetThumbPosition(), scrolled);
+        EXPECT_EQ(cells[0].record.code, pad.Model().Index().displayRows[static_cast<std::size_t>(scrolled)].code);
+        EXPECT_EQ(rows->GetSelection(), pad.Model().Index().KanaRowOfDisplayRow(scrolled));
+        guitest::Click(grid, grid->CellCentre(1));
+        ASSERT_TRUE(WaitForCount(2));
+        EXPECT_EQ(Model().m_realText.m_chars.size(), 2u);
+        guitest::MoveMouse(grid, grid->CellCentre(12));
+        guitest::Pump(50);
+        ASSERT_TRUE(guitest::SaveScreenshot(&pad, "pad_extra_characters_scrolled"));
+        // Leaving the grid clears the hover frame and the readings.
+        guitest::MoveMouse(&pad, wxPoint(2, 2));
+        EXPECT_TRUE(guitest::WaitFor([&] { return pad.Model().m_nHoverCell == -1; }));
+        EXPECT_EQ(pad.Readings()->GetLabel(), wxString::FromUTF8(" On-yomi ：\n Kun-yomi ："));
+        Press(pad, "wxID_CANCEL");
+    });
+    EXPECT_TRUE(m_messages.shown.empty());
+}
+
+TEST_F(InputPadsGui, TheExtraCharacterPickerClosesAtOnceWithoutItsIndex) {
+    const std::filesystem::path folder = m_folder;
+    m_frame->m_pane->SetJapaneseInterface(true);
+    Model().m_dataFolder = [](std::filesystem::path& f) {
+        f = "/nonexistent/DataFiles";
+        return true;
+    };
+    wxButton* keyboard = m_frame->m_pane->GetKeyboardButton();
+    guitest::Click(keyboard, Centre(keyboard));  // returns: the picker did not stay open
+    guitest::Pump(30);
+    EXPECT_FALSE(Model().m_bPadOpen);
+    EXPECT_EQ(Model().LetterCount(), 0);
+}
+
+TEST_F(InputPadsGui, TheInputBoxTypesItsTextAndRefusesMoreThanEightyCharacters) {
+    ModalScenario<CInputDlg> scenario([&](CInputDlg& box) {
+        wxTextCtrl* text = box.TextCtrl();
+        EXPECT_TRUE(guitest::WaitFor([&] { return text->HasFocus(); }));
+        text->WriteText(wxString(81, wxUniChar(0x3042)));  // what the input method commits
+        guitest::Key(WXK_RETURN);
+        ASSERT_EQ(m_messages.shown.size(), 1u);
+        EXPECT_EQ(m_messages.shown[0].text, u"Number of characters exceeds the limit (80 characters).");
+        EXPECT_TRUE(box.IsModal());
+        text->ChangeValue(wxString::FromUTF8("あかA\u3000"));
+        text->SetInsertionPointEnd();
+        ASSERT_TRUE(guitest::SaveScreenshot(&box, "input_box"));
+        guitest::Key(WXK_RETURN);
+    });
+    m_frame->Letter()->OpenInputBox();
+    ASSERT_TRUE(scenario.Ran());
+    ASSERT_EQ(Model().LetterCount(), 4);
+    EXPECT_TRUE(Model().m_realText.m_chars[3].m_isSpace);  // the full-width space
+    EXPECT_EQ(Model().m_nCaret, 4);
+
+    // Escape types nothing.
+    ModalScenario<CInputDlg> cancelled([&](CInputDlg& box) {
+        box.TextCtrl()->WriteText("xyz");
+        guitest::Key(WXK_ESCAPE);
+    });
+    m_frame->Letter()->OpenInputBox();
+    EXPECT_EQ(Model().LetterCount(), 4);
+}
+
+} // namespace
