@@ -11,6 +11,7 @@
 
 #include "DLL/Sendora/SendoraApi.h"
 #include "platform/DynamicLibrary.h"
+#include "tests/sendora/host/HostDialogs.h"
 #include "tests/sendora/host/SendoraLibrary.h"
 #include "tests/support/wx/GuiTest.h"
 

@@ -5,8 +5,6 @@
 #include <type_traits>
 
 #include <gtest/gtest.h>
-#include <wx/dialog.h>
-#include <wx/toplevel.h>
 
 #include "DLL/Sendora/SendoraApi.h"
 #include "platform/DynamicLibrary.h"
@@ -36,14 +34,3 @@ struct SendoraLibrary {
     std::remove_pointer_t<SendoraWriteSendDialogFn>* writeSendStxDialog = nullptr;
     std::remove_pointer_t<SendoraManageStxDialogFn>* manageStxDialog = nullptr;
 };
-
-// The newest dialog on screen, when there is one.
-inline wxDialog* OpenDialog() {
-    for (auto it = wxTopLevelWindows.rbegin(); it != wxTopLevelWindows.rend(); ++it) {
-        if (auto* dialog = dynamic_cast<wxDialog*>(*it); dialog && dialog->IsShown()) {
-            return dialog;
-        }
-    }
-    return nullptr;
-}
-

@@ -24,6 +24,7 @@
 #include "platform/wx/WxText.h"
 #include "tests/embroidery/FileTestUtil.h"
 #include "tests/sendora/StxImages.h"
+#include "tests/sendora/host/HostDialogs.h"
 #include "tests/sendora/host/SendoraLibrary.h"
 #include "tests/support/FakeMounts.h"
 #include "tests/support/TempFolder.h"
@@ -32,109 +33,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-// The list of a library dialog, made at run time in its placeholder.
-// Clicks come apart by more than twice the toolkit's double-click time, so that it never
-// counts a third click of a double click.
-constexpr int kClickApart = 900;
-
-wxListCtrl* ListIn(wxWindow* dialog, const char* placeholder) {
-    wxWindow* holder = dialog->FindWindow(XRCID(placeholder));
-    if (!holder) {
-        return nullptr;
-    }
-    if (auto* list = dynamic_cast<wxListCtrl*>(holder)) {
-        return list;
-    }
-    for (wxWindow* child : holder->GetChildren()) {
-        if (auto* list = dynamic_cast<wxListCtrl*>(child)) {
-            return list;
-        }
-    }
-    return nullptr;
-}
-
-wxPoint RowCentre(wxListCtrl* list, const wxString& text) {
-    const long row = list->FindItem(-1, text);
-    EXPECT_GE(row, 0) << text;
-    wxRect rect;
-    list->GetItemRect(row, rect, wxLIST_RECT_ICON);
-    return rect.GetPosition() + wxSize(rect.width / 2, rect.height / 2);
-}
-
-// Waits for the row, then opens (double click) or clicks it, apart from any click before.
-void OpenRow(wxListCtrl* list, const wxString& text) {
-    ASSERT_TRUE(guitest::WaitFor([&] { return list->FindItem(-1, text) >= 0; })) << text;
-    guitest::MoveMouse(list, wxPoint(1, 1));
-    guitest::Pump(kClickApart);
-    guitest::DoubleClick(list, RowCentre(list, text));
-}
-void ClickRow(wxListCtrl* list, const wxString& text) {
-    ASSERT_TRUE(guitest::WaitFor([&] { return list->FindItem(-1, text) >= 0; })) << text;
-    guitest::MoveMouse(list, wxPoint(1, 1));
-    guitest::Pump(kClickApart);
-    guitest::Click(list, RowCentre(list, text));
-}
-void Press(wxWindow* dialog, const char* name) {
-    wxWindow* button = dialog->FindWindow(XRCID(name));
-    ASSERT_NE(button, nullptr) << name;
-    ASSERT_TRUE(guitest::WaitFor([&] { return button->IsEnabled(); })) << name;
-    guitest::Click(button, wxPoint(button->GetSize().x / 2, button->GetSize().y / 2));
-}
-wxString LabelOf(wxWindow* dialog, const char* name) {
-    wxWindow* w = dialog->FindWindow(XRCID(name));
-    return w ? w->GetLabel() : wxString("(missing)");
-}
-void Shot(wxWindow* window, const std::string& name) {
-    guitest::MoveMouse(window, wxPoint(1, 1));
-    window->Refresh();
-    window->Update();
-    guitest::Pump(400);
-    guitest::SaveScreenshot(window, name);
-}
-
-// The newest dialog that is not `other`, once it is on screen.
-wxDialog* WaitForDialog(wxDialog* other = nullptr) {
-    wxDialog* seen = nullptr;
-    guitest::WaitFor([&] {
-        seen = OpenDialog();
-        return seen && seen != other && seen->IsShownOnScreen();
-    });
-    EXPECT_TRUE(seen && seen != other);
-    guitest::Pump(150);
-    return seen != other ? seen : nullptr;
-}
-
-// Runs a script on the next dialog other than `other` once it shows, from inside that
-// dialog's own modal loop (a timer: its events reach nested loops).
-class CWhenDialogShows : public wxTimer {
-public:
-    CWhenDialogShows(wxDialog* other, std::function<void(wxDialog*)> script)
-        : m_other(other), m_script(std::move(script)) {
-        Start(50);
-    }
-    ~CWhenDialogShows() override { EXPECT_TRUE(m_done) << "no dialog showed"; }
-    void Notify() override {
-        wxDialog* now = OpenDialog();
-        if (m_done || !now || now == m_other || !now->IsShownOnScreen()) {
-            return;
-        }
-        m_done = true;
-        Stop();
-        guitest::Pump(150);
-        m_script(now);
-    }
-
-private:
-    wxDialog* m_other;
-    std::function<void(wxDialog*)> m_script;
-    bool m_done = false;
-};
-
-wxString PlaceShown(wxWindow* dialog, const char* placesBox) {
-    auto* places = dynamic_cast<wxBitmapComboBox*>(dialog->FindWindow(XRCID(placesBox)));
-    return places ? places->GetStringSelection().Trim(false) : wxString();
-}
 
 class SendoraRoad : public ::testing::Test {
 protected:
