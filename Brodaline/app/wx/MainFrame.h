@@ -149,6 +149,7 @@ private:
     void OnModelSelect();
     void OnLanguageSelect();
     void OnToggleStatusBar();
+    void OnWriteDesign();
 
     CBrodalineApp& m_app;
     CBrodalineDoc& m_doc;
