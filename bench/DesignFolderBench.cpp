@@ -10,7 +10,7 @@
 #include "Brodaline/app/MachineHoops.h"
 #include "Brodaline/views/EmbFileListModel.h"
 #include "platform/Paths.h"
-#include "views/FakePlaces.h"
+#include "support/FakePlaces.h"
 #include "views/SampleDesigns.h"
 
 namespace {

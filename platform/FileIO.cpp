@@ -149,7 +149,9 @@ bool WriteFileAtomic(const std::filesystem::path& path, std::span<const std::uin
         ok = ::rename(pattern.c_str(), path.c_str()) == 0;
     }
     if (!ok) {
+        const int error = errno;
         ::unlink(pattern.c_str());
+        errno = error;
     }
     return ok;
 }

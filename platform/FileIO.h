@@ -17,7 +17,7 @@ std::optional<std::vector<std::uint8_t>> ReadWholeFile(const std::filesystem::pa
 
 // Writes bytes to a temporary file beside `path`, flushes it and renames it over `path`,
 // so the previous file stays whole until the new one is complete. False on any failure,
-// in which case the temporary file is removed and `path` is untouched.
+// in which case the temporary file is removed, `path` is untouched and errno tells why.
 // The temporary file is named SaveTemporaryPrefix(path) followed by the saving process's id,
 // a '-' and six characters. A save that was killed midway leaves its file behind; the next
 // save of the same target removes those whose process is gone.

@@ -29,6 +29,8 @@ public:
     bool LoadLanguageModuleFromProgramFolder(std::string_view name);
     void UnloadLanguageModule();
     bool IsLanguageModuleLoaded() const { return m_module != nullptr; }
+    // The language module while one is loaded, for the other resources it carries.
+    const DynamicLibrary* LanguageModule() const { return m_module.get(); }
 
 private:
     std::unordered_map<std::uint32_t, std::u16string> m_english;

@@ -9,6 +9,7 @@
 #include "embroidery/EmbData.h"
 #include "embroidery/EmbMath.h"
 #include "embroidery/RasterCanvas.h"
+#include "embroidery/ScaledCanvas.h"
 
 namespace {
 
@@ -16,22 +17,6 @@ constexpr int kThumbnailZoom = 45;
 constexpr COLORREF kLightDesignBackground = 0xB4B4B4;
 constexpr std::int64_t kLargeMinimumHalf = 140;
 constexpr std::int64_t kDesignMinimumHalf = 200;
-
-// Passes the renderer's 0.1 mm units on to a raster, scaled to its pixels.
-class ScaledCanvas : public CCanvas {
-public:
-    ScaledCanvas(CCanvas& target, double pixelsPerUnit) : m_target(target), m_scale(pixelsPerUnit) {}
-
-    tagCanvasPen SelectPen(const tagCanvasPen& pen) override { return m_target.SelectPen(pen); }
-    void MoveTo(int x, int y) override { m_target.MoveTo(Scale(x), Scale(y)); }
-    void LineTo(int x, int y) override { m_target.LineTo(Scale(x), Scale(y)); }
-
-private:
-    int Scale(int v) const { return static_cast<int>(std::lround(v * m_scale)); }
-
-    CCanvas& m_target;
-    double m_scale;
-};
 
 struct HalfSize {
     std::int64_t w;
@@ -62,7 +47,7 @@ bool DrawThumbnailPicture(const CEmbData& design, int fileType, const tagThumbna
     try {
         CRasterCanvas raster(pixels, pixels, design.IsAllLightColors() ? kLightDesignBackground : 0xFFFFFF);
         raster.SetOrigin(pixels / 2, pixels / 2);
-        ScaledCanvas canvas(raster, pixels / side);
+        CScaledCanvas canvas(raster, pixels / side);
         CDrawCtrl renderer = job.renderer;
         renderer.DrawData(&design, &canvas, kThumbnailZoom, 0, 0);
         picture.pixels = raster.Pixels();

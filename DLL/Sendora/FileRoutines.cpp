@@ -11,6 +11,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "DLL/Sendora/DrivePaths.h"
 #include "DLL/Sendora/NameRules.h"
 #include "platform/Paths.h"
 #include "platform/TextCodec.h"
@@ -18,7 +19,7 @@
 namespace {
 
 char16_t SeparatorOf(std::u16string_view path) {
-    return !path.empty() && path.front() == u'\\' ? u'\\' : u'/';
+    return (!path.empty() && path.front() == u'\\') || IsDrivePath(path) ? u'\\' : u'/';
 }
 
 struct DirCloser {
@@ -86,6 +87,10 @@ std::u16string GetPathDisplayName(std::u16string_view path, const DriveRootName&
             return *name;
         }
     }
+    if (path.size() == 3 && IsDrivePath(path)) {
+        const auto drive = DriveOfPath(path);
+        return drive ? DriveDisplayName(*drive) : std::u16string();
+    }
     return std::u16string(path.substr(last + 1));
 }
 
@@ -109,13 +114,13 @@ bool DeletePath(FolderLocation& location, std::u16string_view name) {
     }
     const std::u16string path = JoinPath(location.currentFolder, name);
     struct stat st {};
-    if (lstat(platform::PathFromUtf16(path).c_str(), &st) != 0) {
+    if (lstat(SystemPathOf(path).c_str(), &st) != 0) {
         return Fail(location, errno);
     }
     if (S_ISDIR(st.st_mode)) {
         return DeleteFolderTree(location, path);
     }
-    if (unlink(platform::PathFromUtf16(path).c_str()) != 0) {
+    if (unlink(SystemPathOf(path).c_str()) != 0) {
         return Fail(location, errno);
     }
     return true;
@@ -123,7 +128,7 @@ bool DeletePath(FolderLocation& location, std::u16string_view name) {
 
 bool DeleteFolderTree(FolderLocation& location, std::u16string_view folder) {
     std::u16string trimmed(folder);
-    while (trimmed.size() > 1 && trimmed.back() == u'/') {
+    while (trimmed.size() > 1 && trimmed.back() == SeparatorOf(trimmed)) {
         trimmed.pop_back();
     }
     const std::u16string name = GetPathDisplayName(trimmed);
@@ -131,7 +136,7 @@ bool DeleteFolderTree(FolderLocation& location, std::u16string_view folder) {
         return Fail(location, EINVAL);
     }
     const int parentFd =
-        open(platform::PathFromUtf16(ParentPathOf(trimmed)).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        open(SystemPathOf(ParentPathOf(trimmed)).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (parentFd < 0) {
         return Fail(location, errno);
     }
@@ -143,7 +148,7 @@ bool DeleteFolderTree(FolderLocation& location, std::u16string_view folder) {
 
 std::u16string MakeUniqueName(const FolderLocation& location, std::u16string_view base) {
     std::error_code ec;
-    std::filesystem::directory_iterator it(platform::PathFromUtf16(location.currentFolder), ec);
+    std::filesystem::directory_iterator it(SystemPathOf(location.currentFolder), ec);
     if (ec || location.currentFolder.empty()) {
         return {};
     }
@@ -165,7 +170,7 @@ bool DeleteFileIn(FolderLocation& location, std::u16string_view name) {
     if (!IsSafeEntryName(name) || location.currentFolder.empty()) {
         return Fail(location, EINVAL);
     }
-    const auto path = platform::PathFromUtf16(JoinPath(location.currentFolder, name));
+    const auto path = SystemPathOf(JoinPath(location.currentFolder, name));
     struct stat st {};
     if (lstat(path.c_str(), &st) != 0) {
         return Fail(location, errno);
@@ -180,8 +185,8 @@ bool DeleteFileIn(FolderLocation& location, std::u16string_view name) {
 }
 
 int RenameNoReplace(std::u16string_view from, std::u16string_view to) {
-    const auto source = platform::PathFromUtf16(from);
-    const auto target = platform::PathFromUtf16(to);
+    const auto source = SystemPathOf(from);
+    const auto target = SystemPathOf(to);
     if (renameat2(AT_FDCWD, source.c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE) == 0) {
         return 0;
     }
@@ -200,7 +205,7 @@ int RenameNoReplace(std::u16string_view from, std::u16string_view to) {
 }
 
 int CreateFolderAt(std::u16string_view path) {
-    return mkdir(platform::PathFromUtf16(path).c_str(), 0777) == 0 ? 0 : errno;
+    return mkdir(SystemPathOf(path).c_str(), 0777) == 0 ? 0 : errno;
 }
 
 std::u16string SystemErrorText(int error) {

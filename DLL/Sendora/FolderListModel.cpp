@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "DLL/Sendora/DrivePaths.h"
 #include "DLL/Sendora/NameRules.h"
 #include "platform/Paths.h"
 #include "platform/TextCodec.h"
@@ -35,7 +36,7 @@ bool ListItemBefore(const FolderListItem& a, const FolderListItem& b) {
 std::optional<std::vector<FolderEntry>> ReadFolderEntries(std::u16string_view folder) {
     namespace fs = std::filesystem;
     std::error_code ec;
-    fs::directory_iterator it(platform::PathFromUtf16(folder), ec);
+    fs::directory_iterator it(SystemPathOf(folder), ec);
     if (ec || folder.empty()) {
         return std::nullopt;
     }
@@ -67,6 +68,26 @@ FillAction FillActionOf(const FolderEntry& entry, int listingMode, int listKind)
     return listingMode != LISTING_FOLDERS && IsListedFile(listKind, entry.name) ? FillAction::File : FillAction::Skip;
 }
 
+std::vector<FolderListItem> ListFolderRows(const std::vector<FolderEntry>& entries, int listingMode, int listKind,
+                                           bool foldersListed,
+                                           const std::function<int(const std::u16string& name)>& picture) {
+    std::vector<FolderListItem> rows;
+    for (const FolderEntry& entry : entries) {
+        FolderEntry seen = entry;
+        seen.isFolder = entry.isFolder && foldersListed;
+        switch (FillActionOf(seen, listingMode, listKind)) {
+        case FillAction::Folder: rows.push_back({entry.name, PICTURE_FOLDER, ItemKind::Folder}); break;
+        case FillAction::File:
+            if (const int image = picture(entry.name); image >= 0) {
+                rows.push_back({entry.name, image, ItemKind::File});
+            }
+            break;
+        case FillAction::Skip: break;
+        }
+    }
+    return rows;
+}
+
 RenamePlan PlanRename(std::u16string_view oldName, std::u16string_view typed, bool isFile) {
     RenamePlan plan;
     const std::u16string name = TrimBlanks(typed);
@@ -85,11 +106,17 @@ int CFolderListModel::IsSelectedFile(int selected) const {
     if (selected < 0 || selected >= static_cast<int>(items.size())) {
         return -1;
     }
-    return items[selected].image >= FIRST_FILE_IMAGE ? 1 : 0;
+    return items[selected].kind == ItemKind::File ? 1 : 0;
+}
+
+bool CFolderListModel::IsCheckedFile(int index) const {
+    return index >= 0 && index < static_cast<int>(items.size()) && items[index].kind == ItemKind::File &&
+           IsCheckedImage(items[index].image);
 }
 
 bool CFolderListModel::ToggleCheck(int selected) {
-    if (selected < 0 || selected >= static_cast<int>(items.size()) || !IsCheckableImage(items[selected].image)) {
+    if (selected < 0 || selected >= static_cast<int>(items.size()) || items[selected].kind != ItemKind::File ||
+        !IsCheckableImage(items[selected].image)) {
         return false;
     }
     int& image = items[selected].image;
@@ -105,7 +132,7 @@ bool CFolderListModel::ToggleCheck(int selected) {
 
 void CFolderListModel::CheckAll() {
     for (FolderListItem& item : items) {
-        if (IsCheckableImage(item.image) && !IsCheckedImage(item.image)) {
+        if (item.kind == ItemKind::File && IsCheckableImage(item.image) && !IsCheckedImage(item.image)) {
             ++item.image;
             ++checkedCount;
         }
@@ -119,7 +146,7 @@ void CFolderListModel::UncheckAll() {
 }
 
 void CFolderListModel::Uncheck(int index) {
-    if (index >= 0 && index < static_cast<int>(items.size()) && IsCheckedImage(items[index].image)) {
+    if (IsCheckedFile(index)) {
         --items[index].image;
         --checkedCount;
     }
@@ -133,7 +160,7 @@ void CFolderListModel::DeleteChecked(const std::function<bool(const std::u16stri
     std::vector<int> deleted;
     int seen = 0;
     for (int i = 0; i < static_cast<int>(items.size()) && seen < checkedCount; ++i) {
-        if (!IsCheckedImage(items[i].image)) {
+        if (!IsCheckedFile(i)) {
             continue;
         }
         ++seen;

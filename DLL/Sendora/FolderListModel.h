@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -8,12 +9,23 @@
 
 #include "DLL/Sendora/FileRoutines.h"
 
-// One row of a folder list: its text and its picture. Pictures 0-15 are the fixed strip
-// (places, drives, folders, type pictures); from 16 on they come in pairs, the even one the
-// unchecked and the odd one the checked picture of the same file.
+// What a row of a folder list stands for. A folder to create is shown where the default
+// folder of a drive is missing; it is made on the drive only when something is written
+// into it, so that looking at a drive changes nothing on it.
+enum class ItemKind : std::uint8_t { File, Folder, Place, Drive, FolderToCreate };
+
+inline bool IsFolderKind(ItemKind kind) {
+    return kind == ItemKind::Folder || kind == ItemKind::FolderToCreate;
+}
+
+// One row of a folder list: its text, its picture and what it stands for (told by the row
+// itself, never by its picture). Pictures 0-15 are the fixed strip (places, drives, folders,
+// type pictures); from 16 on they come in pairs, the even one the unchecked and the odd one
+// the checked picture of the same file.
 struct FolderListItem {
     std::u16string text;
     int image = 0;
+    ItemKind kind = ItemKind::File;
     bool operator==(const FolderListItem&) const = default;
 };
 
@@ -49,6 +61,13 @@ std::optional<std::vector<FolderEntry>> ReadFolderEntries(std::u16string_view fo
 enum class FillAction { Folder, File, Skip };
 FillAction FillActionOf(const FolderEntry& entry, int listingMode, int listKind);
 
+// The rows of a fill in the order of the entries: folders (only while foldersListed; else
+// a folder counts as a file name) and the files the list kind shows whose picture could be
+// made (picture(name) -1 leaves a file out).
+std::vector<FolderListItem> ListFolderRows(const std::vector<FolderEntry>& entries, int listingMode, int listKind,
+                                           bool foldersListed,
+                                           const std::function<int(const std::u16string& name)>& picture);
+
 // The rename of a list item after its label was edited.
 struct RenamePlan {
     bool unchanged = false;  // the typed name equals the old one: nothing happens
@@ -61,8 +80,10 @@ RenamePlan PlanRename(std::u16string_view oldName, std::u16string_view typed, bo
 // the folder list control.
 class CFolderListModel {
 public:
-    // -1 when nothing is selected, 1 when the selected item is a file (picture 11 or more), else 0.
+    // -1 when nothing is selected, 1 when the selected item is a file, else 0.
     int IsSelectedFile(int selected) const;
+    // True for a file row whose picture carries a check mark.
+    bool IsCheckedFile(int index) const;
     // Toggles the check mark of the selected file; false for anything else.
     bool ToggleCheck(int selected);
     void CheckAll();

@@ -19,6 +19,7 @@ CSendoraApp::CSendoraApp()
 
 bool CSendoraApp::ChangeLanguage(int languageId) {
     ExitInstance();
+    ++m_languageChanges;
     if (languageId == kEnglish) {
         return true;
     }
@@ -30,6 +31,20 @@ bool CSendoraApp::ChangeLanguage(int languageId) {
     }
     m_language = kJapanese;
     return true;
+}
+
+std::vector<std::string_view> CSendoraApp::LanguageTemplates() const {
+    std::vector<std::string_view> templates;
+    const platform::DynamicLibrary* module = m_texts.LanguageModule();
+    auto* get = module ? module->Function<SendoraTemplatesFn>(kSendoraTemplatesExport) : nullptr;
+    std::size_t count = 0;
+    const char* const* texts = get ? get(&count) : nullptr;
+    for (std::size_t i = 0; texts && i < count; ++i) {
+        if (texts[i]) {
+            templates.emplace_back(texts[i]);
+        }
+    }
+    return templates;
 }
 
 void CSendoraApp::ExitInstance() {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <filesystem>
+#include <string_view>
+#include <vector>
 
 #include "platform/ResourceTexts.h"
 #include "platform/TextCodec.h"
@@ -8,6 +10,10 @@
 // The transfer library's one application object: its string table, the language module in
 // force and the code page its names are exchanged in. It lives as long as the library and
 // runs inside the host's own application; nothing here touches a window.
+// The export of a language module that hands out its dialog and menu templates.
+using SendoraTemplatesFn = const char* const*(std::size_t* count);
+inline constexpr const char* kSendoraTemplatesExport = "SendoraDialogTemplates";
+
 class CSendoraApp {
 public:
     static constexpr int kEnglish = 1033;
@@ -27,6 +33,10 @@ public:
     // interface language (CP932 for Japanese, CP1252 otherwise).
     platform::CodePage CodePage() const;
     platform::ResourceTexts& Texts() { return m_texts; }
+    // The dialog and menu templates of the language module in force (XRC texts); none for
+    // the built-in English set. The count of language changes tells when they changed.
+    std::vector<std::string_view> LanguageTemplates() const;
+    int LanguageChanges() const { return m_languageChanges; }
 
     // The folder the language module and the machine communication library are loaded
     // from: the library's own folder unless a test sets another.
@@ -40,5 +50,6 @@ private:
 
     platform::ResourceTexts m_texts;
     int m_language = kEnglish;
+    int m_languageChanges = 0;
     std::filesystem::path m_moduleFolder;
 };

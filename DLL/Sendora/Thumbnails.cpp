@@ -6,6 +6,7 @@
 #include "DLL/Sendora/StxFile.h"
 #include "embroidery/DrawCtrl.h"
 #include "embroidery/EmbData.h"
+#include "embroidery/ScaledCanvas.h"
 
 namespace {
 
@@ -13,21 +14,6 @@ constexpr COLORREF kWhite = 0xFFFFFF;
 constexpr COLORREF kBlack = 0x000000;
 constexpr COLORREF kBoxEdge = 0x707070;
 constexpr COLORREF kBoxInside = 0xFAFAFA;
-
-// Hands the renderer's device units on to a raster scaled by a factor, so a design of any
-// size is drawn straight at the thumbnail's size.
-class CScaledCanvas : public CCanvas {
-public:
-    CScaledCanvas(CCanvas& to, double scale) : m_to(to), m_scale(scale) {}
-    tagCanvasPen SelectPen(const tagCanvasPen& pen) override { return m_to.SelectPen(pen); }
-    void MoveTo(int x, int y) override { m_to.MoveTo(Scaled(x), Scaled(y)); }
-    void LineTo(int x, int y) override { m_to.LineTo(Scaled(x), Scaled(y)); }
-
-private:
-    int Scaled(int v) const { return static_cast<int>(std::lround(v * m_scale)); }
-    CCanvas& m_to;
-    double m_scale;
-};
 
 void DrawFrame(CRasterCanvas& picture) {
     const int last = kThumbnailSide - 1;

@@ -21,7 +21,7 @@
 #include "Brodaline/app/MachineHoops.h"
 #include "Brodaline/views/wx/EmbSelectView.h"
 #include "platform/Paths.h"
-#include "tests/views/FakePlaces.h"
+#include "tests/support/FakePlaces.h"
 #include "tests/views/SampleDesigns.h"
 
 namespace fs = std::filesystem;

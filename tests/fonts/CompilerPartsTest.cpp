@@ -61,6 +61,20 @@ TEST(BitImageTracing, AThickBarBecomesOneCentreLineOfItsWidth) {
     for (Vec v : bar.pts) EXPECT_NEAR(v.y, 10, 1.0);
 }
 
+TEST(BitImageTracing, CrossingBarsTraceAsTwoStraightLinesAndSmallHolesAreNoStrokes) {
+    CBitImage img(80, 80);
+    img.DrawThickLine({10, 40}, {70, 40}, 4);
+    img.DrawThickLine({40, 10}, {40, 70}, 4);
+    img.Set(40, 40, false);   // a pinhole in the crossing
+    const std::vector<SkeletonPath> paths = TraceSkeleton(img);
+    ASSERT_EQ(paths.size(), 2u);
+    for (const SkeletonPath& p : paths) {
+        const Vec d = p.pts.back() - p.pts.front();
+        EXPECT_GT(Length(d), 60);
+        EXPECT_TRUE(std::abs(d.x) < 3 || std::abs(d.y) < 3) << d.x << ", " << d.y;
+    }
+}
+
 TEST(ExtraCharacterFiles, RecordsHoldShiftJisReadingsOfAtMostFifteenBytes) {
     std::vector<std::uint8_t> record;
     ASSERT_TRUE(GaijiRecord(0xF4A5, u"コウ", u"たかい", record));

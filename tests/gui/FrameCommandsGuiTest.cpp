@@ -44,17 +44,32 @@ protected:
         guitest::Click(bar, wxPoint(rect.x + rect.width / 2, rect.y + rect.height / 4));
         guitest::Pump(50);
     }
+    // A click whose effect is a new undo record or a step through the history: waits for it, as a
+    // loaded X server may deliver the click late.
+    void ClickAndWait(int id) {
+        const int before = Doc().m_undo.m_currentRecord;
+        Click(id);
+        ASSERT_TRUE(guitest::WaitFor([&] { return Doc().m_undo.m_currentRecord != before; })) << id;
+    }
+    void KeyAndWait(int key) {
+        const int before = Doc().m_undo.m_currentRecord;
+        guitest::Key(key, wxMOD_CONTROL);
+        ASSERT_TRUE(guitest::WaitFor([&] { return Doc().m_undo.m_currentRecord != before; })) << key;
+    }
 
     // Types into a command's edit box and presses Enter; the focus then goes back to the view.
-    void Enter(int id, const std::string& text) {
+    void Enter(int id, const std::string& text, bool recordsAnEdit = true) {
         ShowPageOf(id);
         wxTextCtrl* edit = Ribbon()->GetEditBox(id);
         const wxSize size = edit->GetClientSize();
         guitest::Click(edit, wxPoint(size.x / 2, size.y / 2));
         edit->SelectAll();
         guitest::Type(text);
+        const int before = Doc().m_undo.m_currentRecord;
         guitest::Key(WXK_RETURN);
-        guitest::Pump(50);
+        if (recordsAnEdit) {
+            ASSERT_TRUE(guitest::WaitFor([&] { return Doc().m_undo.m_currentRecord != before; })) << id;
+        }
         m_app->ViewEntry(VIEW_EDIT).window->SetFocus();
         guitest::Pump(50);
     }
@@ -81,7 +96,7 @@ TEST_F(FrameCommandsTest, LayoutCommandsRunFromTheRibbonAndUndoRestores) {
     const int records = Records();
     ASSERT_TRUE(Node(1).m_selected);
 
-    Click(ID_MIRROR_HORIZONTAL);
+    ClickAndWait(ID_MIRROR_HORIZONTAL);
     EXPECT_EQ(Node(1).m_mirrorH, 1);
     EXPECT_EQ(LastOperation(), UNDO_MIRROR);
 
@@ -94,11 +109,11 @@ TEST_F(FrameCommandsTest, LayoutCommandsRunFromTheRibbonAndUndoRestores) {
     EXPECT_EQ(EditText(ID_EDIT_RESIZE), u"120");
     EXPECT_EQ(Node(1).m_scalePercent, 120);
 
-    Click(ID_EDIT_COPY_PASTE);
+    ClickAndWait(ID_EDIT_COPY_PASTE);
     EXPECT_EQ(Doc().m_layout.m_nodes.size(), 3u);
     EXPECT_EQ(LastOperation(), UNDO_COPY_PASTE);
 
-    Click(ID_ARRANGE_CENTER);
+    ClickAndWait(ID_ARRANGE_CENTER);
     EXPECT_EQ(LastOperation(), UNDO_CENTER);
     EXPECT_EQ(Records(), records + 5);
     EXPECT_TRUE(Doc().IsModified());
@@ -107,24 +122,24 @@ TEST_F(FrameCommandsTest, LayoutCommandsRunFromTheRibbonAndUndoRestores) {
     // Back through all five: the Undo button and Ctrl+Z.
     for (int step = 0; step < 5; ++step) {
         if (step % 2 == 0) {
-            Click(ID_EDIT_UNDO_LAYOUT);
+            ClickAndWait(ID_EDIT_UNDO_LAYOUT);
         } else {
-            guitest::Key('Z', wxMOD_CONTROL);
+            KeyAndWait('Z');
         }
     }
     EXPECT_EQ(Layout(), start);
     EXPECT_EQ(Doc().m_undo.m_currentRecord, records - 1);
-    guitest::Key('Y', wxMOD_CONTROL);
+    KeyAndWait('Y');
     EXPECT_EQ(Node(1).m_mirrorH, 1);
     EXPECT_EQ(Doc().m_undo.m_currentRecord, records);
 
     for (CEmbNode* node : Doc().m_layout.m_nodes) {
         node->m_selected = node == &Node(0);
     }
-    Click(ID_EDIT_DELETE);
+    ClickAndWait(ID_EDIT_DELETE);
     EXPECT_EQ(Doc().m_layout.m_nodes.size(), 1u);
     EXPECT_EQ(LastOperation(), UNDO_DELETE);
-    Click(ID_EDIT_UNDO_LAYOUT);
+    ClickAndWait(ID_EDIT_UNDO_LAYOUT);
     EXPECT_EQ(Doc().m_layout.m_nodes.size(), 2u);
 }
 
@@ -165,7 +180,8 @@ TEST_F(FrameCommandsTest, ViewCommandsChangeTheEditViewAndItsSettings) {
     Click(ID_GRID_DOT);
     EXPECT_EQ(Display().GetGridMode(), 1);
     EXPECT_EQ(m_settings.ReadDword(kSettingsKey, u"GridMode", 7), 1u);
-    Enter(ID_GRID_SIZE, "45");
+    Enter(ID_GRID_SIZE, "45", false);
+    guitest::WaitFor([&] { return Display().GetGridInterval() == 300; });
     EXPECT_EQ(EditText(ID_GRID_SIZE), u"30");
     EXPECT_EQ(Display().GetGridInterval(), 300);
     EXPECT_EQ(m_settings.ReadDword(kSettingsKey, u"GridInterval", 7), 300u);

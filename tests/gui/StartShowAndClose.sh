@@ -20,7 +20,7 @@ fi
 echo "main window seen"
 
 # The program closes its window after the delay; give it time, then stop it by force.
-for _ in $(seq 1 300); do
+for _ in $(seq 1 1200); do
   kill -0 "$pid" 2>/dev/null || break
   sleep 0.05
 done

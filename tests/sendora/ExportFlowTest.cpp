@@ -110,7 +110,7 @@ TEST(ExportFlow, WithoutADialogTheExportsReturnMinusOne) {
     EXPECT_EQ(RunManageStxExport(nullptr, 0, 0, nullptr), -1);
 }
 
-TEST(ExportFlow, MachineModesConnectAndReportAnUnsupportedMachine) {
+TEST(ExportFlow, MachineModesConnectAndNeverHandOnAnUnsupportedMachine) {
     StandInMachine machine;
     machine.Settings("\"Supported\"=dword:0");
     RecordingMessages messages;
@@ -126,8 +126,7 @@ TEST(ExportFlow, MachineModesConnectAndReportAnUnsupportedMachine) {
     ASSERT_EQ(messages.shown.size(), 1u);
     EXPECT_EQ(messages.shown[0].text, u"This application does not support the connected machine.");
     EXPECT_EQ(messages.shown[0].caption, u"Confirm");
-    EXPECT_NE(dialog.seen.device, nullptr);  // the dialog opens anyway, with the device
-    MachineComm().CloseDevice(dialog.seen.device);
+    EXPECT_EQ(dialog.seen.device, nullptr);  // the drives can still be written to, without the machine
     EXPECT_TRUE(dialog.seen.machineEnabled);
     EXPECT_TRUE(dialog.seen.statusCheck);
     EXPECT_EQ(dialog.seen.location, &location);
@@ -135,9 +134,25 @@ TEST(ExportFlow, MachineModesConnectAndReportAnUnsupportedMachine) {
 
     // The STX export ignores the status check and the check-and-select value.
     EXPECT_EQ(RunWriteSendExport(args, true, dialog.Runner()), 1);
-    MachineComm().CloseDevice(dialog.seen.device);
+    EXPECT_EQ(dialog.seen.device, nullptr);
     EXPECT_FALSE(dialog.seen.statusCheck);
     EXPECT_EQ(dialog.seen.checkAndSelect, nullptr);
+
+    // With the machine alone there is nothing to write to: told, and no dialog opens.
+    const int runs = dialog.runs;
+    args.mode = TRANSFER_MODE_MACHINE;
+    EXPECT_EQ(RunWriteSendExport(args, false, dialog.Runner()), 2);
+    EXPECT_EQ(RunManageStxExport(nullptr, 0, TRANSFER_MODE_MACHINE, [&](ManageStxRequest&) { return ++dialog.runs; }),
+              2);
+    EXPECT_EQ(dialog.runs, runs);
+    EXPECT_EQ(messages.shown.size(), 4u);
+
+    // A supported machine is handed on.
+    machine.Settings("\"Supported\"=dword:1");
+    args.mode = TRANSFER_MODE_BOTH;
+    EXPECT_EQ(RunWriteSendExport(args, false, dialog.Runner()), 1);
+    EXPECT_NE(dialog.seen.device, nullptr);
+    MachineComm().CloseDevice(dialog.seen.device);
 }
 
 // Without the machine library, the machine modes fail and the drive mode works. Run in a

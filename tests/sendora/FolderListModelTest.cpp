@@ -37,7 +37,7 @@ TEST(FolderListModel, SortsPlacesAndFoldersAheadOfFilesAndFilesByName) {
 
 TEST(FolderListModel, CheckMarksLiveInThePictureIndex) {
     CFolderListModel model;
-    model.items = {{u"Spring", 4}, {u"a.ovm", 16}, {u"b.ovm", 19}};
+    model.items = {{u"Spring", 4, ItemKind::Folder}, {u"a.ovm", 16}, {u"b.ovm", 19}};
     model.checkedCount = 1;
     EXPECT_FALSE(model.ToggleCheck(0));  // a folder
     EXPECT_EQ(model.items[0].image, 4);

@@ -11,7 +11,7 @@
 #include "Brodaline/views/EmbFileListModel.h"
 #include "platform/Paths.h"
 #include "tests/support/TempFolder.h"
-#include "tests/views/FakePlaces.h"
+#include "tests/support/FakePlaces.h"
 #include "tests/views/RecordingListView.h"
 #include "tests/views/SampleDesigns.h"
 

@@ -337,6 +337,66 @@ void JoinPairs(std::vector<Path>& paths) {
     }
 }
 
+// The direction in which a path leaves its start (or end): towards its pixel `reach` steps on.
+Vec Leaving(const Path& p, bool atStart, std::size_t reach) {
+    const std::size_t n = p.px.size();
+    const std::size_t k = std::min(n - 1, reach);
+    const auto a = atStart ? p.px[0] : p.px[n - 1];
+    const auto b = atStart ? p.px[k] : p.px[n - 1 - k];
+    return Unit(Vec{static_cast<double>(b.first - a.first), static_cast<double>(b.second - a.second)});
+}
+
+// At a fork, two paths that go on nearly straight through it are one stroke crossed by others:
+// they are joined, so that a crossing leaves two long lines and a T one line and its stem.
+void JoinStraightThrough(std::vector<Path>& paths, const SkeletonTracer& tracer) {
+    constexpr double kStraight = -0.87;   // directions at least 150 degrees apart
+    for (bool joined = true; joined;) {
+        joined = false;
+        std::map<int, std::vector<std::pair<std::size_t, bool>>> at;
+        for (std::size_t i = 0; i < paths.size(); ++i) {
+            const Path& p = paths[i];
+            if (p.removed || p.px.size() < 2 || p.startNode == p.endNode) continue;
+            if (p.startNode >= 0 && !tracer.IsEnd(p.startNode)) at[p.startNode].push_back({i, true});
+            if (p.endNode >= 0 && !tracer.IsEnd(p.endNode)) at[p.endNode].push_back({i, false});
+        }
+        for (auto& [node, list] : at) {
+            if (list.size() < 2) continue;
+            const auto [nx, ny] = list[0].second ? paths[list[0].first].px.front() : paths[list[0].first].px.back();
+            const auto reach = static_cast<std::size_t>(std::max(3.0, 2 * tracer.Radius(nx, ny)));
+            double best = kStraight;
+            std::size_t bi = 0, bj = 0;
+            for (std::size_t i = 0; i < list.size(); ++i) {
+                for (std::size_t j = i + 1; j < list.size(); ++j) {
+                    if (list[i].first == list[j].first) continue;
+                    const double d = Dot(Leaving(paths[list[i].first], list[i].second, reach),
+                                         Leaving(paths[list[j].first], list[j].second, reach));
+                    if (d < best) {
+                        best = d;
+                        bi = i;
+                        bj = j;
+                    }
+                }
+            }
+            if (best >= kStraight) continue;
+            Path& a = paths[list[bi].first];
+            Path& b = paths[list[bj].first];
+            if (list[bi].second) {   // a must end at the node
+                std::reverse(a.px.begin(), a.px.end());
+                std::swap(a.startNode, a.endNode);
+            }
+            if (!list[bj].second) {   // b must start there
+                std::reverse(b.px.begin(), b.px.end());
+                std::swap(b.startNode, b.endNode);
+            }
+            a.px.insert(a.px.end(), b.px.begin(), b.px.end());
+            a.endNode = b.endNode;
+            b.removed = true;
+            joined = true;
+            break;
+        }
+    }
+}
+
 } // namespace
 
 std::vector<SkeletonPath> TraceSkeleton(const CBitImage& image, double spurFactor, double endFactor) {
@@ -350,11 +410,37 @@ std::vector<SkeletonPath> TraceSkeleton(const CBitImage& image, double spurFacto
         const bool freeStart = p.startNode < 0 || tracer.IsEnd(p.startNode);
         const bool freeEnd = p.endNode < 0 || tracer.IsEnd(p.endNode);
         if (freeStart == freeEnd) continue;
+        // Measured against the stroke's widest point along the branch and where it leaves
+        // the fork: a nib's mark at the end of a thin stroke is as wide as the mark.
         const auto [fx, fy] = freeStart ? p.px.back() : p.px.front();
-        if (PixelLength(p) < spurFactor * tracer.Radius(fx, fy)) p.removed = true;
+        double radius = tracer.Radius(fx, fy);
+        for (auto [x, y] : p.px) radius = std::max(radius, tracer.Radius(x, y));
+        if (PixelLength(p) < spurFactor * radius) p.removed = true;
     }
-    // Forks left with one path are ends now.
+    // Forks joined by a link shorter than the stroke is wide are one fork (thinning splits a
+    // crossing into two forks a little apart).
+    for (Path& p : paths) {
+        if (p.removed || p.startNode < 0 || p.endNode < 0 || p.startNode == p.endNode) continue;
+        if (tracer.IsEnd(p.startNode) || tracer.IsEnd(p.endNode)) continue;
+        const auto [mx, my] = p.px[p.px.size() / 2];
+        if (PixelLength(p) >= 2.2 * tracer.Radius(mx, my)) continue;
+        p.removed = true;
+        const int from = p.endNode, to = p.startNode;
+        for (Path& q : paths) {
+            if (q.startNode == from) q.startNode = to;
+            if (q.endNode == from) q.endNode = to;
+        }
+    }
+    // Forks left with two paths join them; lines that cross go on straight through.
     JoinPairs(paths);
+    JoinStraightThrough(paths, tracer);
+    // Loops much smaller than the stroke is wide are holes left by the thinning, not strokes.
+    for (Path& p : paths) {
+        if (p.removed || p.px.size() < 2) continue;
+        const bool loop = p.px.front() == p.px.back() || (p.startNode >= 0 && p.startNode == p.endNode);
+        const auto [mx, my] = p.px[p.px.size() / 2];
+        if (loop && PixelLength(p) < 6 * tracer.Radius(mx, my)) p.removed = true;
+    }
 
     std::vector<SkeletonPath> out;
     for (const Path& p : paths) {

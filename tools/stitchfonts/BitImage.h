@@ -45,8 +45,9 @@ struct SkeletonPath {
 
 // The centre lines of the inked areas: the picture is thinned to lines one pixel wide, the
 // lines are cut at their forks into paths, branches shorter than spurFactor x the half-width
-// where they leave a fork are dropped, paths that meet alone at a fork are joined, and free
-// ends are lengthened by endFactor x their half-width towards the shape's end.
+// where they leave a fork are dropped, paths that meet alone at a fork are joined, as are two
+// that go straight on through a fork, and free ends are lengthened by endFactor x their
+// half-width towards the shape's end.
 std::vector<SkeletonPath> TraceSkeleton(const CBitImage& image, double spurFactor = 1.6, double endFactor = 0.8);
 
 } // namespace stitchfonts

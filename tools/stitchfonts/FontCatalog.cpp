@@ -13,6 +13,7 @@
 #include "tools/stitchfonts/LatinSet.h"
 #include "tools/stitchfonts/Motifs.h"
 #include "tools/stitchfonts/OutlineFont.h"
+#include "tools/stitchfonts/PenStrokes.h"
 #include "tools/stitchfonts/ShapeTracing.h"
 
 namespace stitchfonts {
@@ -78,8 +79,19 @@ void Monospace(GlyphSet& set, double advance) {
     }
 }
 
+// Heavy strokes drawn as pen lines side by side become single strokes that carry their width.
+void FoldPens(GlyphSet& set, double pen, double gain) {
+    PenOptions o;
+    o.pen = pen;
+    o.gain = gain;
+    o.reach = 7.5;
+    ForEachGlyph(set, [&o](StrokeGlyph& g) {
+        FoldPenLines(g, o);
+        CurlsToDots(g);
+    });
+}
+
 void Hollow(GlyphSet& set, double pen) { ForEachGlyph(set, [pen](StrokeGlyph& g) { g = HollowGlyph(g, pen, 0.5); }); }
-void Merge(GlyphSet& set, double pen) { ForEachGlyph(set, [pen](StrokeGlyph& g) { g = MergedGlyph(g, pen, 0.6); }); }
 void EvenWidth(GlyphSet& set) {
     ForEachGlyph(set, [](StrokeGlyph& g) { for (Stroke& s : g.strokes) s.widths.clear(); });
 }
@@ -158,6 +170,14 @@ CStitchFontWriter DesignFont(const Sources& src, char16_t first, const std::vect
     return font;
 }
 
+// The capitals A-Z of a Hershey font alone, at the given capital height (all a monogram needs).
+GlyphSet Capitals(const CHersheyFont& font, double cap) {
+    const HersheyScale scale = ScaleFor(font, cap);
+    GlyphSet set;
+    for (char c = 'A'; c <= 'Z'; ++c) set[static_cast<char16_t>(c)] = ToStrokeGlyph(font.Ascii(c), scale);
+    return set;
+}
+
 // The height that a sewn glyph reports.
 int SewnHeight(const CGlyphWriter& g) {
     const std::vector<std::uint8_t> b = g.Bytes();
@@ -170,8 +190,9 @@ CStitchFontWriter MonogramFont(const Sources& src, bool three) {
     const double middle = 200;
     StitchStyle style = Satin(three ? 24 : 26);
     style.splitHeight = 120;
-    GlyphSet big = Letters(src.futural, src, three ? middle : side);
-    GlyphSet small = Letters(src.futural, src, side);
+    style.longestMitre = 40;   // long stitches of letters this tall are split
+    GlyphSet big = Capitals(src.futural, three ? middle : side);
+    GlyphSet small = Capitals(src.futural, side);
     CStitchFontWriter font;
     int tallest = 0;
     for (char16_t c = 'A'; c <= 'Z'; ++c) {
@@ -194,6 +215,8 @@ CStitchFontWriter MonogramFont(const Sources& src, bool three) {
     const double height = three ? 340 : 260;
     StitchStyle frameStyle = Satin(26);
     frameStyle.splitAlways = true;
+    frameStyle.reorder = false;
+    frameStyle.longestMitre = 60;
     for (int n = 1; n <= MonogramFrameCount(); ++n) {
         StrokeGlyph frame = MonogramFrame(n, width, height, {0, centreY});
         const Box b = frame.InkBox();
@@ -241,14 +264,16 @@ bool BuildAllFonts(const SourcePaths& paths, const std::filesystem::path& folder
     const bool latin =
         make("Gothic.uni", [&] { return Sew(Letters(src.futural, src, kCap), Satin(16)); }) &&
         make("Script.uni", [&] {
-            StitchStyle s = Satin(11);
+            GlyphSet set = Letters(src.scripts, src, kCap);
+            FoldPens(set, 10, 1.2);
+            StitchStyle s = Satin(10);
             s.reorder = false;
-            return Sew(Letters(src.scripts, src, kCap), s);
+            return Sew(set, s);
         }) &&
         make("Cheltenham.uni", [&] {
             GlyphSet set = Letters(src.timesr, src, kCap);
-            Merge(set, 7);
-            return Sew(set, Traced(8, 26));
+            FoldPens(set, 7.5, 1.6);
+            return Sew(set, Traced(6, 26));
         }) &&
         make("Typist.uni", [&] {
             GlyphSet set = Letters(src.rowmans, src, kCap * 0.9);
@@ -268,17 +293,21 @@ bool BuildAllFonts(const SourcePaths& paths, const std::filesystem::path& folder
         }) &&
         make("Galant.uni", [&] {
             GlyphSet set = Letters(src.scriptc, src, kCap);
-            Merge(set, 6);
-            StitchStyle s = Traced(7, 22);
+            FoldPens(set, 6.5, 1.6);
+            StitchStyle s = Traced(6, 22);
             s.reorder = false;
             return Sew(set, s);
         }) &&
         make("BrushScript.uni", [&] {
-            StitchStyle s = Satin(24);
+            GlyphSet set = Letters(src.scripts, src, kCap * 1.05);
+            FoldPens(set, 15, 0.4);
+            StitchStyle s = Satin(15);
             s.kind = StitchKind::Taper;
-            s.minWidth = 6;
+            s.nibDegrees = 35;
+            s.minWidth = 3.5;
+            s.maxWidth = 28;
             s.reorder = false;
-            return Sew(Letters(src.scripts, src, kCap * 1.05), s);
+            return Sew(set, s);
         }) &&
         make("FirstGrade.uni", [&] { return Sew(Letters(src.rowmans, src, kCap), Running(StitchKind::TripleRun, 22)); }) &&
         make("MicroGothic.uni", [&] { return Sew(Letters(src.futural, src, kCap * 0.6), Running(StitchKind::Run, 15)); }) &&
@@ -295,8 +324,8 @@ bool BuildAllFonts(const SourcePaths& paths, const std::filesystem::path& folder
         }) &&
         make("troman.uni", [&] {
             GlyphSet set = Letters(src.timesr, src, kCap, &src.cyrillic);
-            Merge(set, 7);
-            return Sew(set, Traced(8, 24));
+            FoldPens(set, 7.5, 1.6);
+            return Sew(set, Traced(6, 24));
         }) &&
         make("crsiva.uni", [&] {
             GlyphSet set = Letters(src.timesi, src, kCap, &src.cyrillic);
@@ -304,12 +333,15 @@ bool BuildAllFonts(const SourcePaths& paths, const std::filesystem::path& folder
             for (auto& [code, g] : set) {
                 if (code >= 0x400 && code <= 0x45F) g.Shear(0.2);
             }
-            Merge(set, 7);
-            return Sew(set, Traced(8, 24));
+            FoldPens(set, 7.5, 1.6);
+            return Sew(set, Traced(6, 24));
         });
     if (!latin) return false;
 
     StitchStyle border = Satin(12);
+    border.maxWidth = 48;   // the filled figures, whose long stitches are always split
+    border.splitAlways = true;
+    border.mitreDegrees = 130;
     border.splitHeight = 100;
     StitchStyle normalSew = Running(StitchKind::TripleRun, 16);
     const bool design =
@@ -322,7 +354,7 @@ bool BuildAllFonts(const SourcePaths& paths, const std::filesystem::path& folder
     StitchStyle mincho = Traced(7, 26);
     mincho.splitHeight = 170;
     mincho.simplify = 1.0;
-    StitchStyle maru = Satin(12);
+    StitchStyle maru = Satin(10);
     maru.splitHeight = 170;
     GlyphSet minchoSet, maruSet;
     const bool japanese =
@@ -333,6 +365,13 @@ bool BuildAllFonts(const SourcePaths& paths, const std::filesystem::path& folder
         make("minchou.knj", [&] { return JapaneseFont(minchoSet, mincho, true); }) &&
         make("mru.uni", [&] {
             maruSet = HersheyJapanese(src.japanese, src.gothic, kJapaneseEm, kJapanesePpem);
+            // The stroke font draws heavy strokes as two pen lines: one even column each, as
+            // wide as every other stroke of this face.
+            PenOptions even;
+            even.pen = maru.width;
+            even.gain = 0;
+            even.reach = 5.5;
+            ForEachGlyph(maruSet, [&even](StrokeGlyph& g) { FoldPenLines(g, even); });
             return JapaneseFont(maruSet, maru, false);
         });
     if (!japanese) return false;

@@ -1,7 +1,8 @@
 // Draws what the stitch fonts sew: one PNG per font with a pangram (and the accented letters,
 // the Cyrillic alphabet, the motifs or the kana and kanji it carries), one per monogram frame,
 // and the extra characters as the picker draws them from their stitch words. Jumps are drawn
-// dotted so that stray ones show.
+// dotted so that stray ones show. Each font also gets a close-up of a few letters, large enough
+// to show single stitches.
 //
 //   fontpictures DATAFILES OUTDIR
 #include <algorithm>
@@ -24,6 +25,7 @@ struct Sample {
     const char* file;
     int fontType;
     std::vector<std::u16string> lines;
+    std::vector<std::u16string> closeUp;   // a few letters drawn large, so single stitches show
 };
 
 std::u16string U16(const char* s) {
@@ -106,7 +108,8 @@ bool Fill(CEmbCompData& node, const CCompressTable& table, const std::u16string&
 
 using Lines = std::vector<std::unique_ptr<CEmbCompData>>;
 
-bool WritePicture(const Lines& lines, const std::string& path) {
+// zoom 0 fits the widest line into about 2000 pixels.
+bool WritePicture(const Lines& lines, const std::string& path, int fixedZoom = 0) {
     int width = 0, height = 0;
     std::vector<EmbExtents> ext;
     for (const auto& n : lines) {
@@ -114,7 +117,7 @@ bool WritePicture(const Lines& lines, const std::string& path) {
         width = std::max(width, ext.back().left + ext.back().right);
         height += ext.back().up + ext.back().down + 40;
     }
-    const int zoom = std::clamp(200000 / std::max(1, width), 20, 200);
+    const int zoom = fixedZoom > 0 ? fixedZoom : std::clamp(200000 / std::max(1, width), 20, 200);
     const int pw = width * zoom / 100 + 40, ph = height * zoom / 100 + 40;
     CRasterCanvas canvas(pw, ph);
     canvas.SetOrigin(0, ph);
@@ -144,19 +147,24 @@ int DrawSample(const std::filesystem::path& data, const std::filesystem::path& o
     } else {
         table.SetFontFile(data / s.file);
     }
-    Lines lines;
     int failures = 0;
-    for (const std::u16string& text : s.lines) {
-        lines.push_back(std::make_unique<CEmbCompData>());
-        if (!Fill(*lines.back(), table, text, 100, true)) {
-            std::fprintf(stderr, "%s: a line cannot be sewn\n", s.file);
-            ++failures;
-            lines.pop_back();
+    auto draw = [&](const std::vector<std::u16string>& texts, const std::string& name, int zoom) {
+        if (texts.empty()) return;
+        Lines lines;
+        for (const std::u16string& text : texts) {
+            lines.push_back(std::make_unique<CEmbCompData>());
+            if (!Fill(*lines.back(), table, text, 100, true)) {
+                std::fprintf(stderr, "%s: a line cannot be sewn\n", s.file);
+                ++failures;
+                lines.pop_back();
+            }
         }
-    }
-    const std::string path = (out / (std::string(s.file) + ".png")).string();
-    if (!WritePicture(lines, path)) ++failures;
-    std::printf("%s\n", path.c_str());
+        const std::string path = (out / name).string();
+        if (!WritePicture(lines, path, zoom)) ++failures;
+        std::printf("%s\n", path.c_str());
+    };
+    draw(s.lines, std::string(s.file) + ".png", 0);
+    draw(s.closeUp, std::string(s.file) + "-closeup.png", 400);
     return failures;
 }
 
@@ -208,15 +216,16 @@ int main(int argc, char** argv) {
         {"Bauhaus.uni", 4},    {"Hollowblock.uni", 5}, {"Galant.uni", 6},    {"BrushScript.uni", 7},
         {"FirstGrade.uni", 8}, {"MicroGothic.uni", 9}, {"Jupiter.uni", 10},
     };
-    for (auto [file, type] : latin) samples.push_back({file, type, LatinLines()});
+    for (auto [file, type] : latin) samples.push_back({file, type, LatinLines(), {U16("Sog&e"), U16("ÞßRy2")}});
     for (auto [file, type] : {std::pair{"mssans.uni", 15}, std::pair{"troman.uni", 16}, std::pair{"crsiva.uni", 17}}) {
-        samples.push_back({file, type, CyrillicLines()});
+        samples.push_back({file, type, CyrillicLines(), {U16("Sogэж"), U16("ЭЖфыя")}});
     }
-    samples.push_back({"Border.uni", 11, CodeLines(0x1A00, 46, 12)});
-    samples.push_back({"NormalSew.uni", 12, CodeLines(0x1B00, 102, 17)});
-    samples.push_back({"min.uni", 18, JapaneseLines()});
-    samples.push_back({"mru.uni", 21, JapaneseLines()});
-    samples.push_back({"minchou.knj", 19, JapaneseLines()});
+    samples.push_back({"Border.uni", 11, CodeLines(0x1A00, 46, 12), CodeLines(0x1A00, 8, 4)});
+    samples.push_back({"NormalSew.uni", 12, CodeLines(0x1B00, 102, 17), CodeLines(0x1B00, 8, 4)});
+    const std::vector<std::u16string> kanji{U16("あ日園祭"), U16("ア春曜様")};
+    samples.push_back({"min.uni", 18, JapaneseLines(), kanji});
+    samples.push_back({"mru.uni", 21, JapaneseLines(), kanji});
+    samples.push_back({"minchou.knj", 19, JapaneseLines(), kanji});
     int failures = 0;
     for (const Sample& s : samples) failures += DrawSample(data, out, s);
     failures += DrawMonograms(data, out, false);

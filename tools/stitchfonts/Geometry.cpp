@@ -32,13 +32,27 @@ double DistanceToSegment(Vec p, Vec a, Vec b) {
     return Length(p - (a + ab * t));
 }
 
-void SimplifyRange(const Polyline& p, std::size_t first, std::size_t last, double tolerance,
-                   std::vector<bool>& keep) {
+// How far p[i] strays from the line p[first]..p[last]: in position, and (halved) in width
+// against the width interpolated along the line, when there are widths.
+double Stray(const Polyline& p, const std::vector<double>* widths, std::size_t first, std::size_t last, std::size_t i) {
+    double d = DistanceToSegment(p[i], p[first], p[last]);
+    if (widths != nullptr) {
+        const Vec ab = p[last] - p[first];
+        const double l2 = Dot(ab, ab);
+        const double t = l2 > 1e-12 ? std::clamp(Dot(p[i] - p[first], ab) / l2, 0.0, 1.0) : 0.5;
+        const double w = (*widths)[first] + ((*widths)[last] - (*widths)[first]) * t;
+        d = std::max(d, std::abs((*widths)[i] - w) / 2);
+    }
+    return d;
+}
+
+void SimplifyRange(const Polyline& p, const std::vector<double>* widths, std::size_t first, std::size_t last,
+                   double tolerance, std::vector<bool>& keep) {
     if (last <= first + 1) return;
     double worst = -1;
     std::size_t at = first;
     for (std::size_t i = first + 1; i < last; ++i) {
-        const double d = DistanceToSegment(p[i], p[first], p[last]);
+        const double d = Stray(p, widths, first, last, i);
         if (d > worst) {
             worst = d;
             at = i;
@@ -46,14 +60,14 @@ void SimplifyRange(const Polyline& p, std::size_t first, std::size_t last, doubl
     }
     if (worst > tolerance) {
         keep[at] = true;
-        SimplifyRange(p, first, at, tolerance, keep);
-        SimplifyRange(p, at, last, tolerance, keep);
+        SimplifyRange(p, widths, first, at, tolerance, keep);
+        SimplifyRange(p, widths, at, last, tolerance, keep);
     }
 }
 
 } // namespace
 
-std::vector<std::size_t> SimplifyIndices(const Polyline& p, double tolerance) {
+std::vector<std::size_t> SimplifyIndices(const Polyline& p, double tolerance, const std::vector<double>* widths) {
     std::vector<std::size_t> out;
     if (p.size() < 3) {
         for (std::size_t i = 0; i < p.size(); ++i) out.push_back(i);
@@ -73,10 +87,10 @@ std::vector<std::size_t> SimplifyIndices(const Polyline& p, double tolerance) {
             }
         }
         keep[far] = true;
-        SimplifyRange(p, 0, far, tolerance, keep);
-        SimplifyRange(p, far, p.size() - 1, tolerance, keep);
+        SimplifyRange(p, widths, 0, far, tolerance, keep);
+        SimplifyRange(p, widths, far, p.size() - 1, tolerance, keep);
     } else {
-        SimplifyRange(p, 0, p.size() - 1, tolerance, keep);
+        SimplifyRange(p, widths, 0, p.size() - 1, tolerance, keep);
     }
     for (std::size_t i = 0; i < p.size(); ++i) {
         if (keep[i]) out.push_back(i);

@@ -17,7 +17,7 @@ inline Vec operator-(Vec a, Vec b) { return {a.x - b.x, a.y - b.y}; }
 inline Vec operator*(Vec a, double k) { return {a.x * k, a.y * k}; }
 inline double Dot(Vec a, Vec b) { return a.x * b.x + a.y * b.y; }
 inline double Cross(Vec a, Vec b) { return a.x * b.y - a.y * b.x; }
-inline double Length(Vec a) { return std::hypot(a.x, a.y); }
+inline double Length(Vec a) { return std::sqrt(a.x * a.x + a.y * a.y); }
 inline Vec Unit(Vec a) {
     const double l = Length(a);
     return l > 1e-12 ? a * (1.0 / l) : Vec{1, 0};
@@ -31,9 +31,10 @@ using Polyline = std::vector<Vec>;
 double PolylineLength(const Polyline& p);
 // Drops points closer than minStep to the point before them (the last point is kept).
 Polyline RemoveNearDuplicates(const Polyline& p, double minStep);
-// Douglas-Peucker: keeps the points that lie further than tolerance from the simplified line.
-// keep[i] may be passed to force points to stay; the result lists the indices kept.
-std::vector<std::size_t> SimplifyIndices(const Polyline& p, double tolerance);
+// Douglas-Peucker: keeps the points that lie further than tolerance from the simplified line
+// (or, given widths, whose width differs by more than twice that from the width interpolated
+// along it); the result lists the indices kept.
+std::vector<std::size_t> SimplifyIndices(const Polyline& p, double tolerance, const std::vector<double>* widths = nullptr);
 Polyline Simplify(const Polyline& p, double tolerance);
 // Points along the polyline about `step` apart; every corner sharper than cornerDegrees stays.
 Polyline Resample(const Polyline& p, double step, double cornerDegrees = 35.0);

@@ -3,11 +3,15 @@
 #include <algorithm>
 #include <cmath>
 
+#include "tools/stitchfonts/PenStrokes.h"
+#include "tools/stitchfonts/SatinColumns.h"
+
 namespace stitchfonts {
 
 namespace {
 
 constexpr double kPi = 3.141592653589793;
+constexpr double kLongestTravel = 26;   // longest single stitch from one column to the next
 
 tagGlyphPoint Round(Vec v) { return {static_cast<int>(std::lround(v.x)), static_cast<int>(std::lround(v.y))}; }
 
@@ -35,27 +39,45 @@ Stroke RotatedToNearest(const Stroke& s, Vec from) {
     return out;
 }
 
-// The strokes in sewing order: each next stroke is the one whose start (or end, sewn
-// backwards) lies nearest to where the needle stands.
-std::vector<Stroke> SewingOrder(std::vector<Stroke> strokes, bool reorder) {
-    if (!reorder || strokes.size() < 2) return strokes;
-    std::vector<Stroke> out{strokes.front()};
-    strokes.erase(strokes.begin());
+double DistanceToLine(const Polyline& p, Vec q) {
+    double best = Length(q - p.front());
+    for (std::size_t i = 0; i + 1 < p.size(); ++i) {
+        const Vec ab = p[i + 1] - p[i];
+        const double t = std::clamp(Dot(q - p[i], ab) / std::max(1e-9, Dot(ab, ab)), 0.0, 1.0);
+        best = std::min(best, Length(q - (p[i] + ab * t)));
+    }
+    return best;
+}
+
+// The strokes in sewing order starting with `first` (sewn backwards when `reversed`): each
+// next stroke is the one whose start (or end, sewn backwards) lies nearest to where the needle
+// stands, or, when `travel`, on the stroke sewn last (the needle can run back along it).
+// `jumped` is how far the needle jumps.
+std::vector<Stroke> GreedyOrder(std::vector<Stroke> strokes, std::size_t first, bool reversed, bool travel,
+                                double& jumped) {
+    std::vector<Stroke> out{reversed ? Reversed(strokes[first]) : strokes[first]};
+    strokes.erase(strokes.begin() + static_cast<std::ptrdiff_t>(first));
+    jumped = 0;
     while (!strokes.empty()) {
-        const Vec at = out.back().pts.back();
+        const Stroke& last = out.back();
+        const Vec at = last.pts.back();
+        auto cost = [&](Vec v) {
+            return travel && !last.run && last.pts.size() > 1 && DistanceToLine(last.pts, v) <= 1.5 ? 0.0 : Length(v - at);
+        };
         std::size_t best = 0;
         bool reverse = false;
         double bestD = 1e300;
         for (std::size_t i = 0; i < strokes.size(); ++i) {
             const Stroke& s = strokes[i];
-            double d = Length(s.pts.front() - at);
+            double d = cost(s.pts.front());
             if (IsClosed(s)) {
                 for (Vec v : s.pts) d = std::min(d, Length(v - at));
             }
             if (d < bestD) { bestD = d; best = i; reverse = false; }
-            const double e = Length(s.pts.back() - at);
+            const double e = cost(s.pts.back());
             if (!IsClosed(s) && e < bestD) { bestD = e; best = i; reverse = true; }
         }
+        jumped += bestD;
         Stroke next = strokes[best];
         strokes.erase(strokes.begin() + static_cast<std::ptrdiff_t>(best));
         if (IsClosed(next)) next = RotatedToNearest(next, at);
@@ -64,51 +86,88 @@ std::vector<Stroke> SewingOrder(std::vector<Stroke> strokes, bool reorder) {
     return out;
 }
 
+// The strokes in the order, beginning with any stroke either way round, that needs the
+// shortest jumps; running-stitch fonts also travel back along lines they have sewn.
+std::vector<Stroke> SewingOrder(std::vector<Stroke> strokes, bool reorder, bool travel) {
+    if (!reorder || strokes.size() < 2) return strokes;
+    double best = 1e300;
+    std::vector<Stroke> order;
+    // Every beginning is tried for the strokes of a letter; a glyph of many strokes (a kanji)
+    // begins with its first.
+    const std::size_t firsts = strokes.size() <= 12 ? strokes.size() : 1;
+    for (std::size_t first = 0; first < firsts; ++first) {
+        for (bool reversed : {false, true}) {
+            if (reversed && IsClosed(strokes[first])) continue;
+            double jumped = 0;
+            std::vector<Stroke> candidate = GreedyOrder(strokes, first, reversed, travel, jumped);
+            if (jumped < best - 1e-9) {
+                best = jumped;
+                order = std::move(candidate);
+            }
+        }
+    }
+    return order;
+}
+
 // Simplifies a stroke, keeping each kept point's width.
 Stroke Simplified(const Stroke& s, double tolerance) {
     Stroke out;
     out.run = s.run;
-    for (std::size_t i : SimplifyIndices(s.pts, tolerance)) {
+    for (std::size_t i : SimplifyIndices(s.pts, tolerance, s.widths.empty() ? nullptr : &s.widths)) {
         out.pts.push_back(s.pts[i]);
         if (!s.widths.empty()) out.widths.push_back(s.widths[i]);
     }
     return out;
 }
 
-struct Rung {
-    Vec a, b;
-};
-
 double WidthAt(const Stroke& s, const StitchStyle& style, std::size_t i, double along, double total) {
-    if (!s.widths.empty()) return std::clamp(s.widths[i], style.minWidth, style.maxWidth);
-    if (style.kind == StitchKind::Taper && total > 0) {
-        return style.minWidth + (style.width - style.minWidth) * std::sin(kPi * std::clamp(along / total, 0.0, 1.0));
+    double width = s.widths.empty() ? style.width : s.widths[i];
+    if (style.nibDegrees != 0 && s.pts.size() > 1) {
+        // A broad nib held at a slant: strokes across its edge are broad, along it thin.
+        const Vec before = i > 0 ? Unit(s.pts[i] - s.pts[i - 1]) : Vec{};
+        const Vec after = i + 1 < s.pts.size() ? Unit(s.pts[i + 1] - s.pts[i]) : Vec{};
+        const double a = style.nibDegrees * kPi / 180;
+        const double across = std::abs(Cross(Unit(before + after), Vec{std::cos(a), std::sin(a)}));
+        width = style.minWidth + (width - style.minWidth) * across;
     }
-    return style.width;
+    if (style.kind == StitchKind::Taper && total > 0) {
+        width = style.minWidth + (width - style.minWidth) * std::sin(kPi * std::clamp(along / total, 0.0, 1.0));
+    }
+    return std::clamp(width, style.minWidth, style.maxWidth);
 }
 
-// The rungs of a satin column: one across each point, two across a sharp corner (one square to
-// each side of it), so that the column pivots round the corner instead of crossing itself.
-std::vector<Rung> SatinRungs(const Stroke& s, const StitchStyle& style) {
-    std::vector<Rung> rungs;
-    const Polyline& p = s.pts;
-    const double total = PolylineLength(p);
+// The column width at each point of a stroke.
+std::vector<double> Widths(const Stroke& s, const StitchStyle& style) {
+    std::vector<double> out;
+    const double total = PolylineLength(s.pts);
     double along = 0;
-    for (std::size_t i = 0; i < p.size(); ++i) {
-        if (i > 0) along += Length(p[i] - p[i - 1]);
-        const double half = WidthAt(s, style, i, along, total) / 2;
-        const Vec din = i > 0 ? Unit(p[i] - p[i - 1]) : Unit(p[1] - p[0]);
-        const Vec dout = i + 1 < p.size() ? Unit(p[i + 1] - p[i]) : din;
-        const double turn = std::atan2(std::abs(Cross(din, dout)), Dot(din, dout));
-        if (turn < 50 * kPi / 180) {
-            const Vec n = Unit(Normal(din) + Normal(dout)) * (1.0 / std::cos(turn / 2));
-            rungs.push_back({p[i] + n * half, p[i] - n * half});
-        } else {
-            rungs.push_back({p[i] + Normal(din) * half, p[i] - Normal(din) * half});
-            rungs.push_back({p[i] + Normal(dout) * half, p[i] - Normal(dout) * half});
-        }
+    for (std::size_t i = 0; i < s.pts.size(); ++i) {
+        if (i > 0) along += Length(s.pts[i] - s.pts[i - 1]);
+        out.push_back(WidthAt(s, style, i, along, total));
     }
-    return rungs;
+    return out;
+}
+
+Polyline RunPoints(const Polyline& line, double step) {
+    const Polyline p = RemoveNearDuplicates(line, std::min(4.0, 0.25 * step));
+    Polyline out{p.front()};
+    for (std::size_t i = 1; i < p.size(); ++i) {
+        const int n = std::max(1, static_cast<int>(std::ceil(Length(p[i] - p[i - 1]) / step)));
+        for (int k = 1; k <= n; ++k) out.push_back(Lerp(p[i - 1], p[i], static_cast<double>(k) / n));
+    }
+    return out;
+}
+
+Rung Swapped(Rung r) { return {r.b, r.a}; }
+
+// The column with its rails swapped (the same stitches, each sewn the other way across).
+SatinColumn Mirrored(SatinColumn c) {
+    c.start = Swapped(c.start);
+    for (ColumnPiece& p : c.pieces) {
+        p.mid = Swapped(p.mid);
+        p.end = Swapped(p.end);
+    }
+    return c;
 }
 
 class Sewer {
@@ -132,23 +191,60 @@ private:
         const tagGlyphPoint p = Round(v);
         m_w.Move(p.x, p.y);
         Ink(v);
+        m_at = v;
+        m_started = true;
     }
     void Ink(Vec v) { ink.Add(v); }
 
     void Satin(const Stroke& s) {
-        const std::vector<Rung> rungs = SatinRungs(s, m_style);
-        Move(rungs[0].a);
-        for (std::size_t i = 0; i < rungs.size(); ++i) {
-            Ink(rungs[i].a);
-            Ink(rungs[i].b);
+        const std::vector<double> widths = Widths(s, m_style);
+        ColumnOptions options;
+        options.mitreDegrees = m_style.mitreDegrees;
+        options.longestMitre = m_style.longestMitre;
+        for (SatinColumn column : LayColumns(s.pts, widths, options)) {
+            if (column.pieces.empty()) continue;
+            if (m_started && Length(column.start.b - m_at) < Length(column.start.a - m_at)) column = Mirrored(column);
+            Column(column);
         }
-        m_w.Satin(Round(rungs[0].a), Round(rungs[0].b), Round(rungs[1].a), Round(rungs[1].b));
-        for (std::size_t i = 2; i < rungs.size(); ++i) m_w.SatinOn(Round(rungs[i].a), Round(rungs[i].b));
     }
 
+    // A column: a single stitch to its start when it lies close to the needle, else a jump.
+    void Column(const SatinColumn& c) {
+        const double reach = std::min(kLongestTravel, 1.5 * Length(c.start.a - c.start.b) + 4);
+        if (m_started && Length(c.start.a - m_at) <= reach) {
+            const tagGlyphPoint p = Round(c.start.a);
+            m_w.Stitch(p.x, p.y);
+        } else {
+            Move(c.start.a);
+        }
+        Rung from = c.start;
+        for (std::size_t i = 0; i < c.pieces.size(); ++i) {
+            const ColumnPiece& p = c.pieces[i];
+            const bool first = i == 0;
+            if (p.arc && first) {
+                m_w.SatinArc(Round(from.a), Round(from.b), Round(p.mid.a), Round(p.mid.b), Round(p.end.a), Round(p.end.b));
+            } else if (p.arc) {
+                m_w.SatinArcOn(Round(p.mid.a), Round(p.mid.b), Round(p.end.a), Round(p.end.b));
+            } else if (first) {
+                m_w.Satin(Round(from.a), Round(from.b), Round(p.end.a), Round(p.end.b));
+            } else {
+                m_w.SatinOn(Round(p.end.a), Round(p.end.b));
+            }
+            from = p.end;
+        }
+        for (const Rung& r : c.Rungs()) {
+            Ink(r.a);
+            Ink(r.b);
+        }
+        m_at = from.b;
+        m_started = true;
+    }
+
+    // A running stitch through the stroke's own points (so that curves stay round), long
+    // segments cut into stitches of at most runStep, very short ones left out.
     void Run(const Stroke& s) {
-        const Polyline p = Resample(s.pts, m_style.runStep);
-        Move(p.front());
+        const Polyline p = RunPoints(s.pts, m_style.runStep);
+        if (!TravelBack(p.front())) Move(p.front());
         for (std::size_t i = 1; i < p.size(); ++i) {
             Line(p[i]);
             if (m_style.kind == StitchKind::TripleRun && !s.run) {
@@ -156,20 +252,37 @@ private:
                 Line(p[i]);
             }
         }
+        m_lastRun = s.run ? Polyline{} : p;
+    }
+
+    // When a line starts on the line sewn just before (a T or a fork), the needle runs back
+    // along that line to it instead of jumping: the stitches fall on stitches already there.
+    bool TravelBack(Vec start) {
+        if (m_lastRun.size() < 2 || Length(m_lastRun.back() - m_at) > 0.5) return false;
+        for (std::size_t i = m_lastRun.size() - 1; i > 0; --i) {
+            const Vec a = m_lastRun[i], b = m_lastRun[i - 1];
+            const Vec ab = b - a;
+            const double t = std::clamp(stitchfonts::Dot(start - a, ab) / std::max(1e-9, stitchfonts::Dot(ab, ab)), 0.0, 1.0);
+            if (Length(start - (a + ab * t)) <= 1.5) {
+                for (std::size_t k = m_lastRun.size() - 2; k >= i; --k) Line(m_lastRun[k]);
+                if (Length(start - m_at) > 0.5) Line(start);
+                return true;
+            }
+        }
+        return false;
     }
 
     void Line(Vec v) {
         const tagGlyphPoint p = Round(v);
         m_w.Line(p.x, p.y);
         Ink(v);
+        m_at = v;
     }
 
-    // A dot: a short satin block, or a few stitches in place for running styles.
+    // A dot: a round satin dot, or a few stitches in place for running styles.
     void Dot(Vec c, double width) {
         if (m_style.kind == StitchKind::Satin || m_style.kind == StitchKind::Taper) {
-            const double h = std::max(width, 6.0) / 2;
-            Stroke block{{{c.x, c.y - h}, {c.x, c.y + h}}, {width * 0.9, width * 0.9}};
-            Satin(block);
+            Satin(RoundDot(c, std::max(width, 6.0)));
             return;
         }
         const double r = std::max(3.0, m_style.width / 4);
@@ -179,10 +292,14 @@ private:
             m_w.Stitch(p.x, p.y);
             Ink(c + d);
         }
+        m_at = c;
     }
 
     CGlyphWriter& m_w;
     const StitchStyle& m_style;
+    Vec m_at;                // where the needle stands
+    bool m_started = false;  // the glyph has sewn something
+    Polyline m_lastRun;      // the running line sewn last, while the needle stands at its end
 };
 
 } // namespace
@@ -200,7 +317,8 @@ CGlyphWriter StitchGlyph(const StrokeGlyph& glyph, const StitchStyle& style) {
         if (simple.pts.size() == 2 && Length(simple.pts[1] - simple.pts[0]) < 1e-6) simple.pts.resize(1);
         strokes.push_back(std::move(simple));
     }
-    strokes = SewingOrder(std::move(strokes), style.reorder);
+    const bool running = style.kind == StitchKind::Run || style.kind == StitchKind::TripleRun;
+    strokes = SewingOrder(std::move(strokes), style.reorder, running);
 
     CGlyphWriter w;
     w.Wide().Start(0, 0);

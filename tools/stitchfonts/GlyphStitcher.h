@@ -24,6 +24,9 @@ struct StitchStyle {
     int splitHeight = 150;    // above this height (0.1 mm, sewn) long satin stitches are split
     bool splitAlways = false; // split long satin stitches at every size
     int verticalGap = 10;     // room below the ink in vertical layouts
+    double mitreDegrees = 100; // satin corners up to this turn are mitred, sharper ones split,
+    double longestMitre = 28;  // as are those whose mitred rung would be longer
+    double nibDegrees = 0;     // not 0: widths as a broad nib held at this angle draws them
 };
 
 // Sews a stroke glyph into a glyph block: wide coordinates, start point (0, 0) on the

@@ -1,5 +1,6 @@
 #include "tools/stitchfonts/JapaneseSet.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "tools/stitchfonts/Motifs.h"
@@ -153,6 +154,21 @@ const std::vector<ExtraCharacter>& ExtraCharacters() {
     return chars;
 }
 
+// Every stroke of a traced glyph gets the glyph's middle stroke width, as a stroke font has
+// one pen; a glyph of many strokes keeps the thinner strokes its designer gave it.
+namespace {
+
+void MiddleWidth(StrokeGlyph& g) {
+    std::vector<double> all;
+    for (const Stroke& s : g.strokes) all.insert(all.end(), s.widths.begin(), s.widths.end());
+    if (all.empty()) return;
+    std::nth_element(all.begin(), all.begin() + static_cast<std::ptrdiff_t>(all.size() / 2), all.end());
+    const double width = all[all.size() / 2];
+    for (Stroke& s : g.strokes) s.widths.assign(s.pts.size(), width);
+}
+
+} // namespace
+
 GlyphSet OutlineJapanese(const COutlineFont& font, double em, int ppem) {
     GlyphSet set;
     for (const std::vector<char16_t>* list : {&KanaCodes(), &PaletteKanji()}) {
@@ -204,7 +220,7 @@ GlyphSet HersheyJapanese(const CHersheyFont& japanese, const COutlineFont& fallb
     for (char16_t c : PaletteKanji()) {
         if (set.count(c)) continue;
         StrokeGlyph g = CentreLineGlyph(fallback, c, em, ppem);
-        for (Stroke& s : g.strokes) s.widths.clear();   // the even width of the stroke font
+        MiddleWidth(g);
         if (!g.Empty()) set[c] = g;
     }
     AddExtras(set, fallback, em, ppem);

@@ -185,6 +185,139 @@ StrokeGlyph Standing(StrokeGlyph g, double top) {
     return g;
 }
 
+// How far the font's letters lean: x grows by this much per unit of height, along the main
+// axis of its 'l' (or 'I').
+double FontSlant(const GlyphSet& set) {
+    const StrokeGlyph* g = Find(set, 'l');
+    if (g == nullptr) g = Find(set, 'I');
+    if (g == nullptr) return 0;
+    double n = 0, mx = 0, my = 0;
+    std::vector<Vec> pts;
+    for (const Stroke& s : g->strokes) {
+        for (Vec v : Resample(s.pts, 2.0)) pts.push_back(v);
+    }
+    for (Vec v : pts) {
+        mx += v.x;
+        my += v.y;
+        ++n;
+    }
+    if (n < 2) return 0;
+    mx /= n;
+    my /= n;
+    double sxy = 0, syy = 0;
+    for (Vec v : pts) {
+        sxy += (v.x - mx) * (v.y - my);
+        syy += (v.y - my) * (v.y - my);
+    }
+    return syy > 1e-9 ? std::clamp(sxy / syy, -0.6, 0.6) : 0;
+}
+
+// Þ: the P drawn smaller, with its bowl in the middle, and its stem carried on to the top.
+StrokeGlyph Thorn(const StrokeGlyph& p) {
+    constexpr double kSquash = 0.72;
+    StrokeGlyph g = p;
+    const Box b = p.InkBox();
+    g.ScaleAbout({0, 0}, 1, kSquash);
+    // The stem's top: the highest point at the glyph's left.
+    Vec top{0, -1e300};
+    for (const Stroke& s : g.strokes) {
+        for (Vec v : s.pts) {
+            if (v.x <= b.minX + 0.3 * b.Width() && v.y > top.y) top = v;
+        }
+    }
+    g.AddLine(top, {top.x, b.maxY});
+    return g;
+}
+
+// A smooth line through points (Catmull-Rom), `steps` points to each span.
+Polyline Smooth(const Polyline& p, int steps) {
+    Polyline out{p.front()};
+    for (std::size_t i = 0; i + 1 < p.size(); ++i) {
+        const Vec p0 = p[i == 0 ? 0 : i - 1], p1 = p[i], p2 = p[i + 1], p3 = p[i + 2 < p.size() ? i + 2 : i + 1];
+        for (int k = 1; k <= steps; ++k) {
+            const double t = static_cast<double>(k) / steps, t2 = t * t, t3 = t2 * t;
+            out.push_back((p1 * 2 + (p2 - p0) * t + (p0 * 2 - p1 * 5 + p2 * 4 - p3) * t2 + (p1 * 3 - p0 - p2 * 3 + p3) * t3) * 0.5);
+        }
+    }
+    return out;
+}
+
+// A polyline moved sideways by d, to the right of the way it runs.
+Polyline Offset(const Polyline& p, double d) {
+    Polyline out;
+    for (std::size_t i = 0; i < p.size(); ++i) {
+        const Vec before = i > 0 ? Unit(p[i] - p[i - 1]) : Vec{};
+        const Vec after = i + 1 < p.size() ? Unit(p[i + 1] - p[i]) : Vec{};
+        out.push_back(p[i] - Normal(Unit(before + after)) * d);
+    }
+    return out;
+}
+
+// A letter drawn here rather than taken from the font: its lines placed with the side
+// bearings of the font's 'n' and leaning at the font's slant. Fonts that thicken their strokes
+// with a second pen line (their 'l' has two) get one beside each heavy line, on its right.
+StrokeGlyph DrawnLetter(const GlyphSet& set, const std::vector<Polyline>& lines, const std::vector<Polyline>& heavy,
+                        double cap) {
+    StrokeGlyph g;
+    for (const Polyline& p : lines) g.AddPolyline(p);
+    const StrokeGlyph* l = Find(set, 'l');
+    if (l != nullptr && l->strokes.size() >= 2) {
+        for (const Polyline& p : heavy) g.AddPolyline(Offset(p, cap / 21));
+    }
+    const Box ink = g.InkBox();
+    const StrokeGlyph* n = Find(set, 'n');
+    const double side = n != nullptr ? std::max(0.0, n->InkBox().minX) : 0.08 * cap;
+    g.Translate(side - ink.minX, 0);
+    g.advance = ink.Width() + 2 * side;
+    g.Shear(FontSlant(set));
+    return g;
+}
+
+// ß (and the capital ẞ), `height` high: a stem rising into an arch (a flat top with a corner
+// for the capital) that comes down to a waist and swells into the lower bowl.
+StrokeGlyph SharpS(const GlyphSet& set, double height, bool capital, double cap) {
+    const double h = height;
+    auto at = [&](double x, double y) { return Vec{x * h, y * h}; };
+    const double shoulder = capital ? 0.78 : 0.68;
+    Polyline line{at(0, 0), at(0, shoulder)};
+    if (capital) {
+        for (int k = 1; k <= 6; ++k) {
+            const double a = kPi - kPi / 2 * k / 6;
+            line.push_back(at(0.2 + 0.2 * std::cos(a), 0.78 + 0.2 * std::sin(a)));
+        }
+        line.push_back(at(0.56, 0.98));
+        line.push_back(at(0.3, 0.58));
+    } else {
+        for (int k = 1; k <= 10; ++k) {
+            const double a = kPi - kPi * k / 10;
+            line.push_back(at(0.22 + 0.22 * std::cos(a), 0.68 + 0.24 * std::sin(a)));
+        }
+        const Polyline waist = Smooth({at(0.44, 0.68), at(0.41, 0.60), at(0.33, 0.555), at(0.23, 0.54)}, 3);
+        line.insert(line.end(), waist.begin() + 1, waist.end());
+    }
+    const double r = capital ? 1.0 : 0.9;
+    const Polyline bowl = Smooth({line.back(), at(0.41 * r + 0.04, 0.51), at(0.53 * r + 0.05, 0.41),
+                                  at(0.57 * r + 0.05, 0.28), at(0.54 * r + 0.05, 0.14), at(0.44 * r + 0.04, 0.04),
+                                  at(0.30, 0.0), at(0.17, 0.02)},
+                                 4);
+    line.insert(line.end(), bowl.begin() + 1, bowl.end());
+    const Polyline heavyBowl(bowl.begin() + 2, bowl.end() - 2);
+    return DrawnLetter(set, {line}, {{at(0, 0), at(0, shoulder)}, heavyBowl}, cap);
+}
+
+// Þ drawn as a stem with a bowl in the middle, for fonts whose P does not lend itself to it.
+StrokeGlyph DrawnThorn(const GlyphSet& set, double cap) {
+    auto at = [&](double x, double y) { return Vec{x * cap, y * cap}; };
+    Polyline bowl{at(0, 0.76), at(0.28, 0.76)};
+    for (int k = 1; k <= 12; ++k) {
+        const double a = kPi / 2 - kPi * k / 12;
+        bowl.push_back(at(0.28 + 0.25 * std::cos(a), 0.51 + 0.25 * std::sin(a)));
+    }
+    bowl.push_back(at(0, 0.26));
+    const Polyline stem{at(0, 0), at(0, 1)};
+    return DrawnLetter(set, {stem, bowl}, {stem, Polyline(bowl.begin() + 3, bowl.end() - 3)}, cap);
+}
+
 void ComposeSigns(GlyphSet& set, double cap, double xHeight) {
     const StrokeGlyph* excl = Find(set, '!');
     const StrokeGlyph* quest = Find(set, '?');
@@ -264,11 +397,8 @@ void ComposeLetters(GlyphSet& set, const CHersheyFont* greek, const HersheyScale
         set[0xD0] = g;
     }
     if (const StrokeGlyph* p = Find(set, 'P'); p != nullptr && !set.count(0xDE)) {
-        StrokeGlyph g = *p;
-        const Box b = g.InkBox();
-        g.ScaleAbout({b.minX, cap / 2}, 1, 0.72);
-        g.AddLine({b.minX, 0}, {b.minX, b.maxY});
-        set[0xDE] = g;
+        // A leaning P (a script or italic face) is no base for a Þ: draw one instead.
+        set[0xDE] = std::abs(FontSlant(set)) < 0.1 ? Thorn(*p) : DrawnThorn(set, cap);
     }
     if (const StrokeGlyph* p = Find(set, 'p'); p != nullptr && !set.count(0xFE)) {
         StrokeGlyph g = *p;
@@ -276,10 +406,11 @@ void ComposeLetters(GlyphSet& set, const CHersheyFont* greek, const HersheyScale
         g.AddLine({b.minX, xHeight * 0.9}, {b.minX, cap * 1.02});
         set[0xFE] = g;
     }
+    const StrokeGlyph* l = Find(set, 'l');
+    const double ascender = l != nullptr ? l->InkBox().maxY : cap;
+    if (!set.count(0xDF)) set[0xDF] = SharpS(set, ascender, false, cap);
+    if (!set.count(0x1E9E)) set[0x1E9E] = SharpS(set, cap, true, cap);
     if (greek != nullptr) {
-        const StrokeGlyph beta = ToStrokeGlyph(greek->Ascii('b'), scale);
-        if (!set.count(0xDF)) set[0xDF] = Standing(beta, cap * 1.02);
-        if (!set.count(0x1E9E)) set[0x1E9E] = Standing(beta, cap);
         if (!set.count(0xF0)) {
             StrokeGlyph delta = Standing(ToStrokeGlyph(greek->Ascii('d'), scale), cap);
             const Box b = delta.InkBox();
@@ -329,6 +460,18 @@ GlyphSet HersheyLatin(const CHersheyFont& latin, const CHersheyFont& greek, cons
 
 void AddHersheyCyrillic(GlyphSet& set, const CHersheyFont& cyrillic, const HersheyScale& scale) {
     for (const CyrillicSlot& s : kCyrillicSlots) set[s.code] = ToStrokeGlyph(cyrillic.Ascii(s.ascii), scale);
+    // The source's Й has no breve and its э is the capital: Й is И with a breve, э the
+    // capital brought down to the height of the small letters.
+    const double cap = CapHeight(set);
+    StrokeGlyph shortI = set.at(0x418);
+    AddMark(shortI, Mark::Breve, cap);
+    set[0x419] = shortI;
+    StrokeGlyph e = set.at(0x42D);
+    const Box box = e.InkBox();
+    const double xHeight = set.at(0x43E).InkBox().maxY;
+    e.ScaleAbout({box.minX, 0}, 0.85, xHeight / box.maxY);
+    e.advance *= 0.85;
+    set[0x44D] = e;
     ComposeMissing(set, nullptr, scale);
 }
 

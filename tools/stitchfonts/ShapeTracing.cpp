@@ -63,23 +63,15 @@ StrokeGlyph HollowGlyph(const StrokeGlyph& glyph, double penWidth, double pixels
     for (const Polyline& loop : TraceContours(inked.image)) {
         Polyline p;
         for (Vec v : loop) p.push_back(inked.FromPixel(v));
-        if (PolylineLength(p) > penWidth) out.AddPolyline(std::move(p));
-    }
-    return out;
-}
-
-StrokeGlyph MergedGlyph(const StrokeGlyph& glyph, double penWidth, double pixelsPerUnit) {
-    StrokeGlyph out;
-    out.advance = glyph.advance;
-    if (glyph.InkBox().Empty()) return out;
-    const Inked inked = Ink(glyph, penWidth, pixelsPerUnit);
-    for (const SkeletonPath& path : TraceSkeleton(inked.image)) {
-        Stroke s;
-        for (std::size_t i = 0; i < path.pts.size(); ++i) {
-            s.pts.push_back(inked.FromPixel(path.pts[i]));
-            s.widths.push_back(2 * path.radius[i] / pixelsPerUnit);
+        // The pixel steps smoothed away (each point averaged with its neighbours round the loop).
+        for (int pass = 0; pass < 3 && p.size() > 4; ++pass) {
+            const std::size_t n = p.size() - 1;   // the first point is repeated at the end
+            Polyline q(p.size());
+            for (std::size_t i = 0; i < n; ++i) q[i] = (p[(i + n - 1) % n] + p[i] * 2 + p[(i + 1) % n]) * 0.25;
+            q[n] = q[0];
+            p = std::move(q);
         }
-        out.strokes.push_back(std::move(s));
+        if (PolylineLength(p) > penWidth) out.AddPolyline(std::move(p));
     }
     return out;
 }

@@ -14,8 +14,4 @@ StrokeGlyph CentreLineGlyph(const COutlineFont& font, char32_t ch, double em, in
 // inked into a picture and the picture's boundaries become the new strokes (hollow letters).
 StrokeGlyph HollowGlyph(const StrokeGlyph& glyph, double penWidth, double pixelsPerUnit);
 
-// The same picture traced back to its centre lines, each point keeping the width of the inked
-// shape: strokes drawn side by side to make a thick stroke become one stroke of that width.
-StrokeGlyph MergedGlyph(const StrokeGlyph& glyph, double penWidth, double pixelsPerUnit);
-
 } // namespace stitchfonts

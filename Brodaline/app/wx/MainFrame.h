@@ -158,6 +158,7 @@ private:
     void OnModelSelect();
     void OnLanguageSelect();
     void OnToggleStatusBar();
+    void OnWriteDesign();
     // The shape conversion: Convert STX File for the chosen gallery item, the template road, and
     // what their dialogs reach of the program.
     void OnConvertStxFile();

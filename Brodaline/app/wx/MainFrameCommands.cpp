@@ -12,6 +12,7 @@
 #include "Brodaline/app/FileDialogs.h"
 #include "Brodaline/app/FrameCommands.h"
 #include "Brodaline/app/LanguageSelection.h"
+#include "Brodaline/app/WriteDesignImage.h"
 #include "Brodaline/app/wx/BrodalineApp.h"
 #include "Brodaline/app/wx/CustomRibbonBar.h"
 #include "Brodaline/app/wx/LanguageSelectDialog.h"
@@ -27,12 +28,13 @@
 #include "Brodaline/shapeconv/wx/OrdStandardHost.h"
 #include "Brodaline/shapeconv/wx/OrdWxDialogRunner.h"
 #include "Brodaline/views/EmbPrint.h"
+#include "Brodaline/views/PrintableLayout.h"
 #include "Brodaline/views/ReferenceCharts.h"
 #include "Brodaline/views/wx/LayoutPrinting.h"
 #include "platform/SettingsStore.h"
 
 // The table's actions first, then the handlers of this window's own commands (dialogs of the
-// shell, looks, help, panes).
+// shell, printing, Write a Design, looks, help, panes, the shape conversion).
 void CMainFrame::RegisterHandlers() {
     for (const CommandInfo& command : CommandTable()) {
         if (command.action) {
@@ -46,6 +48,7 @@ void CMainFrame::RegisterHandlers() {
     SetCommandHandler(ID_FILE_PRINT_DIRECT, [this] { OnPrint(false); });
     SetCommandHandler(ID_FILE_PRINT_PREVIEW, [this] { OnPrintPreview(); });
     SetCommandHandler(ID_FILE_PRINT_SETUP, [this] { OnPrintSetup(); });
+    SetCommandHandler(ID_WRITE_DESIGN, [this] { OnWriteDesign(); });
     SetCommandHandler(ID_STITCH_CHART, [] { OpenReferenceChart(ReferenceChart::Stitches); });
     SetCommandHandler(ID_TEMPLATE_CHART, [] { OpenReferenceChart(ReferenceChart::Templates); });
     SetCommandHandler(ID_MODEL_SELECT, [this] { OnModelSelect(); });
@@ -236,4 +239,25 @@ void CMainFrame::OnLanguageSelect() {
 void CMainFrame::OnToggleStatusBar() {
     m_wndStatusBar->Show(!m_wndStatusBar->IsShown());
     SendSizeEvent();
+}
+
+// Write a Design: the designs move into the hoop (one edit), the layout goes as one file image
+// to the transfer library's dialog, which writes it to a removable drive. The layout's modified
+// flag stays as it is: a copy on a drive is not a save of the layout.
+void CMainFrame::OnWriteDesign() {
+    constexpr int kRemovableDrivesOnly = 0;  // the transfer library's mode: no machine
+    WriteSendDialogFn* writeSendDialog = m_app.m_libraries.Transfer().writeSendDialog;
+    if (m_bPrintPreview || m_app.m_nScreenMode != ScreenModeEdit || !HasDocument() || !writeSendDialog) {
+        return;
+    }
+    FitDocumentIntoHoop(m_doc);
+    const std::optional<CWriteDesignImage> image = MakeWriteDesignImage(m_doc, m_app.StitchLimit());
+    if (!image) {
+        return;
+    }
+    const std::uint8_t deepFolders = WriteDesignDeepFolders(m_app.m_nMachineType) ? 1 : 0;
+    wxWindow* owner = m_app.ViewEntry(VIEW_EDIT).window;
+    writeSendDialog(image->bytes.data(), static_cast<std::uint32_t>(image->bytes.size()), image->fileName.c_str(), 1,
+                    m_szWriteFolder.data(), static_cast<std::uint32_t>(sizeof m_szWriteFolder), &m_nWriteLocation,
+                    &m_bWriteSelectAfterSend, kRemovableDrivesOnly, deepFolders, owner);
 }

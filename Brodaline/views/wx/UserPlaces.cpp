@@ -2,11 +2,11 @@
 
 #include <wx/stdpaths.h>
 
-#include "Brodaline/views/SystemPlaces.h"
+#include "platform/SystemPlaces.h"
 
 IPlacesProvider& UserPlaces() {
-    static CSystemPlaces places(
+    static const auto places = platform::MakeSystemPlaces(
         wxStandardPaths::Get().GetUserDir(wxStandardPaths::Dir_Desktop).utf8_string(),
         wxStandardPaths::Get().GetUserDir(wxStandardPaths::Dir_Documents).utf8_string());
-    return places;
+    return *places;
 }

@@ -10,6 +10,7 @@
 #include "DLL/Sendora/SendoraApp.h"
 #include "DLL/Sendora/SendoraApi.h"
 #include "DLL/Sendora/wx/ComSetDlg.h"
+#include "DLL/Sendora/wx/SendoraDialogs.h"
 #include "DLL/Sendora/wx/SendoraWx.h"
 
 #define SENDORA_EXPORT extern "C" __attribute__((visibility("default")))
@@ -19,12 +20,6 @@ namespace {
 wxWindow* WindowOf(void* handle) {
     return static_cast<wxWindow*>(handle);
 }
-
-// The Write a Design dialog and the File Manager are not part of this library yet: their
-// exports check their arguments and connect as they will, and report that the dialog
-// cannot be created.
-const WriteDesignRunner kNoWriteDesignDialog;
-const ManageStxRunner kNoFileManager;
 
 int RunWriteSend(const std::uint8_t* image, std::uint32_t byteCount, const char16_t* fileName, int statusCheck,
                  char16_t* folder, std::uint32_t folderBytes, int* location, const int* checkAndSelect, int mode,
@@ -42,7 +37,7 @@ int RunWriteSend(const std::uint8_t* image, std::uint32_t byteCount, const char1
     args.mode = mode;
     args.deepFolders = deepFolders;
     args.parent = parent;
-    return RunWriteSendExport(args, stx, kNoWriteDesignDialog);
+    return RunWriteSendExport(args, stx, RunWriteDesignDialog);
 }
 
 } // namespace
@@ -73,5 +68,5 @@ SENDORA_EXPORT int WriteSendStxDialog(const std::uint8_t* image, std::uint32_t b
 
 SENDORA_EXPORT int ManageStxDialog(void* parent, std::uint8_t deepFolders, int mode) {
     CSendoraMessageScope messages(WindowOf(parent));
-    return RunManageStxExport(parent, deepFolders, mode, kNoFileManager);
+    return RunManageStxExport(parent, deepFolders, mode, RunFileManagerDialog);
 }

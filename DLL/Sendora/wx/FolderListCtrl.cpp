@@ -1,20 +1,23 @@
 #include "DLL/Sendora/wx/FolderListCtrl.h"
 
-#include <cerrno>
-#include <sys/stat.h>
-
 #include <wx/bmpcbox.h>
 #include <wx/imaglist.h>
 #include <wx/stdpaths.h>
 #include <wx/utils.h>
 
+#include "DLL/Sendora/DiskFolder.h"
+#include "DLL/Sendora/DrivePaths.h"
+#include "DLL/Sendora/FileRoutines.h"
 #include "DLL/Sendora/NameRules.h"
+#include "DLL/Sendora/PlacesBox.h"
 #include "DLL/Sendora/SendoraResource.h"
 #include "DLL/Sendora/SendoraTexts.h"
 #include "DLL/Sendora/StxFile.h"
 #include "DLL/Sendora/Thumbnails.h"
+#include "DLL/Sendora/TransferTypes.h"
 #include "DLL/Sendora/wx/SendoraPictures.h"
 #include "DLL/Sendora/wx/SendoraWx.h"
+#include "DLL/Sendora/wx/TransferDlg.h"
 #include "embroidery/EmbData.h"
 #include "embroidery/EmbFile.h"
 #include "platform/Paths.h"
@@ -24,18 +27,49 @@ namespace {
 
 constexpr int kNameColumnWidth = 239;
 
-void ShowSystemError(wxWindow* owner, int error) {
-    CSendoraMessageScope::ShowOwned(owner, platform::ToWx(SystemErrorText(error)), IDS_CAPTION_ERROR,
-                                    platform::MessageIcon::Information);
+// A places row's indent, shown as leading blanks (the toolkit's box has no indent).
+wxString Indented(const PlaceRow& row) {
+    return wxString(' ', static_cast<std::size_t>(3 * std::max(row.indent, 0))) + platform::ToWx(row.text);
 }
 
 } // namespace
 
 CFolderListCtrl::CFolderListCtrl(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size)
     : CSortListCtrl(parent, id, pos, size, wxLC_ICON | wxLC_EDIT_LABELS | wxLC_SINGLE_SEL) {
-    m_model.location.desktopFolder = platform::FromWx(wxStandardPaths::Get().GetUserDir(wxStandardPaths::Dir_Desktop));
-    m_model.location.documentsFolder =
-        platform::FromWx(wxStandardPaths::Get().GetUserDir(wxStandardPaths::Dir_Documents));
+    UseSystemPlaces(wxStandardPaths::Get().GetUserDir(wxStandardPaths::Dir_Desktop).utf8_string(),
+                    wxStandardPaths::Get().GetUserDir(wxStandardPaths::Dir_Documents).utf8_string());
+    m_model.location.desktopFolder = platform::PathToUtf16(SendoraPlaces().GetDesktopFolder());
+    m_model.location.documentsFolder = platform::PathToUtf16(SendoraPlaces().GetDocumentsFolder());
+    Bind(wxEVT_LIST_BEGIN_LABEL_EDIT, &CFolderListCtrl::OnBeginLabelEdit, this);
+    Bind(wxEVT_LIST_END_LABEL_EDIT, &CFolderListCtrl::OnEndLabelEdit, this);
+}
+
+bool CFolderListCtrl::CanEditLabel(long index) const {
+    return m_model.location.depth > 0 && index >= 0 && index < static_cast<long>(m_model.items.size()) &&
+           (m_model.items[index].kind == ItemKind::File || m_model.items[index].kind == ItemKind::Folder);
+}
+
+EditEnd CFolderListCtrl::FinishLabelEdit(long index, const std::u16string& typed, bool cancelled) {
+    return cancelled ? EditEnd::Unchanged : RenameOnDisk(m_model, static_cast<int>(index), typed);
+}
+
+void CFolderListCtrl::OnBeginLabelEdit(wxListEvent& event) {
+    if (!CanEditLabel(event.GetIndex())) {
+        event.Veto();
+    }
+}
+
+void CFolderListCtrl::OnEndLabelEdit(wxListEvent& event) {
+    // The list never takes the label itself: the model renames and the rows show its result.
+    event.Veto();
+    const long index = event.GetIndex();
+    const EditEnd end = FinishLabelEdit(index, platform::FromWx(event.GetLabel()), event.IsEditCancelled());
+    CallAfter([this, index, end] {
+        ShowModel();
+        if (end == EditEnd::Reopen) {
+            ReopenLabelEdit(index);
+        }
+    });
 }
 
 void CFolderListCtrl::SetupLists(int kind, wxBitmapComboBox* places) {
@@ -53,15 +87,21 @@ void CFolderListCtrl::SetupLists(int kind, wxBitmapComboBox* places) {
     AssignImageList(m_small, wxIMAGE_LIST_SMALL);
     AssignImageList(m_large, wxIMAGE_LIST_NORMAL);
     KeepFixedPictures();
+    if (m_places) {
+        m_placesImages = new wxImageList(16, 16, true, PICTURE_STRIP_COUNT);
+        for (int i = 0; i < PICTURE_STRIP_COUNT; ++i) {
+            m_placesImages->Add(StripPicture(i, 16));
+        }
+    }
 }
 
 void CFolderListCtrl::SetReportView(bool report) {
-    const std::vector<FolderListItem> rows = Rows();
     SetSingleStyle(report ? wxLC_REPORT : wxLC_ICON);
     if (report && GetColumnCount() == 0) {
         AppendColumn(SendoraText(IDS_COLUMN_NAME), wxLIST_FORMAT_LEFT, kNameColumnWidth);
     }
-    ShowRows(rows);
+    DeleteAllItems();
+    ShowModel();
 }
 
 bool CFolderListCtrl::IsReportView() const {
@@ -76,37 +116,52 @@ bool CFolderListCtrl::IsListedFile(const std::u16string& name) const {
     return ::IsListedFile(m_model.listKind, name);
 }
 
-void CFolderListCtrl::TakeRows() {
-    m_model.items = Rows();
-}
-
 void CFolderListCtrl::ShowModel() {
     ShowRows(m_model.items);
 }
 
-int CFolderListCtrl::IsSelectedFile() const {
-    const long selected = GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED);
-    if (selected < 0) {
-        return -1;
+void CFolderListCtrl::ShowNewRows() {
+    ++m_navigations;
+    for (long i = Selected(); i >= 0; i = GetNextItem(i, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED)) {
+        SetItemState(i, 0, wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED);
     }
-    return ItemImage(selected) >= FIRST_FILE_IMAGE ? 1 : 0;
+    ShowModel();
+}
+
+void CFolderListCtrl::ShowPlaces(const PlacesBox& places) {
+    if (!m_places) {
+        return;
+    }
+    m_places->Freeze();
+    m_places->Clear();
+    for (const PlaceRow& row : places.rows) {
+        const bool known = m_placesImages && row.picture >= 0 && row.picture < m_placesImages->GetImageCount();
+        m_places->Append(Indented(row), known ? m_placesImages->GetBitmap(row.picture) : wxBitmap());
+    }
+    m_places->SetSelection(places.Has(places.selected) ? places.selected : wxNOT_FOUND);
+    m_places->Thaw();
+}
+
+long CFolderListCtrl::Selected() const {
+    return GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED);
+}
+
+int CFolderListCtrl::IsSelectedFile() const {
+    return m_model.IsSelectedFile(static_cast<int>(Selected()));
 }
 
 void CFolderListCtrl::ToggleCheck() {
-    TakeRows();
-    if (m_model.ToggleCheck(GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED))) {
+    if (m_model.ToggleCheck(static_cast<int>(Selected()))) {
         ShowModel();
     }
 }
 
 void CFolderListCtrl::UncheckAll() {
-    TakeRows();
     m_model.UncheckAll();
     ShowModel();
 }
 
 void CFolderListCtrl::CheckAll() {
-    TakeRows();
     m_model.CheckAll();
     ShowModel();
 }
@@ -130,33 +185,23 @@ int CFolderListCtrl::FillFromFolder(const std::u16string& folder, int depthChang
     }
     wxBusyCursor wait;
     Freeze();
-    TakeRows();
     m_model.UncheckAll();
-    m_model.location.currentFolder = folder;
-    m_model.location.depth += depthChange;
     m_model.items.clear();
     DropFilePictures();
-    std::vector<FolderListItem> rows;
-    for (const FolderEntry& entry : *entries) {
-        int picture = -1;
-        switch (FillActionOf(entry, mode, m_model.listKind)) {
-        case FillAction::Folder: picture = PICTURE_FOLDER; break;
-        case FillAction::File:
-            picture = m_model.listKind == FOLDER_LIST_STX ? MakeStxThumbnail(PathOf(entry.name), checkable)
-                                                          : MakeThumbnail(PathOf(entry.name), checkable);
-            break;
-        case FillAction::Skip: break;
-        }
-        if (picture >= 0) {
-            rows.push_back({entry.name, picture});
-        }
-    }
-    m_model.items = std::move(rows);
+    m_model.location.currentFolder = folder;
+    m_model.location.depth += depthChange;
+    m_model.items = ListFolderRows(*entries, mode, m_model.listKind, true, [&](const std::u16string& name) {
+        return FilePicture(PathOf(name), checkable);
+    });
+    m_model.Sort();
     ShowModel();
     Thaw();
-    SortItems();
     UpdatePlaces();
     return std::max(firstIndex, 0) + static_cast<int>(m_model.items.size());
+}
+
+int CFolderListCtrl::FilePicture(const std::u16string& path, bool checkable) {
+    return m_model.listKind == FOLDER_LIST_STX ? MakeStxThumbnail(path, checkable) : MakeThumbnail(path, checkable);
 }
 
 int CFolderListCtrl::AddPicturePair(const wxBitmap& small0, const wxBitmap& small1, const wxBitmap& large0,
@@ -183,7 +228,7 @@ int CFolderListCtrl::MakeThumbnail(const std::u16string& path, bool checkable) {
     if (m_model.listKind != FOLDER_LIST_DESIGNS) {
         return checkable || m_model.listKind != FOLDER_LIST_ORDPLUS ? FIRST_CHECKABLE_IMAGE : PICTURE_ORDPLUS;
     }
-    const auto file = platform::PathFromUtf16(path);
+    const auto file = SystemPathOf(path);
     CEmbFile reader(CEmbFile::GetFileType(file, EMB_LIBRARY_TRANSFER), EMB_LIBRARY_TRANSFER);
     CEmbData design;
     if (!reader.ReadFile(file, &design)) {
@@ -201,10 +246,36 @@ int CFolderListCtrl::MakeStxThumbnail(const std::u16string& path, bool checkable
         return FIRST_CHECKABLE_IMAGE;
     }
     CStxFile stx;
-    if (!stx.ReadFile(platform::PathFromUtf16(path))) {
+    if (!stx.ReadFile(SystemPathOf(path))) {
         return -1;
     }
     return AddFilePictures(DrawStxThumbnail(stx), path, checkable);
+}
+
+int CFolderListCtrl::FetchedPicture(const std::u16string& name, std::span<const std::uint8_t> bytes, bool checked,
+                                    bool writeDialog) {
+    if (!m_large || bytes.empty()) {
+        return -1;
+    }
+    const bool checkable = !writeDialog;
+    int first = -1;
+    if (m_model.listKind == FOLDER_LIST_DESIGNS) {
+        CEmbFile reader(CEmbFile::GetFileType(platform::PathFromUtf16(name), EMB_LIBRARY_TRANSFER),
+                        EMB_LIBRARY_TRANSFER);
+        CEmbData design;
+        if (!reader.ReadMemory(bytes.data(), bytes.size(), &design) || !design.HasValidStitches()) {
+            return -1;
+        }
+        design.RecalcExtents();
+        first = AddFilePictures(DrawDesignThumbnail(design), name, checkable);
+    } else if (m_model.listKind == FOLDER_LIST_STX) {
+        CStxFile stx;
+        stx.Read(bytes);
+        first = AddFilePictures(DrawStxThumbnail(stx), name, checkable);
+    } else {
+        return FIRST_CHECKABLE_IMAGE;
+    }
+    return checked ? first + 1 : first;
 }
 
 void CFolderListCtrl::AddTypeIcon(const std::u16string& name) {
@@ -213,12 +284,29 @@ void CFolderListCtrl::AddTypeIcon(const std::u16string& name) {
     }
 }
 
+TransferRun CFolderListCtrl::RunTransfer(TransferRequest request) {
+    wxWindow* owner = wxGetTopLevelParent(this);
+    CTransferDlg dialog(request.device, request.location, request.folder, request.operation, owner);
+    dialog.Items() = std::move(request.items);
+    TransferRun run;
+    run.dialogResult = dialog.Run();
+    run.result = dialog.Result();
+    run.items = std::move(dialog.Items());
+    run.dropped = dialog.DroppedNames();
+    NothingDoneUnlessRan(run);
+    return run;
+}
+
 bool CFolderListCtrl::CreateFolder(const std::u16string& path) {
-    if (const int error = CreateFolderAt(path)) {
-        ShowSystemError(this, error);
-        return false;
+    return CreateFolderTold(path);
+}
+
+void CFolderListCtrl::StartLabelEdit(long index) {
+    SetFocus();
+    if (index >= 0 && index < GetItemCount()) {
+        EnsureVisible(index);
+        EditLabel(index);
     }
-    return true;
 }
 
 void CFolderListCtrl::ReopenLabelEdit(long index) {
@@ -231,77 +319,27 @@ void CFolderListCtrl::ReopenLabelEdit(long index) {
 }
 
 bool CFolderListCtrl::RenameItem(long index, const wxString& typed) {
-    if (index < 0 || index >= GetItemCount()) {
-        return false;
+    switch (RenameOnDisk(m_model, static_cast<int>(index), platform::FromWx(typed))) {
+    case EditEnd::Renamed: ShowModel(); return true;
+    case EditEnd::Reopen: ReopenLabelEdit(index); return false;
+    case EditEnd::Unchanged: return false;
     }
-    const std::u16string oldName = platform::FromWx(GetItemText(index));
-    const bool isFile = ItemImage(index) >= FIRST_FILE_IMAGE;
-    const RenamePlan plan = PlanRename(oldName, platform::FromWx(typed), isFile);
-    if (plan.unchanged) {
-        return false;
-    }
-    const std::u16string oldPath = PathOf(oldName);
-    struct stat st {};
-    if (!IsSafeEntryName(oldName) || lstat(platform::PathFromUtf16(oldPath).c_str(), &st) != 0) {
-        ShowSystemError(this, IsSafeEntryName(oldName) ? errno : EINVAL);
-        ReopenLabelEdit(index);
-        return false;
-    }
-    if (plan.messageId != 0) {
-        const wxString text = SendoraText(plan.messageId);
-        if (!text.empty()) {
-            CSendoraMessageScope::ShowOwned(this, text, IDS_CAPTION_CONFIRM, platform::MessageIcon::Warning);
-        }
-        ReopenLabelEdit(index);
-        return false;
-    }
-    if (const int error = RenameNoReplace(oldPath, PathOf(plan.newName))) {
-        ShowSystemError(this, error);
-        ReopenLabelEdit(index);
-        return false;
-    }
-    if (isFile) {
-        const std::u16string oldCompanion = GetCompanionFileName(oldName);
-        const std::u16string newCompanion = GetCompanionFileName(plan.newName);
-        if (!oldCompanion.empty() && !newCompanion.empty()) {
-            RenameNoReplace(PathOf(oldCompanion), PathOf(newCompanion));  // most files have none
-        }
-    }
-    SetItemText(index, platform::ToWx(plan.newName));
-    return true;
+    return false;
 }
 
 bool CFolderListCtrl::DeleteChecked() {
-    if (m_model.checkedCount < 1) {
+    if (!DeleteCheckedOnDisk(m_model, false)) {
         return false;
     }
-    if (CSendoraMessageScope::ShowOwned(this, SendoraText(IDS_CONFIRM_DELETE), IDS_CAPTION_CONFIRM_DELETING,
-                                        platform::MessageIcon::Question,
-                                        platform::MessageButtons::YesNo) != platform::MessageResult::Yes) {
-        return false;
-    }
-    TakeRows();
-    m_model.DeleteChecked([this](const std::u16string& name) {
-        if (DeleteFileIn(m_model.location, name)) {
-            return true;
-        }
-        ShowSystemError(this, m_model.location.lastError);
-        return false;
-    });
     ShowModel();
     return true;
 }
 
 void CFolderListCtrl::NewFolder() {
-    const std::u16string name = MakeUniqueName(m_model.location, LoadSendoraString(IDS_NEW_FOLDER));
-    if (name.empty() || !CreateFolder(PathOf(name))) {
+    const int row = NewFolderOnDisk(m_model);
+    if (row < 0) {
         return;
     }
-    InsertItem(GetItemCount(), platform::ToWx(name), PICTURE_FOLDER);
-    SortItems();
-    const long index = FindItem(-1, platform::ToWx(name));
-    SetFocus();
-    if (index >= 0) {
-        EditLabel(index);
-    }
+    ShowModel();
+    StartLabelEdit(row);
 }

@@ -2,22 +2,27 @@
 
 #include <string>
 
+#include "DLL/Sendora/DiskFolder.h"
+#include "DLL/Sendora/FolderListHost.h"
 #include "DLL/Sendora/FolderListModel.h"
 #include "DLL/Sendora/wx/SortListCtrl.h"
 
 class wxBitmap;
 class wxBitmapComboBox;
 class wxImageList;
+class CRasterCanvas;
+struct PlacesBox;
 
-// The common part of the transfer library's folder lists: which files a list shows, check
-// marks kept in the picture index, a thumbnail for every listed file, filling from a folder
-// of the PC, and creating, renaming and deleting files and folders there. The machine and
-// drive list and the PC list add their places and navigation.
+// The common part of the transfer library's folder lists on screen: the rows of its model
+// (FolderListModel.h), their pictures, filling from a folder of the PC, and creating,
+// renaming and deleting files and folders there. The machine and drive list and the PC
+// list add their places and navigation. It is the window side of its models: it runs
+// their machine operations behind the progress dialog and keeps the pictures.
 //
 // Small (16) and large (48) pictures are kept index for index in step: the strip first, then
 // any fixed pictures a derived list adds, then a pair per listed file. A fill drops the pairs
 // of the previous fill, so the picture lists do not grow with every visit.
-class CFolderListCtrl : public CSortListCtrl {
+class CFolderListCtrl : public CSortListCtrl, public IFolderListHost {
 public:
     explicit CFolderListCtrl(wxWindow* parent, wxWindowID id = wxID_ANY, const wxPoint& pos = wxDefaultPosition,
                              const wxSize& size = wxDefaultSize);
@@ -34,12 +39,15 @@ public:
     int CheckedCount() const { return m_model.checkedCount; }
     FolderLocation& Location() { return m_model.location; }
     const FolderLocation& Location() const { return m_model.location; }
+    CFolderListModel& Model() { return m_model; }
     wxImageList* SmallImages() const { return m_small; }
     wxImageList* LargeImages() const { return m_large; }
 
     bool IsListedFile(const std::u16string& name) const;
-    // -1 nothing selected, 1 a file selected (picture 11 or more), 0 a place or folder.
+    // -1 nothing selected, 1 a file selected, 0 a place, drive or folder.
     int IsSelectedFile() const;
+    // The selected row, -1 for none.
+    long Selected() const;
     void ToggleCheck();
     void UncheckAll();
     void CheckAll();
@@ -64,10 +72,33 @@ public:
     bool DeleteChecked();
     // Creates a "New Folder" (or "New Folder (2)", ...) and starts editing its name.
     void NewFolder();
+    // Starts editing the name of a row.
+    void StartLabelEdit(long index);
     // Rebuilds the places box; the derived lists know their places.
     virtual void UpdatePlaces() {}
 
+    // Shows the model's rows.
+    void ShowModel();
+    // Shows rows after a navigation: nothing is selected.
+    void ShowNewRows();
+    // Counts the navigations, so that a click made before one is not applied after it.
+    int Navigations() const { return m_navigations; }
+    // Shows a places box's rows (indented by their level) and its selection.
+    void ShowPlaces(const PlacesBox& places);
+
+    // The window side of the models.
+    TransferRun RunTransfer(TransferRequest request) override;
+    int FilePicture(const std::u16string& path, bool checkable) override;
+    int FetchedPicture(const std::u16string& name, std::span<const std::uint8_t> bytes, bool checked,
+                       bool writeDialog) override;
+    void DropFilePictures() override;
+
 protected:
+    // Label edits: whether a row's name may be edited (files and folders below the places),
+    // and the end of an edit, the rename done by the list's model.
+    virtual bool CanEditLabel(long index) const;
+    virtual EditEnd FinishLabelEdit(long index, const std::u16string& typed, bool cancelled);
+
     // Pictures a derived list adds once, after the strip, stay through every fill.
     void KeepFixedPictures() { m_fixedPictures = PictureCount(); }
     int PictureCount() const;
@@ -75,18 +106,20 @@ protected:
     int AddPicturePair(const wxBitmap& small0, const wxBitmap& small1, const wxBitmap& large0,
                        const wxBitmap& large1);
     std::u16string PathOf(const std::u16string& name) const;
-    void ShowModel();
-    void TakeRows();
     void ReopenLabelEdit(long index);
     wxBitmapComboBox* Places() const { return m_places; }
+    wxImageList* PlacesImages() const { return m_placesImages; }
 
 private:
-    int AddFilePictures(const class CRasterCanvas& thumbnail, const std::u16string& name, bool checkable);
-    void DropFilePictures();
+    void OnBeginLabelEdit(wxListEvent& event);
+    void OnEndLabelEdit(wxListEvent& event);
+    int AddFilePictures(const CRasterCanvas& thumbnail, const std::u16string& name, bool checkable);
 
     CFolderListModel m_model;
     wxImageList* m_small = nullptr;
     wxImageList* m_large = nullptr;
+    wxImageList* m_placesImages = nullptr;
     int m_fixedPictures = 0;
+    int m_navigations = 0;
     wxBitmapComboBox* m_places = nullptr;
 };

@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include <wx/artprov.h>
 #include <wx/bmpbndl.h>
 #include <wx/dcmemory.h>
 #include <wx/image.h>
@@ -76,6 +77,19 @@ const std::array<const char*, PICTURE_STRIP_COUNT> kDrawings = {
 // The 48-pixel strip shows an empty white frame where the small one shows "Not connected".
 const char* kEmptyFrame = SVG("<rect x='2' y='2' width='44' height='44' fill='#fff' stroke='#999' stroke-width='2'/>");
 
+// The dialogs' own pictures, in a 48 x 48 box.
+const char* kWriteArrow = SVG("<path d='M6 14h14V6l22 18-22 18v-8H6z' fill='#2e7d32' stroke='#1b4d1e' "
+                              "stroke-width='2' stroke-linejoin='round'/>"
+                              "<path d='M30 14l14 10-14 10' fill='none' stroke='#1b4d1e' stroke-width='3'/>");
+const char* kReceiveArrow = SVG("<path d='M42 14H28V6L6 24l22 18v-8h14z' fill='#1565c0' stroke='#0d3c73' "
+                                "stroke-width='2' stroke-linejoin='round'/>"
+                                "<path d='M18 14L4 24l14 10' fill='none' stroke='#0d3c73' stroke-width='3'/>");
+const char* kBothModes = SVG("<path d='M4 30h22v4H4z' fill='#666'/>"
+                             "<path d='M6 30V14a4 4 0 0 1 4-4h14a3 3 0 0 1 3 3v7h-6v-4h-9v14z' fill='#e8e8e8' "
+                             "stroke='#444' stroke-width='2'/>"
+                             "<rect x='24' y='32' width='16' height='9' rx='2' fill='#2e7d32' stroke='#1b4d1e' "
+                             "stroke-width='2'/><rect x='40' y='34' width='6' height='5' fill='#ccc' stroke='#555'/>");
+
 #undef SVG
 #undef SHEET
 
@@ -112,4 +126,65 @@ wxBitmap ToBitmap(const CRasterCanvas& picture) {
 
 wxBitmap CheckBoxBitmap(bool ticked) {
     return ToBitmap(CheckBoxPicture(ticked));
+}
+
+wxBitmap FramedTypePicture(int typePicture, int checkBox) {
+    wxBitmap picture(kThumbnailSide, kThumbnailSide, 24);
+    {
+        wxMemoryDC dc(picture);
+        dc.SetBackground(*wxWHITE_BRUSH);
+        dc.Clear();
+        dc.DrawBitmap(StripPicture(typePicture, kThumbnailSide), 0, 0, false);
+        dc.SetPen(*wxBLACK_PEN);
+        const int last = kThumbnailSide - 1;
+        dc.DrawLine(0, 0, 0, last);
+        dc.DrawLine(0, last, last, last);
+        dc.DrawLine(last, last, last, 0);
+        dc.DrawLine(last, 0, 0, 0);
+        if (checkBox >= 0) {
+            wxBitmap box = CheckBoxBitmap(checkBox == 1);
+            box.SetMask(new wxMask(box, *wxWHITE));
+            dc.DrawBitmap(box, kThumbnailSide - kCheckBoxSide, kThumbnailSide - kCheckBoxSide, true);
+        }
+    }
+    return picture;
+}
+
+namespace {
+
+wxBitmapBundle Art(const wxArtID& id, int side) {
+    return wxArtProvider::GetBitmapBundle(id, wxART_BUTTON, wxSize(side, side));
+}
+
+wxBitmapBundle Drawn(const char* svg, int side) {
+    return wxBitmapBundle::FromSVG(svg, wxSize(side, side));
+}
+
+} // namespace
+
+wxBitmapBundle DialogPictureBundle(DialogPicture picture, int side) {
+    switch (picture) {
+    case DialogPicture::NewFolder: return Art(wxART_NEW_DIR, side);
+    case DialogPicture::Open: return Art(wxART_FILE_OPEN, side);
+    case DialogPicture::Up: return Art(wxART_GO_DIR_UP, side);
+    case DialogPicture::IconView: return Art(wxART_LIST_VIEW, side);
+    case DialogPicture::ReportView: return Art(wxART_REPORT_VIEW, side);
+    case DialogPicture::Delete: return Art(wxART_DELETE, side);
+    case DialogPicture::Write: return Drawn(kWriteArrow, side);
+    case DialogPicture::Receive: return Drawn(kReceiveArrow, side);
+    case DialogPicture::Pc: return Drawn(kDrawings[PICTURE_COMPUTER], side);
+    case DialogPicture::ModeDrives: return Drawn(kDrawings[PICTURE_REMOVABLE], side);
+    case DialogPicture::ModeMachine: return Drawn(kDrawings[PICTURE_MACHINE], side);
+    case DialogPicture::ModeBoth: return Drawn(kBothModes, side);
+    case DialogPicture::TickedBox: return wxBitmapBundle(CheckBoxBitmap(true));
+    }
+    return {};
+}
+
+wxBitmapBundle ModePictureBundle(int mode) {
+    switch (mode) {
+    case 0: return DialogPictureBundle(DialogPicture::ModeDrives);
+    case 1: return DialogPictureBundle(DialogPicture::ModeMachine);
+    default: return DialogPictureBundle(DialogPicture::ModeBoth);
+    }
 }

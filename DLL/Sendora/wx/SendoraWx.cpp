@@ -1,12 +1,15 @@
 #include "DLL/Sendora/wx/SendoraWx.h"
 
+#include <memory>
 #include <string_view>
+#include <vector>
 
 #include <wx/dialog.h>
 #include <wx/mstream.h>
 #include <wx/xml/xml.h>
 #include <wx/xrc/xmlres.h>
 
+#include "DLL/Sendora/SendoraApp.h"
 #include "DLL/Sendora/SendoraTexts.h"
 #include "DLL/Sendora/TransferTypes.h"
 #include "platform/wx/WxText.h"
@@ -14,28 +17,70 @@
 extern const std::string_view kSendoraXrc[];
 extern const int kSendoraXrcCount;
 
+namespace {
+
+// A resource object holding templates parsed from their texts (the parsed documents are
+// its own: nothing of the texts' module stays in it).
+wxXmlResource* ParseTemplates(const std::vector<std::string_view>& templates, const char* prefix) {
+    auto* own = new wxXmlResource(wxXRC_NO_RELOADING);
+    own->InitAllHandlers();
+    for (std::size_t i = 0; i < templates.size(); ++i) {
+        wxMemoryInputStream text(templates[i].data(), templates[i].size());
+        auto* document = new wxXmlDocument(text);
+        if (document->IsOk()) {
+            own->LoadDocument(document, wxString::Format("%s%zu.xrc", prefix, i));
+        } else {
+            delete document;
+        }
+    }
+    return own;
+}
+
+// The templates of the language module in force, made again whenever the language changes;
+// null with the built-in English set.
+wxXmlResource* LanguageXrc() {
+    static std::unique_ptr<wxXmlResource> resource;
+    static int madeFor = -1;
+    CSendoraApp& app = CSendoraApp::Get();
+    if (madeFor != app.LanguageChanges()) {
+        madeFor = app.LanguageChanges();
+        const auto templates = app.LanguageTemplates();
+        resource.reset(templates.empty() ? nullptr : ParseTemplates(templates, "language"));
+    }
+    return resource.get();
+}
+
+bool HasObject(wxXmlResource& resource, const char* name, const char* kind) {
+    return resource.GetResourceNode(name) != nullptr &&
+           resource.GetResourceNode(name)->GetAttribute("class") == kind;
+}
+
+} // namespace
+
 wxXmlResource& SendoraXrc() {
     // Kept for the life of the process: wx's XRC handlers hold no code of this library, so it
     // may outlive an unload of the library.
     static wxXmlResource* resource = [] {
-        auto* own = new wxXmlResource(wxXRC_NO_RELOADING);
-        own->InitAllHandlers();
-        for (int i = 0; i < kSendoraXrcCount; ++i) {
-            wxMemoryInputStream text(kSendoraXrc[i].data(), kSendoraXrc[i].size());
-            auto* document = new wxXmlDocument(text);
-            if (document->IsOk()) {
-                own->LoadDocument(document, wxString::Format("sendora%d.xrc", i));
-            } else {
-                delete document;
-            }
-        }
-        return own;
+        std::vector<std::string_view> templates(kSendoraXrc, kSendoraXrc + kSendoraXrcCount);
+        return ParseTemplates(templates, "sendora");
     }();
     return *resource;
 }
 
 bool LoadSendoraDialog(wxDialog* dialog, wxWindow* parent, const char* name) {
+    wxXmlResource* language = LanguageXrc();
+    if (language && HasObject(*language, name, "wxDialog")) {
+        return language->LoadDialog(dialog, parent, name);
+    }
     return SendoraXrc().LoadDialog(dialog, parent, name);
+}
+
+wxMenu* LoadSendoraMenu(const char* name) {
+    wxXmlResource* language = LanguageXrc();
+    if (language && HasObject(*language, name, "wxMenu")) {
+        return language->LoadMenu(name);
+    }
+    return SendoraXrc().LoadMenu(name);
 }
 
 wxString SendoraText(std::uint32_t id) {
@@ -81,3 +126,19 @@ platform::MessageResult CSendoraMessageScope::ShowOwned(wxWindow* owner, const w
     }
     return result;
 }
+
+CSendoraMessageScope::Owner::Owner(wxWindow* owner) {
+    if (g_scope) {
+        m_previous = g_scope->m_owner;
+        g_scope->m_owner = owner;
+        g_scope->m_service.SetOwner(owner);
+    }
+}
+
+CSendoraMessageScope::Owner::~Owner() {
+    if (g_scope) {
+        g_scope->m_owner = m_previous;
+        g_scope->m_service.SetOwner(m_previous);
+    }
+}
+

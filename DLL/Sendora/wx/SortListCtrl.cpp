@@ -12,7 +12,7 @@ namespace {
 wxListItem ReadItem(const wxListCtrl& list, long index) {
     wxListItem item;
     item.SetId(index);
-    item.SetMask(wxLIST_MASK_TEXT | wxLIST_MASK_IMAGE);
+    item.SetMask(wxLIST_MASK_TEXT | wxLIST_MASK_IMAGE | wxLIST_MASK_DATA);
     list.GetItem(item);
     return item;
 }
@@ -23,7 +23,7 @@ std::vector<FolderListItem> CSortListCtrl::Rows() const {
     std::vector<FolderListItem> rows;
     for (long i = 0; i < GetItemCount(); ++i) {
         const wxListItem item = ReadItem(*this, i);
-        rows.push_back({platform::FromWx(item.GetText()), item.GetImage()});
+        rows.push_back({platform::FromWx(item.GetText()), item.GetImage(), static_cast<ItemKind>(item.GetData())});
     }
     return rows;
 }
@@ -36,12 +36,14 @@ void CSortListCtrl::ShowRows(const std::vector<FolderListItem>& rows) {
     if (static_cast<long>(rows.size()) != GetItemCount()) {
         DeleteAllItems();
         for (const FolderListItem& row : rows) {
-            InsertItem(GetItemCount(), platform::ToWx(row.text), row.image);
+            const long index = InsertItem(GetItemCount(), platform::ToWx(row.text), row.image);
+            SetItemData(index, static_cast<long>(row.kind));
         }
         return;
     }
     for (long i = 0; i < GetItemCount(); ++i) {
         SetItem(i, 0, platform::ToWx(rows[i].text), rows[i].image);
+        SetItemData(i, static_cast<long>(rows[i].kind));
     }
 }
 

@@ -7,7 +7,8 @@
 #include "DLL/Sendora/FolderListModel.h"
 
 // A list control that keeps places, drives and folders ahead of files, and files in name
-// order (ListItemBefore). Its rows are read and written whole as FolderListItems.
+// order (ListItemBefore). Its rows are read and written whole as FolderListItems; what a row
+// stands for is kept in its item data.
 class CSortListCtrl : public wxListCtrl {
 public:
     CSortListCtrl(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size, long style);

@@ -1,6 +1,7 @@
 #include "DLL/Sendora/wx/TransferDlg.h"
 
-#include <limits>
+#include <algorithm>
+#include <span>
 
 #include <wx/gauge.h>
 #include <wx/stattext.h>
@@ -10,8 +11,7 @@
 #include "DLL/Sendora/SendoraResource.h"
 #include "DLL/Sendora/TransferTypes.h"
 #include "DLL/Sendora/wx/SendoraWx.h"
-#include "platform/FileIO.h"
-#include "platform/Paths.h"
+#include "DLL/Sendora/TransferItems.h"
 #include "platform/wx/WxText.h"
 
 namespace {
@@ -70,50 +70,26 @@ CTransferDlg::~CTransferDlg() {
 }
 
 bool CTransferDlg::AddFileItem(const std::u16string& path) {
-    if (m_worker.Operation() != TRANSFER_SEND) {
-        return false;
-    }
-    auto bytes = platform::ReadWholeFile(platform::PathFromUtf16(path));
-    if (!bytes || bytes->empty() || bytes->size() > std::numeric_limits<std::uint32_t>::max()) {
-        return false;
-    }
-    CCommunicationData item;
-    item.name = platform::PathToUtf16(platform::PathFromUtf16(path).filename());
-    item.bytes = std::move(*bytes);
-    m_worker.Items().push_back(std::move(item));
-    return true;
+    return Add({TRANSFER_SEND}, MakeFileItem(path));
 }
 
 bool CTransferDlg::AddDataItem(const std::u16string& name, const std::uint8_t* bytes, std::size_t count) {
-    if (m_worker.Operation() != TRANSFER_SEND || !bytes || count == 0 || name.empty() ||
-        count > std::numeric_limits<std::uint32_t>::max()) {
-        return false;
-    }
-    CCommunicationData item;
-    item.name = name;
-    item.bytes.assign(bytes, bytes + count);
-    m_worker.Items().push_back(std::move(item));
-    return true;
+    return bytes && Add({TRANSFER_SEND}, MakeDataItem(name, std::span(bytes, count)));
 }
 
 bool CTransferDlg::AddNameItem(const std::u16string& name) {
-    if (m_worker.Operation() != TRANSFER_RECEIVE && m_worker.Operation() != TRANSFER_ERASE) {
-        return false;
-    }
-    CCommunicationData item;
-    item.name = name;
-    m_worker.Items().push_back(std::move(item));
-    return true;
+    return Add({TRANSFER_RECEIVE, TRANSFER_ERASE}, MakeNameItem(name));
 }
 
 bool CTransferDlg::AddRenameItem(const std::u16string& oldName, const std::u16string& newName) {
-    if (m_worker.Operation() != TRANSFER_RENAME_FILES && m_worker.Operation() != TRANSFER_RENAME_FOLDERS) {
+    return Add({TRANSFER_RENAME_FILES, TRANSFER_RENAME_FOLDERS}, MakeRenameItem(oldName, newName));
+}
+
+bool CTransferDlg::Add(std::initializer_list<int> operations, std::optional<CCommunicationData> item) {
+    if (!item || std::find(operations.begin(), operations.end(), m_worker.Operation()) == operations.end()) {
         return false;
     }
-    CCommunicationData item;
-    item.name = newName;
-    item.secondName = oldName;
-    m_worker.Items().push_back(std::move(item));
+    m_worker.Items().push_back(std::move(*item));
     return true;
 }
 

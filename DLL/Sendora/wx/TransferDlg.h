@@ -2,6 +2,8 @@
 
 #include <chrono>
 #include <cstdint>
+#include <initializer_list>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -50,6 +52,7 @@ private:
     void TransferStepDone(int index) override;
     void TransferFinished(int result) override;
     void Post(int id, int value);
+    bool Add(std::initializer_list<int> operations, std::optional<CCommunicationData> item);
 
     void OnShown(wxShowEvent& event);
     void OnWorkerNews(wxThreadEvent& event);

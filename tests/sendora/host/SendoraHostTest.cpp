@@ -11,46 +11,9 @@
 
 #include "DLL/Sendora/SendoraApi.h"
 #include "platform/DynamicLibrary.h"
+#include "tests/sendora/host/HostDialogs.h"
+#include "tests/sendora/host/SendoraLibrary.h"
 #include "tests/support/wx/GuiTest.h"
-
-namespace {
-
-struct SendoraLibrary {
-    SendoraLibrary() {
-        std::string error;
-        library = platform::DynamicLibrary::OpenFromProgramFolder("Sendora", &error);
-        EXPECT_TRUE(library) << error;
-        if (library) {
-            library->Bind("ChangeLanguage", changeLanguage);
-            library->Bind("ComSetDialog", comSetDialog);
-            library->Bind("WriteSendDialog", writeSendDialog);
-            library->Bind("WriteSendStxDialog", writeSendStxDialog);
-            library->Bind("ManageStxDialog", manageStxDialog);
-        }
-    }
-    bool Complete() const {
-        return changeLanguage && comSetDialog && writeSendDialog && writeSendStxDialog && manageStxDialog;
-    }
-
-    std::unique_ptr<platform::DynamicLibrary> library;
-    std::remove_pointer_t<SendoraChangeLanguageFn>* changeLanguage = nullptr;
-    std::remove_pointer_t<SendoraComSetDialogFn>* comSetDialog = nullptr;
-    std::remove_pointer_t<SendoraWriteSendDialogFn>* writeSendDialog = nullptr;
-    std::remove_pointer_t<SendoraWriteSendDialogFn>* writeSendStxDialog = nullptr;
-    std::remove_pointer_t<SendoraManageStxDialogFn>* manageStxDialog = nullptr;
-};
-
-// The newest dialog on screen, when there is one.
-wxDialog* OpenDialog() {
-    for (auto it = wxTopLevelWindows.rbegin(); it != wxTopLevelWindows.rend(); ++it) {
-        if (auto* dialog = dynamic_cast<wxDialog*>(*it); dialog && dialog->IsShown()) {
-            return dialog;
-        }
-    }
-    return nullptr;
-}
-
-} // namespace
 
 TEST(SendoraHost, LoadsByFullPathAndSwitchesLanguage) {
     SendoraLibrary sendora;

@@ -29,6 +29,21 @@ void PumpOnce() {
     wxTheApp->ProcessPendingEvents();
 }
 
+// Waits until the X server has handed this program every event that the simulated input made:
+// a round trip on the toolkit's own connection comes back only after the server has queued them.
+// A loaded machine then still gets them on the next pump, not after a fixed time.
+void Settle() {
+    using DefaultDisplay = Display* (*)();
+    static auto defaultDisplay =
+        reinterpret_cast<DefaultDisplay>(dlsym(RTLD_DEFAULT, "gdk_x11_get_default_xdisplay"));
+    if (defaultDisplay != nullptr) {
+        if (Display* display = defaultDisplay()) {
+            XSync(display, False);
+        }
+    }
+    PumpOnce();
+}
+
 wxPoint ToScreen(wxWindow* window, const wxPoint& at) {
     return window->ClientToScreen(at);
 }
@@ -114,6 +129,7 @@ void Click(wxWindow* window, const wxPoint& at) {
     sim.MouseMove(ToScreen(window, at));
     Pump(30);
     sim.MouseClick();
+    Settle();
     Pump(50);
 }
 
@@ -122,6 +138,7 @@ void DoubleClick(wxWindow* window, const wxPoint& at) {
     sim.MouseMove(ToScreen(window, at));
     Pump(30);
     sim.MouseDblClick();
+    Settle();
     Pump(50);
 }
 
@@ -148,24 +165,28 @@ void Drag(wxWindow* window, const wxPoint& from, const wxPoint& to, int keyModif
 void Key(int keyCode, int modifiers) {
     wxUIActionSimulator sim;
     sim.Char(keyCode, modifiers);
+    Settle();
     Pump(30);
 }
 
 void Type(const std::string& text) {
     wxUIActionSimulator sim;
     sim.Text(text.c_str());
+    Settle();
     Pump(30);
 }
 
 void KeyDown(int keyCode) {
     wxUIActionSimulator sim;
     sim.KeyDown(keyCode);
+    Settle();
     Pump(30);
 }
 
 void KeyUp(int keyCode) {
     wxUIActionSimulator sim;
     sim.KeyUp(keyCode);
+    Settle();
     Pump(30);
 }
 

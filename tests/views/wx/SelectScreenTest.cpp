@@ -7,7 +7,7 @@
 #include "Brodaline/views/wx/EmbSelectView.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/wx/GuiTest.h"
-#include "tests/views/FakePlaces.h"
+#include "tests/support/FakePlaces.h"
 #include "tests/views/SampleDesigns.h"
 #include "tests/views/wx/SelectTestFrame.h"
 #include "platform/Paths.h"

@@ -1,6 +1,7 @@
-#include "Brodaline/views/SystemPlaces.h"
+#include "platform/SystemPlaces.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <sstream>
@@ -9,6 +10,8 @@
 #include "platform/Paths.h"
 
 namespace fs = std::filesystem;
+
+namespace platform {
 
 namespace {
 
@@ -144,3 +147,13 @@ std::vector<tagDriveInfo> CSystemPlaces::GetDrives() {
     std::sort(drives.begin(), drives.end(), [](const auto& a, const auto& b) { return a.letter < b.letter; });
     return drives;
 }
+
+std::unique_ptr<CSystemPlaces> MakeSystemPlaces(fs::path desktop, fs::path documents) {
+    const char* table = std::getenv("BRODALINE_MOUNT_TABLE");
+    const char* sys = std::getenv("BRODALINE_SYS_ROOT");
+    return std::make_unique<CSystemPlaces>(std::move(desktop), std::move(documents),
+                                           table && *table ? fs::path(table) : fs::path("/proc/self/mountinfo"),
+                                           sys && *sys ? fs::path(sys) : fs::path("/sys"));
+}
+
+} // namespace platform

@@ -6,7 +6,11 @@
 #include <string_view>
 #include <vector>
 
-#include "Brodaline/views/PlacesProvider.h"
+#include <memory>
+
+#include "platform/PlacesProvider.h"
+
+namespace platform {
 
 // One line of the kernel's mount table (/proc/self/mountinfo): the device number
 // "major:minor", the mount point, the file system type and the mount source.
@@ -53,3 +57,10 @@ private:
     std::filesystem::path m_sysRoot;
     std::map<std::string, char16_t> m_letters;
 };
+
+// The provider of the running program: the system's mount table and sysfs, unless
+// $BRODALINE_MOUNT_TABLE and $BRODALINE_SYS_ROOT name others (a test plays its drives with
+// folders there, as the machine stand-in plays the machine with a folder).
+std::unique_ptr<CSystemPlaces> MakeSystemPlaces(std::filesystem::path desktop, std::filesystem::path documents);
+
+} // namespace platform

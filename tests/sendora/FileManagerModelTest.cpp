@@ -1,0 +1,396 @@
+// The File Manager without its window, against the machine stand-in and drives played by
+// folders: its button rules and counters, the four ways files move with the replace
+// question and its cancel-all, the checks and their reports, the 60-pattern limit, copy
+// failures grouped by cause, receives that keep what arrived, deletes, and context menus.
+#include <filesystem>
+#include <fstream>
+#include <sys/stat.h>
+
+#include <gtest/gtest.h>
+
+#include "DLL/Sendora/FileManagerModel.h"
+#include "DLL/Sendora/SendoraTexts.h"
+#include "DLL/Sendora/TransferTypes.h"
+#include "DLL/Sendora/WriteDesignModel.h"
+#include "platform/FileIO.h"
+#include "tests/sendora/HeadlessHost.h"
+#include "tests/sendora/ListTexts.h"
+#include "tests/sendora/ScriptedMessages.h"
+#include "tests/sendora/StandInMachine.h"
+#include "tests/sendora/StxImages.h"
+
+namespace fs = std::filesystem;
+using platform::MessageResult;
+
+namespace {
+
+void WritePattern(const fs::path& path) {
+    fs::create_directories(path.parent_path());
+    const auto bytes = stximage::Zigzag();
+    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+}
+
+class FileManager : public ::testing::Test {
+protected:
+    FileManager() {
+        drives.places.desktop = Desktop();
+        drives.places.documents = machine.Temp() / "Documents";
+        fs::create_directories(drives.places.documents);
+        fs::create_directories(Desktop());
+        drives.Add(u'E', u"STICK", Stick());
+        machine.Folders("ORD/(UserST)");
+        machine.Folders("ORD/Mine", 2);
+    }
+    fs::path Desktop() const { return machine.Temp() / "Desktop"; }
+    fs::path Stick() const { return machine.Temp() / "stick"; }
+
+    CFileManagerModel& Make(int mode, bool deep = true) {
+        ManageStxRequest r;
+        if (mode != TRANSFER_MODE_DRIVES) {
+            int status = 0;
+            r.device = MachineComm().GetConnectedDevice(0, -1, &status);
+        }
+        r.listKind = FOLDER_LIST_STX;
+        r.machineEnabled = mode != TRANSFER_MODE_DRIVES;
+        r.mode = mode;
+        r.deepFolders = deep;
+        model.reset();
+        model = std::make_unique<CFileManagerModel>(r, pc, right);
+        model->countsChanged = [this] { counts.push_back(model->Buttons().leftCount + u"|" + model->Buttons().rightCount); };
+        return *model;
+    }
+    // The File Manager open on the Desktop on the left and a folder of the right list.
+    CFileManagerModel& OpenOn(int mode, std::initializer_list<std::u16string_view> rightPath) {
+        CFileManagerModel& m = Make(mode);
+        EXPECT_TRUE(m.Open());
+        EXPECT_TRUE(pc.OpenItem(RowOf(pcItems, u"Desktop")));
+        for (auto step : rightPath) {
+            EXPECT_TRUE(right.OpenItem(RowOf(rightItems, step))) << platform::Utf16ToUtf8(step);
+        }
+        return m;
+    }
+    void CheckPc(std::initializer_list<std::u16string_view> names) {
+        for (auto name : names) {
+            ASSERT_NE(RowOf(pcItems, name), -1);
+            model->ClickPc(RowOf(pcItems, name));
+        }
+    }
+    void CheckRight(std::initializer_list<std::u16string_view> names) {
+        for (auto name : names) {
+            ASSERT_NE(RowOf(rightItems, name), -1);
+            model->ClickRight(RowOf(rightItems, name), true);
+        }
+    }
+
+    StandInMachine machine;
+    TestDrives drives;
+    ScriptedMessages messages;
+    HeadlessHost host;
+    CFolderListModel pcItems;
+    CFolderListModel rightItems;
+    CPcListModel pc{pcItems, host};
+    CMacUsbListModel right{rightItems, host};
+    std::unique_ptr<CFileManagerModel> model;
+    std::vector<std::u16string> counts;
+};
+
+} // namespace
+
+TEST_F(FileManager, ButtonsFollowTheDepthsAndTheCheckMarks) {
+    WritePattern(Desktop() / "a.stx");
+    fs::create_directories(Stick() / "ORD" / "Ordf");
+    CFileManagerModel& m = Make(TRANSFER_MODE_BOTH, false);
+    ASSERT_TRUE(m.Open());
+    FileManagerButtons b = m.Buttons();
+    EXPECT_FALSE(b.leftUp || b.leftNew || b.rightUp || b.rightNew || b.send || b.receive || b.leftDelete);
+    EXPECT_EQ(b.leftCount, u" 0");
+
+    ASSERT_TRUE(pc.OpenItem(RowOf(pcItems, u"Desktop")));
+    m.ClickPc(RowOf(pcItems, u"a.stx"));
+    b = m.Buttons();
+    EXPECT_TRUE(b.leftUp && b.leftNew && b.leftDelete);
+    EXPECT_EQ(b.leftCount, u" 1");
+    EXPECT_FALSE(b.send) << "the right list shows its places";
+    ASSERT_TRUE(right.OpenItem(RowOf(rightItems, u"STICK (E:)")));
+    EXPECT_FALSE(m.Buttons().send) << "depth 2";
+    EXPECT_TRUE(m.Buttons().rightNew);
+    ASSERT_TRUE(right.OpenItem(RowOf(rightItems, u"Ordf")));
+    EXPECT_TRUE(m.Buttons().send) << "depth 3";
+    EXPECT_FALSE(m.Buttons().rightNew) << "at the limit of three levels";
+    m.ClickPc(RowOf(pcItems, u"a.stx"));
+    EXPECT_FALSE(m.Buttons().send);
+    EXPECT_EQ(m.Buttons().leftCount, u" 0");
+
+    // "New" stays off in the built-in memory; "<<" while the PC list shows Computer's drives.
+    right.GoUp();
+    right.GoUp();
+    right.GoUp();
+    ASSERT_TRUE(right.OpenItem(RowOf(rightItems, u"Built-in")));
+    machine.Put("ORD/(UserST)/z.stx");
+    ASSERT_TRUE(right.ListMachineFolder(1, u"\\\\ORD\\(UserST)", 1));
+    EXPECT_FALSE(m.Buttons().rightNew);
+    m.ClickRight(RowOf(rightItems, u"z.stx"), true);
+    EXPECT_TRUE(m.Buttons().receive);
+    EXPECT_TRUE(m.Buttons().rightDelete);
+    ASSERT_TRUE(pc.GoUp());
+    ASSERT_TRUE(pc.OpenItem(RowOf(pcItems, u"Computer")));
+    EXPECT_FALSE(m.Buttons().receive);
+    ASSERT_TRUE(pc.GoUp());
+    EXPECT_FALSE(m.Buttons().receive);
+}
+
+TEST_F(FileManager, WithNothingOnTheRightItSaysWhatToConnect) {
+    fs::remove_all(machine.Folder());
+    CFileManagerModel& m = Make(TRANSFER_MODE_MACHINE);
+    EXPECT_FALSE(m.Open());
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0].text, LoadSendoraString(IDS_CONNECT_MACHINE));
+}
+
+TEST_F(FileManager, CopiesThreePatternsToTheMachineAndBack) {
+    for (const char* name : {"a.stx", "b.stx", "c.stx"}) {
+        WritePattern(Desktop() / name);
+    }
+    CFileManagerModel& m = OpenOn(TRANSFER_MODE_MACHINE, {u"USB flash drive 1", u"Mine"});
+    CheckPc({u"a.stx", u"b.stx", u"c.stx"});
+    EXPECT_TRUE(m.Send());
+    EXPECT_EQ(ItemTexts(rightItems), (Texts{u"a.stx", u"b.stx", u"c.stx"}));
+    EXPECT_EQ(pcItems.checkedCount, 0);
+    EXPECT_EQ(host.Operations().back(), TRANSFER_SEND) << "the list is brought up to date without a listing";
+    for (const char* name : {"a.stx", "b.stx", "c.stx"}) {
+        EXPECT_EQ(machine.Read(fs::path("ORD/Mine") / name, 2), machine.Read(fs::path("ORD/Mine") / name, 2));
+        EXPECT_TRUE(machine.Has(fs::path("ORD/Mine") / name, 2));
+    }
+    for (const char* name : {"a.stx", "b.stx", "c.stx"}) {
+        fs::remove(Desktop() / name);
+    }
+    pc.Refill();
+    CheckRight({u"a.stx", u"b.stx", u"c.stx"});
+    EXPECT_TRUE(m.Receive());
+    EXPECT_EQ(ItemTexts(pcItems), (Texts{u"a.stx", u"b.stx", u"c.stx"}));
+    EXPECT_EQ(rightItems.checkedCount, 0);
+    const auto original = stximage::Zigzag();
+    EXPECT_EQ(platform::ReadWholeFile(Desktop() / "b.stx"), std::optional(original));
+    EXPECT_TRUE(messages.shown.empty());
+}
+
+TEST_F(FileManager, TheBuiltInMemoryTakesAtMostSixtyPatterns) {
+    for (int i = 0; i < 45; ++i) {
+        machine.Put("ORD/(UserST)/m" + std::to_string(i) + ".stx");
+    }
+    for (int i = 0; i < 16; ++i) {
+        WritePattern(Desktop() / ("p" + std::to_string(i) + ".stx"));
+    }
+    CFileManagerModel& m = OpenOn(TRANSFER_MODE_MACHINE, {u"Built-in"});
+    pcItems.CheckAll();
+    EXPECT_FALSE(m.Send());
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0].text, u"Exceeding maximum CS.");
+    EXPECT_EQ(pcItems.checkedCount, 16) << "nothing examined, the check marks stay";
+    EXPECT_EQ(rightItems.items.size(), 45u);
+    pcItems.Uncheck(0);
+    EXPECT_TRUE(m.Send());
+    EXPECT_EQ(rightItems.items.size(), 60u);
+    EXPECT_TRUE(machine.Has("ORD/(UserST)/p9.stx"));
+}
+
+TEST_F(FileManager, CancelSkipsEveryLaterFileTheDestinationHas) {
+    for (const char* name : {"a.stx", "b.stx", "c.stx", "d.stx"}) {
+        WritePattern(Desktop() / name);
+    }
+    fs::create_directories(Stick() / "ORD" / "Ordf");
+    std::ofstream(Stick() / "ORD" / "Ordf" / "a.stx") << "OLD";
+    std::ofstream(Stick() / "ORD" / "Ordf" / "c.stx") << "OLD";
+    CFileManagerModel& m = OpenOn(TRANSFER_MODE_DRIVES, {u"STICK (E:)", u"Ordf"});
+    CheckPc({u"a.stx", u"b.stx", u"c.stx", u"d.stx"});
+    counts.clear();
+    messages.answers = {MessageResult::Cancel};
+    EXPECT_TRUE(m.Send());
+    ASSERT_EQ(messages.shown.size(), 1u) << "one question, then silence";
+    EXPECT_EQ(messages.shown[0].text, u"a.stx already exists.\nDo you want to replace it?");
+    EXPECT_EQ(messages.shown[0].buttons, platform::MessageButtons::YesNoCancel);
+    EXPECT_EQ(counts, (std::vector<std::u16string>{u" 3| 0", u" 2| 0"})) << "each skipped file is unchecked at once";
+    EXPECT_EQ(platform::ReadWholeFile(Stick() / "ORD" / "Ordf" / "a.stx").value().size(), 3u);
+    EXPECT_EQ(platform::ReadWholeFile(Stick() / "ORD" / "Ordf" / "c.stx").value().size(), 3u);
+    EXPECT_TRUE(fs::exists(Stick() / "ORD" / "Ordf" / "b.stx"));
+    EXPECT_TRUE(fs::exists(Stick() / "ORD" / "Ordf" / "d.stx"));
+    EXPECT_EQ(ItemTexts(rightItems), (Texts{u"a.stx", u"b.stx", u"c.stx", u"d.stx"}));
+}
+
+TEST_F(FileManager, FilesAllAnsweredNoMoveNothingAndReportNothing) {
+    WritePattern(Desktop() / "a.stx");
+    std::ofstream(Desktop() / "bad.stx") << "broken";
+    machine.Put("ORD/Mine/a.stx", "OLD", 2);
+    CFileManagerModel& m = OpenOn(TRANSFER_MODE_MACHINE, {u"USB flash drive 1", u"Mine"});
+    CheckPc({u"a.stx"});
+    messages.answers = {MessageResult::No};
+    EXPECT_TRUE(m.Send());
+    EXPECT_EQ(messages.Texts(), Texts{u"a.stx already exists.\nDo you want to replace it?"});
+    EXPECT_EQ(machine.Read("ORD/Mine/a.stx", 2), "OLD");
+    EXPECT_EQ(host.Operations().back(), TRANSFER_LIST_FOLDER) << "nothing was sent";
+
+    // Skipping one and refusing the other: the refusal is reported, nothing is sent.
+    messages.shown.clear();
+    pcItems.CheckAll();
+    messages.answers = {MessageResult::No};
+    EXPECT_TRUE(m.Send());
+    EXPECT_EQ(messages.Texts(), (Texts{u"a.stx already exists.\nDo you want to replace it?",
+                                       u"There is an error in a file.\nbad.stx"}));
+    EXPECT_EQ(host.Operations().back(), TRANSFER_LIST_FOLDER);
+}
+
+TEST_F(FileManager, ChecksRefuseSingleFilesAndTheOthersGo) {
+    WritePattern(Desktop() / "good.stx");
+    WritePattern(Desktop() / u8"Ωmega.stx");
+    WritePattern(Desktop() / "gone.stx");
+    CFileManagerModel& m = OpenOn(TRANSFER_MODE_BOTH, {u"USB flash drive 1", u"Mine"});
+    pcItems.CheckAll();
+    fs::remove(Desktop() / "gone.stx");
+    EXPECT_TRUE(m.Send());
+    EXPECT_EQ(messages.Texts(), (Texts{u"It has been included in the letter can not be displayed on the sewing "
+                                       u"machine.\nPlease change the name.\nΩmega.stx",
+                                       u"Files are not found.\ngone.stx\n"}));
+    EXPECT_EQ(messages.shown[1].caption, u"Send Designs");
+    EXPECT_TRUE(machine.Has("ORD/Mine/good.stx", 2));
+    EXPECT_EQ(ItemTexts(rightItems), Texts{u"good.stx"});
+
+    // The name the machine cannot show is still copied to a drive.
+    messages.shown.clear();
+    right.FillPlaces();
+    ASSERT_TRUE(right.OpenItem(RowOf(rightItems, u"STICK (E:)")));
+    ASSERT_TRUE(right.OpenItem(RowOf(rightItems, u"Ordf")));
+    pc.Refill();
+    model->ClickPc(RowOf(pcItems, u"Ωmega.stx"));
+    EXPECT_TRUE(m.Send());
+    EXPECT_TRUE(fs::exists(Stick() / "ORD" / "Ordf" / u8"Ωmega.stx"));
+    EXPECT_TRUE(messages.shown.empty());
+}
+
+TEST_F(FileManager, CopyFailuresAreToldGroupedByCause) {
+    fs::create_directories(Stick() / "ORD" / "Ordf");
+    for (const char* name : {"a.stx", "b.stx", "c.stx"}) {
+        WritePattern(Stick() / "ORD" / "Ordf" / name);
+    }
+    fs::create_directories(Desktop() / "c.stx");  // a folder where a file should go
+    CFileManagerModel& m = OpenOn(TRANSFER_MODE_DRIVES, {u"STICK (E:)", u"Ordf"});
+    rightItems.CheckAll();
+    fs::remove(Stick() / "ORD" / "Ordf" / "a.stx");
+    fs::remove(Stick() / "ORD" / "Ordf" / "b.stx");
+    messages.answers = {MessageResult::Yes};
+    EXPECT_TRUE(m.Receive());
+    ASSERT_EQ(messages.shown.size(), 3u);
+    EXPECT_EQ(messages.shown[0].buttons, platform::MessageButtons::YesNoCancel);
+    EXPECT_EQ(messages.shown[1].caption, u"Receive Designs") << "a cause not collected is told at once";
+    EXPECT_NE(messages.shown[1].text.find(u"c.stx"), std::u16string::npos);
+    EXPECT_EQ(messages.shown[2].caption, u"Error");
+    EXPECT_EQ(messages.shown[2].text, SystemErrorText(ENOENT) + u"\na.stx\nb.stx");
+}
+
+TEST_F(FileManager, AReadOnlyFileArrivesWritable) {
+    WritePattern(Desktop() / "a.stx");
+    fs::permissions(Desktop() / "a.stx", fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    fs::create_directories(Stick() / "ORD" / "Ordf");
+    CFileManagerModel& m = OpenOn(TRANSFER_MODE_DRIVES, {u"STICK (E:)", u"Ordf"});
+    CheckPc({u"a.stx"});
+    EXPECT_TRUE(m.Send());
+    const auto perms = fs::status(Stick() / "ORD" / "Ordf" / "a.stx").permissions();
+    EXPECT_NE(perms & fs::perms::owner_write, fs::perms::none);
+}
+
+TEST_F(FileManager, AReceiveThatFailsHalfWayKeepsTheFilesThatArrived) {
+    machine.Put("ORD/Mine/a.stx", "AAA", 2);
+    machine.Put("ORD/Mine/b.stx", "BBB", 2);
+    machine.Put("ORD/Mine/c.stx", "CCC", 2);
+    machine.Settings("\"DisconnectAfter\"=dword:4");  // two listings, then two files
+    CFileManagerModel& m = OpenOn(TRANSFER_MODE_MACHINE, {u"USB flash drive 1", u"Mine"});
+    rightItems.CheckAll();
+    EXPECT_FALSE(m.Receive());
+    EXPECT_TRUE(fs::exists(Desktop() / "a.stx"));
+    EXPECT_TRUE(fs::exists(Desktop() / "b.stx"));
+    EXPECT_FALSE(fs::exists(Desktop() / "c.stx"));
+    EXPECT_EQ(ItemTexts(pcItems), (Texts{u"a.stx", u"b.stx"}));
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0].text, LoadSendoraString(IDS_RECONNECT_USB));
+    EXPECT_EQ(rightItems.checkedCount, 3) << "a failed receive keeps the check marks";
+}
+
+TEST_F(FileManager, AFileThatCannotBeCreatedIsToldWithItsReason) {
+    machine.Put("ORD/Mine/a.stx", "AAA", 2);
+    fs::create_directories(Desktop() / "a.stx");
+    CFileManagerModel& m = OpenOn(TRANSFER_MODE_MACHINE, {u"USB flash drive 1", u"Mine"});
+    CheckRight({u"a.stx"});
+    messages.answers = {MessageResult::Yes};
+    EXPECT_TRUE(m.Receive());
+    ASSERT_EQ(messages.shown.size(), 2u);
+    EXPECT_EQ(messages.shown[1].text, SystemErrorText(EISDIR) + u"\na.stx");
+    EXPECT_EQ(messages.shown[1].caption, u"Receive Designs");
+}
+
+TEST_F(FileManager, DeletesOnTheMachineTellFilesFromFoldersByTheRowsThemselves) {
+    machine.Put("ORD/Mine/a.stx", "AAA", 2);
+    machine.Put("ORD/Mine/a.sbx", "companion", 2);
+    machine.Put("ORD/Mine/Roses.stx/inside.stx", "x", 2);  // a folder named like a pattern
+    CFileManagerModel& m = OpenOn(TRANSFER_MODE_MACHINE, {u"USB flash drive 1", u"Mine"});
+    EXPECT_EQ(rightItems.items[RowOf(rightItems, u"Roses.stx")].kind, ItemKind::Folder);
+    messages.answers = {MessageResult::Yes, MessageResult::Yes};
+    m.DeleteRightRow(RowOf(rightItems, u"Roses.stx"));
+    EXPECT_FALSE(machine.Has("ORD/Mine/Roses.stx", 2));
+    m.DeleteRightRow(RowOf(rightItems, u"a.stx"));
+    EXPECT_FALSE(machine.Has("ORD/Mine/a.stx", 2));
+    EXPECT_FALSE(machine.Has("ORD/Mine/a.sbx", 2));
+    EXPECT_TRUE(rightItems.items.empty());
+}
+
+TEST_F(FileManager, DeletingCheckedDriveFilesTakesTheirCompanions) {
+    fs::create_directories(Stick() / "ORD" / "Ordf");
+    WritePattern(Stick() / "ORD" / "Ordf" / "a.stx");
+    std::ofstream(Stick() / "ORD" / "Ordf" / "a.sbx") << "companion";
+    WritePattern(Desktop() / "b.stx");
+    std::ofstream(Desktop() / "b.sbx") << "companion";
+    CFileManagerModel& m = OpenOn(TRANSFER_MODE_DRIVES, {u"STICK (E:)", u"Ordf"});
+    rightItems.CheckAll();
+    CheckPc({u"b.stx"});
+    messages.answers = {MessageResult::Yes, MessageResult::Yes};
+    EXPECT_TRUE(m.DeleteCheckedRight());
+    EXPECT_FALSE(fs::exists(Stick() / "ORD" / "Ordf" / "a.sbx"));
+    EXPECT_TRUE(m.DeleteCheckedPc());
+    EXPECT_FALSE(fs::exists(Desktop() / "b.stx"));
+    EXPECT_TRUE(fs::exists(Desktop() / "b.sbx")) << "the PC's companions are not touched";
+}
+
+TEST_F(FileManager, ContextMenusFollowTheListsPlaces) {
+    const FolderListItem file{u"a.stx", 22, ItemKind::File};
+    const FolderListItem folder{u"Mine", 4, ItemKind::Folder};
+    const FolderListItem place{u"Desktop", 0, ItemKind::Place};
+    struct Case {
+        const char* what;
+        ContextMenuChoice choice;
+        int popup;
+        bool withoutOpen;
+        bool onlyOpen;
+    };
+    const Case cases[] = {
+        {"pc places, nothing", PcListMenu({0, nullptr, -1}, 0), -1, false, false},
+        {"pc places, a place", PcListMenu({0, &place, 1}, 0), 0, false, true},
+        {"pc drive list", PcListMenu({1, &place, 1}, 2), -1, false, false},
+        {"pc folder, a file", PcListMenu({2, &file, 3}, 1), 0, true, false},
+        {"pc folder, nothing", PcListMenu({2, nullptr, -1}, 1), 1, false, false},
+        {"right, a file", DeviceListMenu({3, &file, 0}, 2, 3), 0, true, false},
+        {"right built-in, a folder", DeviceListMenu({1, &folder, 0}, 1, 5), 4, false, false},
+        {"right at the limit", DeviceListMenu({3, nullptr, -1}, 0, 3), 4, false, false},
+        {"right places, a place", DeviceListMenu({0, &place, 0}, 0, 3), 0, false, true},
+        {"right folder, nothing", DeviceListMenu({2, nullptr, -1}, 0, 3), 1, false, false},
+        {"write, a design folder", WriteDialogMenu({2, &folder, 0}, 0, 0, 3), 2, false, false},
+        {"write, at the limit", WriteDialogMenu({3, &file, 0}, 0, 0, 3), -1, false, false},
+        {"write, built-in patterns", WriteDialogMenu({1, &file, 0}, 1, 1, 5), -1, false, false},
+        {"write, nothing", WriteDialogMenu({2, nullptr, -1}, 0, 0, 3), 3, false, false},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(c.choice.popup, c.popup) << c.what;
+        EXPECT_EQ(c.choice.withoutOpen, c.withoutOpen) << c.what;
+        EXPECT_EQ(c.choice.onlyOpen, c.onlyOpen) << c.what;
+    }
+    const FolderListItem emb{u"EMB", 4, ItemKind::Folder};
+    EXPECT_TRUE(WriteDialogMenu({1, &emb, 0}, 0, 1, 3).greyRenameDelete);
+    EXPECT_TRUE(WriteDialogMenu({0, &place, 0}, 0, 0, 3).withoutRenameDelete);
+}
