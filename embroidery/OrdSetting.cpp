@@ -203,7 +203,9 @@ bool ReadOrdSetting(std::span<const std::uint8_t> bytes, tagOrdSetting& record) 
 }
 
 bool IsValidOrdSetting(const tagOrdSetting& record) {
-    if (OrdRecordSize(record.shapeType) == 0 || !InRange(record.widthPercent, 10, 120) ||
+    // A template conversion's width starts at 0 % (the built-in straight and triple stitches).
+    const double lowestWidth = record.shapeType == ORD_SHAPE_TEMPLATE ? 0 : 10;
+    if (OrdRecordSize(record.shapeType) == 0 || !InRange(record.widthPercent, lowestWidth, 120) ||
         !InRange(record.lengthPercent, 10, 120) || !InRange(record.widthMirror, 0, 1) ||
         !InRange(record.lengthMirror, 0, 1)) {
         return false;

@@ -43,3 +43,10 @@ const char* OrdShapeName(int shapeType) {
         "Tripoint",   "Cross",    "Star",     "Snow crystal",       "Spiral"};
     return shapeType >= 0 && shapeType < ORD_GALLERY_ITEMS ? names[shapeType] : "";
 }
+
+int OrdShapeNameStringId(int shapeType) {
+    static const int ids[ORD_SHAPE_SPIRAL + 1] = {10116, 10109, 10102, 10119, 10120, 10103, 10117,
+                                                   10104, 10105, 10106, 10107, 10108, 10100, 10101,
+                                                   10110, 10111, 10112, 10113, 10114, 10115};
+    return shapeType >= 0 && shapeType <= ORD_SHAPE_SPIRAL ? ids[shapeType] : 0;
+}

@@ -13,3 +13,6 @@ std::unique_ptr<COrdShapeModel> CreateShapeModel(int shapeType, int hoopCode);
 
 // The item's name as the gallery shows it ("Circle/Arc", "Ellipse", ...); empty for others.
 const char* OrdShapeName(int shapeType);
+
+// The string id of a gallery item's name (10100..10120), 0 for other types.
+int OrdShapeNameStringId(int shapeType);

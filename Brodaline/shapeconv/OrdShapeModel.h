@@ -66,7 +66,7 @@ public:
     // The whole conversion; the converted design image, empty on failure (interactive: the
     // message is left in m_message).
     std::vector<std::uint8_t> ConvertPattern(bool interactive);
-    bool CheckInput(bool interactive);
+    virtual bool CheckInput(bool interactive);
     // A non-interactive conversion that measures the design; false when there is none.
     bool Preview();
     tagOrdSetting MakeRecord() const;

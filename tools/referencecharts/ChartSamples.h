@@ -20,11 +20,6 @@ std::vector<ChartItem> ReadChartItems(const std::filesystem::path& folder, const
 // The three built-in stitches of the template road.
 std::vector<ChartItem> BuiltinStitchItems();
 
-// Stand-ins for the program's sample stitches and templates, for a build that does not make
-// those: a few patterns and templates built with the project's own pattern builders.
-std::vector<ChartItem> StandInStitches();
-std::vector<ChartItem> StandInTemplates();
-
 // A template of one straight line of `length` mm, left to right.
 std::vector<std::uint8_t> StraightTemplate(double length);
 

@@ -1,9 +1,8 @@
 // Makes the reference charts of the DataFiles folder:
-//   referencecharts [--stitches DIR] [--templates DIR] OUTDIR
+//   referencecharts --stitches DIR --templates DIR OUTDIR
 // SampleChart.pdf shows the built-in stitches and every sample stitch (*.stx of the stitches
 // folder) laid along a straight line of 80 mm; TemplateDataChart.pdf every sample template
-// (*.vrw of the templates folder) sewn with the straight stitch. Without a folder the
-// charts show stand-ins built with the project's pattern builders.
+// (*.vrw of the templates folder) sewn with the straight stitch.
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -20,7 +19,7 @@ namespace {
 constexpr double kStitchLine = 80.0;  // mm
 
 int Usage() {
-    std::fprintf(stderr, "usage: referencecharts [--stitches DIR] [--templates DIR] OUTDIR\n");
+    std::fprintf(stderr, "usage: referencecharts --stitches DIR --templates DIR OUTDIR\n");
     return 2;
 }
 
@@ -60,16 +59,22 @@ int main(int argc, char** argv) {
             return Usage();
         }
     }
-    if (out.empty()) {
+    if (out.empty() || stitches.empty() || templates.empty()) {
         return Usage();
     }
     std::error_code ec;
     std::filesystem::create_directories(out, ec);
     // The stitches along a straight line, the built-in ones first; the templates sewn with
     // the straight stitch.
+    std::vector<ChartItem> samples = ReadChartItems(stitches, "stx");
+    const std::vector<ChartItem> templateItems = ReadChartItems(templates, "vrw");
+    if (samples.empty() || templateItems.empty()) {
+        std::fprintf(stderr, "no sample stitches or templates in the folders given\n");
+        return 1;
+    }
     std::vector<ChartItem> stitchItems = BuiltinStitchItems();
     const std::vector<std::uint8_t> straight = stitchItems[BUILTIN_STITCH_STRAIGHT - 1].bytes;
-    for (ChartItem& item : stitches.empty() ? StandInStitches() : ReadChartItems(stitches, "stx")) {
+    for (ChartItem& item : samples) {
         stitchItems.push_back(std::move(item));
     }
     const std::vector<std::uint8_t> line = StraightTemplate(kStitchLine);
@@ -77,7 +82,7 @@ int main(int argc, char** argv) {
         MakeChart(out / "SampleChart.pdf", "Stitch Reference Chart", 30, stitchItems,
                   [&](const ChartItem& item, CEmbData& design) { return LayStitchAlong(item.bytes, line, design); }) +
         MakeChart(out / "TemplateDataChart.pdf", "Template Data Reference Chart", 80,
-                  templates.empty() ? StandInTemplates() : ReadChartItems(templates, "vrw"),
+                  templateItems,
                   [&](const ChartItem& item, CEmbData& design) { return LayStitchAlong(straight, item.bytes, design); });
     return failures == 0 ? 0 : 1;
 }

@@ -459,8 +459,15 @@ int CCustomRibbonBar::GetShapeSelection() const {
     return SelectedIndex(m_shapeGallery);
 }
 
+// The pointer left the gallery for the dialog without the gallery being told (the dialog held
+// the mouse), so its hovered item is let go as well.
 void CCustomRibbonBar::ClearShapeSelection() {
     SelectIndex(m_shapeGallery, -1);
+    if (m_shapeGallery && !m_shapeGallery->GetScreenRect().Contains(wxGetMousePosition())) {
+        wxMouseEvent leave(wxEVT_LEAVE_WINDOW);
+        leave.SetEventObject(m_shapeGallery);
+        m_shapeGallery->GetEventHandler()->ProcessEvent(leave);
+    }
 }
 
 int CCustomRibbonBar::GetFontSelection() const {

@@ -58,6 +58,7 @@ public:
     wxComboBox* GetSizeCombo() const { return m_sizeCombo; }
     wxRibbonPage* GetRibbonPage(RibbonPage page) const;
     wxRibbonGallery* GetHoopGallery() const { return m_hoopGallery; }
+    wxRibbonGallery* GetShapeGallery() const { return m_shapeGallery; }
 
     // The items the command table lists under a Menu or Hybrid button, in table order.
     static std::vector<const CommandInfo*> MenuItemsOf(int parentId);

@@ -122,6 +122,7 @@ CEditScreenView::CEditScreenView(wxWindow* host, CBrodalineDoc& doc, CMainFrame&
     : CEmbEditView(host, SettingsOfTheApplication()), m_doc(doc), m_docLink(std::make_unique<DocumentLink>(doc)),
       m_frameLink(frame) {
     Attach(m_docLink.get(), &m_frameLink);
+    Model().SetShapeReeditor(&frame);
     m_doc.AddView(this);
 }
 

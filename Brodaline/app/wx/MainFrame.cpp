@@ -27,6 +27,7 @@
 #include "Brodaline/views/wx/LayoutPrinting.h"
 #include "Brodaline/res/BrodalineTexts.h"
 #include "Brodaline/res/wx/ResPictures.h"
+#include "Brodaline/shapeconv/OrdDialogHost.h"
 #include "embroidery/EmbNode.h"
 #include "platform/Paths.h"
 #include "platform/SettingsStore.h"

@@ -13,6 +13,7 @@
 #include "Brodaline/lettering/LetteringFrame.h"
 #include "Brodaline/lettering/MonogramPaneHost.h"
 #include "Brodaline/views/DesignSelectHost.h"
+#include "Brodaline/views/ShapeReeditor.h"
 
 class CBrodalineApp;
 class CBrodalineDoc;
@@ -21,6 +22,7 @@ class CFrameCommands;
 class CLayoutPreviewFrame;
 class CMainFrameWindows;
 class CMonogramPane;
+class IOrdDialogHost;
 class wxAuiManagerEvent;
 class wxRibbonButtonBarEvent;
 class wxRibbonGalleryEvent;
@@ -32,12 +34,14 @@ class wxStatusBar;
 // the interface states the views read, and the refresh routines they call. Commands are
 // dispatched through the command table: a command runs only when it has a handler and its rule
 // enables it; every idle moment brings the ribbon's states in step with the rules. It is the
-// host the design-select screen and the lettering windows reach it through.
+// host the design-select screen and the lettering windows reach it through, and it opens the
+// shape dialogs (the conversion commands and the edit view's re-edit of a converted design).
 class CMainFrame : public wxFrame,
                    public IMainFrame,
                    public IDesignSelectHost,
                    public ILetteringFrame,
-                   public IMonogramPaneHost {
+                   public IMonogramPaneHost,
+                   public IShapeReeditor {
 public:
     using CommandHandler = std::function<void()>;
 
@@ -114,6 +118,11 @@ public:
     // The limit check of a flattened design before it is written: false after its message.
     bool CheckDesignLimits(const CEmbNode& node) const;
 
+    // IShapeReeditor: the edit view's double click and WM_REEDIT_DESIGN reopen a converted
+    // design in the dialog of its shape with its stored settings and STX bytes.
+    void RunReeditDialog(OrdShapeFamily family, const tagOrdSetting& record,
+                         std::span<const std::uint8_t> stx) override;
+
     // The application look (205..219): the ribbon's art and colours, stored for the next start.
     void OnApplicationLook(int id, bool store = true);
 
@@ -150,6 +159,11 @@ private:
     void OnLanguageSelect();
     void OnToggleStatusBar();
     void OnWriteDesign();
+    // The shape conversion: Convert STX File for the chosen gallery item, the template road, and
+    // what their dialogs reach of the program.
+    void OnConvertStxFile();
+    void OnTemplateConvert();
+    IOrdDialogHost& ShapeDialogHost();
 
     CBrodalineApp& m_app;
     CBrodalineDoc& m_doc;
@@ -162,6 +176,7 @@ private:
     wxPanel* m_wndFolderPane = nullptr;
     wxPanel* m_wndDesignListPane = nullptr;
     CMonogramPane* m_monogramPane = nullptr;
+    std::unique_ptr<IOrdDialogHost> m_shapeDialogHost;
     wxFileHistory m_recentFiles;
     CLayoutPreviewFrame* m_preview = nullptr;  // while the print preview is open
     bool m_reopenPreview = false;              // Print Setup rebuilds an open preview

@@ -1,13 +1,15 @@
 // The main frame's command handlers: the command table's actions (CFrameCommands), the shell's
-// own dialogs, looks, help and panes, and the designs other windows hand over. The commands of
-// other subsystems get their handlers with them (SetCommandHandler); until then they stay
-// disabled.
+// own dialogs, looks, help and panes, the shape conversion's two commands (the dialogs of
+// Brodaline/shapeconv/wx), and the designs other windows hand over. The commands of other
+// subsystems get their handlers with them (SetCommandHandler); until then they stay disabled.
 #include <utility>
 
 #include <wx/statusbr.h>
 
 #include "Brodaline/app/BrodalineDoc.h"
 #include "Brodaline/app/CommandIds.h"
+#include "Brodaline/app/DocumentView.h"
+#include "Brodaline/app/FileDialogs.h"
 #include "Brodaline/app/FrameCommands.h"
 #include "Brodaline/app/LanguageSelection.h"
 #include "Brodaline/app/WriteDesignImage.h"
@@ -22,6 +24,9 @@
 #include "embroidery/EmbNode.h"
 #include "Brodaline/lettering/wx/EmbLetter.h"
 #include "Brodaline/lettering/wx/MonogramPane.h"
+#include "Brodaline/shapeconv/OrdConvertCommands.h"
+#include "Brodaline/shapeconv/wx/OrdStandardHost.h"
+#include "Brodaline/shapeconv/wx/OrdWxDialogRunner.h"
 #include "Brodaline/views/EmbPrint.h"
 #include "Brodaline/views/PrintableLayout.h"
 #include "Brodaline/views/ReferenceCharts.h"
@@ -29,7 +34,7 @@
 #include "platform/SettingsStore.h"
 
 // The table's actions first, then the handlers of this window's own commands (dialogs of the
-// shell, printing, Write a Design, looks, help, panes).
+// shell, printing, Write a Design, looks, help, panes, the shape conversion).
 void CMainFrame::RegisterHandlers() {
     for (const CommandInfo& command : CommandTable()) {
         if (command.action) {
@@ -59,6 +64,46 @@ void CMainFrame::RegisterHandlers() {
     SetCommandHandler(ID_VIEW_STATUS_BAR, [this] { OnToggleStatusBar(); });
     SetCommandHandler(ID_NEXT_PANE, [this] { CyclePaneFocus(+1); });
     SetCommandHandler(ID_PREV_PANE, [this] { CyclePaneFocus(-1); });
+    SetCommandHandler(ID_CONVERT_STX, [this] { OnConvertStxFile(); });
+    SetCommandHandler(ID_TEMPLATE_CONVERT, [this] { OnTemplateConvert(); });
+}
+
+IOrdDialogHost& CMainFrame::ShapeDialogHost() {
+    if (!m_shapeDialogHost) {
+        m_shapeDialogHost = std::make_unique<COrdStandardHost>(
+            *this,
+            [this] {
+                const CBrodalineDoc* doc = m_app.GetActiveDocument();
+                return doc ? doc->GetHoopCode() : -1;
+            },
+            ShowOpenFileDialog);
+    }
+    return *m_shapeDialogHost;
+}
+
+// Convert STX File: an STX file, then the dialog of the chosen gallery item, constructed without
+// a parent; the gallery shows no item afterwards, also when the file was not chosen.
+void CMainFrame::OnConvertStxFile() {
+    const int item = m_wndRibbonBar->GetShapeSelection();
+    COrdWxDialogRunner runner(ShapeDialogHost(), nullptr);
+    OrdConvertStxFile(ShapeDialogHost(), runner, item, this);
+    m_wndRibbonBar->ClearShapeSelection();
+}
+
+// The dialog is chosen by the record's shape type, which gave the family.
+void CMainFrame::RunReeditDialog(OrdShapeFamily, const tagOrdSetting& record, std::span<const std::uint8_t> stx) {
+    COrdWxDialogRunner runner(ShapeDialogHost(), nullptr);
+    runner.RunReeditDialog(record, stx);
+}
+
+// Rodidur Irevi Zadi: a template, a stitch and the template dialog, on the edit screen with a
+// document only.
+void CMainFrame::OnTemplateConvert() {
+    if (m_bPrintPreview || m_app.m_nScreenMode != ScreenModeEdit || m_app.GetActiveDocument() == nullptr) {
+        return;
+    }
+    COrdWxDialogRunner runner(ShapeDialogHost(), nullptr);
+    OrdTemplateConvert(ShapeDialogHost(), runner, this);
 }
 
 void CMainFrame::OnDeleteDesigns() {

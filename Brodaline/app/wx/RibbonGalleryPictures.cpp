@@ -9,6 +9,7 @@
 #include "Brodaline/app/HoopTable.h"
 #include "Brodaline/res/BrodalineTexts.h"
 #include "Brodaline/res/wx/ResPictures.h"
+#include "Brodaline/shapeconv/OrdShapeGallery.h"
 #include "platform/wx/WxText.h"
 
 namespace {
@@ -117,11 +118,6 @@ const std::array<std::uint32_t, kFontGalleryItems> kFontNames = {
     10250, 10251, 10252, 10254, 10256, 10253, 10257, 10258, 10255, 10259, 10268, 10264, 10265, 10266,
 };
 
-const std::array<std::uint32_t, kShapeGalleryItems> kShapeNames = {
-    10116, 10109, 10102, 10119, 10120, 10103, 10117, 10104, 10105, 10106,
-    10107, 10108, 10100, 10101, 10110, 10111, 10112, 10113, 10114, 10115,
-};
-
 wxBitmap DrawFontItem(int item) {
     const FontLook& look = kFontLooks[static_cast<std::size_t>(item)];
     wxBitmap bitmap(kFontItem, kFontItem);
@@ -207,7 +203,7 @@ std::vector<wxBitmap> FontGalleryBitmaps(int count) {
 }
 
 std::uint32_t ShapeGalleryTextId(int item) {
-    return item >= 0 && item < kShapeGalleryItems ? kShapeNames[static_cast<std::size_t>(item)] : 0;
+    return item >= 0 && item < kShapeGalleryItems ? static_cast<std::uint32_t>(OrdShapeNameStringId(item)) : 0;
 }
 
 std::uint32_t FontGalleryTextId(int item) {

@@ -1,0 +1,330 @@
+#include "Brodaline/shapeconv/OrdDialogController.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <utility>
+
+#include "Brodaline/res/BrodalineTexts.h"
+#include "Brodaline/shapeconv/OrdFineTunedShapeModel.h"
+#include "Brodaline/shapeconv/OrdLineModel.h"
+#include "Brodaline/shapeconv/OrdPatternFiles.h"
+#include "Brodaline/shapeconv/OrdPreviewPainter.h"
+#include "Brodaline/shapeconv/OrdShapeGallery.h"
+#include "Brodaline/shapeconv/OrdSizedShapeModel.h"
+#include "Brodaline/shapeconv/StxPattern.h"
+#include "embroidery/EmbData.h"
+#include "embroidery/EmbFile.h"
+
+namespace {
+
+using platform::MessageButtons;
+using platform::MessageIcon;
+
+// The radial dialog's "Internal format STX does not exist." has no string of its own.
+constexpr char16_t kNoInternalStx[] = u"Internal format STX does not exist.";
+constexpr char16_t kCaptionFormat[] = u"Convert STX File(%s)";
+constexpr char16_t kJapaneseCaptionFormat[] = u"\u901A\u5E38\u306C\u3044\u523A\u3057\u3085\u3046\u5909\u63DB (%s)";
+
+std::u16string Ascii(const char* text) { return std::u16string(text, text + std::char_traits<char>::length(text)); }
+
+std::u16string Number(int value) { return Ascii(std::to_string(value).c_str()); }
+
+std::u16string FormatMm(const char* format, double value) {
+    char buffer[32];
+    std::snprintf(buffer, sizeof buffer, format, value);
+    return Ascii(buffer);
+}
+
+}  // namespace
+
+COrdDialogController::COrdDialogController(COrdShapeModel& model, IOrdDialogHost& host, IOrdDialogView& view,
+                                           Snapshot snapshot)
+    : m_model(model), m_host(host), m_view(view), m_snapshot(std::move(snapshot)),
+      m_previewDesign(std::make_unique<CEmbData>()) {
+    m_model.m_ask = [](int message) {
+        return ShowResMessage(message, IDS_CONFIRM, MessageIcon::Question, MessageButtons::OkCancel) ==
+               platform::MessageResult::Ok;
+    };
+}
+
+COrdDialogController::~COrdDialogController() = default;
+
+void COrdDialogController::StartNew(std::u16string stxPath) {
+    m_startPath = std::move(stxPath);
+    m_reeditStx = {};
+}
+
+void COrdDialogController::StartReedit(const tagOrdSetting& record, std::span<const std::uint8_t> stx) {
+    m_reeditRecord = SanitizeReeditRecord(record);
+    m_reeditStx = stx;
+    m_startPath.clear();
+}
+
+bool COrdDialogController::Initialise(const OrdPreviewArea& area, bool lineZoom) {
+    const std::optional<OrdHoop> hoop = m_host.ActiveHoop();
+    if (!hoop) {
+        return false;
+    }
+    m_model.SetHoop(hoop->width, hoop->height);
+    if (lineZoom) {
+        m_zoom.MakeLineLevels(area.width, area.height, std::max(hoop->width, hoop->height), area.pixelsPerMm);
+    } else {
+        m_zoom.MakeFamilyLevels(area.width, area.height, area.pixelsPerMm);
+    }
+    int failure = 0;
+    if (!m_reeditStx.empty() || m_startPath.empty()) {
+        if (m_model.LoadFromRecord(m_reeditRecord, m_reeditStx.data(), m_reeditStx.size())) {
+            AfterPatternLoaded();
+        } else {
+            failure = ORD_MSG_OPEN_FAILED;
+        }
+    } else {
+        failure = TryLoadFile(m_startPath, false);
+    }
+    if (failure == 0 && m_model.ConvertPattern(false).empty()) {
+        failure = ORD_MSG_CANNOT_CONVERT;
+    }
+    if (failure != 0) {
+        ShowResMessage(failure, IDS_WARNING, MessageIcon::Warning);
+        return false;
+    }
+    m_ready = true;
+    m_view.WriteControls();
+    OnPreview();
+    return true;
+}
+
+int COrdDialogController::TryLoadFile(const std::u16string& path, bool probe) {
+    if (!FitsOrdPath(path)) {
+        return ORD_MSG_OPEN_FAILED;  // a longer path is refused, never cut
+    }
+    std::optional<std::vector<std::uint8_t>> bytes = ReadOrdFile(path, ORD_MAX_STX_FILE);
+    if (!bytes) {
+        return ORD_MSG_OPEN_FAILED;
+    }
+    return LoadPattern(path, std::move(*bytes), probe);
+}
+
+int COrdDialogController::LoadPattern(const std::u16string& path, std::vector<std::uint8_t> bytes, bool probe) {
+    const std::function<void()> restore = m_snapshot ? m_snapshot() : std::function<void()>();
+    const std::u16string fileName = m_fileNameText, folder = m_folderText;
+    int failure = 0;
+    m_model.m_stxPath = path;
+    if (!m_model.LoadStitchData(std::move(bytes))) {
+        failure = ORD_MSG_OPEN_FAILED;
+    } else {
+        AfterPatternLoaded();
+        if (probe && m_model.ConvertPattern(false).empty()) {
+            failure = ORD_MSG_CANNOT_CONVERT;
+        }
+    }
+    if (failure != 0) {
+        if (restore) {
+            restore();
+        }
+        m_fileNameText = fileName;
+        m_folderText = folder;
+    }
+    return failure;
+}
+
+void COrdDialogController::AfterPatternLoaded() {
+    if (auto* sized = dynamic_cast<COrdSizedShapeModel*>(&m_model)) {
+        sized->MeasureLimits();
+    }
+    m_fileNameText = OrdFileNameOf(m_model.m_stxPath);
+    m_folderText = OrdFolderOf(m_model.m_stxPath);
+}
+
+void COrdDialogController::OnPreview() {
+    if (!m_ready) {
+        return;
+    }
+    m_view.ReadControls();
+    const std::vector<std::uint8_t> image = m_model.ConvertPattern(false);
+    auto design = std::make_unique<CEmbData>();
+    CEmbFile reader(EMB_FILE_OVZ);
+    m_canConvert = !image.empty() && reader.ReadMemory(image.data(), image.size(), design.get());
+    if (m_canConvert) {
+        const EmbExtents e = ConvertedImageExtents(image);
+        m_model.m_designWidthMm = (e.left + e.right + 5) / 10;
+        m_model.m_designHeightMm = (e.up + e.down + 5) / 10;
+    } else {
+        design = std::make_unique<CEmbData>();
+    }
+    m_previewDesign = std::move(design);
+    m_view.WriteControls();
+    m_view.RefreshPreview();
+}
+
+int COrdDialogController::ShowModelMessage() {
+    const OrdModelMessage message = m_model.m_message;
+    switch (message.id) {
+    case 0:
+        break;
+    case ORD_MSG_RANGE:
+        ShowResMessageText(platform::FormatText(LoadResString(ORD_MSG_RANGE), {Number(message.low), Number(message.high)}),
+                           IDS_ERROR, MessageIcon::Warning);
+        break;
+    case ORD_MSG_NO_INTERNAL_STX:
+        ShowResMessageText(kNoInternalStx, IDS_APP_TITLE, MessageIcon::Information);
+        break;
+    default:
+        ShowResMessage(message.id, IDS_ERROR, MessageIcon::Warning);
+        break;
+    }
+    return message.control;
+}
+
+void COrdDialogController::OnConvert() {
+    if (!m_ready) {
+        return;
+    }
+    m_view.ReadControls();
+    const std::vector<std::uint8_t> image = m_model.ConvertPattern(true);
+    const int focus = ShowModelMessage();
+    if (image.empty()) {
+        if (focus != 0) {
+            m_view.WriteControls();
+            m_view.FocusEdit(focus);
+        }
+        OnPreview();
+        return;
+    }
+    // The frame has added the design, or refused it with its own message, when this returns.
+    m_host.ConvertedSink().OnOrdConverted(image.data(), image.size());
+    ++m_convertedCount;
+    m_view.WriteControls();  // an orientation question may have turned the line
+}
+
+bool COrdDialogController::LoadAndPreview(const std::u16string& path) {
+    const int failure = TryLoadFile(path, true);
+    if (failure != 0) {
+        ShowResMessage(failure, IDS_WARNING, MessageIcon::Warning);
+        return false;
+    }
+    m_view.WriteControls();
+    OnPreview();
+    return true;
+}
+
+void COrdDialogController::OnChangeFile() {
+    if (!HasActiveDocument()) {
+        return;
+    }
+    std::u16string path = m_folderText;
+    const std::u16string filter = LoadResString(IDS_FILTER_STX), title = LoadResString(IDS_OPEN);
+    while (m_host.ShowOpenFileDialog(path, ORD_OPEN_PATTERN, filter, title, m_view.DialogWindow()) != ORD_OPEN_CANCELLED) {
+        if (LoadAndPreview(path)) {
+            return;
+        }
+    }
+}
+
+bool COrdDialogController::OnDropFiles(const std::vector<std::u16string>& paths) {
+    if (paths.empty() || !IsStxFileName(paths.back())) {
+        return false;
+    }
+    LoadAndPreview(paths.back());
+    return true;
+}
+
+void COrdDialogController::OnZoomIn() {
+    if (m_zoom.ZoomIn()) {
+        OnPreview();
+    }
+}
+
+void COrdDialogController::OnZoomOut() {
+    if (m_zoom.ZoomOut()) {
+        OnPreview();
+    }
+}
+
+void COrdDialogController::OnScroll(bool horizontal, OrdScrollCode code, int thumb) {
+    m_zoom.Scroll(horizontal, code, thumb);
+    m_view.RefreshPreview();
+}
+
+void COrdDialogController::OnInvert(int widthMirror, int lengthMirror) {
+    m_model.m_widthMirror = widthMirror != 0 ? 1 : 0;
+    m_model.m_lengthMirror = lengthMirror != 0 ? 1 : 0;
+    OnPreview();
+}
+
+OrdFineTune* COrdDialogController::FineTune() const {
+    auto* fine = dynamic_cast<COrdFineTunedShapeModel*>(&m_model);
+    return fine ? &fine->m_fine : nullptr;
+}
+
+void COrdDialogController::OnFineTuneChange(std::string_view text) {
+    OrdFineTune* fine = FineTune();
+    if (fine == nullptr || m_inFineTune || !m_ready) {
+        return;
+    }
+    m_inFineTune = true;
+    const int message = fine->Change(text);
+    if (message != 0) {
+        // The last accepted text goes back without a change notification, so the message is
+        // shown once.
+        ShowResMessage(message, IDS_APP_TITLE, MessageIcon::Warning);
+        m_view.WriteControls();
+        m_view.FocusEdit(1266);
+    } else {
+        OnPreview();
+    }
+    m_inFineTune = false;
+}
+
+void COrdDialogController::OnFineTuneSpin(int delta) {
+    OrdFineTune* fine = FineTune();
+    if (fine == nullptr || !m_ready) {
+        return;
+    }
+    fine->Spin(delta);
+    OnPreview();
+}
+
+std::u16string COrdDialogController::Caption(std::u16string_view templateCaption) const {
+    const int type = m_model.m_shapeType;
+    const bool named = (type >= ORD_SHAPE_TRIANGLE && type <= ORD_SHAPE_DIAMOND) ||
+                       (type >= ORD_SHAPE_TRIPOINT && type <= ORD_SHAPE_SNOW_CRYSTAL);
+    if (!named) {
+        return std::u16string(templateCaption);
+    }
+    const std::u16string format = m_host.IsJapaneseInterface() ? kJapaneseCaptionFormat : kCaptionFormat;
+    return platform::FormatText(format, {LoadResString(OrdShapeNameStringId(type))});
+}
+
+std::u16string COrdDialogController::SizeText() const {
+    if (!m_canConvert) {
+        return {};
+    }
+    int w = m_model.m_designWidthMm, h = m_model.m_designHeightMm;
+    if (auto* line = dynamic_cast<const COrdLineModel*>(&m_model); line && line->m_orientation == 1) {
+        std::swap(w, h);
+    }
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, "W : %3d x H : %3d mm", w, h);
+    return Ascii(buffer);
+}
+
+std::u16string COrdDialogController::WidthLabel() const {
+    return FormatMm("(%.1f mm)", std::clamp(m_model.m_widthPercent, 10, 120) * 9.0 / 100);
+}
+
+std::u16string COrdDialogController::LengthLabel() const {
+    const int patternLength =
+        m_model.m_stxData.size() > STX_PATTERN_LENGTH + 1 ? StxU16(m_model.m_stxData.data(), STX_PATTERN_LENGTH) : 0;
+    return FormatMm("(%.1f mm)", (patternLength * std::clamp(m_model.m_lengthPercent, 10, 120) / 100) / 100.0);
+}
+
+std::vector<std::u16string> COrdDialogController::SpaceItems() {
+    std::vector<std::u16string> items;
+    for (int i = 0; i <= STX_SPACE_INDEX_MAX; ++i) {
+        items.push_back(FormatMm("%5.1f", (i - STX_SPACE_INDEX_ZERO) * 5.0 / 30));
+    }
+    return items;
+}
+
+void COrdDialogController::PaintPreview(CRasterCanvas& area) const { PaintShapePreview(area, *m_previewDesign, m_zoom); }

@@ -1,0 +1,120 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "Brodaline/shapeconv/OrdDialogHost.h"
+#include "Brodaline/shapeconv/OrdDialogView.h"
+#include "Brodaline/shapeconv/OrdPreviewZoom.h"
+#include "Brodaline/shapeconv/OrdShapeModel.h"
+
+class CEmbData;
+class CRasterCanvas;
+struct OrdFineTune;
+
+// The preview area of a dialog: its size in pixels and the pixels per millimetre of the 0.1 mm
+// mapping it draws in.
+struct OrdPreviewArea {
+    int width = 0;
+    int height = 0;
+    double pixelsPerMm = 96.0 / 25.4;
+};
+
+// The shape dialog family without its window: loading the pattern (from a file, or from a
+// converted design's record and STX bytes), the preview after every change, Convert and the
+// hand-over to the frame, Change and dropped files, zoom and scrolling, the fine-tune edit,
+// and the messages of all of these. The window forwards its events as these calls and shows
+// what the controller and the model hold.
+class COrdDialogController {
+public:
+    // A copy of the whole model taken before a pattern is loaded; calling the returned
+    // function puts it back, so that a failed Change or drop leaves everything as it was.
+    using Snapshot = std::function<std::function<void()>()>;
+
+    COrdDialogController(COrdShapeModel& model, IOrdDialogHost& host, IOrdDialogView& view, Snapshot snapshot);
+    virtual ~COrdDialogController();
+    COrdDialogController(const COrdDialogController&) = delete;
+    COrdDialogController& operator=(const COrdDialogController&) = delete;
+
+    // A new conversion of the STX file at path, or the re-edit of a converted design (the STX
+    // bytes are the design's and must stay valid while the dialog is open).
+    void StartNew(std::u16string stxPath);
+    void StartReedit(const tagOrdSetting& record, std::span<const std::uint8_t> stx);
+
+    // The dialog's initialisation: false when it must close at once (without an active
+    // document, or after the message of a pattern that cannot be read or converted). The
+    // straight and tapering lines use the line zoom.
+    virtual bool Initialise(const OrdPreviewArea& area, bool lineZoom = false);
+
+    void OnPreview();
+    void OnConvert();
+    virtual void OnChangeFile();
+    // Dropped files: the last one is taken when it is an STX file; false when the drop is
+    // passed on untouched.
+    bool OnDropFiles(const std::vector<std::u16string>& paths);
+    void OnZoomIn();
+    void OnZoomOut();
+    void OnScroll(bool horizontal, OrdScrollCode code, int thumb = 0);
+    // The Invert dialog's OK with its two flags.
+    void OnInvert(int widthMirror, int lengthMirror);
+
+    // The connection-point fine-tune of the circle and the ellipse (null for other shapes).
+    OrdFineTune* FineTune() const;
+    void OnFineTuneChange(std::string_view text);
+    void OnFineTuneSpin(int delta);
+
+    // What the window shows.
+    std::u16string Caption(std::u16string_view templateCaption) const;
+    const std::u16string& FileNameText() const { return m_fileNameText; }
+    const std::u16string& FolderText() const { return m_folderText; }
+    std::u16string SizeText() const;
+    virtual std::u16string WidthLabel() const;
+    std::u16string LengthLabel() const;
+    static std::vector<std::u16string> SpaceItems();
+    // The settings give a design: Convert and Change are enabled, the failure text is hidden.
+    bool CanConvert() const { return m_canConvert; }
+    bool CanZoomIn() const { return m_canConvert && m_zoom.CanZoomIn(); }
+    bool CanZoomOut() const { return m_canConvert && m_zoom.CanZoomOut(); }
+    const CEmbData& PreviewDesign() const { return *m_previewDesign; }
+    const COrdPreviewZoom& Zoom() const { return m_zoom; }
+    void PaintPreview(CRasterCanvas& area) const;
+    COrdShapeModel& Model() const { return m_model; }
+    IOrdDialogHost& Host() const { return m_host; }
+    // How many designs Convert handed to the frame (for the window's tests).
+    int ConvertedCount() const { return m_convertedCount; }
+
+protected:
+    // Loads the pattern file into the model; 0 when loaded (and, with probe, convertible),
+    // else the message (10521 or 10565), the model then as it was before.
+    virtual int TryLoadFile(const std::u16string& path, bool probe);
+    // Loads the bytes as the pattern of path: the model as it was before when it fails.
+    int LoadPattern(const std::u16string& path, std::vector<std::uint8_t> bytes, bool probe);
+    // After a pattern was loaded: the measured limits of the sized shapes, the file texts.
+    virtual void AfterPatternLoaded();
+    bool LoadAndPreview(const std::u16string& path);
+    // Shows the message a model operation left (range messages name their bounds) and
+    // answers the edit to focus, 0 for none.
+    int ShowModelMessage();
+    bool HasActiveDocument() const { return m_host.ActiveHoop().has_value(); }
+
+    COrdShapeModel& m_model;
+    IOrdDialogHost& m_host;
+    IOrdDialogView& m_view;
+    Snapshot m_snapshot;
+    std::u16string m_startPath;
+    tagOrdSetting m_reeditRecord;
+    std::span<const std::uint8_t> m_reeditStx;
+    COrdPreviewZoom m_zoom;
+    std::unique_ptr<CEmbData> m_previewDesign;
+    std::u16string m_fileNameText;
+    std::u16string m_folderText;
+    bool m_canConvert = false;
+    bool m_ready = false;
+    bool m_inFineTune = false;
+    int m_convertedCount = 0;
+};

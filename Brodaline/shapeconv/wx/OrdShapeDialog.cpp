@@ -1,0 +1,509 @@
+#include "Brodaline/shapeconv/wx/OrdShapeDialog.h"
+
+#include <algorithm>
+#include <charconv>
+
+#include <wx/button.h>
+#include <wx/checkbox.h>
+#include <wx/choice.h>
+#include <wx/dcclient.h>
+#include <wx/dnd.h>
+#include <wx/image.h>
+#include <wx/panel.h>
+#include <wx/scrolbar.h>
+#include <wx/statbmp.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+#include <wx/tglbtn.h>
+#include <wx/valtext.h>
+#include <wx/xrc/xmlres.h>
+
+#include "Brodaline/shapeconv/OrdFineTune.h"
+#include "Brodaline/shapeconv/wx/OrdMirrorDlg.h"
+#include "Brodaline/shapeconv/wx/OrdPictures.h"
+#include "Brodaline/shapeconv/wx/OrdRasterImage.h"
+#include "Brodaline/shapeconv/wx/OrdScrollBinding.h"
+#include "Brodaline/shapeconv/wx/OrdSpinArrows.h"
+#include "embroidery/RasterCanvas.h"
+#include "platform/Paths.h"
+#include "platform/wx/WxMessageService.h"
+#include "platform/wx/WxText.h"
+
+void InitShapeDialogTemplates();  // generated from the dialog templates
+
+void InitOrdDialogResources() {
+    static bool done = false;
+    if (done) {
+        return;
+    }
+    done = true;
+    wxXmlResource::Get()->InitAllHandlers();
+    wxXmlResource::Get()->AddHandler(new COrdSpinArrowsXmlHandler);
+    InitShapeDialogTemplates();
+}
+
+namespace {
+
+// Control ids shared by the family.
+enum : int {
+    ID_CONVERT = 1000,
+    ID_ADVANCED = 1151,
+    ID_SPACE = 1159,
+    ID_WIDTH = 1160,
+    ID_WIDTH_SPIN = 1161,
+    ID_LENGTH = 1149,
+    ID_LENGTH_SPIN = 1150,
+    ID_WIDTH_ICON = 1189,
+    ID_LENGTH_ICON = 1190,
+    ID_WIDTH_LABEL = 1286,
+    ID_LENGTH_LABEL = 1287,
+    ID_INVERT = 1270,
+    ID_FILE_NAME = 1169,
+    ID_CHANGE = 1152,
+    ID_PREVIEW = 1153,
+    ID_VBAR = 1166,
+    ID_HBAR = 1167,
+    ID_ZOOM_IN = 1165,
+    ID_ZOOM_OUT = 1168,
+    ID_SIZE_TEXT = 1170,
+    ID_FAILURE = 1295,
+};
+
+// Dropped STX files go to the controller; a drop it does not take is passed on.
+class ShapeDropTarget : public wxFileDropTarget {
+public:
+    explicit ShapeDropTarget(COrdDialogController& controller) : m_controller(controller) {}
+    bool OnDropFiles(wxCoord, wxCoord, const wxArrayString& names) override {
+        std::vector<std::u16string> paths;
+        for (const wxString& name : names) {
+            paths.push_back(platform::FromWx(name));
+        }
+        return m_controller.OnDropFiles(paths);
+    }
+
+private:
+    COrdDialogController& m_controller;
+};
+
+}  // namespace
+
+COrdShapeDialog::COrdShapeDialog(wxWindow* parent, const char* templateName, const wxSize& clientSizeInDialogUnits) {
+    InitOrdDialogResources();
+    wxXmlResource::Get()->LoadDialog(this, parent, templateName);
+    SetClientSize(ConvertDialogToPixels(clientSizeInDialogUnits));
+    m_preview = wxDynamicCast(FindWindow(ID_PREVIEW), wxPanel);
+    m_failureText = wxDynamicCast(FindWindow(ID_FAILURE), wxStaticText);
+    m_hbar = wxDynamicCast(FindWindow(ID_HBAR), wxScrollBar);
+    m_vbar = wxDynamicCast(FindWindow(ID_VBAR), wxScrollBar);
+}
+
+COrdShapeDialog::~COrdShapeDialog() = default;
+
+wxTextCtrl* COrdShapeDialog::Edit(int id) const { return wxDynamicCast(FindWindow(id), wxTextCtrl); }
+
+int COrdShapeDialog::ReadNumber(const wxTextCtrl* edit) {
+    if (edit == nullptr) {
+        return 0;
+    }
+    const std::string text = edit->GetValue().ToStdString();
+    int value = 0;
+    const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
+    return result.ec == std::errc() ? value : 0;
+}
+
+void COrdShapeDialog::WriteNumber(wxTextCtrl* edit, int value) {
+    if (edit == nullptr) {
+        return;
+    }
+    // The text the user is typing stays while it means the same number (an empty edit reads 0).
+    if (edit->GetValue().empty() ? value == 0 : ReadNumber(edit) == value) {
+        return;
+    }
+    edit->ChangeValue(wxString::Format("%d", value));
+}
+
+bool COrdShapeDialog::Initialise() {
+    if (m_initialised) {
+        return true;
+    }
+    if (m_pixelsPerMm <= 0) {
+        m_pixelsPerMm = GetDPI().x > 0 ? GetDPI().x / 25.4 : 96 / 25.4;
+    }
+    BindCommonControls();
+    InitShapeControls();
+    const wxSize client = m_preview ? m_preview->GetClientSize() : wxSize(2, 2);
+    const OrdPreviewArea area{client.x - 2, client.y - 2, m_pixelsPerMm};
+    if (!m_controller->Initialise(area, UsesLineZoom())) {
+        return false;
+    }
+    wxDynamicCast(FindWindow(ID_ADVANCED), wxCheckBox)->SetValue(false);
+    OnAdvancedSetting();
+    AfterInitialise();
+    m_initialised = true;
+    return true;
+}
+
+int COrdShapeDialog::ShowModal() {
+    // The dialog owns the message boxes it shows while it runs (a stand-in service of a test
+    // is left as it is).
+    platform::MessageService* previous = &platform::CurrentMessages();
+    platform::WxMessageService own;
+    if (dynamic_cast<platform::WxMessageService*>(previous) != nullptr) {
+        own.SetOwner(this);
+        platform::SetCurrentMessages(&own);
+    }
+    const int result = Initialise() ? wxDialog::ShowModal() : wxID_CANCEL;
+    if (&platform::CurrentMessages() == &own) {
+        platform::SetCurrentMessages(previous);
+    }
+    return result;
+}
+
+bool COrdShapeDialog::ShowModeless() {
+    if (!Initialise()) {
+        return false;
+    }
+    Show();
+    return true;
+}
+
+void COrdShapeDialog::CloseDialog() {
+    if (IsModal()) {
+        EndModal(wxID_CANCEL);
+    } else {
+        Hide();
+    }
+}
+
+void COrdShapeDialog::BindCommonControls() {
+    SetTitle(platform::ToWx(m_controller->Caption(platform::FromWx(GetTitle()))));
+    if (auto* space = wxDynamicCast(FindWindow(ID_SPACE), wxChoice)) {
+        if (space->IsEmpty()) {
+            for (const std::u16string& item : COrdDialogController::SpaceItems()) {
+                space->Append(platform::ToWx(item));
+            }
+        }
+        space->Bind(wxEVT_CHOICE, [this](wxCommandEvent&) { m_controller->OnPreview(); });
+    }
+    COrdShapeModel& model = m_controller->Model();
+    BindNumber(ID_WIDTH, ID_WIDTH_SPIN, model.m_widthPercent, 3);
+    BindNumber(ID_LENGTH, ID_LENGTH_SPIN, model.m_lengthPercent, 3);
+    SetSpinRange(ID_WIDTH_SPIN, 10, 120);
+    SetSpinRange(ID_LENGTH_SPIN, 10, 120);
+    if (auto* icon = wxDynamicCast(FindWindow(ID_WIDTH_ICON), wxStaticBitmap)) {
+        icon->SetBitmap(OrdPicture(412));
+    }
+    if (auto* icon = wxDynamicCast(FindWindow(ID_LENGTH_ICON), wxStaticBitmap)) {
+        icon->SetBitmap(OrdPicture(411));
+    }
+    const std::pair<int, int> zoomButtons[] = {{ID_ZOOM_IN, 395}, {ID_ZOOM_OUT, 396}};
+    for (const auto& [id, picture] : zoomButtons) {
+        if (auto* button = wxDynamicCast(FindWindow(id), wxButton)) {
+            button->SetBitmap(OrdPicture(picture));
+            button->Bind(wxEVT_BUTTON, [this, in = id == ID_ZOOM_IN](wxCommandEvent&) { OnZoom(in); });
+        }
+    }
+    Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { m_controller->OnConvert(); }, ID_CONVERT);
+    Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { CloseDialog(); }, wxID_CANCEL);
+    Bind(wxEVT_CLOSE_WINDOW, [this](wxCloseEvent&) { CloseDialog(); });
+    Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { m_controller->OnChangeFile(); }, ID_CHANGE);
+    Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnInvert(); }, ID_INVERT);
+    Bind(wxEVT_CHECKBOX, [this](wxCommandEvent&) { OnAdvancedSetting(); }, ID_ADVANCED);
+    if (m_preview) {
+        m_preview->SetBackgroundStyle(wxBG_STYLE_PAINT);
+        m_preview->Bind(wxEVT_PAINT, [this](wxPaintEvent&) { OnPaintPreview(); });
+    }
+    BindOrdScrollBar(m_hbar, [this](OrdScrollCode code, int position) { OnScroll(true, code, position); });
+    BindOrdScrollBar(m_vbar, [this](OrdScrollCode code, int position) { OnScroll(false, code, position); });
+    if (AcceptsDroppedFiles()) {
+        SetDropTarget(new ShapeDropTarget(*m_controller));
+    }
+}
+
+void COrdShapeDialog::BindNumber(int editId, int spinId, int& value, int maxChars) {
+    if (Edit(editId) != nullptr) {
+        m_numbers.push_back({editId, spinId, &value, nullptr});
+        BindEdit(editId, spinId, maxChars);
+    }
+}
+
+void COrdShapeDialog::BindNumber(int editId, int spinId, double& value, int maxChars) {
+    if (Edit(editId) != nullptr) {
+        m_numbers.push_back({editId, spinId, nullptr, &value});
+        BindEdit(editId, spinId, maxChars);
+    }
+}
+
+void COrdShapeDialog::BindEdit(int editId, int spinId, int maxChars) {
+    wxTextCtrl* edit = Edit(editId);
+    edit->SetValidator(wxTextValidator(wxFILTER_DIGITS));
+    if (maxChars > 0) {
+        edit->SetMaxLength(maxChars);
+    }
+    edit->Bind(wxEVT_TEXT, [this](wxCommandEvent&) {
+        if (!m_writing) {
+            SchedulePreview();
+        }
+    });
+    edit->Bind(wxEVT_KEY_DOWN, [this, editId, spinId](wxKeyEvent& e) {
+        if (e.GetKeyCode() == WXK_UP || e.GetKeyCode() == WXK_DOWN) {
+            OnSpinStep(editId, spinId, e.GetKeyCode() == WXK_UP ? 1 : -1);
+        } else {
+            e.Skip();
+        }
+    });
+    if (auto* spin = wxDynamicCast(FindWindow(spinId), COrdSpinArrows)) {
+        spin->SetStepHandler([this, editId, spinId](int direction) { OnSpinStep(editId, spinId, direction); });
+    }
+}
+
+void COrdShapeDialog::SchedulePreview() {
+    if (m_previewPending) {
+        return;
+    }
+    m_previewPending = true;
+    CallAfter([this] {
+        m_previewPending = false;
+        m_controller->OnPreview();
+    });
+}
+
+void COrdShapeDialog::BindFineTune() {
+    wxTextCtrl* edit = Edit(1266);
+    if (edit == nullptr) {
+        return;
+    }
+    edit->SetValidator(wxTextValidator(wxFILTER_INCLUDE_CHAR_LIST, nullptr));
+    wxTextValidator* validator = static_cast<wxTextValidator*>(edit->GetValidator());
+    validator->SetCharIncludes(".-0123456789");
+    edit->SetMaxLength(5);
+    // The text is taken once the edit has finished changing: replacing a selection passes
+    // through an empty text that is no input of the user's.
+    edit->Bind(wxEVT_TEXT, [this](wxCommandEvent&) {
+        if (m_writing || m_fineTunePending) {
+            return;
+        }
+        m_fineTunePending = true;
+        CallAfter([this] {
+            m_fineTunePending = false;
+            m_controller->OnFineTuneChange(Edit(1266)->GetValue().ToStdString());
+        });
+    });
+    auto step = [this](int direction) {
+        if (Edit(1266)->IsEnabled()) {
+            m_controller->OnFineTuneSpin(direction);
+        }
+    };
+    edit->Bind(wxEVT_KEY_DOWN, [step](wxKeyEvent& e) {
+        if (e.GetKeyCode() == WXK_UP || e.GetKeyCode() == WXK_DOWN) {
+            step(e.GetKeyCode() == WXK_UP ? 1 : -1);
+        } else {
+            e.Skip();
+        }
+    });
+    if (auto* spin = wxDynamicCast(FindWindow(1267), COrdSpinArrows)) {
+        spin->SetRange(-100, 100);
+        spin->SetStepHandler(step);
+    }
+}
+
+void COrdShapeDialog::SetSpinRange(int spinId, int low, int high) {
+    if (auto* spin = wxDynamicCast(FindWindow(spinId), COrdSpinArrows)) {
+        spin->SetRange(low, high);
+    }
+}
+
+void COrdShapeDialog::OnSpinStep(int editId, int spinId, int direction) {
+    wxTextCtrl* edit = Edit(editId);
+    auto* spin = wxDynamicCast(FindWindow(spinId), COrdSpinArrows);
+    if (edit == nullptr || spin == nullptr || !edit->IsEnabled()) {
+        return;
+    }
+    const int value = std::clamp(ReadNumber(edit) + direction, spin->GetMin(), spin->GetMax());
+    edit->SetValue(wxString::Format("%d", value));  // the edit's change converts again
+}
+
+void COrdShapeDialog::BindPictureGroup(const std::vector<int>& ids, const std::vector<int>& pictures, int& choice,
+                                       std::function<void()> onChoice) {
+    m_pictureGroups.push_back({ids, &choice});
+    for (std::size_t i = 0; i < ids.size(); ++i) {
+        auto* button = wxDynamicCast(FindWindow(ids[i]), wxBitmapToggleButton);
+        if (button == nullptr) {
+            continue;
+        }
+        if (i < pictures.size()) {
+            button->SetBitmap(OrdPicture(pictures[i]));
+        }
+        button->Bind(wxEVT_TOGGLEBUTTON, [this, ids, i, &choice, onChoice](wxCommandEvent&) {
+            choice = static_cast<int>(i);
+            SetPictureChoice(ids, choice);
+            if (onChoice) {
+                onChoice();
+            }
+        });
+    }
+}
+
+void COrdShapeDialog::SetPictureChoice(const std::vector<int>& ids, int choice) {
+    for (std::size_t i = 0; i < ids.size(); ++i) {
+        if (auto* button = wxDynamicCast(FindWindow(ids[i]), wxBitmapToggleButton)) {
+            button->SetValue(static_cast<int>(i) == choice);
+        }
+    }
+}
+
+void COrdShapeDialog::PreviewOnClick(int id) {
+    wxWindow* window = FindWindow(id);
+    if (window == nullptr) {
+        return;
+    }
+    auto handler = [this](wxCommandEvent&) { m_controller->OnPreview(); };
+    window->Bind(wxEVT_RADIOBUTTON, handler);
+    window->Bind(wxEVT_CHECKBOX, handler);
+}
+
+void COrdShapeDialog::EnableControls(const std::vector<int>& ids, bool enable) {
+    for (int id : ids) {
+        if (wxWindow* window = FindWindow(id)) {
+            window->Enable(enable);
+        }
+    }
+}
+
+void COrdShapeDialog::ShowControl(int id, bool show) {
+    if (wxWindow* window = FindWindow(id)) {
+        window->Show(show);
+    }
+}
+
+std::vector<int> COrdShapeDialog::AdvancedControls() const {
+    return {ID_SPACE, ID_WIDTH_SPIN, ID_WIDTH, ID_LENGTH_SPIN, ID_LENGTH, ID_INVERT};
+}
+
+void COrdShapeDialog::OnAdvancedSetting() {
+    ReadControls();
+    const bool checked = wxDynamicCast(FindWindow(ID_ADVANCED), wxCheckBox)->GetValue();
+    EnableControls(AdvancedControls(), checked);
+}
+
+void COrdShapeDialog::ReadControls() {
+    for (const NumberField& field : m_numbers) {
+        const int value = ReadNumber(Edit(field.editId));
+        if (field.value) {
+            *field.value = value;
+        } else {
+            *field.real = value;
+        }
+    }
+    if (auto* space = wxDynamicCast(FindWindow(ID_SPACE), wxChoice); space && space->GetSelection() != wxNOT_FOUND) {
+        m_controller->Model().m_spaceIndex = space->GetSelection();
+    }
+    ReadShape();
+}
+
+void COrdShapeDialog::WriteControls() {
+    m_writing = true;
+    const COrdDialogController& c = *m_controller;
+    for (const NumberField& field : m_numbers) {
+        WriteNumber(Edit(field.editId), field.value ? *field.value : static_cast<int>(*field.real));
+    }
+    if (const OrdFineTune* fine = c.FineTune(); fine && Edit(1266)) {
+        const wxString text = wxString::FromUTF8(fine->m_fineTuneText);
+        if (Edit(1266)->GetValue() != text) {
+            Edit(1266)->ChangeValue(text);
+        }
+    }
+    for (const PictureGroup& group : m_pictureGroups) {
+        SetPictureChoice(group.ids, *group.choice);
+    }
+    if (auto* space = wxDynamicCast(FindWindow(ID_SPACE), wxChoice)) {
+        space->SetSelection(c.Model().m_spaceIndex);
+    }
+    const std::pair<int, std::u16string> texts[] = {{ID_WIDTH_LABEL, c.WidthLabel()},
+                                                    {ID_LENGTH_LABEL, c.LengthLabel()},
+                                                    {ID_SIZE_TEXT, c.SizeText()}};
+    for (const auto& [id, text] : texts) {
+        if (auto* label = wxDynamicCast(FindWindow(id), wxStaticText); label && label->GetLabel() != platform::ToWx(text)) {
+            label->SetLabel(platform::ToWx(text));
+        }
+    }
+    if (wxTextCtrl* name = Edit(ID_FILE_NAME)) {
+        name->ChangeValue(platform::ToWx(c.FileNameText()));
+    }
+    EnableControls({ID_CONVERT, ID_CHANGE}, c.CanConvert());
+    EnableControls({ID_ZOOM_IN}, c.CanZoomIn());
+    EnableControls({ID_ZOOM_OUT}, c.CanZoomOut());
+    if (m_failureText) {
+        m_failureText->Show(!c.CanConvert());
+    }
+    WriteScrollBars();
+    WriteShape();
+    m_writing = false;
+}
+
+void COrdShapeDialog::WriteScrollBars() {
+    const COrdPreviewZoom& zoom = m_controller->Zoom();
+    const std::pair<wxScrollBar*, const OrdScrollBar*> bars[] = {{m_hbar, &zoom.m_horizontal}, {m_vbar, &zoom.m_vertical}};
+    for (const auto& [bar, state] : bars) {
+        if (bar == nullptr) {
+            continue;
+        }
+        const int area = bar == m_hbar ? zoom.AreaWidth() : zoom.AreaHeight();
+        bar->SetScrollbar(state->position, std::max(area, 1), state->range + std::max(area, 1), 10);
+        bar->Enable(state->Enabled());
+        bar->Show(m_controller->CanConvert());
+    }
+}
+
+void COrdShapeDialog::FocusEdit(int controlId) {
+    if (wxTextCtrl* edit = Edit(controlId)) {
+        edit->SetFocus();
+        edit->SelectAll();
+        edit->ShowPosition(edit->GetLastPosition());
+    }
+}
+
+void COrdShapeDialog::RefreshPreview() {
+    if (m_preview) {
+        m_preview->Refresh();
+    }
+}
+
+void COrdShapeDialog::OnPaintPreview() {
+    wxPaintDC dc(m_preview);
+    const wxSize size = m_preview->GetClientSize();
+    dc.SetBackground(wxBrush(GetBackgroundColour()));
+    dc.Clear();
+    dc.SetPen(*wxBLACK_PEN);
+    dc.SetBrush(*wxTRANSPARENT_BRUSH);
+    dc.DrawRectangle(0, 0, size.x, size.y);
+    if (!m_controller->CanConvert() || size.x <= 2 || size.y <= 2) {
+        return;
+    }
+    CRasterCanvas canvas(size.x - 2, size.y - 2);
+    m_controller->PaintPreview(canvas);
+    dc.DrawBitmap(wxBitmap(ImageOfRaster(canvas)), 1, 1);
+}
+
+void COrdShapeDialog::OnScroll(bool horizontal, OrdScrollCode code, int position) {
+    m_controller->OnScroll(horizontal, code, position);
+    WriteScrollBars();
+}
+
+void COrdShapeDialog::OnZoom(bool in) {
+    if (in) {
+        m_controller->OnZoomIn();
+    } else {
+        m_controller->OnZoomOut();
+    }
+}
+
+void COrdShapeDialog::OnInvert() {
+    COrdShapeModel& model = m_controller->Model();
+    COrdMirrorDlg dialog(this, model.m_stxData.empty() ? nullptr : model.m_stxData.data(), model.m_stxData.size());
+    dialog.m_widthMirror = model.m_widthMirror;
+    dialog.m_lengthMirror = model.m_lengthMirror;
+    if (dialog.ShowModal() == wxID_OK) {
+        m_controller->OnInvert(dialog.m_widthMirror, dialog.m_lengthMirror);
+    }
+}
