@@ -3,6 +3,7 @@
 
 #include "Brodaline/shapeconv/OrdConvertCommands.h"
 #include "Brodaline/shapeconv/OrdShapeModel.h"
+#include "Brodaline/shapeconv/OrdTemplateController.h"
 #include "ControllerSupport.h"
 #include "embroidery/EmbData.h"
 #include "shapeconv/TemplateBuilder.h"
@@ -89,6 +90,26 @@ TEST(TemplateConvert, RefusesOtherVersionsAndAsksAgain) {
     OrdTemplateConvert(last.host, last.runner, nullptr);
     EXPECT_EQ(last.runner.templates.size(), 1u);
     EXPECT_EQ(last.host.folders[u"STX DesignFolder"], u"/stitches/");
+}
+
+// The version is read only from a file long enough to hold it (bytes 28 and 29, signed).
+TEST(TemplateConvert, TheVersionIsReadOnlyFromAFileThatHoldsIt) {
+    struct Case {
+        std::size_t size;
+        std::uint8_t low, high;
+        bool accepted;
+    };
+    const Case cases[] = {
+        {0, 0, 0, false},      {28, 0, 0, false},      {29, 100, 0, false}, {30, 100, 0, true},
+        {30, 109, 0, true},    {30, 99, 0, false},     {30, 110, 0, false}, {64, 100, 0x80, false},
+        {64, 100, 0x40, false}, {64, 105, 0, true},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::uint8_t> bytes(c.size, 0);
+        if (c.size > 28) bytes[28] = c.low;
+        if (c.size > 29) bytes[29] = c.high;
+        EXPECT_EQ(IsAcceptedTemplateVersion(bytes), c.accepted) << c.size << " " << int(c.low) << " " << int(c.high);
+    }
 }
 
 TEST(TemplateConvert, AStitchThatCannotBeLaidBringsTheChooserBack) {
