@@ -4,9 +4,12 @@
 // click in the Design List or in the edit view reopens a converted design in its dialog with its
 // settings, and its Convert adds a second design; the layout is saved as ovz and opened again;
 // the template command runs its road the same way.
+#include <wx/ribbon/buttonbar.h>
 #include <wx/ribbon/gallery.h>
+#include <wx/ribbon/page.h>
 
 #include "Brodaline/app/CommandIds.h"
+#include "Brodaline/app/CommandTable.h"
 #include "Brodaline/app/wx/CustomRibbonBar.h"
 #include "Brodaline/shapeconv/wx/OrdShapeDialog.h"
 #include "Brodaline/shapeconv/wx/OrdTemplateDialog.h"
@@ -71,6 +74,17 @@ protected:
         const ViewPoint at = EditView().Model().DesignToClient(static_cast<int>(Design(i).m_posX),
                                                                static_cast<int>(Design(i).m_posY));
         guitest::DoubleClick(&EditView(), wxPoint(at.x, at.y));
+    }
+
+    // A real click on a command's ribbon button, its page shown first.
+    void ClickRibbonButton(int id) {
+        CCustomRibbonBar* ribbon = Frame()->GetRibbonBar();
+        ribbon->SetActivePage(ribbon->GetRibbonPage(FindCommand(id)->page));
+        guitest::Pump(100);
+        wxRibbonButtonBar* bar = ribbon->GetButtonBar(id);
+        ASSERT_NE(bar, nullptr) << id;
+        const wxRect rect = bar->GetItemRect(id);
+        guitest::Click(bar, wxPoint(rect.x + rect.width / 2, rect.y + rect.height / 4));
     }
 
     ScriptedFileDialogs m_files;
@@ -233,8 +247,8 @@ TEST_F(ProgramRoad, TemplateCommandConvertsAlongATemplateAndReopens) {
             guitest::WaitFor([&] { return dialog.Controller().ConvertedCount() == 1; });
             ClickControl(&dialog, wxID_CANCEL);
         });
-        ASSERT_TRUE(Frame()->ExecuteCommand(ID_TEMPLATE_CONVERT));
-        ASSERT_TRUE(convert.Done());
+        ClickRibbonButton(ID_TEMPLATE_CONVERT);
+        ASSERT_TRUE(guitest::WaitFor([&] { return convert.Done(); }));
     }
     ASSERT_EQ(Doc().m_layout.m_nodes.size(), 1u);
     EXPECT_EQ(RecordOf(0).shapeType, ORD_SHAPE_TEMPLATE);
