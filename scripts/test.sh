@@ -37,5 +37,5 @@ echo "== fuzz targets"
 FUZZ_BUILD_DIR=build-sanfuzz "$root/scripts/fuzz.sh" "${FUZZ_SECONDS:-20}"
 
 echo "== full suite"
-"$root/scripts/build.sh" build
+"$root/scripts/build.sh" build -DBRODALINE_TESTS=ON  # run.sh may have built this folder without its tests
 xvfb-run -a ctest --test-dir build -j "$jobs" --output-on-failure --timeout 600

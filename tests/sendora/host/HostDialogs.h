@@ -26,10 +26,6 @@ inline wxDialog* OpenDialog() {
     return nullptr;
 }
 
-// Clicks come apart by more than twice the toolkit's double-click time, so that it never
-// counts a third click of a double click.
-inline constexpr int kClickApart = 900;
-
 // The list of a library dialog, made at run time in its placeholder.
 inline wxListCtrl* ListIn(wxWindow* dialog, const char* placeholder) {
     wxWindow* holder = dialog->FindWindow(XRCID(placeholder));
@@ -55,18 +51,20 @@ inline wxPoint RowCentre(wxListCtrl* list, const wxString& text) {
     return rect.GetPosition() + wxSize(rect.width / 2, rect.height / 2);
 }
 
-// Waits for the row, then opens (double click) or clicks it, apart from any click before.
+// Waits for the row, then opens (double click) or clicks it, apart from a click before on its place.
 inline void OpenRow(wxListCtrl* list, const wxString& text) {
     ASSERT_TRUE(guitest::WaitFor([&] { return list->FindItem(-1, text) >= 0; })) << text;
     guitest::MoveMouse(list, wxPoint(1, 1));
-    guitest::Pump(kClickApart);
-    guitest::DoubleClick(list, RowCentre(list, text));
+    const wxPoint at = RowCentre(list, text);
+    guitest::WaitApartFromLastClick(list, at);
+    guitest::DoubleClick(list, at);
 }
 inline void ClickRow(wxListCtrl* list, const wxString& text) {
     ASSERT_TRUE(guitest::WaitFor([&] { return list->FindItem(-1, text) >= 0; })) << text;
     guitest::MoveMouse(list, wxPoint(1, 1));
-    guitest::Pump(kClickApart);
-    guitest::Click(list, RowCentre(list, text));
+    const wxPoint at = RowCentre(list, text);
+    guitest::WaitApartFromLastClick(list, at);
+    guitest::Click(list, at);
 }
 inline void Press(wxWindow* dialog, const char* name) {
     wxWindow* button = dialog->FindWindow(XRCID(name));

@@ -11,10 +11,8 @@
 #include "platform/wx/WxText.h"
 #include "tests/support/wx/GuiTest.h"
 
-// Real clicks on the rows of a folder list, found by their text. Clicks of a series come
-// apart by more than twice the toolkit's double-click time, so that it never counts a third
-// click of a double click.
-constexpr int kClickApart = 900;
+// Real clicks on the rows of a folder list, found by their text. A click on the place of the
+// click before waits until the toolkit cannot count it as part of a double or triple click.
 inline wxPoint RowCentre(CFolderListCtrl* list, std::u16string_view text) {
     const long row = list->FindItem(-1, platform::ToWx(std::u16string(text)));
     EXPECT_GE(row, 0) << platform::Utf16ToUtf8(text);
@@ -25,15 +23,17 @@ inline wxPoint RowCentre(CFolderListCtrl* list, std::u16string_view text) {
 }
 inline void ClickRow(CFolderListCtrl* list, std::u16string_view text) {
     guitest::MoveMouse(list, wxPoint(1, 1));
-    guitest::Pump(kClickApart);
-    guitest::Click(list, RowCentre(list, text));
+    const wxPoint at = RowCentre(list, text);
+    guitest::WaitApartFromLastClick(list, at);
+    guitest::Click(list, at);
     guitest::Pump(60);
 }
 inline void OpenRow(CFolderListCtrl* list, std::u16string_view text) {
     // Apart from any click before, so that the toolkit sees no third click of a series.
     guitest::MoveMouse(list, wxPoint(1, 1));
-    guitest::Pump(kClickApart);
-    guitest::DoubleClick(list, RowCentre(list, text));
+    const wxPoint at = RowCentre(list, text);
+    guitest::WaitApartFromLastClick(list, at);
+    guitest::DoubleClick(list, at);
     guitest::Pump(60);
 }
 inline void Press(wxWindow* button) {

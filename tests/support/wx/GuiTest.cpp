@@ -124,11 +124,38 @@ void MoveMouse(wxWindow* window, const wxPoint& to) {
     Pump(30);
 }
 
+namespace {
+
+constexpr auto kClickApartTime = std::chrono::milliseconds(900);
+constexpr int kClickApartDistance = 16;
+std::chrono::steady_clock::time_point lastClickTime;
+wxPoint lastClickAt(-10000, -10000);
+
+void RememberClick(const wxPoint& screen) {
+    lastClickTime = std::chrono::steady_clock::now();
+    lastClickAt = screen;
+}
+
+} // namespace
+
+void WaitApartFromLastClick(wxWindow* window, const wxPoint& at) {
+    const wxPoint screen = ToScreen(window, at);
+    if (std::abs(screen.x - lastClickAt.x) > kClickApartDistance ||
+        std::abs(screen.y - lastClickAt.y) > kClickApartDistance) {
+        return;
+    }
+    const auto wait = lastClickTime + kClickApartTime - std::chrono::steady_clock::now();
+    if (wait > std::chrono::milliseconds(0)) {
+        Pump(static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(wait).count()) + 1);
+    }
+}
+
 void Click(wxWindow* window, const wxPoint& at) {
     wxUIActionSimulator sim;
     sim.MouseMove(ToScreen(window, at));
     Pump(30);
     sim.MouseClick();
+    RememberClick(ToScreen(window, at));
     Settle();
     Pump(50);
 }
@@ -138,6 +165,7 @@ void DoubleClick(wxWindow* window, const wxPoint& at) {
     sim.MouseMove(ToScreen(window, at));
     Pump(30);
     sim.MouseDblClick();
+    RememberClick(ToScreen(window, at));
     Settle();
     Pump(50);
 }
@@ -149,6 +177,7 @@ void Drag(wxWindow* window, const wxPoint& from, const wxPoint& to, int keyModif
     sim.MouseMove(ToScreen(window, from));
     Pump(30);
     sim.MouseDown();
+    RememberClick(ToScreen(window, from));
     Pump(30);
     constexpr int steps = 8;
     for (int i = 1; i <= steps; ++i) {

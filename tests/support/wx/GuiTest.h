@@ -23,6 +23,10 @@ void ShowAndWait(wxWindow* topLevel);
 
 // Real input through the X server (XTest): a left click, a double click, a drag with the
 // left button, keys. Points are in the window's client coordinates.
+// Waits until a click at `at` cannot count as the next click of a double or triple click with
+// the last click made here: only when that one was near (within the toolkit's double-click
+// distance, with room to spare) and less than twice the double-click time ago.
+void WaitApartFromLastClick(wxWindow* window, const wxPoint& at);
 void Click(wxWindow* window, const wxPoint& at);
 void DoubleClick(wxWindow* window, const wxPoint& at);
 void Drag(wxWindow* window, const wxPoint& from, const wxPoint& to, int keyModifiers = 0);
