@@ -23,7 +23,9 @@
 #include "Brodaline/app/StatusBarTexts.h"
 #include "Brodaline/app/wx/BrodalineApp.h"
 #include "Brodaline/app/wx/CustomRibbonBar.h"
+#include "Brodaline/app/wx/MainFrameLettering.h"
 #include "Brodaline/app/wx/MainFrameWindows.h"
+#include "Brodaline/lettering/wx/MonogramPane.h"
 #include "Brodaline/views/wx/LayoutPrinting.h"
 #include "Brodaline/res/BrodalineTexts.h"
 #include "Brodaline/res/wx/ResPictures.h"
@@ -89,6 +91,9 @@ CMainFrame::CMainFrame(CBrodalineApp& app, CBrodalineDoc& doc)
 }
 
 CMainFrame::~CMainFrame() {
+    if (m_monogramPane) {
+        m_monogramPane->SetCommands(nullptr);
+    }
     m_mgr.UnInit();
     m_app.OnFrameDestroyed();
 }
@@ -221,6 +226,12 @@ CommandContext CMainFrame::CurrentContext() const {
     CommandContext c = MakeCommandContext(m_app);
     c.statusBarVisible = m_wndStatusBar && m_wndStatusBar->IsShown();
     c.monogramPaneVisible = IsPaneVisible(ID_PANE_MONOGRAM);
+    if (m_lettering) {
+        const int layout = m_lettering->LetterLayout();
+        c.monogramPaneHasWindow = layout >= 0;
+        c.letterLayout = layout < 0 ? 0 : layout;
+        c.fontGalleryItem = m_lettering->Commands().m_nFontGalleryItem;
+    }
     return c;
 }
 
@@ -545,9 +556,22 @@ void CMainFrame::ClearSizeRotateEdits() {
     }
 }
 
-void CMainFrame::SetMonogramFont(int) {
-    // The Monogram pane's lettering arrives with its own issue; until then only the pane is shown.
-    ShowPane(ID_PANE_MONOGRAM, true);
+void CMainFrame::SetMonogramPane(CMonogramPane* pane) {
+    m_monogramPane = pane;
+    m_lettering.reset();
+    if (pane && m_wndRibbonBar) {
+        m_lettering = std::make_unique<CMainFrameLettering>(*this, *m_wndRibbonBar, *pane, m_app.IsJapaneseInterface());
+        m_lettering->RegisterHandlers();
+    }
+}
+
+void CMainFrame::SetMonogramFont(int fontType) {
+    if (m_lettering) {
+        m_lettering->Commands().SetMonogramFont(fontType);
+        m_nFontGalleryItem = m_lettering->Commands().m_nFontGalleryItem;
+    } else {
+        ShowPane(ID_PANE_MONOGRAM, true);
+    }
 }
 
 void CMainFrame::OnApplicationLook(int id, bool store) {

@@ -20,6 +20,7 @@ class CBrodalineDoc;
 class CCustomRibbonBar;
 class CFrameCommands;
 class CLayoutPreviewFrame;
+class CMainFrameLettering;
 class CMainFrameWindows;
 class CMonogramPane;
 class IOrdDialogHost;
@@ -87,8 +88,9 @@ public:
     void ShowMonogramPane() override;
     void ShowStyleContext(bool show) override;
 
-    // The Monogram pane's contents, once they are made (null until then).
-    void SetMonogramPane(CMonogramPane* pane) { m_monogramPane = pane; }
+    // The Monogram pane's contents, once they are made (null until then); the lettering
+    // commands of the ribbon start working with them.
+    void SetMonogramPane(CMonogramPane* pane);
     CMonogramPane* GetMonogramPane() const { return m_monogramPane; }
 
     wxWindow* GetPaneWindow(int paneId) const override;
@@ -176,6 +178,7 @@ private:
     wxPanel* m_wndFolderPane = nullptr;
     wxPanel* m_wndDesignListPane = nullptr;
     CMonogramPane* m_monogramPane = nullptr;
+    std::unique_ptr<CMainFrameLettering> m_lettering;
     std::unique_ptr<IOrdDialogHost> m_shapeDialogHost;
     wxFileHistory m_recentFiles;
     CLayoutPreviewFrame* m_preview = nullptr;  // while the print preview is open

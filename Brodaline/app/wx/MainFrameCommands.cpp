@@ -1,7 +1,8 @@
 // The main frame's command handlers: the command table's actions (CFrameCommands), the shell's
 // own dialogs, looks, help and panes, the shape conversion's two commands (the dialogs of
 // Brodaline/shapeconv/wx), and the designs other windows hand over. The commands of other
-// subsystems get their handlers with them (SetCommandHandler); until then they stay disabled.
+// subsystems get their handlers with them (SetCommandHandler): the lettering commands with the
+// Monogram pane (CMainFrameLettering).
 #include <utility>
 
 #include <wx/statusbr.h>

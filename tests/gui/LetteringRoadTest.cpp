@@ -1,0 +1,174 @@
+// Lettering on the real program, with the stitch fonts of the build: the Home page's Monogram
+// button shows the Monogram pane and the Style page; letters typed in the fonts and sizes of the
+// ribbon go into the layout with Enter as one edit; the layout buttons carry the letter window's
+// layout mark, the space size stays in range; Two Letters opens the monogram dialog whose OK
+// adds a monogram.
+#include <wx/combobox.h>
+#include <wx/ribbon/buttonbar.h>
+#include <wx/ribbon/page.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+
+#include "Brodaline/app/CommandIds.h"
+#include "Brodaline/app/CommandTable.h"
+#include "Brodaline/app/wx/CustomRibbonBar.h"
+#include "Brodaline/lettering/LetterFontTypes.h"
+#include "Brodaline/lettering/wx/DesignFontDialog.h"
+#include "Brodaline/lettering/wx/EmbLetter.h"
+#include "Brodaline/lettering/wx/KeyboardDialog.h"
+#include "Brodaline/lettering/wx/PictureListCtrl.h"
+#include "Brodaline/lettering/wx/MonoLettersDialog.h"
+#include "Brodaline/lettering/wx/MonogramPane.h"
+#include "embroidery/EmbCompData.h"
+#include "embroidery/RecordList.h"
+#include "platform/TextCodec.h"
+#include "tests/gui/DialogDriver.h"
+#include "tests/gui/ShellFixture.h"
+
+namespace {
+
+class LetteringRoad : public ShellTest {
+protected:
+    // The program with the libraries built beside it (no warning at the start).
+    void StartProgram() {
+        StartupOptions options = Options();
+        options.programFolder = BRODALINE_HELP_DIR;  // the program's own folder in the build
+        ASSERT_EQ(Start(options), StartResult::Running);
+    }
+    CMonogramPane& Pane() { return *Frame()->GetMonogramPane(); }
+    CEmbLetter& Letter() { return *Pane().GetLetterWindow(); }
+    int LetterCount() { return Letter().Model().LetterCount(); }
+    CCustomRibbonBar& Ribbon() { return *Frame()->GetRibbonBar(); }
+
+    // A real click on a command's ribbon button, its page shown first.
+    void ClickRibbonButton(int id) {
+        Ribbon().SetActivePage(Ribbon().GetRibbonPage(FindCommand(id)->page));
+        guitest::Pump(100);
+        wxRibbonButtonBar* bar = Ribbon().GetButtonBar(id);
+        ASSERT_NE(bar, nullptr) << id;
+        const wxRect rect = bar->GetItemRect(id);
+        guitest::Click(bar, wxPoint(rect.x + rect.width / 2, rect.y + rect.height / 4));
+    }
+    // The Font gallery's item and the Size combo's entry as the ribbon hands them over.
+    void ChooseFont(int item) {
+        Ribbon().SelectFontItem(item);
+        EXPECT_TRUE(Frame()->ExecuteCommand(ID_FONT_SELECT));
+    }
+    void ChooseSize(int index) {
+        Ribbon().GetSizeCombo()->SetSelection(index);
+        EXPECT_TRUE(Frame()->ExecuteCommand(ID_FONT_SIZE));
+    }
+    bool Checked(int id) {
+        Frame()->UpdateCommandStates();
+        return Frame()->GetCommandState(id).checked;
+    }
+    CEmbCompData* Node(std::size_t i) { return dynamic_cast<CEmbCompData*>(Doc().m_layout.m_nodes.at(i)); }
+};
+
+}  // namespace
+
+TEST_F(LetteringRoad, MonogramTypesIntoTheLayoutAndTwoLettersAddsAMonogram) {
+    StartProgram();
+    EXPECT_FALSE(Frame()->IsPaneVisible(ID_PANE_MONOGRAM));
+    EXPECT_FALSE(Frame()->GetCommandState(ID_KEYBOARD).enabled);
+    ClickRibbonButton(ID_MONOGRAM);
+    ASSERT_TRUE(guitest::WaitFor([&] { return Frame()->IsPaneVisible(ID_PANE_MONOGRAM) && Letter().HasFocus(); }));
+    EXPECT_TRUE(Frame()->GetCommandState(ID_KEYBOARD).enabled);
+    EXPECT_TRUE(Ribbon().IsPageShown(static_cast<size_t>(Ribbon().GetPageNumber(Ribbon().GetRibbonPage(RibbonPage::Style)))));
+
+    guitest::Type("Bro");
+    ASSERT_TRUE(guitest::WaitFor([&] { return LetterCount() == 3; }));
+    ChooseFont(1);  // Script
+    ChooseSize(2);  // L
+    EXPECT_EQ(Pane().GetCaption()->GetLabel(), "Script");
+    guitest::Type("daline");
+    ASSERT_TRUE(guitest::WaitFor([&] { return LetterCount() == 9; }));
+
+    // The layout buttons mark the letter window's layout; the space size is kept within 1..40.
+    EXPECT_TRUE(Checked(ID_LAYOUT_HORIZONTAL));
+    EXPECT_TRUE(Frame()->ExecuteCommand(ID_LAYOUT_VERTICAL));
+    EXPECT_TRUE(Checked(ID_LAYOUT_VERTICAL));
+    EXPECT_FALSE(Checked(ID_LAYOUT_HORIZONTAL));
+    EXPECT_TRUE(Frame()->ExecuteCommand(ID_LAYOUT_HORIZONTAL));
+    EXPECT_TRUE(Checked(ID_LAYOUT_HORIZONTAL));
+    wxTextCtrl* space = Ribbon().GetEditBox(ID_SPACE_SIZE);
+    space->ChangeValue("55");
+    EXPECT_TRUE(Frame()->ExecuteCommand(ID_SPACE_SIZE));
+    EXPECT_EQ(space->GetValue(), "40");
+    EXPECT_EQ(Letter().Model().m_nSpaceWidth, 40);
+    Letter().Update();
+    ASSERT_TRUE(guitest::SaveScreenshot(Frame(), "program-lettering"));
+
+    Letter().SetFocus();
+    ASSERT_TRUE(guitest::WaitFor([&] { return Letter().HasFocus(); }));
+    guitest::Key(WXK_RETURN);
+    ASSERT_TRUE(guitest::WaitFor([&] { return Doc().m_layout.m_nodes.size() == 1; }));
+    ASSERT_TRUE(guitest::WaitFor([&] { return LetterCount() == 0; }));
+    CEmbCompData* sent = Node(0);
+    ASSERT_NE(sent, nullptr);
+    ASSERT_EQ(sent->m_chars.size(), 9u);
+    EXPECT_EQ(sent->m_chars[0].m_fontType, LETTER_FONT_GOTHIC);
+    EXPECT_EQ(sent->m_chars[8].m_fontType, LETTER_FONT_SCRIPT);
+    EXPECT_GT(sent->m_chars[8].m_sizePercent, sent->m_chars[0].m_sizePercent);
+    EXPECT_EQ(Doc().m_undo.m_records.back()->m_operation, UNDO_ADD);
+
+    bool ran = false;
+    WhenADialogOpens monogram([&](wxDialog& dialog) {
+        auto* letters = dynamic_cast<CMonoLettersDialog*>(&dialog);
+        ASSERT_NE(letters, nullptr);
+        ClickCentre(dialog.FindWindow(XRCID("IDC_LETTER_A")));
+        ClickCentre(dialog.FindWindow(XRCID("IDC_LETTER_B")));
+        EXPECT_TRUE(guitest::WaitFor([&] { return letters->Model().Letters().size() == 2; }));
+        EXPECT_TRUE(guitest::SaveScreenshot(&dialog, "program-two-letters"));
+        ClickCentre(dialog.FindWindow(wxID_OK));
+        ran = guitest::WaitFor([&] { return !dialog.IsModal(); });
+    });
+    ClickRibbonButton(ID_TWO_LETTERS);
+    ASSERT_TRUE(guitest::WaitFor([&] { return ran; }));
+    ASSERT_EQ(Doc().m_layout.m_nodes.size(), 2u);
+    ASSERT_NE(Node(1), nullptr);
+    EXPECT_EQ(Node(1)->m_monogramKind, 1);
+    for (const std::u16string& text : Texts()) {
+        ADD_FAILURE() << platform::Utf16ToUtf8(text);
+    }
+}
+
+// The Style page's Keyboard menu and design-font buttons open the input pads over the letter
+// window; what they type arrives in the letter window in their fonts.
+TEST_F(LetteringRoad, TheStylePageOpensThePadsThatTypeIntoTheLetterWindow) {
+    StartProgram();
+    ClickRibbonButton(ID_MONOGRAM);
+    ASSERT_TRUE(guitest::WaitFor([&] { return Frame()->IsPaneVisible(ID_PANE_MONOGRAM); }));
+
+    bool typed = false;
+    WhenADialogOpens cyrillic([&](wxDialog& dialog) {
+        auto* pad = dynamic_cast<CKeyboardDialog*>(&dialog);
+        ASSERT_NE(pad, nullptr);
+        EXPECT_EQ(pad->Model().Alphabet(), KeyboardAlphabet::Cyrillic);
+        ClickCentre(pad->KeyButton(7));  // Ж
+        typed = guitest::WaitFor([&] { return LetterCount() == 1; });
+        ClickCentre(dialog.FindWindow(wxID_CANCEL));
+    });
+    EXPECT_TRUE(Frame()->ExecuteCommand(ID_KEYBOARD_CYRILLIC));  // the Keyboard menu's item
+    ASSERT_TRUE(guitest::WaitFor([&] { return cyrillic.Done(); }));
+    EXPECT_TRUE(typed);
+    EXPECT_EQ(Letter().Model().m_realText.m_chars.at(0).m_fontType, LETTER_FONT_CYRILLIC_1);
+    EXPECT_EQ(Ribbon().GetFontSelection(), 11);
+
+    WhenADialogOpens border([&](wxDialog& dialog) {
+        auto* pad = dynamic_cast<CDesignFontDialog*>(&dialog);
+        ASSERT_NE(pad, nullptr);
+        EXPECT_EQ(pad->GetTitle(), "Border");
+        guitest::Click(pad->Glyphs(), pad->Glyphs()->ItemCentre(0));
+        typed = guitest::WaitFor([&] { return LetterCount() == 2; });
+        EXPECT_TRUE(guitest::SaveScreenshot(&dialog, "program-border-pad"));
+        ClickCentre(dialog.FindWindow(wxID_CANCEL));
+    });
+    ClickRibbonButton(ID_DESIGN_FONT_BORDER);
+    ASSERT_TRUE(guitest::WaitFor([&] { return border.Done(); }));
+    EXPECT_TRUE(typed);
+    EXPECT_EQ(Letter().Model().m_realText.m_chars.at(1).m_fontType, LETTER_FONT_BORDER);
+    for (const std::u16string& text : Texts()) {
+        ADD_FAILURE() << platform::Utf16ToUtf8(text);
+    }
+}
