@@ -20,9 +20,17 @@ char16_t Capital(char16_t c) {
     return c >= u'a' && c <= u'z' ? static_cast<char16_t>(c - u'a' + u'A') : c;
 }
 
+std::u16string Trimmed(const std::u16string& text) {
+    const std::size_t first = text.find_first_not_of(u' ');
+    return first == std::u16string::npos ? std::u16string() : text.substr(first, text.find_last_not_of(u' ') - first + 1);
+}
+
+// Each pattern, without the blanks a filter may put after its ';' (the file control would take
+// them as part of the name), then in capitals where that differs.
 std::u16string WithCapitals(const std::u16string& patterns) {
     std::u16string out;
-    for (const std::u16string& pattern : Split(patterns, u';')) {
+    for (const std::u16string& untrimmed : Split(patterns, u';')) {
+        const std::u16string pattern = Trimmed(untrimmed);
         if (pattern.empty()) {
             continue;
         }

@@ -82,6 +82,9 @@ TEST(FileFilter, TableFiltersBecomeWildcardsThatAlsoMatchCapitals) {
         {u"Created Stitch (*.stx)|*.stx||", u"Created Stitch (*.stx)|*.stx;*.STX"},
         {u"Designs|*.ovm;*.ovm+;*.dst|All|*.*||", u"Designs|*.ovm;*.OVM;*.ovm+;*.OVM+;*.dst;*.DST|All|*.*"},
         {u"Any|*", u"Any|*"},
+        // The program's own filters put a space after each ';', which the file control would
+        // take as part of the pattern.
+        {u"All (*.ovm;*.ovz)|*.ovm; *.ovm+;  *.ovz |Dst|*.dst||", u"All (*.ovm;*.ovz)|*.ovm;*.OVM;*.ovm+;*.OVM+;*.ovz;*.OVZ|Dst|*.dst;*.DST"},
         {u"", u"*"},
         {u"Lonely text||", u"*"},
     };

@@ -1,0 +1,60 @@
+// File Open on the real program with the preview library built beside it: the ribbon's Open
+// button shows the library's dialog in the sample folder with the program's own filter (whose
+// patterns are written with blanks after their ';'), a design file selected there shows its
+// picture and stitch information, and OK opens it as the layout.
+#include <wx/ribbon/buttonbar.h>
+#include <wx/ribbon/page.h>
+
+#include "Brodaline/app/CommandIds.h"
+#include "Brodaline/app/CommandTable.h"
+#include "Brodaline/app/wx/CustomRibbonBar.h"
+#include "tests/gui/ShellFixture.h"
+#include "tests/peekwell/wx/PeekwellHost.h"
+#include "tests/views/SampleDesigns.h"
+
+namespace {
+
+// The working folder of the test program, given back when the test ends.
+struct KeepWorkingFolder {
+    std::filesystem::path folder = std::filesystem::current_path();
+    ~KeepWorkingFolder() { std::filesystem::current_path(folder); }
+};
+
+}  // namespace
+
+TEST_F(ShellTest, FileOpenPreviewsADesignAndOpensIt) {
+    const KeepWorkingFolder keep;
+    StartupOptions options = Options();
+    options.enterSampleFolder = true;
+    options.programFolder = BRODALINE_HELP_DIR;  // the program's own folder in the build
+    // The program starts in its sample folder, where the dialog opens.
+    std::filesystem::create_directories(options.sampleFolder);
+    const std::filesystem::path file = options.sampleFolder / "flower.ovm+";
+    ASSERT_TRUE(samples::WriteDesign(file, *samples::ShapeDesign(samples::Flower, 400, 3, 9), 15));
+    ASSERT_EQ(Start(options), StartResult::Running);
+    ASSERT_NE(m_app->m_libraries.Preview().peekwellDialog, nullptr);
+
+    bool shown = false;
+    peekwellhost::WhenShown([&](wxDialog& dialog) {
+        peekwellhost::ClickFile(dialog, "flower.ovm+");
+        EXPECT_TRUE(guitest::WaitFor([&] { return peekwellhost::Caption(dialog) == "Stitch Information"; }))
+            << peekwellhost::Caption(dialog);
+        EXPECT_NE(peekwellhost::InfoText(dialog).find("Total Colors\n3 colors"), std::string::npos)
+            << peekwellhost::InfoText(dialog);
+        EXPECT_GT(peekwellhost::PictureInk(dialog), 100);
+        EXPECT_TRUE(guitest::SaveScreenshot(&dialog, "program-file-open"));
+        shown = true;
+        peekwellhost::ClickButton(dialog.FindWindow(wxID_OK));
+    });
+    CCustomRibbonBar* ribbon = Frame()->GetRibbonBar();
+    ribbon->SetActivePage(ribbon->GetRibbonPage(FindCommand(ID_FILE_OPEN)->page));
+    guitest::Pump(100);
+    wxRibbonButtonBar* bar = ribbon->GetButtonBar(ID_FILE_OPEN);
+    ASSERT_NE(bar, nullptr);
+    const wxRect rect = bar->GetItemRect(ID_FILE_OPEN);
+    guitest::Click(bar, wxPoint(rect.x + rect.width / 2, rect.y + rect.height / 4));
+    ASSERT_TRUE(guitest::WaitFor([&] { return Doc().GetPathName() == file; }));
+    EXPECT_TRUE(shown);
+    EXPECT_FALSE(Doc().m_layout.m_nodes.empty());
+    EXPECT_TRUE(m_messages.shown.empty());
+}
