@@ -20,6 +20,11 @@ function(brodaline_folder_library name)
   endif()
 endfunction()
 
+# GoogleTest's header is read by every test source: each test binary precompiles it once.
+function(brodaline_precompile_gtest name)
+  target_precompile_headers(${name} PRIVATE <gtest/gtest.h>)
+endfunction()
+
 # A GoogleTest binary from every test source of a folder, registered with CTest.
 # Extra arguments name the libraries it links.
 function(brodaline_test_folder name)
@@ -31,6 +36,7 @@ function(brodaline_test_folder name)
   target_link_libraries(${name} PRIVATE ${ARGN} GTest::gtest GTest::gtest_main)
   target_compile_definitions(${name} PRIVATE
     BRODALINE_TESTDATA_DIR="${PROJECT_SOURCE_DIR}/tests/data")
+  brodaline_precompile_gtest(${name})
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES LABELS ${name})
 endfunction()
 
@@ -47,6 +53,7 @@ function(brodaline_gui_test_folder name)
   target_link_libraries(${name} PRIVATE ${ARGN} guitest)
   target_compile_definitions(${name} PRIVATE
     BRODALINE_TESTDATA_DIR="${PROJECT_SOURCE_DIR}/tests/data")
+  brodaline_precompile_gtest(${name})
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES LABELS gui RESOURCE_LOCK xdisplay
     ENVIRONMENT BRODALINE_SCREENSHOT_DIR=${CMAKE_BINARY_DIR}/screenshots)
 endfunction()

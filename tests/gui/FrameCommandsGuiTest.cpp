@@ -12,10 +12,18 @@
 #include "Brodaline/app/EditViewDisplay.h"
 #include "Brodaline/app/ShellSettings.h"
 #include "Brodaline/app/wx/CustomRibbonBar.h"
+#include "Brodaline/app/wx/colours/ColorChangeDialog.h"
+#include "Brodaline/app/wx/colours/ColorLayerListCtrl.h"
+#include "Brodaline/views/FolderEntry.h"
+#include "Brodaline/views/wx/EmbSelectView.h"
+#include "embroidery/EmbData.h"
+#include "platform/Paths.h"
 #include "platform/wx/WxText.h"
 #include "tests/app/LayoutFiles.h"
+#include "tests/colours/ColorDialogTestSupport.h"
 #include "tests/gui/DialogDriver.h"
 #include "tests/gui/ShellFixture.h"
+#include "tests/views/SampleDesigns.h"
 
 namespace {
 
@@ -208,6 +216,72 @@ TEST_F(FrameCommandsTest, ColorsOpensTheDialogForOneDesign) {
     guitest::Pump(50);
     Click(ID_EDIT_COLORS);
     EXPECT_EQ(Texts(), std::vector<std::u16string>{u"The color cannot be changed. Multiple designs are selected."});
+}
+
+// A chart colour clicked for the selected design's first layer shows at once; OK keeps it as
+// one edit of the layout, which undo takes back.
+TEST_F(FrameCommandsTest, ColorsOkRecoloursALayerAsOneEdit) {
+    StartWithDesigns(1);
+    m_messages.shown.clear();
+    const int records = Records();
+    CEmbData& design = *Node(0).AsData();
+    ASSERT_TRUE(Node(0).m_selected);
+    ASSERT_FALSE(design.m_layers[0].m_isCustom);
+    tagColorData picked;
+    WhenADialogOpens ok([&](wxDialog& dialog) {
+        auto* colours = dynamic_cast<CColorChangeDialog*>(&dialog);
+        ASSERT_NE(colours, nullptr);
+        CColorLayerListCtrl* layers = colours->LayerList();
+        guitest::Click(layers, layers->GetItemRect(0).GetPosition() + wxPoint(150, 30));
+        EXPECT_TRUE(guitest::WaitFor([&] { return layers->GetSelectedRows() == std::vector<int>{0}; }));
+        colourtest::ClickRow(colours->ColorList(), 2);
+        EXPECT_TRUE(guitest::WaitFor([&] { return design.m_layers[0].m_isCustom; }));
+        picked = design.m_layers[0].m_customColor;
+        ClickCentre(dialog.FindWindow(wxID_OK));
+    });
+    Click(ID_EDIT_COLORS);
+    ASSERT_TRUE(guitest::WaitFor([&] { return ok.Done(); }));
+    EXPECT_EQ(picked.m_brand, 9);
+    EXPECT_EQ(Node(0).AsData()->m_layers[0].m_customColor, picked);
+    EXPECT_EQ(Records(), records + 1);
+    EXPECT_EQ(LastOperation(), UNDO_COLOR);
+    EXPECT_TRUE(Doc().IsModified());
+    Click(ID_EDIT_UNDO_LAYOUT);
+    EXPECT_TRUE(guitest::WaitFor([&] { return !Node(0).AsData()->m_layers[0].m_isCustom; }));
+    EXPECT_TRUE(m_messages.shown.empty());
+}
+
+// A design clicked on the design-select screen joins the layout, the edit screen returns, and
+// one undo takes the design out again.
+TEST_F(FrameCommandsTest, ADesignClickedOnTheSelectScreenJoinsTheLayout) {
+    ASSERT_EQ(Start(), StartResult::Running);
+    m_messages.shown.clear();
+    const std::filesystem::path folder = m_temp.Path() / "designs";
+    std::filesystem::create_directories(folder);
+    ASSERT_TRUE(samples::WriteDesign(folder / "star.ovm", *samples::ShapeDesign(samples::Star, 420, 3, 4), 40));
+    Click(ID_DESIGN_SELECT);
+    ASSERT_EQ(m_app->m_nScreenMode, ScreenModeSelect);
+    auto* view = dynamic_cast<CEmbSelectView*>(m_app->ViewEntry(VIEW_SELECT).window);
+    ASSERT_NE(view, nullptr);
+    ASSERT_TRUE(view->List().SetFolder(FILE_KIND_FIXED, platform::PathToUtf16(folder), 1));
+    int row = -1;
+    ASSERT_TRUE(guitest::WaitFor([&] {
+        const auto& rows = view->List().Rows();
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            row = rows[i].text == u"star.ovm" ? static_cast<int>(i) : row;
+        }
+        return row >= 0;
+    }));
+    view->FileList().EnsureRowVisible(row);
+    guitest::Pump(50);
+    const wxRect rect = view->FileList().GetRowRect(row);
+    guitest::Click(&view->FileList(), wxPoint(rect.x + rect.width / 2, rect.y + 60));
+    ASSERT_TRUE(guitest::WaitFor([&] { return m_app->m_nScreenMode == ScreenModeEdit; }));
+    ASSERT_EQ(Doc().m_layout.m_nodes.size(), 1u);
+    EXPECT_EQ(LastOperation(), UNDO_ADD);
+    Click(ID_EDIT_UNDO_LAYOUT);
+    EXPECT_TRUE(guitest::WaitFor([&] { return Doc().m_layout.m_nodes.empty(); }));
+    EXPECT_TRUE(m_messages.shown.empty());
 }
 
 TEST_F(FrameCommandsTest, TheDesignSelectScreensCommandsActOnItsList) {
