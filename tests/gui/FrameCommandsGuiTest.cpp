@@ -16,6 +16,7 @@
 #include "Brodaline/app/wx/colours/ColorLayerListCtrl.h"
 #include "Brodaline/views/FolderEntry.h"
 #include "Brodaline/views/wx/EmbSelectView.h"
+#include "Brodaline/views/wx/LayoutPrinting.h"
 #include "embroidery/EmbData.h"
 #include "platform/Paths.h"
 #include "platform/wx/WxText.h"
@@ -281,6 +282,30 @@ TEST_F(FrameCommandsTest, ADesignClickedOnTheSelectScreenJoinsTheLayout) {
     EXPECT_EQ(LastOperation(), UNDO_ADD);
     Click(ID_EDIT_UNDO_LAYOUT);
     EXPECT_TRUE(guitest::WaitFor([&] { return Doc().m_layout.m_nodes.empty(); }));
+    EXPECT_TRUE(m_messages.shown.empty());
+}
+
+// Print Preview from the ribbon covers the frame with the pages of the layout and keeps the
+// frame to itself until it is closed.
+TEST_F(FrameCommandsTest, PrintPreviewShowsTheLayoutsPagesUntilItIsClosed) {
+    StartWithDesigns(2);
+    m_messages.shown.clear();
+    Click(ID_FILE_PRINT_PREVIEW);
+    CLayoutPreviewFrame* preview = nullptr;
+    ASSERT_TRUE(guitest::WaitFor([&] {
+        for (wxWindow* window : wxTopLevelWindows) {
+            auto* shown = dynamic_cast<CLayoutPreviewFrame*>(window);
+            preview = shown && shown->IsShown() ? shown : preview;
+        }
+        return preview != nullptr;
+    }));
+    guitest::Pump(300);
+    EXPECT_TRUE(Frame()->m_bPrintPreview);
+    EXPECT_GE(preview->Preview()->GetMaxPage(), 1);
+    EXPECT_FALSE(Frame()->IsEnabled());
+    EXPECT_TRUE(guitest::SaveScreenshot(preview, "frame-commands-print-preview"));
+    preview->Close();
+    ASSERT_TRUE(guitest::WaitFor([&] { return !Frame()->m_bPrintPreview && Frame()->IsEnabled(); }));
     EXPECT_TRUE(m_messages.shown.empty());
 }
 
