@@ -236,6 +236,18 @@ bool Always(const std::u16string&) {
     return true;
 }
 
+// The checked files of the right-hand list that are to come into the PC's folder `to`; empty
+// when none is checked or every one was skipped.
+std::vector<CopyJob> CollectReceived(CMacUsbListModel& right, const CPcListModel& pc, const std::u16string& to,
+                                     const std::function<void()>& countsChanged) {
+    std::vector<CopyJob> jobs;
+    if (right.List().checkedCount == 0 ||
+        CollectForFolder(right.List(), pc.List(), to, Always, jobs, countsChanged) == Walk::AllSkipped) {
+        jobs.clear();
+    }
+    return jobs;
+}
+
 } // namespace
 
 bool CFileManagerTransfers::SendToMachine() {
@@ -342,13 +354,9 @@ bool CFileManagerTransfers::SendToDrive() {
 }
 
 bool CFileManagerTransfers::ReceiveFromDrive() {
-    if (m_right.List().checkedCount == 0) {
-        return true;
-    }
     const std::u16string to = m_pc.CurrentFolder();
-    std::vector<CopyJob> jobs;
-    if (CollectForFolder(m_right.List(), m_pc.List(), to, Always, jobs, m_countsChanged) == Walk::AllSkipped ||
-        jobs.empty()) {
+    const std::vector<CopyJob> jobs = CollectReceived(m_right, m_pc, to, m_countsChanged);
+    if (jobs.empty()) {
         return true;
     }
     CopyAll(jobs, m_right.CurrentFolder(), to, false);
@@ -357,13 +365,9 @@ bool CFileManagerTransfers::ReceiveFromDrive() {
 }
 
 bool CFileManagerTransfers::ReceiveFromMachine() {
-    if (m_right.List().checkedCount == 0) {
-        return true;
-    }
     const std::u16string to = m_pc.CurrentFolder();
-    std::vector<CopyJob> jobs;
-    if (CollectForFolder(m_right.List(), m_pc.List(), to, Always, jobs, m_countsChanged) == Walk::AllSkipped ||
-        jobs.empty()) {
+    const std::vector<CopyJob> jobs = CollectReceived(m_right, m_pc, to, m_countsChanged);
+    if (jobs.empty()) {
         return true;
     }
     TransferRequest request{m_right.Device(), m_right.Location(), m_right.CurrentFolder(), TRANSFER_RECEIVE, {}};
