@@ -84,6 +84,11 @@ bool COrdDialogController::Initialise(const OrdPreviewArea& area, bool lineZoom)
     if (failure == 0 && m_model.ConvertPattern(false).empty()) {
         failure = ORD_MSG_CANNOT_CONVERT;
     }
+    return FinishInitialise(failure);
+}
+
+// The end of Initialise: the failure's message, or the dialog made ready with its first preview.
+bool COrdDialogController::FinishInitialise(int failure) {
     if (failure != 0) {
         ShowResMessage(failure, IDS_WARNING, MessageIcon::Warning);
         return false;

@@ -92,6 +92,9 @@ protected:
     // Loads the pattern file into the model; 0 when loaded (and, with probe, convertible),
     // else the message (10521 or 10565), the model then as it was before.
     virtual int TryLoadFile(const std::u16string& path, bool probe);
+    // The end of Initialise: the failure's message (0: none), or the dialog made ready with its
+    // first preview.
+    bool FinishInitialise(int failure);
     // Loads the bytes as the pattern of path: the model as it was before when it fails.
     int LoadPattern(const std::u16string& path, std::vector<std::uint8_t> bytes, bool probe);
     // After a pattern was loaded: the measured limits of the sized shapes, the file texts.

@@ -59,14 +59,7 @@ bool COrdTemplateController::Initialise(const OrdPreviewArea& area, bool) {
         m_cannotConvert = true;
         failure = ORD_MSG_CANNOT_CONVERT;
     }
-    if (failure != 0) {
-        ShowResMessage(failure, IDS_WARNING, MessageIcon::Warning);
-        return false;
-    }
-    m_ready = true;
-    m_view.WriteControls();
-    OnPreview();
-    return true;
+    return FinishInitialise(failure);
 }
 
 bool COrdTemplateController::LoadTemplate(const std::u16string& path) {
