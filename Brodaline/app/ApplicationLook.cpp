@@ -14,6 +14,19 @@ constexpr LookScheme kClassic{RibbonArt::Flat, 0xF0F0F0, 0x3399FF, 0x000000};
 // The framework-era looks 205..210, kept for stored values.
 constexpr LookScheme kPlain{RibbonArt::Flat, 0xECE9D8, 0x316AC5, 0x000000};
 
+// Pane looks: background, border, active caption (two colours, text), inactive caption (two
+// colours, text), status bar and its text, bold captions.
+constexpr PaneLook kBluePanes{0xC2D8F1, 0x8DB2E3, 0xFFE7A2, 0xFFD06A, 0x15428B,
+                              0xE3EFFF, 0xADC9ED, 0x15428B, 0xC2D8F1, 0x15428B, true};
+constexpr PaneLook kBlackPanes{0x535353, 0x3B3B3B, 0xFFDF8C, 0xFFC65B, 0x000000,
+                               0x7A7A7A, 0x464646, 0xFFFFFF, 0x535353, 0xFFFFFF, true};
+constexpr PaneLook kSilverPanes{0xD4D8DE, 0xA5ACB5, 0xFFE7A2, 0xFFD06A, 0x2B2B2B,
+                                0xF2F3F5, 0xC4CAD2, 0x2B2B2B, 0xD4D8DE, 0x2B2B2B, true};
+constexpr PaneLook kClassicPanes{0xF0F0F0, 0xA0A0A0, 0x99B4D1, 0xB9D1EA, 0x000000,
+                                 0xBFCDDB, 0xD7E4F2, 0x434E54, 0xF0F0F0, 0x000000, false};
+constexpr PaneLook kPlainPanes{0xECE9D8, 0xACA899, 0x316AC5, 0x6B95DB, 0xFFFFFF,
+                               0xD4D0C8, 0xECE9D8, 0x000000, 0xECE9D8, 0x000000, false};
+
 LookScheme StyleScheme(int style) {
     switch (style) {
     case 215: return kBlue;
@@ -45,4 +58,19 @@ LookScheme SchemeForLook(int id, int currentStyle) {
         return StyleScheme(StyleAfterLook(id, currentStyle));
     }
     return kPlain;
+}
+
+PaneLook PaneLookFor(int id, int currentStyle) {
+    id = NormalizeLookId(id);
+    if (id == 219) {
+        return kClassicPanes;
+    }
+    if (id < 211) {
+        return kPlainPanes;
+    }
+    switch (StyleAfterLook(id, currentStyle)) {
+    case 215: return kBluePanes;
+    case 217: return kSilverPanes;
+    default: return kBlackPanes;
+    }
 }

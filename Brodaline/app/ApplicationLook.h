@@ -16,6 +16,23 @@ struct LookScheme {
     std::uint32_t tertiary = 0;
 };
 
+// The colours a look gives the docking panes (their area, borders, captions) and the status bar,
+// 0x00RRGGBB; captions are drawn as a gradient from the first to the second colour. Only the
+// pane that has the focus shows the active caption.
+struct PaneLook {
+    std::uint32_t background = 0;  // the dock area and its sashes
+    std::uint32_t border = 0;
+    std::uint32_t activeCaption = 0;
+    std::uint32_t activeCaptionGradient = 0;
+    std::uint32_t activeCaptionText = 0;
+    std::uint32_t inactiveCaption = 0;
+    std::uint32_t inactiveCaptionGradient = 0;
+    std::uint32_t inactiveCaptionText = 0;
+    std::uint32_t statusBar = 0;
+    std::uint32_t statusText = 0;
+    bool boldCaption = false;  // the shaded looks write captions in bold
+};
+
 // The settings key and value under which the chosen look is kept.
 inline constexpr std::u16string_view kWorkspaceKey = u"software\\Orvane\\Brodaline\\Workspace";
 inline constexpr std::u16string_view kApplicationLookValue = u"ApplicationLook";
@@ -27,6 +44,9 @@ int NormalizeLookId(int id);
 // The scheme of a look. Ids 211 to 214 keep the shaded style's current colour (`currentStyle`,
 // the last of 215, 216, 217 applied); 219 alone is the classic flat look.
 LookScheme SchemeForLook(int id, int currentStyle);
+
+// The panes' and status bar's colours of a look, chosen as SchemeForLook chooses the ribbon's.
+PaneLook PaneLookFor(int id, int currentStyle);
 
 // The shaded style a look leaves in force for a later 211..214 (its own colour for 215..218,
 // else the one before).

@@ -1,9 +1,11 @@
-// The status bar's texts and the application looks.
+// The status bar's texts and panes, and the application looks.
 #include <gtest/gtest.h>
 
 #include "Brodaline/app/ApplicationLook.h"
+#include "Brodaline/app/StatusBarPanes.h"
 #include "Brodaline/app/StatusBarTexts.h"
 #include "embroidery/EmbCtrl.h"
+#include "platform/MemorySettingsStore.h"
 #include "tests/embroidery/LayoutBuilder.h"
 
 TEST(StatusBarTexts, DimensionsHoldTheLayoutAndTheHoopCentre) {
@@ -75,4 +77,62 @@ TEST(ApplicationLook, StoredIdsMapOntoTheRibbonSchemes) {
     EXPECT_EQ(StyleAfterLook(212, 215), 215);
     EXPECT_EQ(StyleAfterLook(219, 217), 217);
     EXPECT_EQ(StyleAfterLook(218, 215), 216);
+}
+
+TEST(ApplicationLook, EachLookColoursThePanesAndTheStatusBarAsItsRibbon) {
+    // The four offered looks differ in the panes' area, captions and status bar; text stays
+    // readable on its caption (light text on the dark black look's captions).
+    const PaneLook blue = PaneLookFor(215, 216), black = PaneLookFor(216, 215), silver = PaneLookFor(217, 216),
+                   classic = PaneLookFor(219, 216);
+    const PaneLook looks[] = {blue, black, silver, classic};
+    for (std::size_t i = 0; i < std::size(looks); ++i) {
+        for (std::size_t j = i + 1; j < std::size(looks); ++j) {
+            EXPECT_NE(looks[i].background, looks[j].background) << i << " " << j;
+            EXPECT_NE(looks[i].inactiveCaption, looks[j].inactiveCaption) << i << " " << j;
+        }
+        EXPECT_EQ(looks[i].statusBar, looks[i].background);
+    }
+    EXPECT_EQ(blue.background, SchemeForLook(215, 216).primary);
+    EXPECT_EQ(black.inactiveCaptionText, 0xFFFFFFu);
+    EXPECT_EQ(black.statusText, 0xFFFFFFu);
+    EXPECT_TRUE(black.boldCaption);
+    EXPECT_FALSE(classic.boldCaption);
+
+    // 218 is 216; 211..214 keep the shaded style in force; 205..210 are the plain look.
+    EXPECT_EQ(PaneLookFor(218, 215).background, black.background);
+    EXPECT_EQ(PaneLookFor(211, 215).background, blue.background);
+    EXPECT_EQ(PaneLookFor(214, 217).background, silver.background);
+    EXPECT_EQ(PaneLookFor(205, 215).background, PaneLookFor(210, 217).background);
+    EXPECT_NE(PaneLookFor(205, 215).background, blue.background);
+}
+
+TEST(StatusBarPanes, HiddenPanesGetNoWidthAndAreKeptAcrossStarts) {
+    platform::MemorySettingsStore store;
+    CStatusPaneChoice choice;
+    choice.Load(store);
+    EXPECT_EQ(choice.Widths(), (std::array<int, 5>{-4, -4, -2, -2, -5}));
+    EXPECT_TRUE(choice.Toggle(222));
+    EXPECT_TRUE(choice.Toggle(225));
+    EXPECT_FALSE(choice.Toggle(220));  // the placeholder pane of no screen is not in the list
+    EXPECT_FALSE(choice.Toggle(226));
+    EXPECT_FALSE(choice.IsShown(222));
+    EXPECT_TRUE(choice.IsShown(221));
+    EXPECT_EQ(choice.Widths(), (std::array<int, 5>{-4, 0, -2, -2, 0}));
+    choice.Save(store);
+
+    CStatusPaneChoice next;
+    next.Load(store);
+    EXPECT_EQ(next.Widths(), choice.Widths());
+    EXPECT_TRUE(next.Toggle(222));
+    EXPECT_TRUE(next.IsShown(222));
+}
+
+TEST(StatusBarPanes, AStoredValueWithUnknownBitsHidesOnlyKnownPanes) {
+    platform::MemorySettingsStore store;
+    store.WriteDword(kWorkspaceKey, kHiddenStatusPanesValue, 0xFFFFFFE1u);  // 221 and bits beyond the five
+    CStatusPaneChoice choice;
+    choice.Load(store);
+    EXPECT_EQ(choice.Widths(), (std::array<int, 5>{0, -4, -2, -2, -5}));
+    EXPECT_EQ(CStatusPaneChoice::IndexOf(225), 4);
+    EXPECT_EQ(CStatusPaneChoice::IndexOf(220), -1);
 }

@@ -25,6 +25,9 @@
 #include "Brodaline/app/wx/CustomRibbonBar.h"
 #include "Brodaline/app/wx/MainFrameLettering.h"
 #include "Brodaline/app/wx/MainFrameWindows.h"
+#include "Brodaline/app/wx/PaneLookArt.h"
+#include "Brodaline/app/wx/PaneStatusBar.h"
+#include "Brodaline/app/wx/StatusBarPaneMenu.h"
 #include "Brodaline/lettering/wx/MonogramPane.h"
 #include "Brodaline/views/wx/LayoutPrinting.h"
 #include "Brodaline/res/BrodalineTexts.h"
@@ -37,7 +40,7 @@
 
 namespace {
 
-constexpr int kStatusPanes = 5;
+constexpr int kStatusPaneCount = static_cast<int>(kStatusPanes.size());
 constexpr std::u16string_view kPaneLayoutValue = u"PaneLayout";
 constexpr std::u16string_view kRecentFilesKey = u"software\\Orvane\\Brodaline\\Recent File List";
 constexpr int kRecentFiles = 8;
@@ -108,10 +111,12 @@ bool CMainFrame::Create() {
     column->Add(m_dockSite, 1, wxEXPAND);
     root->SetSizer(column);
 
-    m_wndStatusBar = CreateStatusBar(1);
+    m_wndStatusBar = new CPaneStatusBar(this);
+    SetStatusBar(m_wndStatusBar);
     if (m_wndStatusBar == nullptr) {
         return false;
     }
+    m_statusPaneMenu = std::make_unique<CStatusBarPaneMenu>(*m_wndStatusBar, platform::CurrentSettings());
     BuildStatusBar();
     UpdateHoopPane();
 
@@ -466,8 +471,7 @@ void CMainFrame::BuildStatusBar() {
     }
     wxWindowUpdateLocker noRedraw(m_wndStatusBar);
     if (m_app.m_nScreenMode == ScreenModeEdit || m_app.m_nScreenMode == ScreenModeSelect) {
-        const int widths[kStatusPanes] = {-4, -4, -2, -2, -5};
-        m_wndStatusBar->SetFieldsCount(kStatusPanes, widths);
+        m_statusPaneMenu->ApplyPanes();
     } else {
         m_wndStatusBar->SetFieldsCount(1);
     }
@@ -477,7 +481,7 @@ void CMainFrame::BuildStatusBar() {
 }
 
 void CMainFrame::UpdateStatusBar() {
-    if (!m_wndStatusBar || m_app.m_nScreenMode != ScreenModeEdit || m_wndStatusBar->GetFieldsCount() < kStatusPanes) {
+    if (!m_wndStatusBar || m_app.m_nScreenMode != ScreenModeEdit || m_wndStatusBar->GetFieldsCount() < kStatusPaneCount) {
         return;
     }
     const CBrodalineDoc* doc = m_app.GetActiveDocument();
@@ -490,7 +494,7 @@ void CMainFrame::UpdateStatusBar() {
 
 void CMainFrame::UpdateHoopPane() {
     const CBrodalineDoc* doc = m_app.GetActiveDocument();
-    if (!m_wndStatusBar || !doc || m_wndStatusBar->GetFieldsCount() < kStatusPanes) {
+    if (!m_wndStatusBar || !doc || m_wndStatusBar->GetFieldsCount() < kStatusPaneCount) {
         return;
     }
     m_wndStatusBar->SetStatusText(platform::ToWx(FormatHoopLabel(doc->GetHoopCode())), 0);
@@ -584,6 +588,7 @@ void CMainFrame::OnApplicationLook(int id, bool store) {
                                                              : new wxRibbonMSWArtProvider;
     art->SetColourScheme(Rgb(scheme.primary), Rgb(scheme.secondary), Rgb(scheme.tertiary));
     m_wndRibbonBar->ApplyArt(art);
+    ApplyPaneLook(m_mgr, m_wndStatusBar, PaneLookFor(id, m_currentStyleLook));
     Refresh();
     if (store) {
         platform::CurrentSettings().WriteDword(kWorkspaceKey, kApplicationLookValue, static_cast<std::uint32_t>(id));

@@ -23,6 +23,7 @@ class CLayoutPreviewFrame;
 class CMainFrameLettering;
 class CMainFrameWindows;
 class CMonogramPane;
+class CStatusBarPaneMenu;
 class IOrdDialogHost;
 class wxAuiManagerEvent;
 class wxRibbonButtonBarEvent;
@@ -104,6 +105,8 @@ public:
     wxWindow* GetViewHost() const { return m_viewHost; }
     CCustomRibbonBar* GetRibbonBar() const { return m_wndRibbonBar; }
     wxStatusBar* GetStatusPanes() const { return m_wndStatusBar; }
+    // The docking panes' manager (its art carries the look).
+    wxAuiManager& GetPaneManager() { return m_mgr; }
 
     // Commands: a handler per command id (later handlers replace earlier ones).
     void SetCommandHandler(int id, CommandHandler handler);
@@ -174,6 +177,7 @@ private:
     wxPanel* m_viewHost = nullptr;
     CCustomRibbonBar* m_wndRibbonBar = nullptr;
     wxStatusBar* m_wndStatusBar = nullptr;
+    std::unique_ptr<CStatusBarPaneMenu> m_statusPaneMenu;
     wxPanel* m_wndMonogramPane = nullptr;
     wxPanel* m_wndFolderPane = nullptr;
     wxPanel* m_wndDesignListPane = nullptr;
