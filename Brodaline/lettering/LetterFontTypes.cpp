@@ -68,3 +68,11 @@ std::uint32_t FontTypeNameId(int fontType) {
     };
     return fontType >= 0 && fontType < static_cast<int>(kNames.size()) ? kNames[static_cast<std::size_t>(fontType)] : 0;
 }
+
+std::vector<FontGalleryGroup> FontGalleryGroups(bool japaneseInterface) {
+    std::vector<FontGalleryGroup> groups{{10200, 0, FONT_GALLERY_ALPHABET_ITEMS}};
+    if (!japaneseInterface) {
+        groups.push_back({10201, FONT_GALLERY_ALPHABET_ITEMS, FONT_GALLERY_ITEMS - FONT_GALLERY_ALPHABET_ITEMS});
+    }
+    return groups;
+}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 // The stitch-font types of the lettering (LetterFontType), shared by the letter window, the
 // monogram dialog, the input pads and the frame's font commands.
@@ -48,9 +49,18 @@ inline bool IsCyrillicFontType(int fontType) {
     return fontType >= LETTER_FONT_CYRILLIC_1 && fontType <= LETTER_FONT_CYRILLIC_3;
 }
 
-// The ribbon's Font gallery: 14 items.
+// The ribbon's Font gallery: 14 items, in the groups "Alphabet" (items 0..10) and "Cyrillic
+// alphabet" (11..13); a Japanese interface shows the first group alone.
 constexpr int FONT_GALLERY_ITEMS = 14;
+constexpr int FONT_GALLERY_ALPHABET_ITEMS = 11;
 constexpr int FONT_GALLERY_MICRO_GOTHIC = 10;
+
+struct FontGalleryGroup {
+    std::uint32_t titleId;  // the group's title
+    int first;              // its first item
+    int count;
+};
+std::vector<FontGalleryGroup> FontGalleryGroups(bool japaneseInterface);
 
 // The font type of a Font gallery item 0..13; any other value comes back unchanged.
 int GalleryItemToFontType(int item);

@@ -19,8 +19,17 @@ enum PadPictureId : int {
     IDB_PALETTE_MARUMOJI_KATAKANA = 372,
     IDB_BORDER_GLYPHS = 373,
     IDB_NORMAL_SEW_GLYPHS = 374,
+    // The ribbon Font gallery's items (its Alphabet and Cyrillic alphabet groups), drawn from the
+    // same fonts.
+    IDB_FONT_GALLERY_ALPHABET = 375,
+    IDB_FONT_GALLERY_CYRILLIC = 376,
 };
 
 // The glyph strips: one square picture per item, side by side, on the mask grey (180, 180, 180).
 constexpr int PAD_STRIP_PICTURE = 30;
 constexpr unsigned char PAD_MASK_GREY = 180;
+
+// The Font gallery's strips: one white square per item, the font's sample above a band at the
+// bottom that the program leaves for the font's name.
+constexpr int FONT_GALLERY_PICTURE = 64;
+constexpr int FONT_GALLERY_NAME_BAND = 16;

@@ -5,6 +5,7 @@
 // adds a monogram.
 #include <wx/combobox.h>
 #include <wx/ribbon/buttonbar.h>
+#include <wx/ribbon/gallery.h>
 #include <wx/ribbon/page.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
@@ -12,7 +13,10 @@
 #include "Brodaline/app/CommandIds.h"
 #include "Brodaline/app/CommandTable.h"
 #include "Brodaline/app/wx/CustomRibbonBar.h"
+#include "Brodaline/app/wx/RibbonGalleryPictures.h"
 #include "Brodaline/lettering/LetterFontTypes.h"
+#include "Brodaline/lettering/PadPictureIds.h"
+#include "Brodaline/lettering/wx/PadPictures.h"
 #include "Brodaline/lettering/wx/DesignFontDialog.h"
 #include "Brodaline/lettering/wx/EmbLetter.h"
 #include "Brodaline/lettering/wx/KeyboardDialog.h"
@@ -23,6 +27,7 @@
 #include "embroidery/RecordList.h"
 #include "platform/TextCodec.h"
 #include "tests/gui/DialogDriver.h"
+#include "tests/gui/PopupChoice.h"
 #include "tests/gui/ShellFixture.h"
 
 namespace {
@@ -171,4 +176,46 @@ TEST_F(LetteringRoad, TheStylePageOpensThePadsThatTypeIntoTheLetterWindow) {
     for (const std::u16string& text : Texts()) {
         ADD_FAILURE() << platform::Utf16ToUtf8(text);
     }
+}
+
+// The Font gallery shows each font's sample as its stitch font sews it; its expand button lists
+// the fonts under the titles "Alphabet" and "Cyrillic alphabet", and an item chosen there is
+// the font of the letter window.
+TEST_F(LetteringRoad, TheFontGalleryShowsTheSewnFontsAndListsThemByGroup) {
+    StartProgram();
+    ClickRibbonButton(ID_MONOGRAM);
+    ASSERT_TRUE(guitest::WaitFor([&] { return Frame()->IsPaneVisible(ID_PANE_MONOGRAM); }));
+    Ribbon().SetActivePage(Ribbon().GetRibbonPage(RibbonPage::Style));
+    guitest::Pump(100);
+    wxRibbonGallery* gallery = Ribbon().GetFontGallery();
+    ASSERT_EQ(gallery->GetCount(), 14u);
+    EXPECT_TRUE(guitest::SaveScreenshot(Frame(), "program-font-gallery"));
+
+    // Each item's sample is the picture drawn from its built font (the name band aside).
+    const std::vector<wxBitmap> items = FontGalleryBitmaps(kFontGalleryItems);
+    ASSERT_EQ(items.size(), 14u);
+    for (int item : {0, 4, 11, 13}) {
+        const bool cyrillic = item >= FONT_GALLERY_ALPHABET_ITEMS;
+        const wxImage strip = PadPictureImage(cyrillic ? IDB_FONT_GALLERY_CYRILLIC : IDB_FONT_GALLERY_ALPHABET);
+        ASSERT_TRUE(strip.IsOk());
+        const int x = (cyrillic ? item - FONT_GALLERY_ALPHABET_ITEMS : item) * FONT_GALLERY_PICTURE;
+        const wxImage shown = items[static_cast<std::size_t>(item)].ConvertToImage();
+        int inked = 0, differing = 0;
+        for (int y = 0; y < FONT_GALLERY_PICTURE - FONT_GALLERY_NAME_BAND; ++y) {
+            for (int px = 0; px < FONT_GALLERY_PICTURE; ++px) {
+                inked += strip.GetRed(x + px, y) < 200;
+                differing += shown.GetRed(px, y) != strip.GetRed(x + px, y) ||
+                             shown.GetBlue(px, y) != strip.GetBlue(x + px, y);
+            }
+        }
+        EXPECT_GT(inked, 30) << item;
+        EXPECT_EQ(differing, 0) << item;
+    }
+
+    {
+        PopupChoice choose(Frame(), 13, "program-font-gallery-groups");  // the second Cyrillic font
+        guitest::Click(gallery, wxPoint(gallery->GetSize().x - 6, gallery->GetSize().y - 6));
+        ASSERT_TRUE(guitest::WaitFor([&] { return Ribbon().GetFontSelection() == 12; }));
+    }
+    EXPECT_TRUE(guitest::WaitFor([&] { return Letter().Model().m_nFontType == LETTER_FONT_CYRILLIC_2; }));
 }

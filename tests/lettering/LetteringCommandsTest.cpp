@@ -84,6 +84,24 @@ TEST(LetteringGallery, ItemsMapToFontTypesAndNames) {
     EXPECT_EQ(MonogramCaption(-1, false), u"");
 }
 
+TEST(LetteringGallery, TheGroupsAreTheAlphabetAndOnEnglishTheCyrillicAlphabet) {
+    const std::vector<FontGalleryGroup> english = FontGalleryGroups(false);
+    ASSERT_EQ(english.size(), 2u);
+    EXPECT_EQ(english[0].titleId, 10200u);
+    EXPECT_EQ(english[0].first, 0);
+    EXPECT_EQ(english[0].count, 11);
+    EXPECT_EQ(english[1].titleId, 10201u);
+    EXPECT_EQ(english[1].first, 11);
+    EXPECT_EQ(english[1].count, 3);
+    for (int item = english[1].first; item < english[1].first + english[1].count; ++item) {
+        EXPECT_TRUE(IsCyrillicFontType(GalleryItemToFontType(item))) << item;
+    }
+    const std::vector<FontGalleryGroup> japanese = FontGalleryGroups(true);
+    ASSERT_EQ(japanese.size(), 1u);
+    EXPECT_EQ(japanese[0].titleId, 10200u);
+    EXPECT_EQ(japanese[0].count, 11);
+}
+
 TEST(LetteringGallery, TheKeyboardButtonOpensThePadOfTheFont) {
     struct Case {
         int fontType;

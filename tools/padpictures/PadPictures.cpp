@@ -1,6 +1,7 @@
 // Renders the input pads' pictures from the stitch fonts the build compiled into DataFiles (and
 // the space symbol from a Debian outline font): the Border and Normal Sew glyph strips, the
-// Japanese palette's five pages, the page and layout buttons of the keyboards and the SP icon.
+// Japanese palette's five pages, the page and layout buttons of the keyboards, the SP icon and
+// the ribbon Font gallery's items (a sample sewn in each lettering font).
 // Each is written as a PNG file, and all of them into one C++ source that compiles them into
 // the program (PadPicturePng(id)).
 //
@@ -17,6 +18,7 @@
 
 #include "Brodaline/lettering/DesignFontModel.h"
 #include "Brodaline/lettering/JapanesePalette.h"
+#include "Brodaline/lettering/LetterFontTypes.h"
 #include "Brodaline/lettering/PadPictureIds.h"
 #include "embroidery/CompressTable.h"
 #include "embroidery/DrawCtrl.h"
@@ -269,6 +271,27 @@ int main(int argc, char** argv) {
         const tagPalettePage& palette = PalettePage(page);
         strip(palette.pictureId, name, page < 3 ? mincho : marumoji, palette.chars, true);
     }
+
+    // The Font gallery: items 0..10 (Alphabet) and 11..13 (Cyrillic alphabet), each sample sewn
+    // in the item's font and fitted above the name band.
+    const auto fontItems = [&](int id, const char* name, int first, int count) {
+        const int side = FONT_GALLERY_PICTURE;
+        Picture p{id, name, CRasterCanvas(side * count, side, kWhite)};
+        for (int i = 0; i < count; ++i) {
+            const int type = GalleryItemToFontType(first + i);
+            CCompressTable table;
+            table.SetFontFile(data / MainFontFileName(type));
+            const std::u16string sample = IsCyrillicFontType(type) ? u"\u0410\u0431\u0432" : u"Abc";
+            if (!DrawText(p.canvas, table, sample, i * side, 2, side, side - 2 - FONT_GALLERY_NAME_BAND, 3)) {
+                std::fprintf(stderr, "padpictures: the sample of font type %d cannot be drawn\n", type);
+                ok = false;
+            }
+        }
+        pictures.push_back(std::move(p));
+    };
+    fontItems(IDB_FONT_GALLERY_ALPHABET, "font-gallery-alphabet", 0, FONT_GALLERY_ALPHABET_ITEMS);
+    fontItems(IDB_FONT_GALLERY_CYRILLIC, "font-gallery-cyrillic", FONT_GALLERY_ALPHABET_ITEMS,
+              FONT_GALLERY_ITEMS - FONT_GALLERY_ALPHABET_ITEMS);
 
     for (const Picture& p : pictures) {
         const std::vector<std::uint8_t> png = Png(p.canvas);

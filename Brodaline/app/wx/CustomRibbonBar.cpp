@@ -4,6 +4,7 @@
 
 #include <wx/combobox.h>
 #include <wx/dcclient.h>
+#include <wx/menu.h>
 #include <wx/ribbon/art.h>
 #include <wx/ribbon/buttonbar.h>
 #include <wx/ribbon/gallery.h>
@@ -16,6 +17,7 @@
 #include "Brodaline/app/BrodalineAppBase.h"
 #include "Brodaline/app/CommandIds.h"
 #include "Brodaline/app/wx/RibbonGalleryPictures.h"
+#include "Brodaline/lettering/LetterFontTypes.h"
 #include "Brodaline/res/BrodalineTexts.h"
 #include "Brodaline/res/wx/ResPictures.h"
 #include "platform/wx/WxText.h"
@@ -292,6 +294,36 @@ void CCustomRibbonBar::BuildFontGallery(wxWindow* panel) {
     }
     NameItemsInTooltip(m_fontGallery, names);
     Remember(ID_FONT_SELECT, m_fontGallery);
+    m_fontGallery->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { ShowFontGalleryGroups(); });
+}
+
+// The gallery's expand button lists its items under their groups' titles; the item chosen there
+// is chosen in the gallery as by a click on it.
+void CCustomRibbonBar::ShowFontGalleryGroups() {
+    wxMenu menu;
+    const std::vector<wxBitmap> pictures = FontGalleryBitmaps(static_cast<int>(m_fontGallery->GetCount()));
+    constexpr int kFirstItemId = 1;
+    for (const FontGalleryGroup& group : FontGalleryGroups(m_app.IsJapaneseInterface())) {
+        if (menu.GetMenuItemCount() > 0) {
+            menu.AppendSeparator();
+        }
+        menu.Append(wxID_ANY, platform::ToWx(LoadResString(group.titleId)))->Enable(false);
+        for (int i = group.first; i < group.first + group.count && i < static_cast<int>(pictures.size()); ++i) {
+            auto* item = new wxMenuItem(&menu, kFirstItemId + i, platform::ToWx(LoadResString(FontGalleryTextId(i))));
+            item->SetBitmap(pictures[static_cast<std::size_t>(i)]);
+            menu.Append(item);
+        }
+    }
+    const int chosen = m_fontGallery->GetPopupMenuSelectionFromUser(menu) - kFirstItemId;
+    if (chosen < 0 || chosen >= static_cast<int>(m_fontGallery->GetCount())) {
+        return;
+    }
+    SelectIndex(m_fontGallery, chosen);
+    wxRibbonGalleryEvent clicked(wxEVT_RIBBONGALLERY_CLICKED, m_fontGallery->GetId());
+    clicked.SetEventObject(m_fontGallery);
+    clicked.SetGallery(m_fontGallery);
+    clicked.SetGalleryItem(m_fontGallery->GetItem(static_cast<unsigned>(chosen)));
+    m_fontGallery->ProcessWindowEvent(clicked);
 }
 
 // The galleries show whole items: the hoops one row of two, the shapes two rows of five, the fonts

@@ -59,6 +59,7 @@ public:
     wxRibbonPage* GetRibbonPage(RibbonPage page) const;
     wxRibbonGallery* GetHoopGallery() const { return m_hoopGallery; }
     wxRibbonGallery* GetShapeGallery() const { return m_shapeGallery; }
+    wxRibbonGallery* GetFontGallery() const { return m_fontGallery; }
 
     // The items the command table lists under a Menu or Hybrid button, in table order.
     static std::vector<const CommandInfo*> MenuItemsOf(int parentId);
@@ -71,6 +72,7 @@ private:
     void BuildHoopGallery(wxWindow* panel);
     void BuildShapeGallery(wxWindow* panel);
     void BuildFontGallery(wxWindow* panel);
+    void ShowFontGalleryGroups();
     void SetEditBoxValues();
     void SizeGalleries();
     void SetPageShown(wxRibbonPage* page, bool show);

@@ -1,12 +1,14 @@
 #include "Brodaline/app/wx/RibbonGalleryPictures.h"
 
 #include <algorithm>
-#include <array>
 
 #include <wx/dcmemory.h>
 #include <wx/font.h>
 
 #include "Brodaline/app/HoopTable.h"
+#include "Brodaline/lettering/LetterFontTypes.h"
+#include "Brodaline/lettering/PadPictureIds.h"
+#include "Brodaline/lettering/wx/PadPictures.h"
 #include "Brodaline/res/BrodalineTexts.h"
 #include "Brodaline/res/wx/ResPictures.h"
 #include "Brodaline/shapeconv/OrdShapeGallery.h"
@@ -19,13 +21,12 @@ constexpr int kHoopPictureHeight = 48;
 constexpr int kTextMargin = 2;   // horizontal and vertical text margins
 constexpr int kTextGap = 11;     // between the picture and the text column
 constexpr int kShapeItem = 32;
-constexpr int kFontItem = 64;
+constexpr int kFontItem = FONT_GALLERY_PICTURE;
 
 const wxColour kTile(255, 255, 255);
 const wxColour kFrame(70, 70, 70);
 const wxColour kField(232, 240, 250);
 const wxColour kMark(46, 139, 87);
-const wxColour kInk(47, 111, 181);
 
 wxFont NameFont() {
     return wxFont(wxFontInfo(wxSize(0, 14)).Bold());
@@ -87,69 +88,26 @@ wxBitmap DrawHoopItem(const machine_hoop_info& info, const HoopTexts& texts, con
     return bitmap;
 }
 
-// How a font item shows its lettering font: a typeface family and weight, and whether the
-// letters are drawn hollow.
-struct FontLook {
-    wxFontFamily family;
-    wxFontWeight weight;
-    wxFontStyle style;
-    bool hollow;
-    bool cyrillic;
-};
-
-const std::array<FontLook, kFontGalleryItems> kFontLooks = {{
-    {wxFONTFAMILY_SWISS, wxFONTWEIGHT_BOLD, wxFONTSTYLE_NORMAL, false, false},     // Gothic
-    {wxFONTFAMILY_SCRIPT, wxFONTWEIGHT_NORMAL, wxFONTSTYLE_ITALIC, false, false},  // Script
-    {wxFONTFAMILY_ROMAN, wxFONTWEIGHT_NORMAL, wxFONTSTYLE_NORMAL, false, false},   // Cheltenham
-    {wxFONTFAMILY_SWISS, wxFONTWEIGHT_LIGHT, wxFONTSTYLE_NORMAL, false, false},    // Bauhaus
-    {wxFONTFAMILY_ROMAN, wxFONTWEIGHT_NORMAL, wxFONTSTYLE_ITALIC, false, false},   // Galant
-    {wxFONTFAMILY_TELETYPE, wxFONTWEIGHT_NORMAL, wxFONTSTYLE_NORMAL, false, false},// Typist
-    {wxFONTFAMILY_SCRIPT, wxFONTWEIGHT_BOLD, wxFONTSTYLE_ITALIC, false, false},    // Brush
-    {wxFONTFAMILY_SWISS, wxFONTWEIGHT_NORMAL, wxFONTSTYLE_NORMAL, false, false},   // First Grade
-    {wxFONTFAMILY_SWISS, wxFONTWEIGHT_HEAVY, wxFONTSTYLE_NORMAL, true, false},     // Hollowblock
-    {wxFONTFAMILY_DECORATIVE, wxFONTWEIGHT_BOLD, wxFONTSTYLE_NORMAL, false, false},// Jupiter
-    {wxFONTFAMILY_SWISS, wxFONTWEIGHT_NORMAL, wxFONTSTYLE_NORMAL, false, false},   // Micro Gothic
-    {wxFONTFAMILY_SWISS, wxFONTWEIGHT_BOLD, wxFONTSTYLE_NORMAL, false, true},      // Cyrillic Gothic
-    {wxFONTFAMILY_SCRIPT, wxFONTWEIGHT_NORMAL, wxFONTSTYLE_ITALIC, false, true},   // Cyrillic Script
-    {wxFONTFAMILY_SWISS, wxFONTWEIGHT_HEAVY, wxFONTSTYLE_NORMAL, false, true},     // Cyrillic Block
-}};
-
-const std::array<std::uint32_t, kFontGalleryItems> kFontNames = {
-    10250, 10251, 10252, 10254, 10256, 10253, 10257, 10258, 10255, 10259, 10268, 10264, 10265, 10266,
-};
-
+// A font item: its sample, sewn in the item's stitch font when the program was built (the
+// strip of its group), with the font's name in the band below.
 wxBitmap DrawFontItem(int item) {
-    const FontLook& look = kFontLooks[static_cast<std::size_t>(item)];
+    const bool cyrillic = item >= FONT_GALLERY_ALPHABET_ITEMS;
+    const wxImage strip = PadPictureImage(cyrillic ? IDB_FONT_GALLERY_CYRILLIC : IDB_FONT_GALLERY_ALPHABET);
+    const int index = cyrillic ? item - FONT_GALLERY_ALPHABET_ITEMS : item;
     wxBitmap bitmap(kFontItem, kFontItem);
     wxMemoryDC dc(bitmap);
     dc.SetBackground(wxBrush(kTile));
     dc.Clear();
-    const wxString sample = look.cyrillic ? wxString::FromUTF8("\xD0\x90\xD0\xB1\xD0\xB2") : wxString("Abc");
-    const int pixels = item == 10 ? 18 : 26;  // Micro Gothic is the small one
-    wxFont font(wxFontInfo(wxSize(0, pixels)).Family(look.family).Weight(look.weight).Style(look.style));
-    dc.SetFont(font);
-    const wxSize extent = dc.GetTextExtent(sample);
-    const int x = (kFontItem - extent.x) / 2;
-    const int y = 8 + (30 - extent.y) / 2;
-    if (look.hollow) {
-        dc.SetTextForeground(kInk);
-        for (int dx = -1; dx <= 1; ++dx) {
-            for (int dy = -1; dy <= 1; ++dy) {
-                dc.DrawText(sample, x + dx, y + dy);
-            }
-        }
-        dc.SetTextForeground(kTile);
-    } else {
-        dc.SetTextForeground(kInk);
+    if (strip.IsOk() && strip.GetWidth() >= (index + 1) * kFontItem && strip.GetHeight() >= kFontItem) {
+        dc.DrawBitmap(wxBitmap(strip.GetSubImage(wxRect(index * kFontItem, 0, kFontItem, kFontItem))), 0, 0);
     }
-    dc.DrawText(sample, x, y);
-    wxFont nameFont(wxFontInfo(wxSize(0, 10)));
-    dc.SetFont(nameFont);
+    dc.SetFont(wxFont(wxFontInfo(wxSize(0, 10))));
     dc.SetTextForeground(wxColour(60, 60, 60));
-    const wxString name = platform::ToWx(LoadResString(kFontNames[static_cast<std::size_t>(item)]));
+    const wxString name = platform::ToWx(LoadResString(FontGalleryTextId(item)));
     const wxSize nameSize = dc.GetTextExtent(name);
-    dc.SetClippingRegion(0, 0, kFontItem, kFontItem);
-    dc.DrawText(name, std::max(1, (kFontItem - nameSize.x) / 2), kFontItem - nameSize.y - 3);
+    dc.SetClippingRegion(0, kFontItem - FONT_GALLERY_NAME_BAND, kFontItem, FONT_GALLERY_NAME_BAND);
+    dc.DrawText(name, std::max(1, (kFontItem - nameSize.x) / 2),
+                kFontItem - FONT_GALLERY_NAME_BAND + (FONT_GALLERY_NAME_BAND - nameSize.y) / 2);
     dc.SelectObject(wxNullBitmap);
     return bitmap;
 }
@@ -207,5 +165,5 @@ std::uint32_t ShapeGalleryTextId(int item) {
 }
 
 std::uint32_t FontGalleryTextId(int item) {
-    return item >= 0 && item < kFontGalleryItems ? kFontNames[static_cast<std::size_t>(item)] : 0;
+    return item >= 0 && item < kFontGalleryItems ? FontTypeNameId(GalleryItemToFontType(item)) : 0;
 }

@@ -17,8 +17,9 @@ std::vector<wxBitmap> HoopGalleryBitmaps(const std::vector<machine_hoop_info>& h
 // (picture 390), 32 pixels each.
 std::vector<wxBitmap> ShapeGalleryBitmaps();
 
-// The Font gallery's items, 64 pixels: a sample of each lettering font with its name, in the
-// order of the gallery's tooltips; 14 items, or the 11 of the Alphabet group alone.
+// The Font gallery's items, 64 pixels: a sample sewn in each item's stitch font (drawn from the
+// built fonts when the program was built) over the font's name, in the order of the gallery's
+// tooltips; 14 items, or the 11 of the Alphabet group alone.
 std::vector<wxBitmap> FontGalleryBitmaps(int count);
 
 inline constexpr int kShapeGalleryItems = 20;
