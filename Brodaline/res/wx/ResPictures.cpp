@@ -6,7 +6,6 @@
 #include <wx/dcmemory.h>
 #include <wx/image.h>
 #include <wx/mstream.h>
-#include <wx/settings.h>
 
 #include "Brodaline/res/wx/EmbeddedFiles.h"
 
@@ -53,28 +52,6 @@ wxBitmap LoadResBitmap(int id, const wxSize& svgSize) {
         return wxBitmapBundle::FromSVG(svg->data, svg->size, svgSize).GetBitmap(svgSize);
     }
     return wxBitmap();
-}
-
-wxBitmap LoadBitmapOnButtonFace(int id, const wxSize& svgSize) {
-    const wxBitmap picture = LoadResBitmap(id, svgSize);
-    if (!picture.IsOk()) {
-        return wxBitmap();
-    }
-    wxImage image = picture.ConvertToImage();
-    const wxColour face = wxSystemSettings::GetColour(wxSYS_COLOUR_BTNFACE);
-    for (int y = 0; y < image.GetHeight(); ++y) {
-        for (int x = 0; x < image.GetWidth(); ++x) {
-            const bool white = image.GetRed(x, y) == 255 && image.GetGreen(x, y) == 255 && image.GetBlue(x, y) == 255;
-            const bool clear = image.HasAlpha() && image.GetAlpha(x, y) == 0;
-            if (white || clear) {
-                image.SetRGB(x, y, face.Red(), face.Green(), face.Blue());
-                if (image.HasAlpha()) {
-                    image.SetAlpha(x, y, 255);
-                }
-            }
-        }
-    }
-    return wxBitmap(image);
 }
 
 wxBitmapBundle ProgramIcon() {

@@ -11,13 +11,9 @@
 // at build time from the core (the gallery strips, by resource number).
 wxBitmapBundle LoadNamedPicture(std::string_view name, const wxSize& size);
 
-// A picture by resource number: our SVG pictures named by their number (421, 422, 423) and the
-// generated gallery strips (390). An invalid bitmap when there is none.
+// A picture by resource number: the generated gallery strips (390) and any SVG picture named by
+// its number. An invalid bitmap when there is none.
 wxBitmap LoadResBitmap(int id, const wxSize& svgSize = wxSize(32, 32));
-
-// The picture drawn over the system's button-face colour with white as the transparent colour,
-// for a bitmap button; an invalid bitmap when the picture is missing.
-wxBitmap LoadBitmapOnButtonFace(int id, const wxSize& svgSize = wxSize(32, 32));
 
 // The program's icon.
 wxBitmapBundle ProgramIcon();

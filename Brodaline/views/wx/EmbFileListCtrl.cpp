@@ -25,9 +25,10 @@ bool CEmbFileListCtrl::Create(wxWindow* parent, wxWindowID id, const wxPoint& po
     }
     Bind(EVT_THUMBNAIL_READY, &CEmbFileListCtrl::OnThumbnailReady, this);
     // Runs on the worker thread: only queues the picture for this window.
-    return m_list.Create([this](std::unique_ptr<tagThumbnailPicture> picture) {
+    m_workerStarted = m_list.Create([this](std::unique_ptr<tagThumbnailPicture> picture) {
         wxQueueEvent(this, new CThumbnailReadyEvent(EVT_THUMBNAIL_READY, std::move(picture)));
     });
+    return m_workerStarted;
 }
 
 const wxBitmap* CEmbFileListCtrl::GetImage(int index) const {

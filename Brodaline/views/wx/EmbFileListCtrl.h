@@ -32,6 +32,8 @@ public:
 
     // True when every design row shows its thumbnail or is known to have none.
     bool AreThumbnailsDone() const { return m_chainDone; }
+    // False when the thumbnail worker could not be started: the designs stay without pictures.
+    bool DrawsThumbnails() const { return m_workerStarted; }
 
 protected:
     const wxBitmap* GetImage(int index) const override;
@@ -53,4 +55,5 @@ private:
     std::map<int, std::vector<wxBitmap>> m_framePictures;  // by frame picture id
     std::vector<wxBitmap> m_images;
     bool m_chainDone = true;
+    bool m_workerStarted = false;
 };

@@ -5,6 +5,8 @@
 #include "Brodaline/views/FolderPath.h"
 #include "Brodaline/views/wx/DesignChosenEvent.h"
 #include "Brodaline/views/wx/FolderTreeCtrl.h"
+#include "Brodaline/res/BrodalineTexts.h"
+#include "Brodaline/res/Resource.h"
 #include "platform/wx/WxText.h"
 
 namespace {
@@ -68,6 +70,11 @@ void CEmbSelectView::OnShow(wxShowEvent& event) {
         LinkTree();
     }
     m_host.ShowFoldersPane(event.IsShown());
+    // A list whose thumbnail worker did not start says so once, the first time it is shown.
+    if (event.IsShown() && !m_list->DrawsThumbnails() && !m_toldNoThumbnails) {
+        m_toldNoThumbnails = true;
+        CallAfter([] { ShowResMessage(IDS_NO_THUMBNAIL_WORKER, IDS_WARNING, platform::MessageIcon::Warning); });
+    }
 }
 
 void CEmbSelectView::OnSetFocus(wxFocusEvent&) {

@@ -68,5 +68,6 @@ private:
     wxStaticText* m_title;
     CEmbFileListCtrl* m_list;
     CFolderTreeCtrl* m_tree = nullptr;
+    bool m_toldNoThumbnails = false;
     DesignChosenResult m_lastChoice = DesignChosenResult::Ignored;
 };

@@ -5,6 +5,9 @@
 #include <filesystem>
 
 #include "Brodaline/views/wx/EmbSelectView.h"
+#include "Brodaline/res/BrodalineTexts.h"
+#include "Brodaline/res/Resource.h"
+#include "tests/support/RecordingMessages.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/wx/GuiTest.h"
 #include "tests/support/FakePlaces.h"
@@ -265,4 +268,26 @@ TEST_F(SelectScreen, ADriveThatComesAndGoesIsFollowedByTheTreeAndTheList) {
     EXPECT_EQ(List().GetKind(), FILE_KIND_PC);
     EXPECT_FALSE(TreeChild(Tree().GetPcItem(), "CARD").IsOk());
     EXPECT_FALSE(View().OnDriveChange(0));
+}
+
+// A list whose thumbnail worker cannot start (here one that runs already) tells the user the
+// first time its screen shows, instead of showing designs without pictures in silence.
+TEST_F(SelectScreen, AThumbnailWorkerThatCannotStartIsToldOnceWhenTheScreenShows) {
+    RecordingMessages messages;
+    platform::SetCurrentMessages(&messages);
+    auto worker = std::make_unique<CImageMakeThread>();
+    ASSERT_TRUE(worker->Start());
+    auto* view = new CEmbSelectView(frame->m_book, wxID_ANY, *frame, places, BuildMachineHoopList(11).hoops,
+                                    std::move(worker));
+    EXPECT_FALSE(view->FileList().DrawsThumbnails());
+    EXPECT_TRUE(View().FileList().DrawsThumbnails());
+    frame->m_book->AddPage(view, "no pictures");
+    frame->m_book->ChangeSelection(2);
+    EXPECT_TRUE(guitest::WaitFor([&] { return messages.shown.size() == 1; }));
+    frame->m_book->ChangeSelection(SelectTestFrame::EditPage);
+    frame->m_book->ChangeSelection(2);
+    guitest::Pump(100);
+    platform::SetCurrentMessages(nullptr);
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0].text, LoadResString(IDS_NO_THUMBNAIL_WORKER));
 }
