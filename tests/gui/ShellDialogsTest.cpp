@@ -94,8 +94,10 @@ TEST_F(ShellTest, PrintSetupKeepsTheHeaderTemplateAndPaper) {
         EXPECT_TRUE(Control<wxRadioButton>(dialog, "IDC_COLOR_TEMPLATE")->GetValue());
         EXPECT_EQ(Control<wxTextCtrl>(dialog, "IDC_HEADER_TEXT")->GetValue(), "Roses");
         EXPECT_TRUE(Control<wxRadioButton>(dialog, "IDC_PORTRAIT")->GetValue());
-        EXPECT_EQ(Control<wxChoice>(dialog, "IDC_PAPER_SIZE")->GetStringSelection(),
-                  wxThePrintPaperDatabase->ConvertIdToName(wxPAPER_LETTER));
+        // The printer's paper of Letter's size (216 x 279 mm).
+        EXPECT_EQ(dialog.Model().Choice().paperWidth, 2159);
+        EXPECT_EQ(dialog.Model().Choice().paperHeight, 2794);
+        EXPECT_GE(Control<wxChoice>(dialog, "IDC_PAPER_SIZE")->GetSelection(), 0);
         // Cancel changes nothing.
         ClickRadio(Control<wxRadioButton>(dialog, "IDC_OUTLINE_TEMPLATE"));
         ClickCentre(dialog.FindWindow(wxID_CANCEL));

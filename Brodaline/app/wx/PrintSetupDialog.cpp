@@ -1,60 +1,173 @@
 #include "Brodaline/app/wx/PrintSetupDialog.h"
 
-#include <algorithm>
-#include <iterator>
-
+#include <wx/button.h>
 #include <wx/choice.h>
 #include <wx/cmndata.h>
 #include <wx/paper.h>
+#include <wx/printdlg.h>
 #include <wx/radiobut.h>
+#include <wx/stattext.h>
 #include <wx/textctrl.h>
 #include <wx/xrc/xmlres.h>
 
+#include "Brodaline/app/wx/GtkPrinterList.h"
+#include "Brodaline/res/BrodalineTexts.h"
+#include "Brodaline/res/Resource.h"
 #include "Brodaline/res/wx/ResXrc.h"
 #include "platform/wx/WxText.h"
 
 namespace {
 
-const wxPaperSize kPapers[] = {wxPAPER_A4, wxPAPER_LETTER, wxPAPER_LEGAL, wxPAPER_A5, wxPAPER_B5, wxPAPER_A3};
+// GTK's print-to-file printer, offered when the print system lists no printer.
+tagPrinterInfo PrintToFilePrinter() {
+    tagPrinterInfo printer;
+    printer.name = u"Print to File";
+    printer.status = LoadResString(IDS_PRINTER_READY);
+    printer.type = u"PDF";
+    printer.isDefault = true;
+    for (wxPaperSize id : {wxPAPER_LETTER, wxPAPER_A4, wxPAPER_LEGAL, wxPAPER_A5, wxPAPER_B5, wxPAPER_A3}) {
+        if (const wxPrintPaperType* type = wxThePrintPaperDatabase->FindPaperType(id)) {
+            const std::u16string name = platform::FromWx(type->GetName());
+            printer.papers.push_back({name, name, type->GetWidth(), type->GetHeight()});
+        }
+    }
+    printer.sources = {LoadResString(IDS_PAPER_SOURCE_AUTOMATIC)};
+    return printer;
+}
 
 } // namespace
 
+tagPrinterChoice PrinterChoiceOf(const wxPrintData& printData) {
+    tagPrinterChoice choice;
+    choice.printer = platform::FromWx(printData.GetPrinterName());
+    wxSize size = printData.GetPaperSize() * 10;  // mm to 0.1 mm
+    if (const wxPrintPaperType* type = wxThePrintPaperDatabase->FindPaperType(printData.GetPaperId())) {
+        size = type->GetSize();
+    }
+    choice.paperWidth = size.x;
+    choice.paperHeight = size.y;
+    choice.landscape = printData.GetOrientation() == wxLANDSCAPE;
+    return choice;
+}
+
+void ApplyPrinterChoice(const tagPrinterChoice& choice, wxPrintData& printData) {
+    printData.SetPrinterName(platform::ToWx(choice.printer));
+    const wxPaperSize paper = wxThePrintPaperDatabase->GetSize(wxSize(choice.paperWidth, choice.paperHeight));
+    if (paper != wxPAPER_NONE) {
+        printData.SetPaperId(paper);
+    } else if (choice.paperWidth > 0 && choice.paperHeight > 0) {
+        printData.SetPaperId(wxPAPER_NONE);
+        printData.SetPaperSize(wxSize((choice.paperWidth + 5) / 10, (choice.paperHeight + 5) / 10));
+    }
+    printData.SetBin(wxPRINTBIN_DEFAULT);  // the automatic choice, the one source offered
+    printData.SetOrientation(choice.landscape ? wxLANDSCAPE : wxPORTRAIT);
+}
+
 CPrintSetupDialog::CPrintSetupDialog(wxWindow* parent, wxPrintData& printData, CPrintSetupValues& values)
-    : m_printData(printData), m_values(values) {
+    : CPrintSetupDialog(parent, printData, values, ListToolkitPrinters()) {}
+
+CPrintSetupDialog::CPrintSetupDialog(wxWindow* parent, wxPrintData& printData, CPrintSetupValues& values,
+                                     std::vector<tagPrinterInfo> printers)
+    : m_printData(printData), m_values(values), m_printers(std::move(printers)) {
+    if (m_printers.empty()) {
+        m_printers.push_back(PrintToFilePrinter());
+    }
     InitBrodalineResources();
     wxXmlResource::Get()->LoadDialog(this, parent, "IDD_PRINT_SETUP");
+    m_printer = XRCCTRL(*this, "IDC_PRINTER_NAME", wxChoice);
+    m_status = XRCCTRL(*this, "IDC_PRINTER_STATUS", wxStaticText);
+    m_type = XRCCTRL(*this, "IDC_PRINTER_TYPE", wxStaticText);
+    m_where = XRCCTRL(*this, "IDC_PRINTER_WHERE", wxStaticText);
+    m_comment = XRCCTRL(*this, "IDC_PRINTER_COMMENT", wxStaticText);
     m_paper = XRCCTRL(*this, "IDC_PAPER_SIZE", wxChoice);
+    m_source = XRCCTRL(*this, "IDC_PAPER_SOURCE", wxChoice);
     m_portrait = XRCCTRL(*this, "IDC_PORTRAIT", wxRadioButton);
     m_landscape = XRCCTRL(*this, "IDC_LANDSCAPE", wxRadioButton);
     m_header = XRCCTRL(*this, "IDC_HEADER_TEXT", wxTextCtrl);
     m_outline = XRCCTRL(*this, "IDC_OUTLINE_TEMPLATE", wxRadioButton);
     m_color = XRCCTRL(*this, "IDC_COLOR_TEMPLATE", wxRadioButton);
-    for (wxPaperSize paper : kPapers) {
-        m_paper->Append(wxThePrintPaperDatabase->ConvertIdToName(paper));
-    }
+    m_model = std::make_unique<CPrintSetupModel>(m_printers, PrinterChoiceOf(m_printData), m_values);
+    m_printer->Bind(wxEVT_CHOICE, [this](wxCommandEvent&) { OnPrinterChosen(); });
+    m_paper->Bind(wxEVT_CHOICE, [this](wxCommandEvent&) { m_model->ChoosePaper(m_paper->GetSelection()); });
+    m_source->Bind(wxEVT_CHOICE, [this](wxCommandEvent&) { m_model->ChooseSource(m_source->GetSelection()); });
+    XRCCTRL(*this, "IDC_PRINTER_PROPERTIES", wxButton)->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnProperties(); });
     // The margin button does nothing.
     Fit();
     CentreOnParent();
 }
 
+CPrintSetupDialog::~CPrintSetupDialog() = default;
+
 bool CPrintSetupDialog::TransferDataToWindow() {
-    const auto paper = std::find(std::begin(kPapers), std::end(kPapers), m_printData.GetPaperId());
-    m_paper->SetSelection(paper == std::end(kPapers) ? 0 : static_cast<int>(paper - std::begin(kPapers)));
-    m_portrait->SetValue(m_printData.GetOrientation() != wxLANDSCAPE);
-    m_landscape->SetValue(m_printData.GetOrientation() == wxLANDSCAPE);
-    m_header->ChangeValue(platform::ToWx(m_values.m_strHeader));
-    m_outline->SetValue(m_values.m_nTemplateMode == 0);
-    m_color->SetValue(m_values.m_nTemplateMode == 1);
+    m_printer->Clear();
+    for (const tagPrinterInfo& printer : m_model->Printers()) {
+        m_printer->Append(platform::ToWx(printer.name));
+    }
+    ShowPrinter();
+    m_portrait->SetValue(!m_model->m_landscape);
+    m_landscape->SetValue(m_model->m_landscape);
+    m_header->ChangeValue(platform::ToWx(m_model->m_values.m_strHeader));
+    m_outline->SetValue(m_model->m_values.m_nTemplateMode == 0);
+    m_color->SetValue(m_model->m_values.m_nTemplateMode == 1);
     return true;
 }
 
-bool CPrintSetupDialog::TransferDataFromWindow() {
-    const int paper = m_paper->GetSelection();
-    if (paper >= 0 && paper < static_cast<int>(std::size(kPapers))) {
-        m_printData.SetPaperId(kPapers[paper]);
+// The chosen printer's details and the papers and sources it offers.
+void CPrintSetupDialog::ShowPrinter() {
+    m_printer->SetSelection(m_model->PrinterIndex());
+    const tagPrinterInfo* printer = m_model->Printer();
+    m_status->SetLabel(printer ? platform::ToWx(printer->status) : wxString());
+    m_type->SetLabel(printer ? platform::ToWx(printer->type) : wxString());
+    m_where->SetLabel(printer ? platform::ToWx(printer->where) : wxString());
+    m_comment->SetLabel(printer ? platform::ToWx(printer->comment) : wxString());
+    m_paper->Clear();
+    m_source->Clear();
+    if (printer) {
+        for (const tagPrinterPaper& paper : printer->papers) {
+            m_paper->Append(platform::ToWx(paper.displayName));
+        }
+        for (const std::u16string& source : printer->sources) {
+            m_source->Append(platform::ToWx(source));
+        }
     }
-    m_printData.SetOrientation(m_landscape->GetValue() ? wxLANDSCAPE : wxPORTRAIT);
-    m_values.m_strHeader = platform::FromWx(m_header->GetValue());
-    m_values.m_nTemplateMode = m_color->GetValue() ? 1 : 0;
+    m_paper->SetSelection(m_model->PaperIndex());
+    m_source->SetSelection(m_model->SourceIndex());
+}
+
+void CPrintSetupDialog::ReadTexts() {
+    m_model->m_landscape = m_landscape->GetValue();
+    m_model->m_values.m_strHeader = platform::FromWx(m_header->GetValue());
+    m_model->m_values.m_nTemplateMode = m_color->GetValue() ? 1 : 0;
+}
+
+void CPrintSetupDialog::OnPrinterChosen() {
+    m_model->ChoosePrinter(m_printer->GetSelection());
+    ShowPrinter();
+}
+
+// Properties: the toolkit's page setup for the chosen printer; what it returns becomes the
+// dialog's choice.
+void CPrintSetupDialog::OnProperties() {
+    ReadTexts();
+    wxPrintData data(m_printData);
+    ApplyPrinterChoice(m_model->Choice(), data);
+    wxPageSetupDialogData setup(data);
+    wxPageSetupDialog dialog(this, &setup);
+    if (dialog.ShowModal() != wxID_OK) {
+        return;
+    }
+    tagPrinterChoice choice = PrinterChoiceOf(setup.GetPrintData());
+    if (choice.printer.empty()) {
+        choice.printer = m_model->Choice().printer;
+    }
+    const CPrintSetupValues values = m_model->m_values;
+    m_model = std::make_unique<CPrintSetupModel>(m_printers, choice, values);
+    TransferDataToWindow();
+}
+
+bool CPrintSetupDialog::TransferDataFromWindow() {
+    ReadTexts();
+    ApplyPrinterChoice(m_model->Choice(), m_printData);
+    m_values = m_model->m_values;
     return true;
 }

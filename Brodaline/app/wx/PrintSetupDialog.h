@@ -1,31 +1,61 @@
 #pragma once
 
+#include <memory>
+#include <vector>
+
 #include <wx/dialog.h>
 
-#include "Brodaline/app/PrintSetup.h"
+#include "Brodaline/app/PrintSetupModel.h"
 
 class wxChoice;
 class wxPrintData;
 class wxRadioButton;
+class wxStaticText;
 class wxTextCtrl;
 
-// Print Setup: the paper and orientation of the printer settings, the header line and the print
-// template (outline or colour) of the layout printing. OK writes them back into the print
-// settings and the values; Cancel changes nothing.
+// Print Setup: the printer of the print system with its status, type, place and comment, its
+// Properties (the toolkit's page setup for that printer), the paper sizes and sources that
+// printer offers, the orientation, the header line and the print template (outline or colour)
+// of the layout printing. OK writes the printer, paper, source and orientation into the
+// program's print settings, which Print, Quick Print and Print Preview use, and the header and
+// template into the values; Cancel changes nothing.
 class CPrintSetupDialog : public wxDialog {
 public:
+    // The printers are the toolkit's (ListToolkitPrinters); with none listed, GTK's
+    // print-to-file printer is offered.
     CPrintSetupDialog(wxWindow* parent, wxPrintData& printData, CPrintSetupValues& values);
+    CPrintSetupDialog(wxWindow* parent, wxPrintData& printData, CPrintSetupValues& values,
+                      std::vector<tagPrinterInfo> printers);
+    ~CPrintSetupDialog() override;
 
     bool TransferDataToWindow() override;
     bool TransferDataFromWindow() override;
+    const CPrintSetupModel& Model() const { return *m_model; }
 
 private:
+    void ShowPrinter();
+    void ReadTexts();
+    void OnPrinterChosen();
+    void OnProperties();
+
     wxPrintData& m_printData;
     CPrintSetupValues& m_values;
+    std::vector<tagPrinterInfo> m_printers;
+    std::unique_ptr<CPrintSetupModel> m_model;
+    wxChoice* m_printer = nullptr;
+    wxStaticText* m_status = nullptr;
+    wxStaticText* m_type = nullptr;
+    wxStaticText* m_where = nullptr;
+    wxStaticText* m_comment = nullptr;
     wxChoice* m_paper = nullptr;
+    wxChoice* m_source = nullptr;
     wxRadioButton* m_portrait = nullptr;
     wxRadioButton* m_landscape = nullptr;
     wxTextCtrl* m_header = nullptr;
     wxRadioButton* m_outline = nullptr;
     wxRadioButton* m_color = nullptr;
 };
+
+// The printer choice the print settings hold, and the print settings of a choice.
+tagPrinterChoice PrinterChoiceOf(const wxPrintData& printData);
+void ApplyPrinterChoice(const tagPrinterChoice& choice, wxPrintData& printData);

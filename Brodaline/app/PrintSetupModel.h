@@ -1,0 +1,75 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "Brodaline/app/PrintSetup.h"
+
+// One paper size a printer offers: the toolkit's name for it, the name shown, and its size in
+// 0.1 mm (portrait).
+struct tagPrinterPaper {
+    std::u16string name;
+    std::u16string displayName;
+    int width = 0;
+    int height = 0;
+};
+
+// One printer of the print system, as Print Setup shows it.
+struct tagPrinterInfo {
+    std::u16string name;
+    std::u16string status;
+    std::u16string type;
+    std::u16string where;
+    std::u16string comment;
+    bool isDefault = false;
+    std::vector<tagPrinterPaper> papers;
+    std::vector<std::u16string> sources;
+};
+
+// The printer settings Print Setup starts from and hands back: the printer by name, the paper
+// by its size (0.1 mm, portrait), the source by name, the orientation.
+struct tagPrinterChoice {
+    std::u16string printer;
+    int paperWidth = 0;
+    int paperHeight = 0;
+    std::u16string source;
+    bool landscape = false;
+};
+
+// The model of Print Setup: the printers of the print system with the one chosen, the paper
+// sizes and sources that printer offers with the ones chosen, the orientation, and the header
+// and template mode of the layout printing.
+class CPrintSetupModel {
+public:
+    // The dialog opens on the printer of the settings, else the system's default printer, else
+    // the first; on the settings' paper when that printer offers one of its size, else the
+    // printer's first paper; on the settings' source when offered, else the first source.
+    CPrintSetupModel(std::vector<tagPrinterInfo> printers, const tagPrinterChoice& current,
+                     const CPrintSetupValues& values);
+
+    const std::vector<tagPrinterInfo>& Printers() const { return m_printers; }
+    int PrinterIndex() const { return m_printer; }
+    // Null when the print system has no printer at all.
+    const tagPrinterInfo* Printer() const;
+    int PaperIndex() const { return m_paper; }
+    int SourceIndex() const { return m_source; }
+
+    // Another printer keeps the paper size and source when it offers them.
+    void ChoosePrinter(int index);
+    void ChoosePaper(int index);
+    void ChooseSource(int index);
+    bool m_landscape = false;
+    CPrintSetupValues m_values;
+
+    // The settings chosen (OK).
+    tagPrinterChoice Choice() const;
+
+private:
+    void ChoosePaperOfSize(int width, int height);
+    void ChooseSourceNamed(const std::u16string& name);
+
+    std::vector<tagPrinterInfo> m_printers;
+    int m_printer = -1;
+    int m_paper = -1;
+    int m_source = -1;
+};

@@ -1,0 +1,135 @@
+#include "Brodaline/app/wx/GtkPrinterList.h"
+
+#include <dlfcn.h>
+
+#include <string>
+
+#include "Brodaline/res/BrodalineTexts.h"
+#include "Brodaline/res/Resource.h"
+#include "platform/TextCodec.h"
+
+// The few GTK printing functions used here are looked up in the toolkit that the program runs
+// on (the build has no GTK headers); their types are the ones GTK documents.
+namespace {
+
+struct GList {
+    void* data;
+    GList* next;
+    GList* prev;
+};
+using Gboolean = int;
+using PrinterFunc = Gboolean (*)(void* printer, void* data);
+constexpr int kGtkUnitMm = 3;
+
+template <typename F>
+F Lookup(const char* name) {
+    return reinterpret_cast<F>(dlsym(RTLD_DEFAULT, name));
+}
+
+struct GtkPrinting {
+    void (*enumerate)(PrinterFunc, void*, void (*)(void*), Gboolean) = Lookup<decltype(enumerate)>("gtk_enumerate_printers");
+    const char* (*name)(void*) = Lookup<decltype(name)>("gtk_printer_get_name");
+    const char* (*state)(void*) = Lookup<decltype(state)>("gtk_printer_get_state_message");
+    const char* (*location)(void*) = Lookup<decltype(location)>("gtk_printer_get_location");
+    const char* (*description)(void*) = Lookup<decltype(description)>("gtk_printer_get_description");
+    Gboolean (*isDefault)(void*) = Lookup<decltype(isDefault)>("gtk_printer_is_default");
+    Gboolean (*acceptsPdf)(void*) = Lookup<decltype(acceptsPdf)>("gtk_printer_accepts_pdf");
+    Gboolean (*acceptsPs)(void*) = Lookup<decltype(acceptsPs)>("gtk_printer_accepts_ps");
+    Gboolean (*hasDetails)(void*) = Lookup<decltype(hasDetails)>("gtk_printer_has_details");
+    GList* (*listPapers)(void*) = Lookup<decltype(listPapers)>("gtk_printer_list_papers");
+    void* (*setupPaper)(void*) = Lookup<decltype(setupPaper)>("gtk_page_setup_get_paper_size");
+    GList* (*standardPapers)(Gboolean) = Lookup<decltype(standardPapers)>("gtk_paper_size_get_paper_sizes");
+    const char* (*paperName)(void*) = Lookup<decltype(paperName)>("gtk_paper_size_get_name");
+    const char* (*paperDisplayName)(void*) = Lookup<decltype(paperDisplayName)>("gtk_paper_size_get_display_name");
+    double (*paperWidth)(void*, int) = Lookup<decltype(paperWidth)>("gtk_paper_size_get_width");
+    double (*paperHeight)(void*, int) = Lookup<decltype(paperHeight)>("gtk_paper_size_get_height");
+    void (*paperFree)(void*) = Lookup<decltype(paperFree)>("gtk_paper_size_free");
+    void (*unref)(void*) = Lookup<decltype(unref)>("g_object_unref");
+    void (*listFree)(GList*) = Lookup<decltype(listFree)>("g_list_free");
+
+    bool Complete() const {
+        return enumerate && name && state && location && description && isDefault && acceptsPdf && acceptsPs &&
+               hasDetails && listPapers && setupPaper && standardPapers && paperName && paperDisplayName &&
+               paperWidth && paperHeight && paperFree && unref && listFree;
+    }
+};
+
+std::u16string Text(const char* utf8) {
+    return utf8 ? platform::Utf8ToUtf16(utf8) : std::u16string();
+}
+
+tagPrinterPaper PaperOf(const GtkPrinting& gtk, void* size) {
+    return {Text(gtk.paperName(size)), Text(gtk.paperDisplayName(size)),
+            static_cast<int>(gtk.paperWidth(size, kGtkUnitMm) * 10 + 0.5),
+            static_cast<int>(gtk.paperHeight(size, kGtkUnitMm) * 10 + 0.5)};
+}
+
+// The printer's own paper list (its page setups) when it has its details, else GTK's sizes.
+std::vector<tagPrinterPaper> PapersOf(const GtkPrinting& gtk, void* printer) {
+    std::vector<tagPrinterPaper> papers;
+    if (gtk.hasDetails(printer)) {
+        GList* setups = gtk.listPapers(printer);
+        for (GList* l = setups; l; l = l->next) {
+            papers.push_back(PaperOf(gtk, gtk.setupPaper(l->data)));
+            gtk.unref(l->data);
+        }
+        gtk.listFree(setups);
+    }
+    if (papers.empty()) {
+        GList* sizes = gtk.standardPapers(0);
+        for (GList* l = sizes; l; l = l->next) {
+            papers.push_back(PaperOf(gtk, l->data));
+            gtk.paperFree(l->data);
+        }
+        gtk.listFree(sizes);
+    }
+    return papers;
+}
+
+std::u16string TypeOf(const GtkPrinting& gtk, void* printer) {
+    std::u16string type;
+    if (gtk.acceptsPdf(printer)) {
+        type = u"PDF";
+    }
+    if (gtk.acceptsPs(printer)) {
+        type += (type.empty() ? u"" : u", ") + std::u16string(u"PostScript");
+    }
+    return type;
+}
+
+struct Listing {
+    const GtkPrinting& gtk;
+    std::vector<tagPrinterInfo>& printers;
+};
+
+Gboolean AddPrinter(void* printer, void* data) {
+    auto& listing = *static_cast<Listing*>(data);
+    const GtkPrinting& gtk = listing.gtk;
+    tagPrinterInfo info;
+    info.name = Text(gtk.name(printer));
+    info.status = Text(gtk.state(printer));
+    if (info.status.empty()) {
+        info.status = LoadResString(IDS_PRINTER_READY);
+    }
+    info.type = TypeOf(gtk, printer);
+    info.where = Text(gtk.location(printer));
+    info.comment = Text(gtk.description(printer));
+    info.isDefault = gtk.isDefault(printer) != 0;
+    info.papers = PapersOf(gtk, printer);
+    info.sources = {LoadResString(IDS_PAPER_SOURCE_AUTOMATIC)};
+    listing.printers.push_back(std::move(info));
+    return 0;  // go on listing
+}
+
+} // namespace
+
+std::vector<tagPrinterInfo> ListToolkitPrinters() {
+    static const GtkPrinting gtk;
+    std::vector<tagPrinterInfo> printers;
+    if (!gtk.Complete()) {
+        return printers;
+    }
+    Listing listing{gtk, printers};
+    gtk.enumerate(&AddPrinter, &listing, nullptr, 1);
+    return printers;
+}

@@ -1,0 +1,88 @@
+// Print Setup's model: which printer, paper and source the dialog opens on, and what another
+// printer keeps of the choice.
+#include <gtest/gtest.h>
+
+#include "Brodaline/app/PrintSetupModel.h"
+
+namespace {
+
+const tagPrinterPaper kLetter{u"na_letter", u"US Letter", 2159, 2794};
+const tagPrinterPaper kA4{u"iso_a4", u"A4", 2100, 2970};
+const tagPrinterPaper kA3{u"iso_a3", u"A3", 2970, 4200};
+
+std::vector<tagPrinterInfo> Printers() {
+    tagPrinterInfo file{u"Print to File", u"Ready", u"PDF", u"", u"", false, {kLetter, kA4}, {u"Automatically select"}};
+    tagPrinterInfo office{u"Office", u"Idle", u"PostScript", u"Room 2", u"Colour laser", true,
+                          {kA4, kA3}, {u"Automatically select", u"Tray 2", u"Manual feed"}};
+    return {file, office};
+}
+
+} // namespace
+
+TEST(PrintSetupModel, OpensOnTheSettingsPrinterElseTheDefaultElseTheFirst) {
+    struct Case {
+        std::vector<tagPrinterInfo> printers;
+        std::u16string named;
+        int printer;
+    };
+    std::vector<tagPrinterInfo> noDefault = Printers();
+    noDefault[1].isDefault = false;
+    const Case cases[] = {
+        {Printers(), u"Print to File", 0},
+        {Printers(), u"", 1},          // no printer named yet: the default one
+        {Printers(), u"Gone away", 1}, // a printer no longer there: the default one
+        {noDefault, u"", 0},
+        {{}, u"Office", -1},
+    };
+    for (const Case& c : cases) {
+        const CPrintSetupModel model(c.printers, tagPrinterChoice{c.named, 2100, 2970}, {});
+        EXPECT_EQ(model.PrinterIndex(), c.printer) << c.printer;
+        EXPECT_EQ(model.Printer() == nullptr, c.printer < 0);
+    }
+}
+
+TEST(PrintSetupModel, TheSettingsPaperAndSourceAreChosenWhenThePrinterOffersThem) {
+    const CPrintSetupModel a4(Printers(), {u"Office", 2100, 2970, u"Manual feed", true}, {1, u"Roses"});
+    EXPECT_EQ(a4.PaperIndex(), 0);
+    EXPECT_EQ(a4.SourceIndex(), 2);
+    EXPECT_TRUE(a4.m_landscape);
+    EXPECT_EQ(a4.m_values.m_nTemplateMode, 1);
+    EXPECT_EQ(a4.m_values.m_strHeader, u"Roses");
+
+    // Letter is not offered by the office printer: its first paper; an unknown source: the first.
+    const CPrintSetupModel letter(Printers(), {u"Office", 2159, 2794, u"Tray 9", false}, {});
+    EXPECT_EQ(letter.PaperIndex(), 0);
+    EXPECT_EQ(letter.SourceIndex(), 0);
+    // A size within a millimetre is the same paper.
+    const CPrintSetupModel near(Printers(), {u"Print to File", 2165, 2790}, {});
+    EXPECT_EQ(near.PaperIndex(), 0);
+}
+
+TEST(PrintSetupModel, AnotherPrinterKeepsThePaperAndSourceItOffers) {
+    CPrintSetupModel model(Printers(), {u"Office", 2970, 4200, u"Tray 2", true}, {});
+    ASSERT_EQ(model.PaperIndex(), 1);  // A3
+    model.ChoosePrinter(0);            // the file printer has no A3 and one source
+    EXPECT_EQ(model.PaperIndex(), 0);
+    EXPECT_EQ(model.SourceIndex(), 0);
+    model.ChoosePaper(1);  // A4
+    model.ChoosePrinter(1);
+    EXPECT_EQ(model.PaperIndex(), 0);  // A4 is the office printer's first
+    model.ChooseSource(1);
+    model.ChoosePaper(5);   // not offered: nothing changes
+    model.ChooseSource(-1);
+    model.ChoosePrinter(7);
+    const tagPrinterChoice choice = model.Choice();
+    EXPECT_EQ(choice.printer, u"Office");
+    EXPECT_EQ(choice.paperWidth, 2100);
+    EXPECT_EQ(choice.paperHeight, 2970);
+    EXPECT_EQ(choice.source, u"Tray 2");
+    EXPECT_TRUE(choice.landscape);
+}
+
+TEST(PrintSetupModel, WithoutPrintersTheChoiceNamesNone) {
+    const CPrintSetupModel model({}, {u"Office", 2100, 2970, u"", true}, {});
+    const tagPrinterChoice choice = model.Choice();
+    EXPECT_EQ(choice.printer, u"");
+    EXPECT_EQ(choice.paperWidth, 0);
+    EXPECT_TRUE(choice.landscape);
+}

@@ -1,0 +1,101 @@
+// Print Setup on the real program: the printers of GTK's print system (its print-to-file printer
+// when no other is installed) with their details, the papers the chosen printer offers, and the
+// choice carried into the print settings that Print Preview (and Print, Quick Print) use.
+#include <wx/choice.h>
+#include <wx/cmndata.h>
+#include <wx/paper.h>
+#include <wx/radiobut.h>
+#include <wx/stattext.h>
+
+#include "Brodaline/app/CommandIds.h"
+#include "Brodaline/app/wx/PrintSetupDialog.h"
+#include "Brodaline/views/wx/LayoutPrinting.h"
+#include "platform/wx/WxText.h"
+#include "tests/gui/DialogDriver.h"
+#include "tests/gui/ShellFixture.h"
+
+TEST_F(ShellTest, PrintSetupChoosesAPrinterOfThePrintSystemAndItsPaperForPrinting) {
+    ASSERT_EQ(Start(), StartResult::Running);
+    ASSERT_EQ(m_app->PrintData().GetPaperId(), wxPAPER_LETTER);
+    tagPrinterChoice chosen;
+    WhenADialogOpens setup([&](wxDialog& dialog) {
+        auto* print = dynamic_cast<CPrintSetupDialog*>(&dialog);
+        ASSERT_NE(print, nullptr);
+        wxChoice* printer = Control<wxChoice>(dialog, "IDC_PRINTER_NAME");
+        ASSERT_GE(printer->GetCount(), 1u);
+        EXPECT_NE(printer->FindString("Print to File"), wxNOT_FOUND);
+        const tagPrinterInfo* shown = print->Model().Printer();
+        ASSERT_NE(shown, nullptr);
+        EXPECT_EQ(printer->GetStringSelection(), platform::ToWx(shown->name));
+        EXPECT_EQ(Control<wxStaticText>(dialog, "IDC_PRINTER_STATUS")->GetLabel(), platform::ToWx(shown->status));
+        EXPECT_FALSE(Control<wxStaticText>(dialog, "IDC_PRINTER_TYPE")->GetLabel().empty());
+        // The papers are the printer's, the settings' Letter among them and chosen.
+        wxChoice* paper = Control<wxChoice>(dialog, "IDC_PAPER_SIZE");
+        EXPECT_EQ(paper->GetCount(), shown->papers.size());
+        EXPECT_GT(paper->GetCount(), 6u);
+        EXPECT_EQ(print->Model().Choice().paperWidth, 2159);
+        EXPECT_EQ(Control<wxChoice>(dialog, "IDC_PAPER_SOURCE")->GetStringSelection(), "Automatically select");
+
+        // The wheel over the paper list moves to the next paper, as it does for a person.
+        const int before = paper->GetSelection();
+        ASSERT_TRUE(guitest::Wheel(paper, wxPoint(paper->GetSize().x / 2, paper->GetSize().y / 2), -1));
+        EXPECT_TRUE(guitest::WaitFor([&] { return print->Model().PaperIndex() == before + 1; }));
+        ClickRadio(Control<wxRadioButton>(dialog, "IDC_LANDSCAPE"));
+        EXPECT_TRUE(guitest::SaveScreenshot(&dialog, "shell-dialog-print-setup-printers"));
+        chosen = print->Model().Choice();
+        ClickCentre(dialog.FindWindow(wxID_OK));
+    });
+    ASSERT_TRUE(Frame()->ExecuteCommand(ID_FILE_PRINT_SETUP));
+    ASSERT_TRUE(setup.Done());
+
+    // The choice is the program's print settings now, which the preview prints with.
+    const wxPrintData& data = m_app->PrintData();
+    EXPECT_EQ(platform::FromWx(data.GetPrinterName()), chosen.printer);
+    EXPECT_EQ(data.GetOrientation(), wxLANDSCAPE);
+    EXPECT_EQ(PrinterChoiceOf(data).paperWidth, chosen.paperWidth);
+    EXPECT_EQ(PrinterChoiceOf(data).paperHeight, chosen.paperHeight);
+    EXPECT_NE(chosen.paperWidth, 2159);
+
+    ASSERT_TRUE(Frame()->ExecuteCommand(ID_FILE_PRINT_PREVIEW));
+    ASSERT_TRUE(guitest::WaitFor([&] { return Frame()->IsPrintPreview(); }));
+    CLayoutPreviewFrame* preview = nullptr;
+    for (wxWindow* window : wxTopLevelWindows) {
+        if (auto* p = dynamic_cast<CLayoutPreviewFrame*>(window)) {
+            preview = p;
+        }
+    }
+    ASSERT_NE(preview, nullptr);
+    const wxPrintData& previewed = preview->Preview()->GetPrintDialogData().GetPrintData();
+    EXPECT_EQ(previewed.GetOrientation(), wxLANDSCAPE);
+    EXPECT_EQ(previewed.GetPrinterName(), data.GetPrinterName());
+    EXPECT_EQ(PrinterChoiceOf(previewed).paperWidth, chosen.paperWidth);
+    ASSERT_TRUE(Frame()->ExecuteCommand(ID_FILE_PRINT_PREVIEW));  // closes it
+    EXPECT_TRUE(guitest::WaitFor([&] { return !Frame()->IsPrintPreview(); }));
+
+    // Opened again, the dialog starts from that choice.
+    WhenADialogOpens again([&](wxDialog& dialog) {
+        auto& print = dynamic_cast<CPrintSetupDialog&>(dialog);
+        EXPECT_EQ(print.Model().Choice().paperWidth, chosen.paperWidth);
+        EXPECT_TRUE(Control<wxRadioButton>(dialog, "IDC_LANDSCAPE")->GetValue());
+        ClickCentre(dialog.FindWindow(wxID_CANCEL));
+    });
+    ASSERT_TRUE(Frame()->ExecuteCommand(ID_FILE_PRINT_SETUP));
+    ASSERT_TRUE(again.Done());
+}
+
+// With no printer listed by the print system the dialog still opens, with GTK's print-to-file
+// printer.
+TEST_F(ShellTest, PrintSetupWithoutPrintersOffersPrintingToAFile) {
+    ASSERT_EQ(Start(), StartResult::Running);
+    CPrintSetupValues values;
+    CPrintSetupDialog dialog(Frame(), m_app->PrintData(), values, {});
+    dialog.TransferDataToWindow();
+    wxChoice* printer = Control<wxChoice>(dialog, "IDC_PRINTER_NAME");
+    ASSERT_EQ(printer->GetCount(), 1u);
+    EXPECT_EQ(printer->GetStringSelection(), "Print to File");
+    EXPECT_EQ(Control<wxStaticText>(dialog, "IDC_PRINTER_STATUS")->GetLabel(), "Ready");
+    EXPECT_EQ(dialog.Model().Choice().paperWidth, 2159);
+    EXPECT_TRUE(dialog.TransferDataFromWindow());
+    EXPECT_EQ(m_app->PrintData().GetPrinterName(), "Print to File");
+    EXPECT_EQ(m_app->PrintData().GetPaperId(), wxPAPER_LETTER);
+}
