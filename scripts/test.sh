@@ -24,12 +24,11 @@ fi
 grep -E 'tests passed' build-sanfuzz/ctest.log
 
 echo "== worker-thread tests under TSan"
-# Only the two test programs that run worker threads are built here, and only their thread
-# tests are run.
+# Only the thread tests' two sources (thread_tests) and the libraries they need are built here.
 cmake -S "$root" -B "$root/build-tsan" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
   -DBRODALINE_CORE_ONLY=ON -DBRODALINE_TSAN=ON -DBRODALINE_BENCH=OFF >/dev/null
-cmake --build "$root/build-tsan" -j "$jobs" --target platform_tests views_tests
+cmake --build "$root/build-tsan" -j "$jobs" --target thread_tests
 TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1" \
   ctest --test-dir build-tsan -j "$jobs" --output-on-failure --timeout 600 -R "$tsan_tests"
 
