@@ -2,7 +2,7 @@
 // printer keeps of the choice.
 #include <gtest/gtest.h>
 
-#include "Brodaline/app/PrintSetupModel.h"
+#include "Brodaline/setup/PrintSetupModel.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "Brodaline/app/PrintSetupModel.h"
+#include "Brodaline/setup/PrintSetupModel.h"
 
 // The printers of the toolkit's print system (GTK's print backends: the printers installed and
 // GTK's own print-to-file printer), each with the paper sizes it offers: the printer's own list

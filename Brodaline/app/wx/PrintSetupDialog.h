@@ -5,7 +5,7 @@
 
 #include <wx/dialog.h>
 
-#include "Brodaline/app/PrintSetupModel.h"
+#include "Brodaline/setup/PrintSetupModel.h"
 
 class wxChoice;
 class wxPrintData;

@@ -5,10 +5,10 @@
 #include <wx/dcmemory.h>
 #include <wx/font.h>
 
-#include "Brodaline/app/HoopTable.h"
 #include "Brodaline/lettering/LetterFontTypes.h"
 #include "Brodaline/lettering/PadPictureIds.h"
 #include "Brodaline/lettering/wx/PadPictures.h"
+#include "Brodaline/setup/HoopTable.h"
 #include "Brodaline/res/BrodalineTexts.h"
 #include "Brodaline/res/wx/ResPictures.h"
 #include "Brodaline/shapeconv/OrdShapeGallery.h"

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "Brodaline/app/PrintSetup.h"
+#include "Brodaline/setup/PrintSetup.h"
 
 // One paper size a printer offers: the toolkit's name for it, the name shown, and its size in
 // 0.1 mm (portrait).

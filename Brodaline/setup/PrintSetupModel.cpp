@@ -1,4 +1,4 @@
-#include "Brodaline/app/PrintSetupModel.h"
+#include "Brodaline/setup/PrintSetupModel.h"
 
 #include <cstdlib>
 
