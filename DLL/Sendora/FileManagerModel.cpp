@@ -153,8 +153,8 @@ bool CFileManagerModel::DeleteCheckedPc() {
 
 bool CFileManagerModel::DeleteCheckedRight() {
     if (m_right.InDriveFolder()) {
-        // A pattern's companion goes with it, as it does on the machine.
-        return DeleteCheckedOnDisk(m_right.List(), true);
+        // Only what was checked: companions go with the context menu's Delete.
+        return DeleteCheckedOnDisk(m_right.List(), false);
     }
     return m_right.DeleteCheckedOnMachine();
 }

@@ -54,7 +54,7 @@ public:
     bool ReceiveFromDrive();
     bool ReceiveFromMachine();
 
-    // The "Delete" buttons: the checked files; true when the buttons need an update.
+    // The "Delete" buttons: the checked files only; true when the buttons need an update.
     bool DeleteCheckedPc();
     bool DeleteCheckedRight();
     // "Delete" of the context menus, on one row; asked first.

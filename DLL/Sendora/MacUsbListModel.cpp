@@ -450,7 +450,7 @@ bool CMacUsbListModel::DeleteCheckedOnMachine() {
          ++i) {
         if (m_list.IsCheckedFile(i)) {
             rows.push_back(i);
-            AddWithCompanion(request, Kind(), m_list.items[i].text);
+            request.items.push_back(MakeNameItem(m_list.items[i].text));  // companions stay
         }
     }
     const TransferRun run = m_host.RunTransfer(std::move(request));

@@ -49,7 +49,7 @@ public:
 
     // Machine folder operations.
     void NewFolder();
-    // Asks, then erases the checked files and their companions; true when the list changed.
+    // Asks, then erases the checked files (only those); true when the list changed.
     bool DeleteCheckedOnMachine();
     // Erases the selected file and its companion.
     void EraseItems(int selected);

@@ -341,21 +341,44 @@ TEST_F(FileManager, DeletesOnTheMachineTellFilesFromFoldersByTheRowsThemselves) 
     EXPECT_TRUE(rightItems.items.empty());
 }
 
-TEST_F(FileManager, DeletingCheckedDriveFilesTakesTheirCompanions) {
+TEST_F(FileManager, TheDeleteButtonsTakeOnlyTheCheckedFilesAndTheMenuTakesCompanions) {
     fs::create_directories(Stick() / "ORD" / "Ordf");
-    WritePattern(Stick() / "ORD" / "Ordf" / "a.stx");
-    std::ofstream(Stick() / "ORD" / "Ordf" / "a.sbx") << "companion";
-    WritePattern(Desktop() / "b.stx");
-    std::ofstream(Desktop() / "b.sbx") << "companion";
-    CFileManagerModel& m = OpenOn(TRANSFER_MODE_DRIVES, {u"STICK (E:)", u"Ordf"});
-    rightItems.CheckAll();
-    CheckPc({u"b.stx"});
-    messages.answers = {MessageResult::Yes, MessageResult::Yes};
+    for (const char* name : {"a.stx", "b.stx"}) {
+        WritePattern(Stick() / "ORD" / "Ordf" / name);
+        machine.Put(fs::path("ORD/Mine") / name, "pattern", 2);
+    }
+    for (const char* name : {"a.sbx", "b.sbx"}) {
+        std::ofstream(Stick() / "ORD" / "Ordf" / name) << "companion";
+        machine.Put(fs::path("ORD/Mine") / name, "companion", 2);
+    }
+    WritePattern(Desktop() / "c.stx");
+    std::ofstream(Desktop() / "c.sbx") << "companion";
+    CFileManagerModel& m = OpenOn(TRANSFER_MODE_BOTH, {u"STICK (E:)", u"Ordf"});
+    messages.answers = {MessageResult::Yes, MessageResult::Yes, MessageResult::Yes, MessageResult::Yes,
+                        MessageResult::Yes};
+    CheckRight({u"a.stx"});
     EXPECT_TRUE(m.DeleteCheckedRight());
-    EXPECT_FALSE(fs::exists(Stick() / "ORD" / "Ordf" / "a.sbx"));
+    EXPECT_FALSE(fs::exists(Stick() / "ORD" / "Ordf" / "a.stx"));
+    EXPECT_TRUE(fs::exists(Stick() / "ORD" / "Ordf" / "a.sbx")) << "the button deletes what was checked";
+    m.DeleteRightRow(RowOf(rightItems, u"b.stx"));
+    EXPECT_FALSE(fs::exists(Stick() / "ORD" / "Ordf" / "b.sbx")) << "the menu's Delete takes the companion";
+    CheckPc({u"c.stx"});
     EXPECT_TRUE(m.DeleteCheckedPc());
-    EXPECT_FALSE(fs::exists(Desktop() / "b.stx"));
-    EXPECT_TRUE(fs::exists(Desktop() / "b.sbx")) << "the PC's companions are not touched";
+    EXPECT_FALSE(fs::exists(Desktop() / "c.stx"));
+    EXPECT_TRUE(fs::exists(Desktop() / "c.sbx")) << "the PC's companions are not touched";
+
+    // The same on the machine.
+    right.FillPlaces();
+    ASSERT_TRUE(right.OpenItem(RowOf(rightItems, u"USB flash drive 1")));
+    ASSERT_TRUE(right.OpenItem(RowOf(rightItems, u"Mine")));
+    CheckRight({u"a.stx"});
+    EXPECT_TRUE(m.DeleteCheckedRight());
+    EXPECT_FALSE(machine.Has("ORD/Mine/a.stx", 2));
+    EXPECT_TRUE(machine.Has("ORD/Mine/a.sbx", 2)) << "the button deletes what was checked";
+    EXPECT_EQ(host.requests.back().names, Texts{u"a.stx"});
+    m.DeleteRightRow(RowOf(rightItems, u"b.stx"));
+    EXPECT_FALSE(machine.Has("ORD/Mine/b.sbx", 2)) << "the menu's Delete takes the companion";
+    EXPECT_EQ(ItemTexts(rightItems), Texts{});
 }
 
 TEST_F(FileManager, ContextMenusFollowTheListsPlaces) {
