@@ -77,9 +77,7 @@ bool CWriteDesignModel::KeepStartFolder(const std::u16string& folder, std::uint1
     if (!drive || drive->type != platform::DRIVE_TYPE_REMOVABLE || !drive->ready || m_request.mode == 1) {
         return false;
     }
-    std::error_code ec;
-    const auto path = SystemPathOf(folder);
-    return !path.empty() && std::filesystem::is_directory(path, ec);
+    return static_cast<bool>(OpenLibraryFolder(folder));
 }
 
 bool CWriteDesignModel::Open() {
