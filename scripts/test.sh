@@ -9,8 +9,9 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
 "$root/scripts/setup.sh"
 jobs=$(nproc)
-# The tests that run worker threads (CThreadCtrl and the thumbnail worker).
-tsan_tests='^(ThreadCtrl|ThumbnailChain)\.'
+# The tests that run worker threads (CThreadCtrl, the thumbnail worker, and the transfer
+# worker against a machine unplugged mid-transfer).
+tsan_tests='^(ThreadCtrl|ThumbnailChain|FileManagerThreads)\.'
 
 echo "== core tests under ASan and UBSan"
 "$root/scripts/build.sh" build-sanfuzz -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
@@ -24,12 +25,12 @@ fi
 grep -E 'tests passed' build-sanfuzz/ctest.log
 
 echo "== worker-thread tests under TSan"
-# Only the two test programs that run worker threads are built here, and only their thread
+# Only the test programs that run worker threads are built here, and only their thread
 # tests are run.
 cmake -S "$root" -B "$root/build-tsan" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
   -DBRODALINE_CORE_ONLY=ON -DBRODALINE_TSAN=ON -DBRODALINE_BENCH=OFF >/dev/null
-cmake --build "$root/build-tsan" -j "$jobs" --target platform_tests views_tests
+cmake --build "$root/build-tsan" -j "$jobs" --target platform_tests views_tests sendora_tests
 TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1" \
   ctest --test-dir build-tsan -j "$jobs" --output-on-failure --timeout 600 -R "$tsan_tests"
 

@@ -143,8 +143,12 @@ int CMachineDevice::BeginTransfer(const MachineSettings& s, std::u16string_view 
     if (s.holdAfter && call > *s.holdAfter) {
         const auto until = std::chrono::steady_clock::now() + kHoldLimit;
         std::error_code ec;
-        while (!fs::exists(m_machine / kMachineReleaseFile, ec) && std::chrono::steady_clock::now() < until) {
+        while (!fs::exists(m_machine / kMachineReleaseFile, ec) && !m_dead && fs::is_directory(m_machine, ec) &&
+               std::chrono::steady_clock::now() < until) {
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        if (Answer(nullptr) != kOk) {
+            return kReconnect;  // unplugged or closed while the call waited
         }
     }
     if (s.locked) {

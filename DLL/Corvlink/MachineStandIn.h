@@ -24,6 +24,8 @@ public:
     const std::filesystem::path& Folder() const { return m_machine; }
     // 0 while the machine answers, else 1 (and the connection is dead from then on).
     int Answer(int* type);
+    // The connection is closed: a call still running ends as on an unplugged machine.
+    void Close() { m_dead = true; }
     int Status(int item, std::uint8_t& value);
 
     int List(std::uint16_t location, std::u16string_view folder, std::vector<std::uint8_t>& listing);

@@ -67,6 +67,22 @@ public:
     CorvlinkDevice ReconnectMachine(CorvlinkDevice held);
     bool RefreshAfterDeviceChange(std::uint32_t driveMask);
 
+    // Runs a machine operation behind the host's transfer dialog; the list is busy meanwhile.
+    TransferRun RunTransfer(TransferRequest request);
+    // Busy while a command of its dialog runs: a device change then waits (the dialog's
+    // commands hold a scope for their whole run, the transfers one for theirs).
+    class BusyScope {
+    public:
+        explicit BusyScope(CMacUsbListModel& list) : m_list(list) { ++m_list.m_busy; }
+        ~BusyScope() { --m_list.m_busy; }
+        BusyScope(const BusyScope&) = delete;
+        BusyScope& operator=(const BusyScope&) = delete;
+
+    private:
+        CMacUsbListModel& m_list;
+    };
+    bool Busy() const { return m_busy > 0; }
+
     IFolderListHost& Host() { return m_host; }
     CFolderListModel& List() { return m_list; }
     const CFolderListModel& List() const { return m_list; }
@@ -109,4 +125,5 @@ private:
     int m_mode = 0;
     bool m_deepFolders = false;
     bool m_groupView = false;
+    int m_busy = 0;
 };

@@ -97,6 +97,9 @@ protected:
     std::vector<std::u16string> counts;
 };
 
+// The File Manager whose transfers run on the worker's own thread (TSan runs these).
+using FileManagerThreads = FileManager;
+
 } // namespace
 
 TEST_F(FileManager, ButtonsFollowTheDepthsAndTheCheckMarks) {
@@ -509,6 +512,32 @@ TEST_F(FileManager, EachDriveRowActsOnItsOwnNameBackslashesAndOddBytesIncluded) 
     EXPECT_FALSE(fs::exists(folder / "r\xE8.stx"));
     EXPECT_TRUE(fs::exists(folder / "a\\b.stx"));
     EXPECT_EQ(messages.Texts(), (Texts{LoadSendoraString(IDS_CONFIRM_DELETE), LoadSendoraString(IDS_CONFIRM_DELETE)}));
+}
+
+TEST_F(FileManagerThreads, AMachineUnpluggedDuringATransferEndsItAndItsListWaits) {
+    for (const char* name : {"a.stx", "b.stx", "c.stx"}) {
+        machine.Put(fs::path("ORD/Mine") / name, "pattern", 2);
+    }
+    machine.Settings("\"HoldAfter\"=dword:3");  // two listings and the first erase go through
+    CFileManagerModel& m = OpenOn(TRANSFER_MODE_MACHINE, {u"USB flash drive 1", u"Mine"});
+    rightItems.CheckAll();
+    messages.answers = {MessageResult::Yes};
+    bool keptOpen = false;
+    host.whileRunning = [&] {
+        // The worker waits inside the machine's second erase when the cable comes out, and
+        // the dialog hears of it while the progress dialog runs.
+        fs::rename(machine.Folder(), machine.Temp() / "unplugged");
+        keptOpen = m.DeviceChanged(true, 0);
+    };
+    EXPECT_TRUE(m.DeleteCheckedRight());
+    EXPECT_TRUE(keptOpen);
+    EXPECT_EQ(messages.Texts().back(), LoadSendoraString(IDS_RECONNECT_USB));
+    EXPECT_EQ(ItemTexts(rightItems), (Texts{u"b.stx", u"c.stx"})) << "the rows stay until the command has ended";
+    EXPECT_TRUE(m.DeviceChangeWaiting());
+    EXPECT_FALSE(m.DeviceChanged(false, 0)) << "then the machine is gone: nothing is left to show";
+    EXPECT_TRUE(rightItems.items.empty());
+    EXPECT_FALSE(m.DeviceChangeWaiting());
+    fs::rename(machine.Temp() / "unplugged", machine.Folder());
 }
 
 TEST_F(FileManager, ContextMenusFollowTheListsPlaces) {
