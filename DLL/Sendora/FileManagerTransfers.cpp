@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "DLL/Sendora/CommunicationError.h"
+#include "DLL/Sendora/EntryNames.h"
 #include "DLL/Sendora/FileRoutines.h"
 #include "DLL/Sendora/NameRules.h"
 #include "DLL/Sendora/SendoraApp.h"
@@ -86,7 +87,7 @@ std::u16string Joined(const Names& names, std::u16string_view before, std::u16st
     std::u16string text;
     for (const auto& name : names) {
         text += before;
-        text += name;
+        text += ShownEntryName(name);
         text += after;
     }
     return text;

@@ -485,7 +485,7 @@ TEST_F(FileManager, EachDriveRowActsOnItsOwnNameBackslashesAndOddBytesIncluded) 
     put(folder / "r\xE8.stx", "E GRAVE");
     WritePattern(Desktop() / "c\\d.stx");
     const auto row = [&](const char* bytes) { return EntryNameText(bytes); };
-    CFileManagerModel& m = OpenOn(TRANSFER_MODE_DRIVES, {u"STICK (E:)", u"Ordf"});
+    CFileManagerModel& m = OpenOn(TRANSFER_MODE_BOTH, {u"STICK (E:)", u"Ordf"});
     ASSERT_NE(row("r\xE9.stx"), row("r\xE8.stx"));
     EXPECT_EQ(ShownEntryName(row("a\\b.stx")), u"a\\b.stx");
 
@@ -502,6 +502,20 @@ TEST_F(FileManager, EachDriveRowActsOnItsOwnNameBackslashesAndOddBytesIncluded) 
     EXPECT_TRUE(m.Send());
     EXPECT_EQ(platform::ReadWholeFile(folder / "c\\d.stx"), std::optional(stximage::Zigzag()));
     EXPECT_EQ(platform::ReadWholeFile(folder / "c" / "d.stx"), std::optional(std::vector<std::uint8_t>{'O', 'L', 'D'}));
+
+    // The machine's paths have backslashes between their parts: such a name is refused there.
+    right.FillPlaces();
+    ASSERT_TRUE(right.OpenItem(RowOf(rightItems, u"USB flash drive 1")));
+    ASSERT_TRUE(right.OpenItem(RowOf(rightItems, u"Mine")));
+    CheckPc({row("c\\d.stx")});
+    EXPECT_TRUE(m.Send());
+    EXPECT_EQ(messages.Texts(), Texts{LoadSendoraString(IDS_NAME_NOT_ON_MACHINE) + u"\nc\\d.stx"});
+    EXPECT_TRUE(ItemTexts(rightItems).empty());
+    EXPECT_FALSE(fs::exists(machine.Storage(2) / "ORD" / "Mine" / "c"));
+    messages.shown.clear();
+    right.FillPlaces();
+    ASSERT_TRUE(right.OpenItem(RowOf(rightItems, u"STICK (E:)")));
+    ASSERT_TRUE(right.OpenItem(RowOf(rightItems, u"Ordf")));
 
     messages.answer = MessageResult::Yes;
     CheckRight({row("r\xE9.stx")});
