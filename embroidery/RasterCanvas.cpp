@@ -201,6 +201,23 @@ void CRasterCanvas::LineTo(int x, int y) {
 }
 
 void CRasterCanvas::PolylineTo(const tagCanvasPoint* points, std::size_t count) {
+    if (!m_pixels.empty() && m_pen.m_width <= 1 && m_pen.m_style != CANVAS_PEN_DOT) {
+        // The common pen: each line straight to the one-pixel walk.
+        std::int64_t x0 = PixelX(m_curX), y0 = PixelY(m_curY);
+        for (std::size_t i = 0; i < count; ++i) {
+            const std::int64_t x1 = PixelX(points[i].m_x), y1 = PixelY(points[i].m_y);
+            if (x0 != x1 || y0 != y1) {
+                DrawThinSolid(x0, y0, x1, y1);
+            }
+            x0 = x1;
+            y0 = y1;
+        }
+        if (count > 0) {
+            m_curX = points[count - 1].m_x;
+            m_curY = points[count - 1].m_y;
+        }
+        return;
+    }
     for (std::size_t i = 0; i < count; ++i) {
         DrawPixelLine(PixelX(m_curX), PixelY(m_curY), PixelX(points[i].m_x), PixelY(points[i].m_y));
         m_curX = points[i].m_x;
@@ -231,8 +248,9 @@ void CRasterCanvas::DrawThinSolid(std::int64_t x0, std::int64_t y0, std::int64_t
     if (adx < SHORT_LINE && ady < SHORT_LINE) {
         if (inside(x0, m_width) && inside(x1, m_width) && inside(y0, m_height) && inside(y1, m_height)) {
             DrawShortInside(origin + y0 * m_width + x0, dx, dy, adx, ady);
-        } else {
-            DrawShortAcross(x0, y0, dx, dy, adx, ady);
+        } else if (!((x0 < 0 && x1 < 0) || (x0 >= m_width && x1 >= m_width) || (y0 < 0 && y1 < 0) ||
+                     (y0 >= m_height && y1 >= m_height))) {
+            DrawShortAcross(x0, y0, dx, dy, adx, ady);  // else wholly on one side of the buffer
         }
         return;
     }
