@@ -3,6 +3,7 @@
 // afterwards; and screenshots of the edit screen in each grid mode.
 #include <gtest/gtest.h>
 
+#include "Brodaline/views/wx/ScreenBitmap.h"
 #include "tests/views/wx/EditScreen.h"
 
 using edittest::EditScreen;
@@ -208,4 +209,26 @@ TEST(EditViewGui, TheScreenShowsTheFramePixelForPixelAfterEveryKindOfRepaint) {
     s.frameWindow->SetSize(wxSize(980, 760));
     ASSERT_TRUE(guitest::WaitFor([&] { return s.view->Model().m_client.cx > 640; }));
     EXPECT_EQ(PixelsOffTheFrame(s.view), 0) << "larger";
+}
+
+TEST(EditViewGui, TheScreenPictureIsKeptUntilTheClientChangesSize) {
+    EditScreen s;
+    const CScreenBitmap& picture = s.view->ScreenPicture();
+    const int builds = picture.m_builds;
+    EXPECT_GE(builds, 1);
+    for (int i = 0; i < 5; ++i) {
+        s.view->Refresh(false);
+        s.view->Update();
+    }
+    s.view->Model().SetZoom(150);
+    guitest::Pump(50);
+    EXPECT_EQ(picture.m_builds, builds);
+    s.frameWindow->SetSize(wxSize(700, 560));
+    ASSERT_TRUE(guitest::WaitFor([&] { return picture.m_builds > builds; }));
+    guitest::Pump(100);
+    const int resized = picture.m_builds;
+    s.view->Refresh(false);
+    s.view->Update();
+    EXPECT_EQ(picture.m_builds, resized);
+    EXPECT_EQ(PixelsOffTheFrame(s.view), 0);
 }
