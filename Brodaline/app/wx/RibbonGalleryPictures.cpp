@@ -90,10 +90,8 @@ wxBitmap DrawHoopItem(const machine_hoop_info& info, const HoopTexts& texts, con
 
 // A font item: its sample, sewn in the item's stitch font when the program was built (the
 // strip of its group), with the font's name in the band below.
-wxBitmap DrawFontItem(int item) {
-    const bool cyrillic = item >= FONT_GALLERY_ALPHABET_ITEMS;
-    const wxImage strip = PadPictureImage(cyrillic ? IDB_FONT_GALLERY_CYRILLIC : IDB_FONT_GALLERY_ALPHABET);
-    const int index = cyrillic ? item - FONT_GALLERY_ALPHABET_ITEMS : item;
+wxBitmap DrawFontItem(int item, const wxImage& strip, const wxFont& nameFont) {
+    const int index = item >= FONT_GALLERY_ALPHABET_ITEMS ? item - FONT_GALLERY_ALPHABET_ITEMS : item;
     wxBitmap bitmap(kFontItem, kFontItem);
     wxMemoryDC dc(bitmap);
     dc.SetBackground(wxBrush(kTile));
@@ -101,7 +99,7 @@ wxBitmap DrawFontItem(int item) {
     if (strip.IsOk() && strip.GetWidth() >= (index + 1) * kFontItem && strip.GetHeight() >= kFontItem) {
         dc.DrawBitmap(wxBitmap(strip.GetSubImage(wxRect(index * kFontItem, 0, kFontItem, kFontItem))), 0, 0);
     }
-    dc.SetFont(wxFont(wxFontInfo(wxSize(0, 10))));
+    dc.SetFont(nameFont);
     dc.SetTextForeground(wxColour(60, 60, 60));
     const wxString name = platform::ToWx(LoadResString(FontGalleryTextId(item)));
     const wxSize nameSize = dc.GetTextExtent(name);
@@ -153,9 +151,14 @@ std::vector<wxBitmap> ShapeGalleryBitmaps() {
 }
 
 std::vector<wxBitmap> FontGalleryBitmaps(int count) {
+    // The name font is made once (a font asked for by its pixel height is found by measuring
+    // candidate sizes, which costs far more than drawing with it), each group's strip read once.
+    const wxFont nameFont(wxFontInfo(wxSize(0, 10)));
+    const wxImage alphabet = PadPictureImage(IDB_FONT_GALLERY_ALPHABET);
+    const wxImage cyrillic = PadPictureImage(IDB_FONT_GALLERY_CYRILLIC);
     std::vector<wxBitmap> items;
     for (int i = 0; i < std::clamp(count, 0, kFontGalleryItems); ++i) {
-        items.push_back(DrawFontItem(i));
+        items.push_back(DrawFontItem(i, i >= FONT_GALLERY_ALPHABET_ITEMS ? cyrillic : alphabet, nameFont));
     }
     return items;
 }
