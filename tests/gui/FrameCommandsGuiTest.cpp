@@ -1,6 +1,11 @@
 // The main frame's commands run from the ribbon on the real frame by real clicks and keys: the
 // layout editing with its undo, the view and its settings, the thread colours, the design-select
 // screen's commands.
+#include <functional>
+#include <map>
+
+#include <wx/aui/aui.h>
+#include <wx/ribbon/art.h>
 #include <wx/ribbon/buttonbar.h>
 #include <wx/ribbon/page.h>
 #include <wx/textctrl.h>
@@ -14,6 +19,8 @@
 #include "Brodaline/app/wx/CustomRibbonBar.h"
 #include "Brodaline/app/wx/colours/ColorChangeDialog.h"
 #include "Brodaline/app/wx/colours/ColorLayerListCtrl.h"
+#include "Brodaline/lettering/wx/EmbLetter.h"
+#include "Brodaline/lettering/wx/MonogramPane.h"
 #include "Brodaline/views/FolderEntry.h"
 #include "Brodaline/views/wx/EmbSelectView.h"
 #include "Brodaline/views/wx/LayoutPrinting.h"
@@ -27,6 +34,17 @@
 #include "tests/views/SampleDesigns.h"
 
 namespace {
+
+// Records, by label, whether the bar draws each of its buttons pressed.
+class CDrawnMarks : public wxRibbonMSWArtProvider {
+public:
+    void DrawButtonBarButton(wxDC& dc, wxWindow* wnd, const wxRect& rect, wxRibbonButtonKind kind, long state,
+                             const wxString& label, const wxBitmap& large, const wxBitmap& small) override {
+        pressed[label] = (state & wxRIBBON_BUTTONBAR_BUTTON_TOGGLED) != 0;
+        wxRibbonMSWArtProvider::DrawButtonBarButton(dc, wnd, rect, kind, state, label, large, small);
+    }
+    std::map<wxString, bool> pressed;
+};
 
 class FrameCommandsTest : public ShellTest {
 protected:
@@ -53,6 +71,62 @@ protected:
         guitest::Click(bar, wxPoint(rect.x + rect.width / 2, rect.y + rect.height / 4));
         guitest::Pump(50);
     }
+    // The print preview's window while it is shown.
+    static CLayoutPreviewFrame* ShownPreview() {
+        for (wxWindow* window : wxTopLevelWindows) {
+            auto* shown = dynamic_cast<CLayoutPreviewFrame*>(window);
+            if (shown && shown->IsShown()) {
+                return shown;
+            }
+        }
+        return nullptr;
+    }
+    void OpenAndClosePreview(const std::function<void()>& whileShown) {
+        Click(ID_FILE_PRINT_PREVIEW);
+        ASSERT_TRUE(guitest::WaitFor([&] { return Frame()->m_bPrintPreview && ShownPreview() != nullptr; }));
+        guitest::Pump(300);
+        whileShown();
+        ShownPreview()->Close();
+        ASSERT_TRUE(guitest::WaitFor([&] { return !Frame()->m_bPrintPreview && Frame()->IsEnabled(); }));
+    }
+
+    // Whether the command's button is drawn pressed now: the bar is painted once with a recording
+    // art, then gets its own art back.
+    bool DrawnPressed(int id) {
+        ShowPageOf(id);
+        wxRibbonButtonBar* bar = Ribbon()->GetButtonBar(id);
+        wxRibbonArtProvider* art = bar->GetArtProvider();
+        CDrawnMarks drawn;
+        bar->SetArtProvider(&drawn);
+        bar->Refresh();
+        const wxString label = CommandLabel(FindCommand(id)->textId);
+        EXPECT_TRUE(guitest::WaitFor([&] { return drawn.pressed.contains(label); })) << id;
+        bar->SetArtProvider(art);
+        return drawn.pressed[label];
+    }
+    // Every button of the group drawn as its rule marks it.
+    void ExpectMarksAsTheRulesSay(std::initializer_list<int> group, const char* after) {
+        guitest::Pump(100);
+        for (int id : group) {
+            EXPECT_EQ(DrawnPressed(id), Frame()->GetCommandState(id).checked) << id << " after " << after;
+        }
+    }
+    // Each item of a radio group clicked as a person would: once to choose it, once more when it
+    // is already chosen.
+    void ClickEveryItemTwice(std::initializer_list<int> group) {
+        for (int id : group) {
+            for (const char* click : {"choosing", "clicking the chosen one"}) {
+                ShowPageOf(id);
+                wxRibbonButtonBar* bar = Ribbon()->GetButtonBar(id);
+                const wxRect rect = bar->GetItemRect(id);
+                guitest::WaitApartFromLastClick(bar, rect.GetPosition() + wxPoint(rect.width / 2, rect.height / 4));
+                Click(id);
+                EXPECT_TRUE(Frame()->GetCommandState(id).checked) << id;
+                ExpectMarksAsTheRulesSay(group, click);
+            }
+        }
+    }
+
     // A click whose effect is a new undo record or a step through the history: waits for it, as a
     // loaded X server may deliver the click late.
     void ClickAndWait(int id) {
@@ -307,6 +381,24 @@ TEST_F(FrameCommandsTest, PrintPreviewShowsTheLayoutsPagesUntilItIsClosed) {
     preview->Close();
     ASSERT_TRUE(guitest::WaitFor([&] { return !Frame()->m_bPrintPreview && Frame()->IsEnabled(); }));
     EXPECT_TRUE(m_messages.shown.empty());
+}
+
+// Whatever button is clicked, also the one already chosen, the ribbon afterwards draws every mark
+// as the rules say: the grid, the looks, the lettering layout, and Print Preview, which is never
+// drawn pressed.
+TEST_F(FrameCommandsTest, EveryRibbonClickLeavesTheMarksTheRulesSay) {
+    StartWithDesigns(1);
+    m_messages.shown.clear();
+    ClickEveryItemTwice({ID_GRID_LINE, ID_GRID_DOT, ID_GRID_HIDE});
+    ClickEveryItemTwice({ID_VIEW_APPLOOK_OFF_2007_BLUE, ID_VIEW_APPLOOK_OFF_2007_BLACK,
+                         ID_VIEW_APPLOOK_OFF_2007_SILVER, ID_VIEW_APPLOOK_WINDOWS_7});
+    Click(ID_MONOGRAM);
+    ASSERT_TRUE(guitest::WaitFor([&] { return Frame()->IsPaneVisible(ID_PANE_MONOGRAM); }));
+    ClickEveryItemTwice({ID_LAYOUT_VERTICAL, ID_LAYOUT_HORIZONTAL});
+
+    OpenAndClosePreview([] {});
+    EXPECT_FALSE(DrawnPressed(ID_FILE_PRINT_PREVIEW));
+    EXPECT_EQ(Texts(), std::vector<std::u16string>{});
 }
 
 TEST_F(FrameCommandsTest, TheDesignSelectScreensCommandsActOnItsList) {

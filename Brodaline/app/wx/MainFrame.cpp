@@ -276,6 +276,10 @@ void CMainFrame::OnIdle(wxIdleEvent& event) {
 
 void CMainFrame::OnRibbonButton(wxRibbonButtonBarEvent& event) {
     ExecuteCommand(event.GetId());
+    // The bar flips a toggle's mark by itself when it is clicked, also on the item already
+    // chosen: afterwards every mark is put back as the rules say.
+    m_appliedStates.clear();
+    UpdateCommandStates();
 }
 
 void CMainFrame::ShowCommandMenu(wxRibbonButtonBarEvent& event) {
