@@ -127,6 +127,22 @@ protected:
         }
     }
 
+    // The point of the file list where a person clicks the named row, once the row is listed.
+    wxPoint RowPoint(CEmbSelectView& view, std::u16string_view name) {
+        int row = -1;
+        EXPECT_TRUE(guitest::WaitFor([&] {
+            const auto& rows = view.List().Rows();
+            for (std::size_t i = 0; i < rows.size(); ++i) {
+                row = rows[i].text == name ? static_cast<int>(i) : row;
+            }
+            return row >= 0;
+        }));
+        view.FileList().EnsureRowVisible(row);
+        guitest::Pump(50);
+        const wxRect rect = view.FileList().GetRowRect(row);
+        return wxPoint(rect.x + rect.width / 2, rect.y + 60);
+    }
+
     // A click whose effect is a new undo record or a step through the history: waits for it, as a
     // loaded X server may deliver the click late.
     void ClickAndWait(int id) {
@@ -339,23 +355,45 @@ TEST_F(FrameCommandsTest, ADesignClickedOnTheSelectScreenJoinsTheLayout) {
     auto* view = dynamic_cast<CEmbSelectView*>(m_app->ViewEntry(VIEW_SELECT).window);
     ASSERT_NE(view, nullptr);
     ASSERT_TRUE(view->List().SetFolder(FILE_KIND_FIXED, platform::PathToUtf16(folder), 1));
-    int row = -1;
-    ASSERT_TRUE(guitest::WaitFor([&] {
-        const auto& rows = view->List().Rows();
-        for (std::size_t i = 0; i < rows.size(); ++i) {
-            row = rows[i].text == u"star.ovm" ? static_cast<int>(i) : row;
-        }
-        return row >= 0;
-    }));
-    view->FileList().EnsureRowVisible(row);
-    guitest::Pump(50);
-    const wxRect rect = view->FileList().GetRowRect(row);
-    guitest::Click(&view->FileList(), wxPoint(rect.x + rect.width / 2, rect.y + 60));
+    guitest::Click(&view->FileList(), RowPoint(*view, u"star.ovm"));
     ASSERT_TRUE(guitest::WaitFor([&] { return m_app->m_nScreenMode == ScreenModeEdit; }));
     ASSERT_EQ(Doc().m_layout.m_nodes.size(), 1u);
     EXPECT_EQ(LastOperation(), UNDO_ADD);
     Click(ID_EDIT_UNDO_LAYOUT);
     EXPECT_TRUE(guitest::WaitFor([&] { return Doc().m_layout.m_nodes.empty(); }));
+    EXPECT_TRUE(m_messages.shown.empty());
+}
+
+// A double click on a folder of the select screen opens that folder once: the second press does
+// not open what the folder shows under the pointer (here a design, which would join the layout).
+TEST_F(FrameCommandsTest, ADoubleClickedFolderOpensOnce) {
+    ASSERT_EQ(Start(), StartResult::Running);
+    m_messages.shown.clear();
+    const std::filesystem::path folder = m_temp.Path() / "designs";
+    std::filesystem::create_directories(folder / "sub");
+    ASSERT_TRUE(samples::WriteDesign(folder / "sub" / "star.ovm", *samples::ShapeDesign(samples::Star, 420, 3, 4), 40));
+    Click(ID_DESIGN_SELECT);
+    ASSERT_EQ(m_app->m_nScreenMode, ScreenModeSelect);
+    auto* view = dynamic_cast<CEmbSelectView*>(m_app->ViewEntry(VIEW_SELECT).window);
+    ASSERT_NE(view, nullptr);
+    ASSERT_TRUE(view->List().SetFolder(FILE_KIND_FIXED, platform::PathToUtf16(folder), 1));
+    const wxPoint at = RowPoint(*view, u"sub");
+    guitest::WaitApartFromLastClick(&view->FileList(), at);
+    guitest::DoubleClick(&view->FileList(), at);
+    ASSERT_TRUE(guitest::WaitFor([&] { return view->List().GetPath() == platform::PathToUtf16(folder / "sub"); }));
+    guitest::Pump(300);
+    EXPECT_EQ(view->List().GetPath(), platform::PathToUtf16(folder / "sub"));
+    EXPECT_EQ(m_app->m_nScreenMode, ScreenModeSelect);
+    EXPECT_TRUE(Doc().m_layout.m_nodes.empty());
+    EXPECT_TRUE(guitest::SaveScreenshot(Frame(), "frame-commands-double-clicked-folder"));
+
+    // In the folder a double click on a design adds it once and leaves the screen.
+    const wxPoint design = RowPoint(*view, u"star.ovm");
+    guitest::WaitApartFromLastClick(&view->FileList(), design);
+    guitest::DoubleClick(&view->FileList(), design);
+    ASSERT_TRUE(guitest::WaitFor([&] { return m_app->m_nScreenMode == ScreenModeEdit; }));
+    guitest::Pump(300);
+    EXPECT_EQ(Doc().m_layout.m_nodes.size(), 1u);
     EXPECT_TRUE(m_messages.shown.empty());
 }
 
