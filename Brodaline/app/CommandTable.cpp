@@ -27,7 +27,7 @@ bool Always(const C&) { return true; }
 bool NotInPreview(const C& c) { return !c.printPreview; }
 bool OpenRule(const C& c) { return c.screenMode != ScreenModeSelect && !c.printPreview; }
 bool NewRule(const C& c) { return EditScreenDoc(c); }
-bool PrintRule(const C& c) { return c.screenMode == ScreenModeEdit; }
+bool PrintRule(const C& c) { return c.screenMode == ScreenModeEdit && c.designCount >= 1; }
 bool SaveRule(const C& c) { return EditScreenDoc(c) && c.designCount >= 1; }
 bool NotSewing(const C& c) { return EditScreenDoc(c) && !c.sewingOrderMode; }
 bool SelectionNotSewing(const C& c) { return NotSewing(c) && c.selectedCount > 0; }

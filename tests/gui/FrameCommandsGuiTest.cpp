@@ -439,6 +439,32 @@ TEST_F(FrameCommandsTest, EveryRibbonClickLeavesTheMarksTheRulesSay) {
     EXPECT_EQ(Texts(), std::vector<std::u16string>{});
 }
 
+// Printing needs a design: on an empty layout the print commands are greyed and a click on Print
+// Preview opens nothing. With a design the preview sets the Monogram pane aside while it is
+// shown and gives it back when it closes.
+TEST_F(FrameCommandsTest, PrintingNeedsADesignAndThePreviewSetsTheMonogramPaneAside) {
+    ASSERT_EQ(Start(), StartResult::Running);
+    m_messages.shown.clear();
+    for (int id : {ID_FILE_PRINT, ID_FILE_PRINT_DIRECT, ID_FILE_PRINT_PREVIEW}) {
+        EXPECT_FALSE(Frame()->GetCommandState(id).enabled) << id;
+    }
+    Click(ID_FILE_PRINT_PREVIEW);
+    guitest::Pump(300);
+    EXPECT_FALSE(Frame()->m_bPrintPreview);
+    EXPECT_EQ(ShownPreview(), nullptr);
+
+    const auto image = layoutfiles::LayoutImage(EMB_FILE_OVMPLUS, layoutfiles::Boxes(1, 200, 100));
+    ASSERT_TRUE(Doc().InsertDesignImage(image.data(), image.size(), EMB_FILE_OVMPLUS));
+    Click(ID_MONOGRAM);
+    ASSERT_TRUE(guitest::WaitFor([&] { return Frame()->IsPaneVisible(ID_PANE_MONOGRAM); }));
+    OpenAndClosePreview([&] {
+        EXPECT_FALSE(Frame()->IsPaneVisible(ID_PANE_MONOGRAM));
+        EXPECT_TRUE(guitest::SaveScreenshot(ShownPreview(), "frame-commands-preview-without-monogram"));
+    });
+    EXPECT_TRUE(guitest::WaitFor([&] { return Frame()->IsPaneVisible(ID_PANE_MONOGRAM); }));
+    EXPECT_TRUE(m_messages.shown.empty());
+}
+
 TEST_F(FrameCommandsTest, TheDesignSelectScreensCommandsActOnItsList) {
     ASSERT_EQ(Start(), StartResult::Running);
     Click(ID_DESIGN_SELECT);
