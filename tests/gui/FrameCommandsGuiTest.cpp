@@ -465,6 +465,31 @@ TEST_F(FrameCommandsTest, PrintingNeedsADesignAndThePreviewSetsTheMonogramPaneAs
     EXPECT_TRUE(m_messages.shown.empty());
 }
 
+// The Monogram pane's close button hides it; the focus it held goes to the frame (which hands it
+// on to one of its windows outside the pane).
+TEST_F(FrameCommandsTest, TheMonogramPanesCloseButtonGivesTheFocusToTheFrame) {
+    StartWithDesigns(1);
+    Click(ID_MONOGRAM);
+    CEmbLetter* letter = Frame()->GetMonogramPane()->GetLetterWindow();
+    ASSERT_TRUE(guitest::WaitFor([&] { return Frame()->IsPaneVisible(ID_PANE_MONOGRAM) && letter->HasFocus(); }));
+    wxWindow* pane = Frame()->GetPaneWindow(ID_PANE_MONOGRAM);
+    wxAuiManager* manager = wxAuiManager::GetManager(pane);
+    ASSERT_NE(manager, nullptr);
+    // The close button sits at the right end of the caption above the pane.
+    wxAuiDockArt* art = manager->GetArtProvider();
+    const int caption = art->GetMetric(wxAUI_DOCKART_CAPTION_SIZE);
+    const int button = art->GetMetric(wxAUI_DOCKART_PANE_BUTTON_SIZE);
+    const wxRect rect = pane->GetRect();
+    guitest::Click(manager->GetManagedWindow(), wxPoint(rect.GetRight() - button / 2, rect.y - caption / 2));
+    ASSERT_TRUE(guitest::WaitFor([&] { return !Frame()->IsPaneVisible(ID_PANE_MONOGRAM); }));
+    guitest::Pump(100);
+    wxWindow* focus = wxWindow::FindFocus();
+    ASSERT_NE(focus, nullptr);
+    EXPECT_TRUE(focus == Frame() || Frame()->IsDescendant(focus));
+    EXPECT_FALSE(focus == pane || pane->IsDescendant(focus));
+    EXPECT_TRUE(guitest::SaveScreenshot(Frame(), "frame-commands-monogram-closed"));
+}
+
 TEST_F(FrameCommandsTest, TheDesignSelectScreensCommandsActOnItsList) {
     ASSERT_EQ(Start(), StartResult::Running);
     Click(ID_DESIGN_SELECT);

@@ -419,13 +419,19 @@ void CMainFrame::OnPaneClose(wxAuiManagerEvent& event) {
 }
 
 // The Design List records the user's choice while its visibility is tracked; the Style page
-// follows the Monogram pane.
+// follows the Monogram pane; a hidden pane gives the focus to the frame.
 void CMainFrame::OnPaneVisibilityChanged(int paneId, bool visible) {
     if (paneId == ID_PANE_DESIGN_LIST && m_trackDesignListVisibility) {
         m_bDesignListVisible = visible ? 1 : 0;
     }
     if (paneId == ID_PANE_MONOGRAM && m_wndRibbonBar) {
         m_wndRibbonBar->ShowMonogramContext(visible);
+    }
+    // The focus leaves a pane that is hidden for the frame.
+    const wxWindow* focus = wxWindow::FindFocus();
+    wxWindow* pane = GetPaneWindow(paneId);
+    if (!visible && pane && focus && (focus == pane || pane->IsDescendant(const_cast<wxWindow*>(focus)))) {
+        SetFocus();
     }
 }
 
