@@ -233,3 +233,29 @@ TEST_F(LetteringRoad, TheJapanesePalettesSizeKeepsItsFont) {
         ADD_FAILURE() << platform::Utf16ToUtf8(text);
     }
 }
+
+// The monogram dialog takes capitals A-Z only; any other character typed is refused with its
+// message, and the letters go on.
+TEST_F(LetteringRoad, TheMonogramDialogNamesTheCharactersItRefuses) {
+    StartProgram();
+    std::vector<char16_t> letters;
+    WhenADialogOpens monogram([&](wxDialog& dialog) {
+        auto* two = dynamic_cast<CMonoLettersDialog*>(&dialog);
+        ASSERT_NE(two, nullptr);
+        ClickCentre(dialog.FindWindow(XRCID("IDC_LETTER_A")));
+        guitest::Type("1");
+        guitest::WaitFor([&] { return !m_messages.shown.empty(); }, std::chrono::seconds(2));
+        guitest::Type("-");
+        guitest::WaitFor([&] { return m_messages.shown.size() == 2; }, std::chrono::seconds(2));
+        guitest::Type("b");
+        guitest::WaitFor([&] { return two->Model().Letters().size() == 2; });
+        letters = two->Model().Letters();
+        ClickCentre(dialog.FindWindow(wxID_CANCEL));
+    });
+    ClickRibbonButton(ID_TWO_LETTERS);
+    ASSERT_TRUE(guitest::WaitFor([&] { return monogram.Done(); }));
+    EXPECT_EQ(letters, (std::vector<char16_t>{u'A', u'B'}));
+    EXPECT_EQ(Texts(), (std::vector<std::u16string>{u"The character (1) cannot be converted.",
+                                                    u"The character (-) cannot be converted."}));
+    EXPECT_TRUE(Doc().m_layout.m_nodes.empty());
+}
