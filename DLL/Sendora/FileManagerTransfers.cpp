@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "DLL/Sendora/CommunicationError.h"
+#include "DLL/Sendora/EntryNames.h"
 #include "DLL/Sendora/FileRoutines.h"
 #include "DLL/Sendora/NameRules.h"
 #include "DLL/Sendora/SendoraApp.h"
@@ -86,7 +87,7 @@ std::u16string Joined(const Names& names, std::u16string_view before, std::u16st
     std::u16string text;
     for (const auto& name : names) {
         text += before;
-        text += name;
+        text += ShownEntryName(name);
         text += after;
     }
     return text;
@@ -134,8 +135,8 @@ std::optional<CCommunicationData> ReadChecked(const std::u16string& path, const 
     return item;
 }
 
-// The copy failures of the drive flows, collected by cause and told after the loop; a
-// cause not collected is told at once.
+// The copy failures of the drive flows, collected by cause and told after the loop (under
+// "Error" when sending, "Receive Designs" when receiving); a cause not collected is told at once.
 class CCopyErrors {
 public:
     enum Cause { AccessDenied, FileNotFound, SharingViolation, WriteProtected, PathNotFound, Other };
@@ -155,7 +156,8 @@ public:
     void Show() const {
         for (const std::u16string& text : m_texts) {
             if (!text.empty()) {
-                ShowSendoraMessageText(text, IDS_CAPTION_ERROR, platform::MessageIcon::Warning);
+                ShowSendoraMessageText(text, m_sending ? IDS_CAPTION_ERROR : IDS_TITLE_RECEIVE,
+                                       platform::MessageIcon::Warning);
             }
         }
     }
@@ -296,7 +298,7 @@ bool CFileManagerTransfers::SendToMachine() {
     if (newNames.empty() && replaced.empty()) {
         return true;
     }
-    const TransferRun run = m_right.Host().RunTransfer(std::move(request));
+    const TransferRun run = m_right.RunTransfer(std::move(request));
     // The list learns what arrived without asking the machine, also after a failure half-way.
     Names sent;
     for (const auto& item : run.items) {
@@ -376,7 +378,7 @@ bool CFileManagerTransfers::ReceiveFromMachine() {
         request.items.push_back(MakeNameItem(job.name));
         targets[job.name] = job.target;
     }
-    const TransferRun run = m_right.Host().RunTransfer(std::move(request));
+    const TransferRun run = m_right.RunTransfer(std::move(request));
     // What arrived is kept, also when the run stopped half-way. A name is checked before it
     // becomes a path of the PC; a file that cannot be written is told with the reason.
     std::map<int, Names> failures;
