@@ -444,11 +444,11 @@ void CMainFrame::OnPaneVisibilityChanged(int paneId, bool visible) {
     if (paneId == ID_PANE_MONOGRAM && m_wndRibbonBar) {
         m_wndRibbonBar->ShowMonogramContext(visible);
     }
-    // The focus leaves a pane that is hidden for the frame.
+    // The focus leaves a pane that is hidden for the frame's active view.
     const wxWindow* focus = wxWindow::FindFocus();
     wxWindow* pane = GetPaneWindow(paneId);
     if (!visible && pane && focus && (focus == pane || pane->IsDescendant(const_cast<wxWindow*>(focus)))) {
-        SetFocus();
+        FocusActiveView();
     }
 }
 
