@@ -27,7 +27,7 @@ bool Always(const C&) { return true; }
 bool NotInPreview(const C& c) { return !c.printPreview; }
 bool OpenRule(const C& c) { return c.screenMode != ScreenModeSelect && !c.printPreview; }
 bool NewRule(const C& c) { return EditScreenDoc(c); }
-bool PrintRule(const C& c) { return c.screenMode == ScreenModeEdit; }
+bool PrintRule(const C& c) { return c.screenMode == ScreenModeEdit && c.designCount >= 1; }
 bool SaveRule(const C& c) { return EditScreenDoc(c) && c.designCount >= 1; }
 bool NotSewing(const C& c) { return EditScreenDoc(c) && !c.sewingOrderMode; }
 bool SelectionNotSewing(const C& c) { return NotSewing(c) && c.selectedCount > 0; }
@@ -53,7 +53,6 @@ bool CenterLineMark(const C& c) { return c.showCenterLine; }
 bool GridLineMark(const C& c) { return c.gridMode == 0; }
 bool GridDotMark(const C& c) { return c.gridMode == 1; }
 bool GridHideMark(const C& c) { return c.gridMode == 2; }
-bool PreviewMark(const C& c) { return c.printPreview; }
 bool HoopsMark(const C& c) { return c.hoopGrouping; }
 bool LargeMark(const C& c) { return c.largeThumbnails; }
 bool InformationMark(const C& c) { return c.showAttributes; }
@@ -87,8 +86,8 @@ const CommandInfo kCommands[] = {
     {ID_FILE_PRINT, Own(ID_FILE_PRINT), "wxART_PRINT", File, IDS_PANEL_PRINT, Button, 0, PrintRule, nullptr},
     {ID_FILE_PRINT_DIRECT, Own(ID_FILE_PRINT_DIRECT), "quick-print", File, IDS_PANEL_PRINT, Button, 0, PrintRule,
      nullptr},
-    {ID_FILE_PRINT_PREVIEW, Own(ID_FILE_PRINT_PREVIEW), "print-preview", File, IDS_PANEL_PRINT, Toggle, 0, PrintRule,
-     PreviewMark},
+    {ID_FILE_PRINT_PREVIEW, Own(ID_FILE_PRINT_PREVIEW), "print-preview", File, IDS_PANEL_PRINT, Button, 0, PrintRule,
+     nullptr},
     {ID_FILE_PRINT_SETUP, Own(ID_FILE_PRINT_SETUP), "print-setup", File, IDS_PANEL_PRINT, Button, 0, Always, nullptr},
     {ID_STITCH_CHART, Own(ID_STITCH_CHART), "stitch-chart", File, IDS_PANEL_CHARTS, Button, 0, Always, nullptr},
     {ID_TEMPLATE_CHART, Own(ID_TEMPLATE_CHART), "template-chart", File, IDS_PANEL_CHARTS, Button, 0, Always, nullptr},

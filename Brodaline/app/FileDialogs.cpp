@@ -37,6 +37,11 @@ void SetCurrentFileDialogs(IFileDialogs* dialogs) {
     g_dialogs = dialogs;
 }
 
+std::filesystem::path DefaultDialogFolder() {
+    const CBrodalineAppBase* app = CBrodalineAppBase::Current();
+    return app ? app->m_sampleFolder : std::filesystem::path();
+}
+
 int ShowOpenFileDialog(std::u16string& path, int mode, std::u16string_view filter, std::u16string_view title,
                        wxWindow* parent) {
     CBrodalineAppBase* app = CBrodalineAppBase::Current();
@@ -45,7 +50,12 @@ int ShowOpenFileDialog(std::u16string& path, int mode, std::u16string_view filte
     }
     wxWindow* owner = parent ? parent : app->m_pMainFrame->MainWindow();
     if (PeekwellDialogFn* preview = app->m_libraries.Preview().peekwellDialog) {
-        return ShowPreviewDialog(preview, path, mode, filter, title, owner);
+        std::u16string start = path.empty() ? platform::PathToUtf16(DefaultDialogFolder()) : path;
+        const int result = ShowPreviewDialog(preview, start, mode, filter, title, owner);
+        if (result == kOpenDialogOk) {
+            path = std::move(start);
+        }
+        return result;
     }
     if (g_dialogs == nullptr) {
         return kOpenDialogCancel;

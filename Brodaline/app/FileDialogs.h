@@ -33,6 +33,10 @@ public:
 IFileDialogs* CurrentFileDialogs();
 void SetCurrentFileDialogs(IFileDialogs* dialogs);
 
+// Where a file dialog without a folder of its own starts: the per-user sample folder (empty
+// without the program).
+std::filesystem::path DefaultDialogFolder();
+
 // Results of ShowOpenFileDialog.
 inline constexpr int kOpenDialogOk = 1;
 inline constexpr int kOpenDialogCancel = 2;
@@ -46,7 +50,8 @@ enum OpenDialogMode : int {
 };
 
 // The program's one open-file dialog. `path` holds the starting folder or file on entry and the
-// chosen full path after kOpenDialogOk (whole: a path is never cut short). Without a main window the
+// chosen full path after kOpenDialogOk (whole: a path is never cut short); an empty `path` starts
+// in DefaultDialogFolder(). Without a main window the
 // result is kOpenDialogCancel at once with `path` untouched. With the preview library bound its
 // dialog is shown (mode, path, title, filter, the owner or the main window) and its result is
 // the result; otherwise the common open dialog is shown with the filter (the title and the

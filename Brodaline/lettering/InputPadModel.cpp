@@ -58,8 +58,12 @@ void CInputPadModel::OnSizeChange(int sizeIndex) {
     m_nSizeIndex = sizeIndex;
     if (m_host) {
         m_host->SetLetterSize(sizeIndex);
-        m_host->SelectFont(-1);
+        ApplyFont();
     }
+}
+
+void CInputPadModel::ApplyFont() {
+    m_host->SelectFont(-1);
 }
 
 void CInputPadModel::OnLayout(int layout) {

@@ -48,6 +48,9 @@ public:
     int m_nTextLayout = 0;
 
 protected:
+    // After a size change, with a host: the frame applies the pad's font (the Font gallery's).
+    virtual void ApplyFont();
+
     ILetterSink* m_sink;
     IInputPadHost* m_host;
 };

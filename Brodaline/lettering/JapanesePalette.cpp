@@ -78,6 +78,10 @@ void CJapanesePaletteModel::OnFontChange(int font) {
     }
 }
 
+void CJapanesePaletteModel::ApplyFont() {
+    m_host->SetJapaneseFont(m_nFontItem);
+}
+
 bool CJapanesePaletteModel::ClickItem(int item, bool selected) {
     const tagPalettePage& page = Page();
     if (!selected || item < 0 || item >= static_cast<int>(page.chars.size()) || m_sink == nullptr) {

@@ -50,4 +50,8 @@ public:
 
     int m_nPage = PALETTE_RADIO_HIRAGANA;
     int m_nPalettePage = 0;
+
+protected:
+    // A size keeps the palette's font (Mincho or Marumoji), not the Font gallery's.
+    void ApplyFont() override;
 };

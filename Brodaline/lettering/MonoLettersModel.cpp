@@ -162,6 +162,7 @@ int CMonoLettersModel::InsertLetter(int index, char16_t code) {
     // Only capitals have monogram glyphs at every position; anything else would land on the
     // codes of another letter.
     if (!frame && (upper < u'A' || upper > u'Z')) {
+        ShowLetteringCharMessage(IDS_CHARACTER_NOT_CONVERTED, code);
         return -1;
     }
     if (!m_glyphIndex.FindGlyph(upper, nullptr)) {

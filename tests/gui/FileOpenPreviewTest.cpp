@@ -1,13 +1,17 @@
 // File Open on the real program with the preview library built beside it: the ribbon's Open
 // button shows the library's dialog in the sample folder with the program's own filter (whose
 // patterns are written with blanks after their ';'), a design file selected there shows its
-// picture and stitch information, and OK opens it as the layout.
+// picture and stitch information, and OK opens it as the layout. On a first start every file
+// dialog starts in the sample folder.
 #include <wx/ribbon/buttonbar.h>
+#include <wx/ribbon/gallery.h>
 #include <wx/ribbon/page.h>
 
 #include "Brodaline/app/CommandIds.h"
 #include "Brodaline/app/CommandTable.h"
 #include "Brodaline/app/wx/CustomRibbonBar.h"
+#include "platform/Paths.h"
+#include "platform/wx/WxText.h"
 #include "tests/gui/ShellFixture.h"
 #include "tests/peekwell/wx/PeekwellHost.h"
 #include "tests/views/SampleDesigns.h"
@@ -56,5 +60,48 @@ TEST_F(ShellTest, FileOpenPreviewsADesignAndOpensIt) {
     ASSERT_TRUE(guitest::WaitFor([&] { return Doc().GetPathName() == file; }));
     EXPECT_TRUE(shown);
     EXPECT_FALSE(Doc().m_layout.m_nodes.empty());
+    EXPECT_TRUE(m_messages.shown.empty());
+}
+
+// A first start: the sample folder does not exist yet and the program was started from another
+// folder. The open dialogs without a folder of their own (File Open, the STX chooser of Convert
+// STX File) start in the sample folder all the same.
+TEST_F(ShellTest, AFirstStartsFileDialogsStartInTheSampleFolder) {
+    const KeepWorkingFolder keep;
+    const std::filesystem::path launch = m_temp.Path() / "launch";
+    std::filesystem::create_directories(launch);
+    std::filesystem::current_path(launch);
+    StartupOptions options = Options();
+    options.enterSampleFolder = true;
+    options.programFolder = BRODALINE_HELP_DIR;
+    const std::filesystem::path sampleFolder = options.sampleFolder;
+    ASSERT_FALSE(std::filesystem::exists(sampleFolder));
+    ASSERT_EQ(Start(options), StartResult::Running);
+    ASSERT_NE(m_app->m_libraries.Preview().peekwellDialog, nullptr);
+
+    std::vector<std::filesystem::path> starts;
+    const auto cancelPreviewDialog = [&](wxDialog& dialog) {
+        starts.push_back(platform::PathFromUtf16(platform::FromWx(peekwellhost::Files(dialog)->GetFileList()->GetDir())));
+        peekwellhost::ClickButton(dialog.FindWindow(wxID_CANCEL));
+    };
+    peekwellhost::WhenShown(cancelPreviewDialog);
+    CCustomRibbonBar* ribbon = Frame()->GetRibbonBar();
+    ribbon->SetActivePage(ribbon->GetRibbonPage(FindCommand(ID_FILE_OPEN)->page));
+    guitest::Pump(100);
+    wxRibbonButtonBar* bar = ribbon->GetButtonBar(ID_FILE_OPEN);
+    const wxRect rect = bar->GetItemRect(ID_FILE_OPEN);
+    guitest::Click(bar, wxPoint(rect.x + rect.width / 2, rect.y + rect.height / 4));
+    ASSERT_TRUE(guitest::WaitFor([&] { return starts.size() == 1; }));
+
+    peekwellhost::WhenShown(cancelPreviewDialog);
+    ribbon->GetShapeGallery()->SetSelection(ribbon->GetShapeGallery()->GetItem(0));
+    EXPECT_TRUE(Frame()->ExecuteCommand(ID_CONVERT_STX));
+    ASSERT_TRUE(guitest::WaitFor([&] { return starts.size() == 2; }));
+
+    ASSERT_EQ(starts.size(), 2u);
+    for (const std::filesystem::path& start : starts) {
+        std::error_code ec;
+        EXPECT_TRUE(std::filesystem::equivalent(start, sampleFolder, ec)) << start;
+    }
     EXPECT_TRUE(m_messages.shown.empty());
 }

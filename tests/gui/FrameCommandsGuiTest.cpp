@@ -1,6 +1,11 @@
 // The main frame's commands run from the ribbon on the real frame by real clicks and keys: the
 // layout editing with its undo, the view and its settings, the thread colours, the design-select
 // screen's commands.
+#include <functional>
+#include <map>
+
+#include <wx/aui/aui.h>
+#include <wx/ribbon/art.h>
 #include <wx/ribbon/buttonbar.h>
 #include <wx/ribbon/page.h>
 #include <wx/textctrl.h>
@@ -14,6 +19,8 @@
 #include "Brodaline/app/wx/CustomRibbonBar.h"
 #include "Brodaline/app/wx/colours/ColorChangeDialog.h"
 #include "Brodaline/app/wx/colours/ColorLayerListCtrl.h"
+#include "Brodaline/lettering/wx/EmbLetter.h"
+#include "Brodaline/lettering/wx/MonogramPane.h"
 #include "Brodaline/views/FolderEntry.h"
 #include "Brodaline/views/wx/EmbSelectView.h"
 #include "Brodaline/views/wx/LayoutPrinting.h"
@@ -27,6 +34,17 @@
 #include "tests/views/SampleDesigns.h"
 
 namespace {
+
+// Records, by label, whether the bar draws each of its buttons pressed.
+class CDrawnMarks : public wxRibbonMSWArtProvider {
+public:
+    void DrawButtonBarButton(wxDC& dc, wxWindow* wnd, const wxRect& rect, wxRibbonButtonKind kind, long state,
+                             const wxString& label, const wxBitmap& large, const wxBitmap& small) override {
+        pressed[label] = (state & wxRIBBON_BUTTONBAR_BUTTON_TOGGLED) != 0;
+        wxRibbonMSWArtProvider::DrawButtonBarButton(dc, wnd, rect, kind, state, label, large, small);
+    }
+    std::map<wxString, bool> pressed;
+};
 
 class FrameCommandsTest : public ShellTest {
 protected:
@@ -53,6 +71,78 @@ protected:
         guitest::Click(bar, wxPoint(rect.x + rect.width / 2, rect.y + rect.height / 4));
         guitest::Pump(50);
     }
+    // The print preview's window while it is shown.
+    static CLayoutPreviewFrame* ShownPreview() {
+        for (wxWindow* window : wxTopLevelWindows) {
+            auto* shown = dynamic_cast<CLayoutPreviewFrame*>(window);
+            if (shown && shown->IsShown()) {
+                return shown;
+            }
+        }
+        return nullptr;
+    }
+    void OpenAndClosePreview(const std::function<void()>& whileShown) {
+        Click(ID_FILE_PRINT_PREVIEW);
+        ASSERT_TRUE(guitest::WaitFor([&] { return Frame()->m_bPrintPreview && ShownPreview() != nullptr; }));
+        guitest::Pump(300);
+        whileShown();
+        ShownPreview()->Close();
+        ASSERT_TRUE(guitest::WaitFor([&] { return !Frame()->m_bPrintPreview && Frame()->IsEnabled(); }));
+    }
+
+    // Whether the command's button is drawn pressed now: the bar is painted once with a recording
+    // art, then gets its own art back.
+    bool DrawnPressed(int id) {
+        ShowPageOf(id);
+        wxRibbonButtonBar* bar = Ribbon()->GetButtonBar(id);
+        wxRibbonArtProvider* art = bar->GetArtProvider();
+        CDrawnMarks drawn;
+        bar->SetArtProvider(&drawn);
+        bar->Refresh();
+        const wxString label = CommandLabel(FindCommand(id)->textId);
+        EXPECT_TRUE(guitest::WaitFor([&] { return drawn.pressed.contains(label); })) << id;
+        bar->SetArtProvider(art);
+        return drawn.pressed[label];
+    }
+    // Every button of the group drawn as its rule marks it.
+    void ExpectMarksAsTheRulesSay(std::initializer_list<int> group, const char* after) {
+        guitest::Pump(100);
+        for (int id : group) {
+            EXPECT_EQ(DrawnPressed(id), Frame()->GetCommandState(id).checked) << id << " after " << after;
+        }
+    }
+    // Each item of a radio group clicked as a person would: once to choose it, once more when it
+    // is already chosen.
+    void ClickEveryItemTwice(std::initializer_list<int> group) {
+        for (int id : group) {
+            for (const char* click : {"choosing", "clicking the chosen one"}) {
+                ShowPageOf(id);
+                wxRibbonButtonBar* bar = Ribbon()->GetButtonBar(id);
+                const wxRect rect = bar->GetItemRect(id);
+                guitest::WaitApartFromLastClick(bar, rect.GetPosition() + wxPoint(rect.width / 2, rect.height / 4));
+                Click(id);
+                EXPECT_TRUE(Frame()->GetCommandState(id).checked) << id;
+                ExpectMarksAsTheRulesSay(group, click);
+            }
+        }
+    }
+
+    // The point of the file list where a person clicks the named row, once the row is listed.
+    wxPoint RowPoint(CEmbSelectView& view, std::u16string_view name) {
+        int row = -1;
+        EXPECT_TRUE(guitest::WaitFor([&] {
+            const auto& rows = view.List().Rows();
+            for (std::size_t i = 0; i < rows.size(); ++i) {
+                row = rows[i].text == name ? static_cast<int>(i) : row;
+            }
+            return row >= 0;
+        }));
+        view.FileList().EnsureRowVisible(row);
+        guitest::Pump(50);
+        const wxRect rect = view.FileList().GetRowRect(row);
+        return wxPoint(rect.x + rect.width / 2, rect.y + 60);
+    }
+
     // A click whose effect is a new undo record or a step through the history: waits for it, as a
     // loaded X server may deliver the click late.
     void ClickAndWait(int id) {
@@ -265,23 +355,45 @@ TEST_F(FrameCommandsTest, ADesignClickedOnTheSelectScreenJoinsTheLayout) {
     auto* view = dynamic_cast<CEmbSelectView*>(m_app->ViewEntry(VIEW_SELECT).window);
     ASSERT_NE(view, nullptr);
     ASSERT_TRUE(view->List().SetFolder(FILE_KIND_FIXED, platform::PathToUtf16(folder), 1));
-    int row = -1;
-    ASSERT_TRUE(guitest::WaitFor([&] {
-        const auto& rows = view->List().Rows();
-        for (std::size_t i = 0; i < rows.size(); ++i) {
-            row = rows[i].text == u"star.ovm" ? static_cast<int>(i) : row;
-        }
-        return row >= 0;
-    }));
-    view->FileList().EnsureRowVisible(row);
-    guitest::Pump(50);
-    const wxRect rect = view->FileList().GetRowRect(row);
-    guitest::Click(&view->FileList(), wxPoint(rect.x + rect.width / 2, rect.y + 60));
+    guitest::Click(&view->FileList(), RowPoint(*view, u"star.ovm"));
     ASSERT_TRUE(guitest::WaitFor([&] { return m_app->m_nScreenMode == ScreenModeEdit; }));
     ASSERT_EQ(Doc().m_layout.m_nodes.size(), 1u);
     EXPECT_EQ(LastOperation(), UNDO_ADD);
     Click(ID_EDIT_UNDO_LAYOUT);
     EXPECT_TRUE(guitest::WaitFor([&] { return Doc().m_layout.m_nodes.empty(); }));
+    EXPECT_TRUE(m_messages.shown.empty());
+}
+
+// A double click on a folder of the select screen opens that folder once: the second press does
+// not open what the folder shows under the pointer (here a design, which would join the layout).
+TEST_F(FrameCommandsTest, ADoubleClickedFolderOpensOnce) {
+    ASSERT_EQ(Start(), StartResult::Running);
+    m_messages.shown.clear();
+    const std::filesystem::path folder = m_temp.Path() / "designs";
+    std::filesystem::create_directories(folder / "sub");
+    ASSERT_TRUE(samples::WriteDesign(folder / "sub" / "star.ovm", *samples::ShapeDesign(samples::Star, 420, 3, 4), 40));
+    Click(ID_DESIGN_SELECT);
+    ASSERT_EQ(m_app->m_nScreenMode, ScreenModeSelect);
+    auto* view = dynamic_cast<CEmbSelectView*>(m_app->ViewEntry(VIEW_SELECT).window);
+    ASSERT_NE(view, nullptr);
+    ASSERT_TRUE(view->List().SetFolder(FILE_KIND_FIXED, platform::PathToUtf16(folder), 1));
+    const wxPoint at = RowPoint(*view, u"sub");
+    guitest::WaitApartFromLastClick(&view->FileList(), at);
+    guitest::DoubleClick(&view->FileList(), at);
+    ASSERT_TRUE(guitest::WaitFor([&] { return view->List().GetPath() == platform::PathToUtf16(folder / "sub"); }));
+    guitest::Pump(300);
+    EXPECT_EQ(view->List().GetPath(), platform::PathToUtf16(folder / "sub"));
+    EXPECT_EQ(m_app->m_nScreenMode, ScreenModeSelect);
+    EXPECT_TRUE(Doc().m_layout.m_nodes.empty());
+    EXPECT_TRUE(guitest::SaveScreenshot(Frame(), "frame-commands-double-clicked-folder"));
+
+    // In the folder a double click on a design adds it once and leaves the screen.
+    const wxPoint design = RowPoint(*view, u"star.ovm");
+    guitest::WaitApartFromLastClick(&view->FileList(), design);
+    guitest::DoubleClick(&view->FileList(), design);
+    ASSERT_TRUE(guitest::WaitFor([&] { return m_app->m_nScreenMode == ScreenModeEdit; }));
+    guitest::Pump(300);
+    EXPECT_EQ(Doc().m_layout.m_nodes.size(), 1u);
     EXPECT_TRUE(m_messages.shown.empty());
 }
 
@@ -307,6 +419,75 @@ TEST_F(FrameCommandsTest, PrintPreviewShowsTheLayoutsPagesUntilItIsClosed) {
     preview->Close();
     ASSERT_TRUE(guitest::WaitFor([&] { return !Frame()->m_bPrintPreview && Frame()->IsEnabled(); }));
     EXPECT_TRUE(m_messages.shown.empty());
+}
+
+// Whatever button is clicked, also the one already chosen, the ribbon afterwards draws every mark
+// as the rules say: the grid, the looks, the lettering layout, and Print Preview, which is never
+// drawn pressed.
+TEST_F(FrameCommandsTest, EveryRibbonClickLeavesTheMarksTheRulesSay) {
+    StartWithDesigns(1);
+    m_messages.shown.clear();
+    ClickEveryItemTwice({ID_GRID_LINE, ID_GRID_DOT, ID_GRID_HIDE});
+    ClickEveryItemTwice({ID_VIEW_APPLOOK_OFF_2007_BLUE, ID_VIEW_APPLOOK_OFF_2007_BLACK,
+                         ID_VIEW_APPLOOK_OFF_2007_SILVER, ID_VIEW_APPLOOK_WINDOWS_7});
+    Click(ID_MONOGRAM);
+    ASSERT_TRUE(guitest::WaitFor([&] { return Frame()->IsPaneVisible(ID_PANE_MONOGRAM); }));
+    ClickEveryItemTwice({ID_LAYOUT_VERTICAL, ID_LAYOUT_HORIZONTAL});
+
+    OpenAndClosePreview([] {});
+    EXPECT_FALSE(DrawnPressed(ID_FILE_PRINT_PREVIEW));
+    EXPECT_EQ(Texts(), std::vector<std::u16string>{});
+}
+
+// Printing needs a design: on an empty layout the print commands are greyed and a click on Print
+// Preview opens nothing. With a design the preview sets the Monogram pane aside while it is
+// shown and gives it back when it closes.
+TEST_F(FrameCommandsTest, PrintingNeedsADesignAndThePreviewSetsTheMonogramPaneAside) {
+    ASSERT_EQ(Start(), StartResult::Running);
+    m_messages.shown.clear();
+    for (int id : {ID_FILE_PRINT, ID_FILE_PRINT_DIRECT, ID_FILE_PRINT_PREVIEW}) {
+        EXPECT_FALSE(Frame()->GetCommandState(id).enabled) << id;
+    }
+    Click(ID_FILE_PRINT_PREVIEW);
+    guitest::Pump(300);
+    EXPECT_FALSE(Frame()->m_bPrintPreview);
+    EXPECT_EQ(ShownPreview(), nullptr);
+
+    const auto image = layoutfiles::LayoutImage(EMB_FILE_OVMPLUS, layoutfiles::Boxes(1, 200, 100));
+    ASSERT_TRUE(Doc().InsertDesignImage(image.data(), image.size(), EMB_FILE_OVMPLUS));
+    Click(ID_MONOGRAM);
+    ASSERT_TRUE(guitest::WaitFor([&] { return Frame()->IsPaneVisible(ID_PANE_MONOGRAM); }));
+    OpenAndClosePreview([&] {
+        EXPECT_FALSE(Frame()->IsPaneVisible(ID_PANE_MONOGRAM));
+        EXPECT_TRUE(guitest::SaveScreenshot(ShownPreview(), "frame-commands-preview-without-monogram"));
+    });
+    EXPECT_TRUE(guitest::WaitFor([&] { return Frame()->IsPaneVisible(ID_PANE_MONOGRAM); }));
+    EXPECT_TRUE(m_messages.shown.empty());
+}
+
+// The Monogram pane's close button hides it; the focus it held goes to the frame (which hands it
+// on to one of its windows outside the pane).
+TEST_F(FrameCommandsTest, TheMonogramPanesCloseButtonGivesTheFocusToTheFrame) {
+    StartWithDesigns(1);
+    Click(ID_MONOGRAM);
+    CEmbLetter* letter = Frame()->GetMonogramPane()->GetLetterWindow();
+    ASSERT_TRUE(guitest::WaitFor([&] { return Frame()->IsPaneVisible(ID_PANE_MONOGRAM) && letter->HasFocus(); }));
+    wxWindow* pane = Frame()->GetPaneWindow(ID_PANE_MONOGRAM);
+    wxAuiManager* manager = wxAuiManager::GetManager(pane);
+    ASSERT_NE(manager, nullptr);
+    // The close button sits at the right end of the caption above the pane.
+    wxAuiDockArt* art = manager->GetArtProvider();
+    const int caption = art->GetMetric(wxAUI_DOCKART_CAPTION_SIZE);
+    const int button = art->GetMetric(wxAUI_DOCKART_PANE_BUTTON_SIZE);
+    const wxRect rect = pane->GetRect();
+    guitest::Click(manager->GetManagedWindow(), wxPoint(rect.GetRight() - button / 2, rect.y - caption / 2));
+    ASSERT_TRUE(guitest::WaitFor([&] { return !Frame()->IsPaneVisible(ID_PANE_MONOGRAM); }));
+    guitest::Pump(100);
+    wxWindow* focus = wxWindow::FindFocus();
+    ASSERT_NE(focus, nullptr);
+    EXPECT_TRUE(focus == Frame() || Frame()->IsDescendant(focus));
+    EXPECT_FALSE(focus == pane || pane->IsDescendant(focus));
+    EXPECT_TRUE(guitest::SaveScreenshot(Frame(), "frame-commands-monogram-closed"));
 }
 
 TEST_F(FrameCommandsTest, TheDesignSelectScreensCommandsActOnItsList) {

@@ -3,6 +3,7 @@
 // ribbon go into the layout with Enter as one edit; the layout buttons carry the letter window's
 // layout mark, the space size stays in range; Two Letters opens the monogram dialog whose OK
 // adds a monogram.
+#include <wx/choice.h>
 #include <wx/combobox.h>
 #include <wx/ribbon/buttonbar.h>
 #include <wx/ribbon/gallery.h>
@@ -19,6 +20,7 @@
 #include "Brodaline/lettering/wx/PadPictures.h"
 #include "Brodaline/lettering/wx/DesignFontDialog.h"
 #include "Brodaline/lettering/wx/EmbLetter.h"
+#include "Brodaline/lettering/wx/JpnFontDialog.h"
 #include "Brodaline/lettering/wx/KeyboardDialog.h"
 #include "Brodaline/lettering/wx/PictureListCtrl.h"
 #include "Brodaline/lettering/wx/MonoLettersDialog.h"
@@ -66,6 +68,15 @@ protected:
     bool Checked(int id) {
         Frame()->UpdateCommandStates();
         return Frame()->GetCommandState(id).checked;
+    }
+    // A choice of a pad's drop-down list, as the list hands it over.
+    static void Choose(wxDialog& pad, const char* name, int entry) {
+        auto* choice = Control<wxChoice>(pad, name);
+        choice->SetSelection(entry);
+        wxCommandEvent event(wxEVT_CHOICE, choice->GetId());
+        event.SetInt(entry);
+        choice->GetEventHandler()->ProcessEvent(event);
+        guitest::Pump(50);
     }
     CEmbCompData* Node(std::size_t i) { return dynamic_cast<CEmbCompData*>(Doc().m_layout.m_nodes.at(i)); }
 };
@@ -218,4 +229,80 @@ TEST_F(LetteringRoad, TheFontGalleryShowsTheSewnFontsAndListsThemByGroup) {
         ASSERT_TRUE(guitest::WaitFor([&] { return Ribbon().GetFontSelection() == 12; }));
     }
     EXPECT_TRUE(guitest::WaitFor([&] { return Letter().Model().m_nFontType == LETTER_FONT_CYRILLIC_2; }));
+}
+
+// The Japanese palette's size keeps the palette's font: after Marumoji and a size, the kana typed
+// are sewn in Marumoji at that size.
+TEST_F(LetteringRoad, TheJapanesePalettesSizeKeepsItsFont) {
+    StartProgram();
+    ClickRibbonButton(ID_MONOGRAM);
+    ASSERT_TRUE(guitest::WaitFor([&] { return Frame()->IsPaneVisible(ID_PANE_MONOGRAM); }));
+    int fontAfterSize = -1;
+    WhenADialogOpens palette([&](wxDialog& dialog) {
+        auto* pad = dynamic_cast<CJpnFontDialog*>(&dialog);
+        // The frame takes the focus after each font change; the palette is brought up again to
+        // be clicked.
+        const auto click = [&](wxWindow* window, const wxPoint& at) {
+            dialog.Raise();
+            guitest::Pump(50);
+            guitest::Click(window, at);
+        };
+        if (pad != nullptr) {
+            Choose(dialog, "IDC_FONT", 1);  // Marumoji
+            EXPECT_EQ(Letter().Model().m_nJapaneseFontType, LETTER_FONT_MARUMOJI);
+            click(pad->Palette(), pad->Palette()->ItemCentre(0));  // あ
+            guitest::WaitFor([&] { return LetterCount() == 1; });
+            Choose(dialog, "IDC_SIZE", 2);  // L
+            fontAfterSize = Letter().Model().m_nJapaneseFontType;
+            click(pad->Palette(), pad->Palette()->ItemCentre(1));  // い
+            guitest::WaitFor([&] { return LetterCount() == 2; });
+            click(pad->Palette(), pad->Palette()->ItemCentre(0));  // あ again
+            guitest::WaitFor([&] { return LetterCount() == 3; });
+            EXPECT_TRUE(guitest::SaveScreenshot(&dialog, "program-japanese-palette-size"));
+        }
+        wxWindow* cancel = dialog.FindWindow(wxID_CANCEL);
+        click(cancel, wxPoint(cancel->GetClientSize().x / 2, cancel->GetClientSize().y / 2));
+        if (!guitest::WaitFor([&] { return !dialog.IsModal(); }, std::chrono::seconds(3))) {
+            ADD_FAILURE() << "the palette's Cancel did not close it";
+            dialog.EndModal(wxID_CANCEL);
+        }
+    });
+    EXPECT_TRUE(Frame()->ExecuteCommand(ID_KEYBOARD_JAPANESE));
+    ASSERT_TRUE(guitest::WaitFor([&] { return palette.Done(); }));
+    EXPECT_EQ(fontAfterSize, LETTER_FONT_MARUMOJI);
+    EXPECT_EQ(Letter().Model().m_nSize, 2);
+    // Both あ come from the same face; the later one is larger.
+    const auto& chars = Letter().Model().m_realText.m_chars;
+    ASSERT_EQ(chars.size(), 3u);
+    EXPECT_EQ(chars[2].m_glyph, chars[0].m_glyph);
+    EXPECT_GT(chars[2].m_sizePercent, chars[0].m_sizePercent);
+    for (const std::u16string& text : Texts()) {
+        ADD_FAILURE() << platform::Utf16ToUtf8(text);
+    }
+}
+
+// The monogram dialog takes capitals A-Z only; any other character typed is refused with its
+// message, and the letters go on.
+TEST_F(LetteringRoad, TheMonogramDialogNamesTheCharactersItRefuses) {
+    StartProgram();
+    std::vector<char16_t> letters;
+    WhenADialogOpens monogram([&](wxDialog& dialog) {
+        auto* two = dynamic_cast<CMonoLettersDialog*>(&dialog);
+        ASSERT_NE(two, nullptr);
+        ClickCentre(dialog.FindWindow(XRCID("IDC_LETTER_A")));
+        guitest::Type("1");
+        guitest::WaitFor([&] { return !m_messages.shown.empty(); }, std::chrono::seconds(2));
+        guitest::Type("-");
+        guitest::WaitFor([&] { return m_messages.shown.size() == 2; }, std::chrono::seconds(2));
+        guitest::Type("b");
+        guitest::WaitFor([&] { return two->Model().Letters().size() == 2; });
+        letters = two->Model().Letters();
+        ClickCentre(dialog.FindWindow(wxID_CANCEL));
+    });
+    ClickRibbonButton(ID_TWO_LETTERS);
+    ASSERT_TRUE(guitest::WaitFor([&] { return monogram.Done(); }));
+    EXPECT_EQ(letters, (std::vector<char16_t>{u'A', u'B'}));
+    EXPECT_EQ(Texts(), (std::vector<std::u16string>{u"The character (1) cannot be converted.",
+                                                    u"The character (-) cannot be converted."}));
+    EXPECT_TRUE(Doc().m_layout.m_nodes.empty());
 }

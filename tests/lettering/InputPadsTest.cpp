@@ -343,6 +343,17 @@ TEST(JapanesePalette, MarumojiHasNoKanjiPage) {
     EXPECT_EQ(host.japaneseFonts.size(), 2u);
 }
 
+// A size chosen in the palette keeps the palette's font: the frame is asked for Marumoji again,
+// never for the Font gallery's font.
+TEST(JapanesePalette, ASizeKeepsThePalettesFont) {
+    RecordingPadHost host;
+    CJapanesePaletteModel model(nullptr, &host);
+    model.OnFontChange(PALETTE_FONT_MARUMOJI);
+    model.OnSizeChange(2);
+    EXPECT_EQ(host.japaneseFonts, (std::vector<int>{PALETTE_FONT_MARUMOJI, PALETTE_FONT_MARUMOJI}));
+    EXPECT_TRUE(host.fonts.empty());
+}
+
 TEST(InputBox, MoreThanEightyCharactersAreRefused) {
     RecordingMessages messages;
     EXPECT_TRUE(AcceptInputBoxText(std::u16string(80, u'あ')));

@@ -121,14 +121,17 @@ TEST_F(MonogramTest, OnlyCapitalsAndFramesAreTaken) {
     CMonoLettersModel& m = Make(MONOGRAM_THREE_LETTERS);
     m.TypeChar(u'a');
     EXPECT_EQ(Slots(), (Codes{'A', MONOGRAM_PLACEHOLDER, MONOGRAM_PLACEHOLDER}));
-    // The font holds glyphs under these codes, but none is a letter of the monogram.
+    // The font holds glyphs under these codes, but none is a letter of the monogram: each is
+    // refused with its message; a typed space is ignored.
     for (char16_t c : {u'5', u'[', u' ', u'\r', u'\t', u'\x08', u'\x7F', u'`', u'\x800', u'\x84B'}) {
         SCOPED_TRACE(static_cast<int>(c));
+        m_messages.shown.clear();
         EXPECT_EQ(m.InsertLetter(m.m_nCaret, c), -1);
         m.TypeChar(c);
+        ASSERT_EQ(m_messages.shown.size(), c == u' ' ? 1u : 2u);
+        EXPECT_EQ(m_messages.shown[0].text, u"The character (" + std::u16string(1, c) + u") cannot be converted.");
     }
     EXPECT_EQ(Slots(), (Codes{'A', MONOGRAM_PLACEHOLDER, MONOGRAM_PLACEHOLDER}));
-    EXPECT_TRUE(m_messages.shown.empty());
 }
 
 TEST_F(MonogramTest, LimitsAndMissingGlyphsAreReported) {

@@ -130,3 +130,21 @@ TEST(StxFile, ReadsFilesFromDisk) {
     EXPECT_FALSE(stx.ReadFile(temp.Path() / "missing.stx"));
     EXPECT_FALSE(stx.ReadFile({}));
 }
+
+// The sample stitches installed with the program are all patterns the machine can use: the File
+// Manager sends each of them.
+TEST(StxFile, EveryShippedSampleStitchIsUsable) {
+    const std::filesystem::path folder = std::filesystem::path(BRODALINE_SAMPLES_DIR) / "Stitches";
+    int count = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        if (entry.path().extension() != ".stx") {
+            continue;
+        }
+        ++count;
+        CStxFile stx;
+        ASSERT_TRUE(stx.ReadFile(entry.path())) << entry.path();
+        EXPECT_FALSE(stx.m_invalid) << entry.path().filename();
+        EXPECT_FALSE(stx.m_points.empty()) << entry.path().filename();
+    }
+    EXPECT_EQ(count, 12);
+}

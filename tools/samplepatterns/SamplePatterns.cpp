@@ -30,7 +30,8 @@ struct Motif {
 };
 
 // The records of a stitch: two locking stitches, the body, the position where the next motif
-// would begin, and two locking stitches to finish. Each record holds its swing and the feed to
+// would begin, and three locking stitches after the finish mark (a machine refuses a pattern
+// with fewer). Each record holds its swing and the feed to
 // the next position; the last one's feed is the gap between motifs.
 std::vector<std::uint8_t> BuildStitch(const Motif& m) {
     StxBuilder b;
@@ -50,7 +51,7 @@ std::vector<std::uint8_t> BuildStitch(const Motif& m) {
     b.Mark(0x04);
     b.Stitch(first.swing, -3);
     b.Mark(0x00);
-    b.Stitch(first.swing, 3).Stitch(first.swing, m.gap);
+    b.Stitch(first.swing, 3).Stitch(first.swing, -3).Stitch(first.swing, m.gap);
     b.End();
     std::vector<std::uint8_t> bytes = b.Build();
     std::memset(bytes.data(), 0, 32);

@@ -281,6 +281,10 @@ void CMainFrame::OnIdle(wxIdleEvent& event) {
 
 void CMainFrame::OnRibbonButton(wxRibbonButtonBarEvent& event) {
     ExecuteCommand(event.GetId());
+    // The bar flips a toggle's mark by itself when it is clicked, also on the item already
+    // chosen: afterwards every mark is put back as the rules say.
+    m_appliedStates.clear();
+    UpdateCommandStates();
 }
 
 void CMainFrame::ShowCommandMenu(wxRibbonButtonBarEvent& event) {
@@ -437,13 +441,19 @@ void CMainFrame::FocusActiveView() {
 }
 
 // The Design List records the user's choice while its visibility is tracked; the Style page
-// follows the Monogram pane.
+// follows the Monogram pane; a hidden pane gives the focus to the frame.
 void CMainFrame::OnPaneVisibilityChanged(int paneId, bool visible) {
     if (paneId == ID_PANE_DESIGN_LIST && m_trackDesignListVisibility) {
         m_bDesignListVisible = visible ? 1 : 0;
     }
     if (paneId == ID_PANE_MONOGRAM && m_wndRibbonBar) {
         m_wndRibbonBar->ShowMonogramContext(visible);
+    }
+    // The focus leaves a pane that is hidden for the frame's active view.
+    const wxWindow* focus = wxWindow::FindFocus();
+    wxWindow* pane = GetPaneWindow(paneId);
+    if (!visible && pane && focus && (focus == pane || pane->IsDescendant(const_cast<wxWindow*>(focus)))) {
+        FocusActiveView();
     }
 }
 

@@ -191,20 +191,30 @@ void CMainFrame::OnPrint(bool prompt) {
     }
 }
 
-// Print Preview opens the preview of the layout, or closes the open one.
+// Print Preview opens the preview of the layout, or closes the open one. The Monogram pane is
+// set aside while the preview is shown.
 void CMainFrame::OnPrintPreview() {
     if (m_preview) {
         m_preview->Close(true);
         return;
     }
-    m_preview = PrintPreviewLayout(this, std::make_shared<CDocumentPrintSource>(m_doc), m_app.PrintData(), [this] {
+    const bool monogram = IsPaneVisible(ID_PANE_MONOGRAM);
+    ShowPane(ID_PANE_MONOGRAM, false);
+    m_preview = PrintPreviewLayout(this, std::make_shared<CDocumentPrintSource>(m_doc), m_app.PrintData(),
+                                   [this, monogram] {
         m_preview = nullptr;
         m_bPrintPreview = false;
+        if (monogram) {
+            ShowPane(ID_PANE_MONOGRAM, true);
+        }
         if (std::exchange(m_reopenPreview, false) && !m_closing) {
             CallAfter([this] { ExecuteCommand(ID_FILE_PRINT_PREVIEW); });
         }
     });
     m_bPrintPreview = m_preview != nullptr;
+    if (!m_preview && monogram) {
+        ShowPane(ID_PANE_MONOGRAM, true);
+    }
 }
 
 // The dialog starts from the print state's template and header and stores them back on OK; an

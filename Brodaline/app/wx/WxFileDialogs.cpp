@@ -6,6 +6,14 @@
 #include "platform/Paths.h"
 #include "platform/wx/WxText.h"
 
+namespace {
+
+wxString StartFolder() {
+    return platform::ToWx(platform::PathToUtf16(DefaultDialogFolder()));
+}
+
+} // namespace
+
 wxString WildcardFromFilter(std::u16string_view filter) {
     wxString text = platform::ToWx(filter);
     while (text.EndsWith("|")) {
@@ -16,7 +24,7 @@ wxString WildcardFromFilter(std::u16string_view filter) {
 }
 
 std::optional<std::filesystem::path> CWxFileDialogs::OpenFile(std::u16string_view filter, wxWindow* parent) {
-    wxFileDialog dialog(parent, wxFileSelectorPromptStr, wxString(), wxString(), WildcardFromFilter(filter),
+    wxFileDialog dialog(parent, wxFileSelectorPromptStr, StartFolder(), wxString(), WildcardFromFilter(filter),
                         wxFD_OPEN | wxFD_FILE_MUST_EXIST);
     if (dialog.ShowModal() != wxID_OK) {
         return std::nullopt;
@@ -27,7 +35,7 @@ std::optional<std::filesystem::path> CWxFileDialogs::OpenFile(std::u16string_vie
 std::optional<IFileDialogs::SaveChoice> CWxFileDialogs::SaveFile(std::u16string_view initialName,
                                                                  std::u16string_view filter,
                                                                  std::u16string_view) {
-    wxFileDialog dialog(nullptr, wxFileSelectorPromptStr, wxString(), platform::ToWx(initialName),
+    wxFileDialog dialog(nullptr, wxFileSelectorPromptStr, StartFolder(), platform::ToWx(initialName),
                         WildcardFromFilter(filter), wxFD_SAVE);
     if (dialog.ShowModal() != wxID_OK) {
         return std::nullopt;

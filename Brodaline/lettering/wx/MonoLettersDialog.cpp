@@ -145,7 +145,7 @@ void CMonoLettersDialog::OnCharHook(wxKeyEvent& event) {
         return;
     }
     const int ch = event.GetUnicodeKey();
-    if (ch != WXK_NONE && ch > 0x20 && ch < 0x7F && !event.ControlDown() && !event.AltDown()) {
+    if (ch != WXK_NONE && ch > 0x20 && ch != 0x7F && !event.ControlDown() && !event.AltDown()) {
         m_model.TypeChar(static_cast<char16_t>(ch));
         Changed();
         return;

@@ -44,7 +44,7 @@ bool CFileListCtrl::Create(wxWindow* parent, wxWindowID id, const wxPoint& pos, 
     Bind(wxEVT_PAINT, &CFileListCtrl::OnPaint, this);
     Bind(wxEVT_SIZE, &CFileListCtrl::OnSize, this);
     Bind(wxEVT_LEFT_DOWN, &CFileListCtrl::OnLeftDown, this);
-    Bind(wxEVT_LEFT_DCLICK, &CFileListCtrl::OnLeftDown, this);  // a quick second click is a click too
+    Bind(wxEVT_LEFT_DCLICK, &CFileListCtrl::OnLeftDoubleClick, this);
     Bind(wxEVT_LEFT_UP, &CFileListCtrl::OnLeftUp, this);
     Bind(wxEVT_KEY_DOWN, &CFileListCtrl::OnKeyDown, this);
     Bind(wxEVT_CHAR, &CFileListCtrl::OnChar, this);
@@ -308,12 +308,25 @@ void CFileListCtrl::OnLeftDown(wxMouseEvent& event) {
     event.Skip();
 }
 
+// The second press of a double click: when the first click opened its row, the list may show
+// another folder by now, and what lies under the pointer there was never clicked; otherwise it
+// is a press like any other.
+void CFileListCtrl::OnLeftDoubleClick(wxMouseEvent& event) {
+    if (m_openedByLastClick) {
+        m_pressedRow = -1;
+        event.Skip();
+        return;
+    }
+    OnLeftDown(event);
+}
+
 // A click opens the clicked row, as the list notifies a click when the button is released.
 void CFileListCtrl::OnLeftUp(wxMouseEvent& event) {
     const int row = HitTestRow(event.GetPosition());
     const int pressed = m_pressedRow;
     m_pressedRow = -1;
-    if (row >= 0 && row == pressed) {
+    m_openedByLastClick = row >= 0 && row == pressed;
+    if (m_openedByLastClick) {
         wxBusyCursor wait;
         m_model->ActivateItem(row);
     }

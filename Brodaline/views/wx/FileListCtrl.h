@@ -65,6 +65,7 @@ private:
     void OnSize(wxSizeEvent& event);
     void OnLeftDown(wxMouseEvent& event);
     void OnLeftUp(wxMouseEvent& event);
+    void OnLeftDoubleClick(wxMouseEvent& event);
     void OnKeyDown(wxKeyEvent& event);
     void OnChar(wxKeyEvent& event);
     void OnFocusChanged(wxFocusEvent& event);
@@ -82,6 +83,7 @@ private:
     std::vector<int> m_lineTops;
     int m_columns = 1;
     int m_pressedRow = -1;
+    bool m_openedByLastClick = false;  // the last release opened a row
     wxString m_typed;
     wxLongLong m_typedAt = 0;
     long m_paints = 0;
