@@ -190,7 +190,7 @@ bool CBrodalineDoc::OnOpenDocument(const fs::path& path) {
     bool ok = false;
     const int type = CEmbFile::GetFileType(path);
     if (type >= EMB_FILE_OVM && type <= EMB_FILE_DST) {
-        std::optional<std::vector<std::uint8_t>> bytes = platform::ReadWholeFile(path);
+        std::optional<std::vector<std::uint8_t>> bytes = platform::ReadWholeFile(path, EMB_FILE_MAX_BYTES);
         if (!bytes) {
             m_nLoadError = LOAD_READ_FAILED;
         } else {

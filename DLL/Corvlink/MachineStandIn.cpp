@@ -238,7 +238,7 @@ int CMachineDevice::Upload(std::uint16_t location, std::u16string_view path, std
         return r;
     }
     const fs::path& at = *t.at;
-    auto read = platform::ReadWholeFile(at);
+    auto read = platform::ReadWholeFile(at, MACHINE_FILE_MAX_BYTES);
     if (!read) {
         return kOpenFailed;
     }

@@ -8,6 +8,7 @@
 #include "DLL/Sendora/NameRules.h"
 #include "DLL/Sendora/PlacesBox.h"
 #include "DLL/Sendora/SendoraTexts.h"
+#include "DLL/Sendora/TransferTypes.h"
 #include "platform/FileIO.h"
 #include "platform/Paths.h"
 #include "platform/TextCodec.h"
@@ -218,7 +219,7 @@ int WriteFileReplacing(const std::u16string& path, std::span<const std::uint8_t>
 
 CopyFailure CopyFileReplacing(const std::u16string& from, const std::u16string& to) {
     errno = 0;
-    const auto bytes = platform::ReadWholeFile(SystemPathOf(from));
+    const auto bytes = platform::ReadWholeFile(SystemPathOf(from), TRANSFER_FILE_MAX_BYTES);
     if (!bytes) {
         return {errno != 0 ? errno : EIO, true};
     }

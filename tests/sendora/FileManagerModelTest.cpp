@@ -18,6 +18,7 @@
 #include "tests/sendora/ScriptedMessages.h"
 #include "tests/sendora/StandInMachine.h"
 #include "tests/sendora/StxImages.h"
+#include "tests/support/HostileFiles.h"
 
 namespace fs = std::filesystem;
 using platform::MessageResult;
@@ -284,6 +285,34 @@ TEST_F(FileManager, CopyFailuresAreToldGroupedByCause) {
     EXPECT_NE(messages.shown[1].text.find(u"c.stx"), std::u16string::npos);
     EXPECT_EQ(messages.shown[2].caption, u"Error");
     EXPECT_EQ(messages.shown[2].text, SystemErrorText(ENOENT) + u"\na.stx\nb.stx");
+}
+
+// A file larger than any file a transfer carries is refused before it is read, whichever way
+// it would go: copied from a drive, sent to the machine or received from it.
+TEST_F(FileManager, AFileLargerThanAnyDesignIsNeverCopiedSentOrReceived) {
+    WritePattern(Stick() / "ORD" / "Ordf" / "a.stx");
+    WritePattern(Stick() / "ORD" / "Ordf" / "big.stx");
+    hostile::GrowSparse(Stick() / "ORD" / "Ordf" / "big.stx", TRANSFER_FILE_MAX_BYTES + 1);
+    CFileManagerModel& drive = OpenOn(TRANSFER_MODE_DRIVES, {u"STICK (E:)", u"Ordf"});
+    rightItems.CheckAll();
+    EXPECT_TRUE(drive.Receive());
+    EXPECT_TRUE(fs::exists(Desktop() / "a.stx"));
+    EXPECT_FALSE(fs::exists(Desktop() / "big.stx"));
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0].text, SystemErrorText(EFBIG) + u"\nbig.stx");
+
+    fs::remove(Desktop() / "a.stx");
+    WritePattern(Desktop() / "big.stx");
+    hostile::GrowSparse(Desktop() / "big.stx", TRANSFER_FILE_MAX_BYTES + 1);
+    WritePattern(machine.Storage(2) / "ORD" / "Mine" / "huge.stx");
+    hostile::GrowSparse(machine.Storage(2) / "ORD" / "Mine" / "huge.stx", TRANSFER_FILE_MAX_BYTES + 1);
+    CFileManagerModel& m = OpenOn(TRANSFER_MODE_MACHINE, {u"USB flash drive 1", u"Mine"});
+    CheckPc({u"big.stx"});
+    m.Send();
+    EXPECT_FALSE(machine.Has("ORD/Mine/big.stx", 2));
+    CheckRight({u"huge.stx"});
+    m.Receive();
+    EXPECT_FALSE(fs::exists(Desktop() / "huge.stx"));
 }
 
 TEST_F(FileManager, AReadOnlyFileArrivesWritable) {
