@@ -2,10 +2,13 @@
 // ovm+ layout of 50 designs written and read back with its edit items.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
-#include <random>
+#include <fstream>
+#include <iterator>
+#include <string>
 #include <vector>
 
 #include "embroidery/DstRecord.h"
@@ -68,29 +71,43 @@ void PutDstRecord(std::vector<std::uint8_t>& bytes, int dx, int dy, std::uint8_t
     bytes.insert(bytes.end(), r, r + 3);
 }
 
-// A DST as real files are: stitches of every length and direction, a few jumps now and then
-// (some with a component of exactly 119, some too long for one record), and colour changes
-// followed by jumps to the next part.
+// A DST as real files are: the records of the real samples in tests/data/dst/ (their own stitch
+// lengths, fills, jumps and colour changes) one after the other until 200,000 stitches, each copy
+// followed by a colour change and the jumps back to where the copy began.
 std::vector<std::uint8_t> RealisticDst() {
-    std::mt19937 random(119);
-    auto between = [&](int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); };
+    std::vector<std::vector<std::uint8_t>> samples;
+    for (const char* name : {"star.dst", "shamrockin.dst", "embroidermodder.dst"}) {
+        std::ifstream in(std::string(BRODALINE_TESTDATA_DIR) + "/dst/" + name, std::ios::binary);
+        std::vector<std::uint8_t> file((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        if (file.size() < DST_HEADER_SIZE) {
+            std::abort();
+        }
+        samples.emplace_back(file.begin() + DST_HEADER_SIZE, file.end());
+    }
     std::vector<std::uint8_t> bytes(DST_HEADER_SIZE, ' ');
-    bytes.reserve(DST_HEADER_SIZE + 3 * (kStitches + kStitches / 40));
-    auto jumps = [&] {
-        for (int k = between(1, 6); k > 0; --k) {
-            const bool mark = between(0, 4) == 0;
-            PutDstRecord(bytes, mark ? (between(0, 1) ? 119 : -119) : between(-121, 121), between(-121, 121), 0x80);
+    int stitches = 0;
+    for (std::size_t copy = 0; stitches < kStitches; ++copy) {
+        const std::vector<std::uint8_t>& records = samples[copy % samples.size()];
+        int x = 0, y = 0;
+        for (std::size_t at = 0; at + DST_RECORD_SIZE <= records.size() && stitches < kStitches; at += DST_RECORD_SIZE) {
+            const std::uint8_t* r = records.data() + at;
+            const DstRecordKind kind = GetDstRecordKind(r);
+            if (kind == DST_RECORD_END) {
+                break;
+            }
+            const tagDstStep step = DecodeDstRecord(r);
+            x += step.dx;
+            y += step.dy;
+            stitches += kind == DST_RECORD_STITCH;
+            bytes.insert(bytes.end(), r, r + DST_RECORD_SIZE);
         }
-    };
-    for (int i = 0; i < kStitches; ++i) {
-        if (i % 12000 == 11999) {
-            PutDstRecord(bytes, between(-60, 60), between(-60, 60), 0xC0);
-            jumps();
-        } else if (between(0, 199) == 0) {
-            jumps();
+        PutDstRecord(bytes, 0, 0, 0xC0);
+        while (x != 0 || y != 0) {
+            const int dx = std::clamp(-x, -121, 121), dy = std::clamp(-y, -121, 121);
+            PutDstRecord(bytes, dx, dy, 0x80);
+            x += dx;
+            y += dy;
         }
-        const int reach = between(0, 9) == 0 ? 121 : 45;
-        PutDstRecord(bytes, between(-reach, reach), between(-reach, reach), 0x00);
     }
     bytes.insert(bytes.end(), {0x00, 0x00, 0xF3});
     return bytes;

@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <unistd.h>
 
-#include "Brodaline/app/MachineHoops.h"
+#include "Brodaline/setup/MachineHoops.h"
 #include "Brodaline/views/EmbFileListModel.h"
 #include "platform/Paths.h"
 #include "support/FakePlaces.h"

@@ -1,86 +1,89 @@
+// The edit view's frames as the screen makes them (CEmbEditViewModel::Paint), over a layout of
+// real designs: copies of the DST samples of tests/data/dst/ filling a 300 x 300 mm hoop with
+// 200,000 stitch words, the layout's limit (tests/embroidery/SampleLayout.h), in a 1000 x 1000
+// client at the screen's 96 pixels per inch. The window's share (the hand-over of the frame to
+// the screen) is measured in a real window by build/bin/brodaline_editwindow_bench.
 #include <benchmark/benchmark.h>
 
-#include "Brodaline/views/EmbEditViewModel.h"
-#include "tests/embroidery/LayoutBuilder.h"
-#include "tests/views/EditViewFakes.h"
+#include "tests/views/SampleLayoutView.h"
 
 namespace {
 
-// The edit view in a 1000 x 800 client at 96 pixels per inch over a 300 x 300 mm hoop holding
-// 50 designs of 4,000 stitch words each (200,000 in all, the layout's limit), on a grid of
-// 10 by 5.
-struct BenchView {
-    explicit BenchView(int zoom) : view(tagEditViewSettings{100, GRID_MODE_SOLID, true, 1}) {
-        doc.m_view = &view;
-        view.SetWindow(&window);
-        view.Attach(&doc, &frame);
-        window.m_client = {1000, 800};
-        view.UpdateBufferSize(window.m_client);
-        view.OnInitialUpdate();
-        const EmbExtents hoop{1500, 1500, 1500, 1500};
-        doc.m_layout.SetHoopExtents(hoop);
-        view.m_hoop = hoop;
-        for (int i = 0; i < 50; ++i) {
-            const int x = -1350 + 300 * (i % 10);
-            const int y = -600 + 300 * (i / 10);
-            doc.m_layout.Append(layouttest::MakeBoxDesign(240, 240, x, y, 1 + i % 60, 4000).release());
-        }
-        view.m_zoom = zoom;
-        view.UpdateScrollSizes();
-        view.OnScrollTo({view.m_scrollSize.cx / 2 - 500, view.m_scrollSize.cy / 2 - 400});
-        view.OnUpdate();
-        view.Paint();
-    }
+constexpr ViewSize kClient{1000, 1000};
 
-    // The client point of a design's centre.
-    ViewPoint CenterOf(int index) const {
-        const CEmbNode* node = doc.m_layout.m_nodes[static_cast<std::size_t>(index)];
-        return view.DesignToClient(static_cast<int>(node->m_posX), static_cast<int>(node->m_posY));
-    }
+// The client point of a design's centre.
+ViewPoint CenterOf(const layouttest::SampleLayoutView& s, int index) {
+    const CEmbNode* node = s.nodes[static_cast<std::size_t>(index)];
+    const EmbExtents& e = node->m_extents;
+    return s.view.DesignToClient(static_cast<int>(node->m_posX) + (e.right - e.left) / 2,
+                                 static_cast<int>(node->m_posY) + (e.up - e.down) / 2);
+}
 
-    FakeViewWindow window;
-    FakeEditDocument doc;
-    FakeEditFrame frame;
-    CEmbEditViewModel view;
-};
+// The measured work, apart from the set-up so that bench/instructions.sh counts only it.
+[[gnu::noinline]] const std::uint32_t* MeasuredPaint(CEmbEditViewModel& view) {
+    return view.Paint().Pixels().data();
+}
+
+[[gnu::noinline]] const std::uint32_t* MeasuredDragStep(CEmbEditViewModel& view, const ViewPoint& to) {
+    view.OnMouseMove(to, 0);
+    return view.Paint().Pixels().data();
+}
+
+// How many pixels of the frame the designs ink.
+int Inked(layouttest::SampleLayoutView& s, const CRasterCanvas& frame) {
+    CRasterCanvas empty(kClient.cx, kClient.cy);
+    s.view.DrawBackground(empty);
+    int n = 0;
+    for (std::size_t i = 0; i < empty.Pixels().size(); ++i) {
+        n += frame.Pixels()[i] != empty.Pixels()[i];
+    }
+    return n;
+}
+
+void Label(benchmark::State& state, layouttest::SampleLayoutView& s, const CRasterCanvas& frame) {
+    state.SetLabel(std::to_string(s.nodes.size()) + " sample designs, " + std::to_string(Inked(s, frame)) +
+                   " pixels inked; arg = zoom");
+}
 
 } // namespace
 
-// A repaint after the document changed: every design drawn again.
+// A repaint after the document changed (zoom, undo, open): every design drawn again.
 static void BM_EditViewRepaintAll(benchmark::State& state) {
-    BenchView b(static_cast<int>(state.range(0)));
+    layouttest::SampleLayoutView s(kClient, static_cast<int>(state.range(0)));
+    const CRasterCanvas& frame = s.view.Paint();
     for (auto _ : state) {
-        b.view.m_painter.InvalidateDesigns();
-        benchmark::DoNotOptimize(b.view.Paint().Pixels().data());
+        s.view.m_painter.InvalidateDesigns();
+        benchmark::DoNotOptimize(MeasuredPaint(s.view));
     }
-    state.SetLabel("50 designs x 4,000 stitches, 1000 x 800 pixels; arg = zoom");
+    Label(state, s, frame);
 }
 BENCHMARK(BM_EditViewRepaintAll)->Arg(100)->Arg(200)->Unit(benchmark::kMillisecond);
 
-// A repaint with nothing changed (an expose): the layers are copied.
+// A repaint with nothing changed (an expose).
 static void BM_EditViewRepaintUnchanged(benchmark::State& state) {
-    BenchView b(static_cast<int>(state.range(0)));
+    layouttest::SampleLayoutView s(kClient, static_cast<int>(state.range(0)));
+    const CRasterCanvas& frame = s.view.Paint();
     for (auto _ : state) {
-        benchmark::DoNotOptimize(b.view.Paint().Pixels().data());
+        benchmark::DoNotOptimize(MeasuredPaint(s.view));
     }
+    Label(state, s, frame);
 }
 BENCHMARK(BM_EditViewRepaintUnchanged)->Arg(100)->Arg(200)->Unit(benchmark::kMillisecond);
 
 // One step of a drag-move of a selected design: the move through the layout controller and the
-// frame that shows it. arg 0: the selected design is the first in sewing order (the other 49
-// lie on the layer drawn over it); arg 25: it is in the middle.
+// frame that shows it. arg 0: the selected design is the first in sewing order (the others lie
+// on the layer drawn over it); arg 40: it is in the middle.
 static void BM_EditViewDragFrame(benchmark::State& state) {
-    BenchView b(100);
-    const ViewPoint press = b.CenterOf(static_cast<int>(state.range(0)));
-    b.view.OnLeftDown(press, 0);
-    b.view.Paint();
+    layouttest::SampleLayoutView s(kClient, 100);
+    const ViewPoint press = CenterOf(s, static_cast<int>(state.range(0)));
+    s.view.OnLeftDown(press, 0);
+    s.view.Paint();
     int step = 0;
     for (auto _ : state) {
         ++step;
-        b.view.OnMouseMove({press.x + (step % 2 == 0 ? 0 : 3), press.y}, 0);
-        benchmark::DoNotOptimize(b.view.Paint().Pixels().data());
+        benchmark::DoNotOptimize(MeasuredDragStep(s.view, {press.x + (step % 2 == 0 ? 0 : 3), press.y}));
     }
-    b.view.OnLeftUp(press);
-    state.SetLabel("200,000 stitches in the layout");
+    s.view.OnLeftUp(press);
+    state.SetLabel("200,000 stitches in the layout; arg = the selected design's place in sewing order");
 }
-BENCHMARK(BM_EditViewDragFrame)->Arg(0)->Arg(25)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EditViewDragFrame)->Arg(0)->Arg(40)->Unit(benchmark::kMillisecond);

@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <random>
 
-#include "Brodaline/app/ShellSettings.h"
+#include "Brodaline/setup/ShellSettings.h"
 #include "Brodaline/lettering/EmbLetterModel.h"
 #include "Brodaline/lettering/LetterFontTypes.h"
 #include "embroidery/RasterCanvas.h"

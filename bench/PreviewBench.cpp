@@ -1,10 +1,16 @@
 // The preview panel's work for one selection in the file list (a click or an arrow key):
 // the file read and its picture and text made, for the largest files of each kind the panel
 // previews. Each must stay well under one 16 ms frame.
+//
+// Allocation is not isolated between the cases: run together, each case meets the heap the
+// cases before it left, as the program meets it on each selection, and the page faults of an
+// iteration (the counter "faults") show what that costs. For each case in a fresh process:
+//     bench/separately.sh build BM_Preview
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
 #include <memory>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include "DLL/Peekwell/PeekwellModel.h"
@@ -67,12 +73,21 @@ const LargeFiles& Files() {
     return files;
 }
 
+long MinorFaults() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_minflt;
+}
+
 void PreviewOnce(benchmark::State& state, const std::filesystem::path& path, int mode) {
     CPeekwellModel model(1, mode, kFrame, kFrame);
+    const long faults = MinorFaults();
     for (auto _ : state) {
         model.OnFileNameChange(path);
         benchmark::DoNotOptimize(model.Bitmap().Pixels().data());
     }
+    state.counters["faults"] =
+        benchmark::Counter(static_cast<double>(MinorFaults() - faults), benchmark::Counter::kAvgIterations);
 }
 
 void BM_PreviewDesign200k(benchmark::State& state) { PreviewOnce(state, Files().design, PEEKWELL_MODE_STITCH_INFO); }

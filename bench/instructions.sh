@@ -15,6 +15,11 @@ trap 'rm -rf "$out"' EXIT
 rows=(
   'BM_RenderDesignIntoRaster|CDrawCtrl::DrawData*'
   'BM_RenderDesignAtZoom1|CDrawCtrl::DrawData*'
+  'BM_EditViewRepaintAll/100|*MeasuredPaint*'
+  'BM_EditViewRepaintAll/200|*MeasuredPaint*'
+  'BM_EditViewRepaintUnchanged/100|*MeasuredPaint*'
+  'BM_EditViewDragFrame/0|*MeasuredDragStep*'
+  'BM_EditViewDragFrame/40|*MeasuredDragStep*'
   'BM_ReadDst200k|CEmbFile::ReadMemory*'
   'BM_ReadDst200kRealistic|CEmbFile::ReadMemory*'
   'BM_ReadOvz200k|CEmbFile::ReadMemory*'

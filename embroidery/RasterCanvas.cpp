@@ -201,6 +201,24 @@ void CRasterCanvas::LineTo(int x, int y) {
 }
 
 void CRasterCanvas::PolylineTo(const tagCanvasPoint* points, std::size_t count) {
+    if (!m_pixels.empty() && m_pen.m_width <= 1 && m_pen.m_style != CANVAS_PEN_DOT) {
+        // The common pen: each line straight to the one-pixel walk.
+        const std::int64_t originX = m_originX, originY = m_originY, ySign = m_yUp ? -1 : 1;
+        std::int64_t x0 = PixelX(m_curX), y0 = PixelY(m_curY);
+        for (std::size_t i = 0; i < count; ++i) {
+            const std::int64_t x1 = originX + points[i].m_x, y1 = originY + ySign * points[i].m_y;
+            if (x0 != x1 || y0 != y1) {
+                DrawThinSolid(x0, y0, x1, y1);
+            }
+            x0 = x1;
+            y0 = y1;
+        }
+        if (count > 0) {
+            m_curX = points[count - 1].m_x;
+            m_curY = points[count - 1].m_y;
+        }
+        return;
+    }
     for (std::size_t i = 0; i < count; ++i) {
         DrawPixelLine(PixelX(m_curX), PixelY(m_curY), PixelX(points[i].m_x), PixelY(points[i].m_y));
         m_curX = points[i].m_x;
@@ -219,6 +237,27 @@ void CRasterCanvas::DrawPixelLine(std::int64_t x0, std::int64_t y0, std::int64_t
     }
 }
 
+// A line wholly inside the buffer and shorter than SHORT_LINE, from its first pixel: every
+// step with the same instructions, whichever axis leads.
+[[gnu::always_inline]] inline void CRasterCanvas::DrawShortInside(std::uint32_t* first, std::int64_t dx, std::int64_t dy, std::int64_t adx,
+                                    std::int64_t ady) {
+    const std::uint32_t color = m_pen.m_color;
+    const std::int64_t width = m_width;
+    const bool xMajor = adx >= ady;
+    const std::int64_t amaj = xMajor ? adx : ady, amin = xMajor ? ady : adx;
+    const std::int64_t stepX = dx < 0 ? -1 : 1, stepY = dy < 0 ? -width : width;
+    const std::int64_t majStep = xMajor ? stepX : stepY, minStep = xMajor ? stepY : stepX;
+    const std::uint64_t reciprocal = kReciprocals.of[amaj];
+    const std::uint64_t twoMin = static_cast<std::uint64_t>(2 * amin);
+    std::uint64_t numerator = static_cast<std::uint64_t>(amaj);
+    std::uint32_t* along = first;
+    for (std::int64_t n = amaj; n > 0; --n) {
+        along[static_cast<std::int64_t>((numerator * reciprocal) >> RECIPROCAL_SHIFT) * minStep] = color;
+        numerator += twoMin;
+        along += majStep;
+    }
+}
+
 // The common case: a one-pixel solid line, one pixel a step, clipped beforehand.
 void CRasterCanvas::DrawThinSolid(std::int64_t x0, std::int64_t y0, std::int64_t x1, std::int64_t y1) {
     std::uint32_t* const origin = m_pixels.data();
@@ -231,8 +270,9 @@ void CRasterCanvas::DrawThinSolid(std::int64_t x0, std::int64_t y0, std::int64_t
     if (adx < SHORT_LINE && ady < SHORT_LINE) {
         if (inside(x0, m_width) && inside(x1, m_width) && inside(y0, m_height) && inside(y1, m_height)) {
             DrawShortInside(origin + y0 * m_width + x0, dx, dy, adx, ady);
-        } else {
-            DrawShortAcross(x0, y0, dx, dy, adx, ady);
+        } else if (!((x0 < 0 && x1 < 0) || (x0 >= m_width && x1 >= m_width) || (y0 < 0 && y1 < 0) ||
+                     (y0 >= m_height && y1 >= m_height))) {
+            DrawShortAcross(x0, y0, dx, dy, adx, ady);  // else wholly on one side of the buffer
         }
         return;
     }
@@ -295,27 +335,6 @@ void CRasterCanvas::DrawShortAcross(std::int64_t x0, std::int64_t y0, std::int64
         if (static_cast<std::uint64_t>(minor) < static_cast<std::uint64_t>(minSize)) {
             origin[(maj0 + smaj * i) * majStride + minor * minStride] = color;
         }
-    }
-}
-
-// A line wholly inside the buffer and shorter than SHORT_LINE, from its first pixel: every
-// step with the same instructions, whichever axis leads.
-void CRasterCanvas::DrawShortInside(std::uint32_t* first, std::int64_t dx, std::int64_t dy, std::int64_t adx,
-                                    std::int64_t ady) {
-    const std::uint32_t color = m_pen.m_color;
-    const std::int64_t width = m_width;
-    const bool xMajor = adx >= ady;
-    const std::int64_t amaj = xMajor ? adx : ady, amin = xMajor ? ady : adx;
-    const std::int64_t stepX = dx < 0 ? -1 : 1, stepY = dy < 0 ? -width : width;
-    const std::int64_t majStep = xMajor ? stepX : stepY, minStep = xMajor ? stepY : stepX;
-    const std::uint64_t reciprocal = kReciprocals.of[amaj];
-    const std::uint64_t twoMin = static_cast<std::uint64_t>(2 * amin);
-    std::uint64_t numerator = static_cast<std::uint64_t>(amaj);
-    std::uint32_t* along = first;
-    for (std::int64_t n = amaj; n > 0; --n) {
-        along[static_cast<std::int64_t>((numerator * reciprocal) >> RECIPROCAL_SHIFT) * minStep] = color;
-        numerator += twoMin;
-        along += majStep;
     }
 }
 

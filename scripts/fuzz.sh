@@ -3,8 +3,9 @@
 # once as there are processors:
 #   scripts/fuzz.sh [SECONDS] [TARGET...]
 # Seeds come from fuzz/seeds/NAME/ when present; the working corpus is DIR/corpus/NAME.
-# The targets whose coverage still grows after minutes (the layout picture file and the two
-# re-edit roads) run three times as long.
+# In runs of five minutes or more (the scheduled run is 600), the targets whose coverage still
+# grows after minutes (the layout picture file and the two re-edit roads) run three times as
+# long; the test command's short runs keep one time for all.
 # FUZZ_BUILD_DIR names a build folder already configured and built with BRODALINE_FUZZ
 # (the test command's sanitizer build); without it the targets are built in build-fuzz.
 set -euo pipefail
@@ -23,6 +24,7 @@ if [ ${#targets[@]} -eq 0 ]; then
 fi
 
 long_targets=" EldFile ShapeDialogReedit ShapeReedit "
+[ "$seconds" -ge 300 ] || long_targets=""
 
 run_one() {
   local name=$1 corpus="$dir/corpus/$1" seeds=() time=$seconds

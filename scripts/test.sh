@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every test: the core under AddressSanitizer and
-# UndefinedBehaviorSanitizer, each fuzz target for a short while (FUZZ_SECONDS, default 20),
-# then the whole suite with the GUI tests under Xvfb. The suite's summary comes last.
+# UndefinedBehaviorSanitizer, each fuzz target for a short while (FUZZ_SECONDS, default 20 on
+# 8 processors and less on fewer), then the whole suite with the GUI tests under Xvfb. The
+# suite's summary comes last. Each stage's start is stamped with the time.
 # The sanitizer tests and the fuzz targets share one clang build (build-sanfuzz), so the core
 # is compiled twice in all, not three times.
 set -euo pipefail
@@ -9,10 +10,12 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
 "$root/scripts/setup.sh"
 jobs=$(nproc)
+# A stage's heading with the time of day and the seconds since the start.
+stage() { echo "== $1 ($(date +%T), ${SECONDS}s)"; }
 # The tests that run worker threads (CThreadCtrl and the thumbnail worker).
 tsan_tests='^(ThreadCtrl|ThumbnailChain)\.'
 
-echo "== core tests under ASan and UBSan"
+stage "core tests under ASan and UBSan"
 "$root/scripts/build.sh" build-sanfuzz -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
   -DBRODALINE_CORE_ONLY=ON -DBRODALINE_SANITIZE=ON -DBRODALINE_FUZZ=ON -DBRODALINE_BENCH=OFF
 if ! ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
@@ -23,19 +26,21 @@ if ! ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
 fi
 grep -E 'tests passed' build-sanfuzz/ctest.log
 
-echo "== worker-thread tests under TSan"
-# Only the two test programs that run worker threads are built here, and only their thread
-# tests are run.
+stage "worker-thread tests under TSan"
+# Only the thread tests' two sources (thread_tests) and the libraries they need are built here.
 cmake -S "$root" -B "$root/build-tsan" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
   -DBRODALINE_CORE_ONLY=ON -DBRODALINE_TSAN=ON -DBRODALINE_BENCH=OFF >/dev/null
-cmake --build "$root/build-tsan" -j "$jobs" --target platform_tests views_tests
+cmake --build "$root/build-tsan" -j "$jobs" --target thread_tests
 TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1" \
   ctest --test-dir build-tsan -j "$jobs" --output-on-failure --timeout 600 -R "$tsan_tests"
 
-echo "== fuzz targets"
-FUZZ_BUILD_DIR=build-sanfuzz "$root/scripts/fuzz.sh" "${FUZZ_SECONDS:-20}"
+stage "fuzz targets"
+# 20 seconds a target on 8 processors; on fewer, as many at once as there are processors for
+# 2.5 seconds a processor each (at least 5), so the stage takes about as long on any machine.
+fuzz_seconds=$(( jobs >= 8 ? 20 : (jobs * 5 / 2 > 5 ? jobs * 5 / 2 : 5) ))
+FUZZ_BUILD_DIR=build-sanfuzz "$root/scripts/fuzz.sh" "${FUZZ_SECONDS:-$fuzz_seconds}"
 
-echo "== full suite"
+stage "full suite"
 "$root/scripts/build.sh" build -DBRODALINE_TESTS=ON  # run.sh may have built this folder without its tests
 xvfb-run -a ctest --test-dir build -j "$jobs" --output-on-failure --timeout 600

@@ -5,7 +5,7 @@
 #include "Brodaline/app/BrodalineDoc.h"
 #include "Brodaline/app/DocumentView.h"
 #include "Brodaline/app/MainFrameInterface.h"
-#include "Brodaline/app/ShellSettings.h"
+#include "Brodaline/setup/ShellSettings.h"
 #include "platform/FileIO.h"
 #include "platform/Paths.h"
 #include "platform/SettingsStore.h"

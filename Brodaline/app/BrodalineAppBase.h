@@ -5,8 +5,9 @@
 #include <vector>
 
 #include "Brodaline/app/LibraryBindings.h"
-#include "Brodaline/app/MachineHoops.h"
-#include "Brodaline/app/ShellSettings.h"
+#include "Brodaline/setup/MachineHoops.h"
+#include "Brodaline/setup/RunningProgram.h"
+#include "Brodaline/setup/ShellSettings.h"
 
 class CBrodalineDoc;
 class IDocumentView;
@@ -17,14 +18,12 @@ enum ScreenMode { ScreenModeNone = 0, ScreenModeEdit = 1, ScreenModeSelect = 2 }
 // Entries of the view table.
 enum ViewIndex { VIEW_PLACEHOLDER = 0, VIEW_EDIT = 1, VIEW_SELECT = 2 };
 
-inline constexpr int kLanguageEnglish = 1033;
-inline constexpr int kLanguageJapanese = 1041;
 inline constexpr int kDefaultAppLook = 216;
 
 // The display-free part of the application object: the settings and tables that the rest of
 // the program reads directly, and the start-up routines that need no window. The program's
 // application object derives from it; there is at most one at a time.
-class CBrodalineAppBase {
+class CBrodalineAppBase : public IRunningProgram {
 public:
     CBrodalineAppBase();
     virtual ~CBrodalineAppBase();
@@ -57,6 +56,9 @@ public:
     bool IsJapaneseInterface() const { return m_nLanguage == kLanguageJapanese && m_bLanguageModuleLoaded; }
     // The stitch limit of the machine: 100000 stitches on machine type 1, else 200000.
     int StitchLimit() const;
+
+    std::span<const machine_hoop_info> HoopList() const override { return m_hoopList; }
+    int Language() const override { return m_nLanguage; }
 
     // Copies the sample designs once from m_sampleSourceFolder into m_sampleFolder and marks
     // the copy with SampleVersion 3. True when nothing had to be copied or the copy succeeded.

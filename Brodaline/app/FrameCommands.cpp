@@ -14,7 +14,7 @@
 #include "Brodaline/app/FrameCommandWindows.h"
 #include "Brodaline/app/MainFrameInterface.h"
 #include "Brodaline/app/RibbonEditValues.h"
-#include "Brodaline/app/ShellSettings.h"
+#include "Brodaline/setup/ShellSettings.h"
 #include "Brodaline/app/WebShop.h"
 #include "embroidery/EditViewBackground.h"
 #include "embroidery/EmbCtrl.h"

@@ -1,7 +1,7 @@
 #include "Brodaline/app/LanguageSelection.h"
 
 #include "Brodaline/app/BrodalineAppBase.h"
-#include "Brodaline/app/ShellSettings.h"
+#include "Brodaline/setup/ShellSettings.h"
 #include "Brodaline/res/BrodalineTexts.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <string>
 
-#include "Brodaline/app/ConvertedDesignSink.h"
+#include "Brodaline/setup/ConvertedDesignSink.h"
 #include "embroidery/HoopGallery.h"
 
 class CEmbNode;

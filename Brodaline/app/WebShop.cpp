@@ -1,6 +1,6 @@
 #include "Brodaline/app/WebShop.h"
 
-#include "Brodaline/app/ShellSettings.h"
+#include "Brodaline/setup/ShellSettings.h"
 
 namespace {
 

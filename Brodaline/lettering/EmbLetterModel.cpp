@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "Brodaline/app/ShellSettings.h"
+#include "Brodaline/setup/ShellSettings.h"
 #include "Brodaline/lettering/GlyphPair.h"
 #include "Brodaline/lettering/LetterFontTypes.h"
 #include "Brodaline/lettering/LetterWidths.h"

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "Brodaline/app/HoopTable.h"
+#include "Brodaline/setup/HoopTable.h"
 #include "embroidery/EmbRect.h"
 
 class CEmbCompData;

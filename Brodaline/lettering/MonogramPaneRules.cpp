@@ -1,15 +1,10 @@
 #include "Brodaline/lettering/MonogramPaneRules.h"
 
-#include "Brodaline/app/BrodalineAppBase.h"
 #include "Brodaline/lettering/LetterFontTypes.h"
 #include "Brodaline/res/BrodalineTexts.h"
+#include "Brodaline/setup/RunningProgram.h"
+#include "Brodaline/setup/ShellSettings.h"
 #include "platform/ResourceTexts.h"
-
-namespace {
-
-constexpr int kJapaneseLanguage = 1041;
-
-} // namespace
 
 int KeyboardPadKind(int fontType, bool japaneseInterface) {
     if (fontType == LETTER_FONT_BORDER) return PAD_BORDER;
@@ -47,6 +42,7 @@ void AdjustMonogramLayout(int paneWidth, tagPaneRect& letterWindow, tagPaneRect&
 int LetterZoomForHeight(int heightUnits) { return heightUnits * 100 / 640; }
 
 bool IsJapaneseInterfaceActive() {
-    const CBrodalineAppBase* app = CBrodalineAppBase::Current();
-    return app != nullptr && app->m_nLanguage == kJapaneseLanguage && BrodalineTexts().IsLanguageModuleLoaded();
+    const IRunningProgram* program = IRunningProgram::Current();
+    return program != nullptr && program->Language() == kLanguageJapanese &&
+           BrodalineTexts().IsLanguageModuleLoaded();
 }

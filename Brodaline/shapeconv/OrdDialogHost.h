@@ -7,7 +7,7 @@
 #include <string_view>
 
 // WM_ORD_CONVERTED: the main frame's sink of the converted designs (IConvertedDesignSink).
-#include "Brodaline/app/ConvertedDesignSink.h"
+#include "Brodaline/setup/ConvertedDesignSink.h"
 
 class wxWindow;
 

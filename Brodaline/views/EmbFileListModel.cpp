@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <new>
 
-#include "Brodaline/app/HoopTable.h"
+#include "Brodaline/setup/HoopTable.h"
 #include "Brodaline/res/BrodalineTexts.h"
 #include "Brodaline/views/DesignHoopProbe.h"
 #include "Brodaline/views/FolderPath.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "Brodaline/app/MachineHoops.h"
+#include "Brodaline/setup/MachineHoops.h"
 #include "Brodaline/views/EmbFileListView.h"
 #include "Brodaline/views/FileListModel.h"
 #include "Brodaline/views/ImageMakeThread.h"

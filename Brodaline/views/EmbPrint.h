@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "Brodaline/app/PrintSetup.h"
+#include "Brodaline/setup/PrintSetup.h"
 #include "Brodaline/views/PrintPage.h"
 #include "embroidery/EmbRect.h"
 #include "embroidery/RasterCanvas.h"

@@ -8,6 +8,7 @@
 #include "embroidery/EmbCtrl.h"
 #include "embroidery/EmbData.h"
 #include "embroidery/EmbGroup.h"
+#include "embroidery/EmbMath.h"
 
 namespace {
 
@@ -50,6 +51,34 @@ void AddNode(Hash& h, const CEmbNode& node) {
             }
         }
     }
+}
+
+// Whether a design lies wholly outside a buffer of the given size, with room for the pen, the
+// ticks of a tick layer and the rounding of the zoom. Only placed designs whose box of needle
+// points is up to date are judged (moves drawn dotted reach beyond that box). The drawing starts
+// at the design's origin, which the box takes in. The box of a turned or scaled design is summed
+// with sines and cosines to 1/10000, the drawing with doubles: each step of at most 127 units on
+// each axis may part them by 254 / 20000 units at scale 100, which the margin allows for.
+bool WhollyOutside(const CEmbViewModel& view, const CDrawCtrl& renderer, CEmbNode& node, int width, int height) {
+    const CEmbData* data = node.AsData();
+    if (!data || !node.IsData() || node.m_dirty || !renderer.m_applyTransform || renderer.m_dottedMoves) {
+        return false;
+    }
+    const EmbExtents& e = node.m_extents;
+    const long long left = std::max(e.left, 0), right = std::max(e.right, 0);
+    const long long up = std::max(e.up, 0), down = std::max(e.down, 0);
+    const bool exact = node.m_angle == 0 && (node.m_scalePercent == 100 || data->IsCompData());
+    const long long scale = std::max<long long>(100, std::llabs(node.m_scalePercent));
+    const long long drift = static_cast<long long>(data->Words().size()) * 254 * scale / 2000000 + 1;
+    const long long margin = 8 + (exact ? 0 : drift);
+    const long long x = EmbRound(node.m_posX), y = EmbRound(node.m_posY);
+    static constexpr long long kFar = 1LL << 24;  // far outside any hoop, and safe to zoom
+    const auto clamp = [](long long v) { return static_cast<int>(std::clamp(v, -kFar, kFar)); };
+    const ViewPoint topLeft = view.DesignToClient(clamp(x - left - margin), clamp(y + up + margin));
+    const ViewPoint bottomRight = view.DesignToClient(clamp(x + right + margin), clamp(y - down - margin));
+    const int pad = std::max(1, view.m_mapping.ToPixels(renderer.m_penWidth)) + 2;
+    return bottomRight.x + pad < 0 || topLeft.x - pad >= width || bottomRight.y + pad < 0 ||
+           topLeft.y - pad >= height;
 }
 
 std::uint64_t RendererHash(const CDrawCtrl& r) {
@@ -108,6 +137,9 @@ void CEmbViewPainter::DrawNodes(CRasterCanvas& raster, const CEmbViewModel& view
     CMetricCanvas canvas(raster, view.m_mapping.PixelsPerMm());
     for (int i = from; i < to; ++i) {
         CEmbNode* node = layout.m_nodes[static_cast<std::size_t>(i)];
+        if (WhollyOutside(view, layout.m_drawCtrl, *node, raster.Width(), raster.Height())) {
+            continue;
+        }
         if (node->m_nodeKind == EMB_NODE_DATA) {
             layout.m_drawCtrl.DrawData(node->AsData(), &canvas, view.m_zoom, 0, 0);
         } else if (node->m_nodeKind == EMB_NODE_GROUP) {
@@ -121,7 +153,11 @@ const CRasterCanvas& CEmbViewPainter::Paint(const CEmbViewModel& view, CEmbCtrl*
     EnsureBackground(view);
     const int count = layout ? static_cast<int>(layout->m_nodes.size()) : 0;
     if (count == 0 || view.m_zoom <= 0) {
+        if (IsEmptyRect(band)) {
+            return m_background;
+        }
         m_frame = m_background;
+        ++m_frameCopies;
         DrawBand(band);
         return m_frame;
     }
@@ -152,7 +188,11 @@ const CRasterCanvas& CEmbViewPainter::Paint(const CEmbViewModel& view, CEmbCtrl*
             ++m_upperBuilds;
         }
     }
+    if (last < 0 && IsEmptyRect(band)) {
+        return m_lower;  // nothing selected: the frame is the lower layer as it stands
+    }
     m_frame = m_lower;
+    ++m_frameCopies;
     if (last >= first) {
         DrawNodes(m_frame, view, *layout, first, last + 1);
     }

@@ -18,7 +18,9 @@ class CEmbViewModel;
 // copy of the background, those after the last selected one on a transparent layer drawn over
 // the frame; only the designs from the first to the last selected one are drawn on every
 // frame. A layer is drawn again when a design in it, the zoom, the scroll position, the
-// background or the renderer's settings change, or after InvalidateDesigns.
+// background or the renderer's settings change, or after InvalidateDesigns. Designs wholly
+// outside the buffer are left out; with nothing selected and no rubber band the frame is the
+// lower layer itself.
 class CEmbViewPainter {
 public:
     // The value of the transparent pixels of the upper layer: no colour has its fourth byte set.
@@ -36,11 +38,13 @@ public:
     // null (only the background). The result lives until the next call.
     const CRasterCanvas& Paint(const CEmbViewModel& view, CEmbCtrl* layout, const ViewRect& band);
 
-    // How often each buffer was drawn, for the tests of what a frame draws.
+    // How often each buffer was drawn and how many designs were drawn into them, for the tests
+    // of what a frame draws.
     int m_backgroundBuilds = 0;
     int m_lowerBuilds = 0;
     int m_upperBuilds = 0;
     int m_designsDrawn = 0;
+    int m_frameCopies = 0;
 
 private:
     struct LayerKey {

@@ -6,9 +6,12 @@
 // on ((x - originX) * p / 10, (y - originY) * p / 10) device units, p being the device's
 // pixels per millimetre, rounded half away from zero. Pen widths are scaled the same way,
 // never below one pixel. Screens pass their own resolution; tests a fixed one.
+//
+// At a resolution of an even whole number of pixels per inch (the screen's 96 among them) the
+// points are mapped in integers, with the same results; runs of lines go to the device whole.
 class CMetricCanvas : public CCanvas {
 public:
-    CMetricCanvas(CCanvas& device, double pixelsPerMm) : m_device(device), m_pixelsPerMm(pixelsPerMm) {}
+    CMetricCanvas(CCanvas& device, double pixelsPerMm);
 
     // The logical point that lands on the device origin (a window origin).
     void SetLogicalOrigin(int x, int y) {
@@ -17,17 +20,37 @@ public:
     }
     // Logical units (0.1 mm) to device pixels, rounded half away from zero.
     static int ToPixels(long long units, double pixelsPerMm);
+    // The same at a whole number of pixels per inch, in integers: round(units * perInch / 254).
+    static int ToPixelsPerInch(long long units, int perInch) {
+        // |units| stays below 2^33 and perInch below 2^14: the product fits.
+        const long long n = units * perInch;
+        const long long q = n >= 0 ? (n + 127) / 254 : -((127 - n) / 254);
+        return static_cast<int>(q < kIntMin ? kIntMin : q > kIntMax ? kIntMax : q);
+    }
+    // The even whole number of pixels per inch (at most 9600) whose pixels per millimetre are
+    // exactly pixelsPerMm, or 0. At such a resolution ToPixelsPerInch equals ToPixels for every
+    // int difference of units: units * perInch / 254 is never a half (units * perInch would be
+    // an odd multiple of 127) and lies at least 1/508 from one, far beyond the error of the
+    // double's three roundings.
+    static int WholePixelsPerInch(double pixelsPerMm);
 
     tagCanvasPen SelectPen(const tagCanvasPen& pen) override;
     void MoveTo(int x, int y) override;
     void LineTo(int x, int y) override;
+    void PolylineTo(const tagCanvasPoint* points, std::size_t count) override;
 
 private:
-    int DeviceX(int x) const { return ToPixels(static_cast<long long>(x) - m_originX, m_pixelsPerMm); }
-    int DeviceY(int y) const { return ToPixels(static_cast<long long>(y) - m_originY, m_pixelsPerMm); }
+    static constexpr long long kIntMin = -2147483648LL, kIntMax = 2147483647LL;
+
+    int Map(long long units) const {
+        return m_perInch != 0 ? ToPixelsPerInch(units, m_perInch) : ToPixels(units, m_pixelsPerMm);
+    }
+    int DeviceX(int x) const { return Map(static_cast<long long>(x) - m_originX); }
+    int DeviceY(int y) const { return Map(static_cast<long long>(y) - m_originY); }
 
     CCanvas& m_device;
     double m_pixelsPerMm;
+    int m_perInch;
     int m_originX = 0;
     int m_originY = 0;
     tagCanvasPen m_pen;

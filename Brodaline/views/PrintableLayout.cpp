@@ -3,12 +3,10 @@
 #include <utility>
 #include <vector>
 
-#include "Brodaline/app/BrodalineDoc.h"
 #include "embroidery/EmbConvert.h"
 #include "embroidery/EmbCtrl.h"
 #include "embroidery/EmbData.h"
 #include "embroidery/EmbNode.h"
-#include "embroidery/RecordList.h"
 
 bool FitLayoutIntoHoop(CEmbCtrl& layout) {
     std::vector<std::pair<double, double>> before;
@@ -36,23 +34,4 @@ std::shared_ptr<const CEmbData> FlattenForPrint(const CEmbCtrl& layout) {
     }
     design->RecalcExtents();
     return design;
-}
-
-CEmbCtrl& CDocumentPrintSource::GetPrintLayout() {
-    return m_document.m_layout;
-}
-
-std::u16string CDocumentPrintSource::GetPrintTitle() const {
-    return m_document.GetTitle();
-}
-
-bool FitDocumentIntoHoop(CBrodalineDoc& document) {
-    LayoutEdit edit;
-    edit.undoOperation = UNDO_MOVE;
-    edit.listRefresh = kListRefreshStates;
-    return document.Edit(edit, FitLayoutIntoHoop);
-}
-
-bool CDocumentPrintSource::FitAllIntoHoop() {
-    return FitDocumentIntoHoop(m_document);
 }

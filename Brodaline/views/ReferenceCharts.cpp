@@ -2,7 +2,7 @@
 
 #include <cerrno>
 
-#include "Brodaline/app/ShellSettings.h"
+#include "Brodaline/setup/ShellSettings.h"
 #include "Brodaline/res/BrodalineTexts.h"
 
 const char* ReferenceChartFileName(ReferenceChart chart) {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "Brodaline/app/HoopTable.h"
+#include "Brodaline/setup/HoopTable.h"
 #include "DLL/Peekwell/PreviewBitmap.h"
 #include "embroidery/DrawCtrl.h"
 #include "embroidery/EmbData.h"

@@ -18,7 +18,7 @@
 #include <wx/frame.h>
 #include <wx/init.h>
 
-#include "Brodaline/app/MachineHoops.h"
+#include "Brodaline/setup/MachineHoops.h"
 #include "Brodaline/views/wx/EmbSelectView.h"
 #include "platform/Paths.h"
 #include "tests/support/FakePlaces.h"

@@ -129,29 +129,3 @@ static void BM_OpenAndPaintFiftyDesignLayout(benchmark::State& state) {
     state.SetLabel("50 designs x 3900 stitches: open, then the first paint");
 }
 BENCHMARK(BM_OpenAndPaintFiftyDesignLayout)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(20);
-
-namespace {
-
-class BenchApp : public wxApp {
-public:
-    bool OnInit() override { return true; }
-};
-
-} // namespace
-
-int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    wxApp::SetInstance(new BenchApp);
-    if (!wxEntryStart(argc, argv) || !wxTheApp->CallOnInit()) {
-        return 2;
-    }
-    {
-        wxGUIEventLoop loop;
-        wxEventLoopActivator activate(&loop);
-        benchmark::RunSpecifiedBenchmarks();
-    }
-    benchmark::Shutdown();
-    wxTheApp->OnExit();
-    wxEntryCleanup();
-    return 0;
-}

@@ -6,7 +6,7 @@
 #include <sys/resource.h>
 
 #include "Brodaline/app/BrodalineDoc.h"
-#include "Brodaline/app/HoopTable.h"
+#include "Brodaline/setup/HoopTable.h"
 #include "Brodaline/res/BrodalineTexts.h"
 #include "platform/FileIO.h"
 #include "tests/app/LayoutFiles.h"

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "Brodaline/app/CommandIds.h"
-#include "Brodaline/app/ShellSettings.h"
+#include "Brodaline/setup/ShellSettings.h"
 #include "Brodaline/app/WebShop.h"
 #include "tests/app/FrameCommandFakes.h"
 

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "Brodaline/app/BrodalineAppBase.h"
-#include "Brodaline/app/HoopTable.h"
-#include "Brodaline/app/MachineHoops.h"
+#include "Brodaline/setup/HoopTable.h"
+#include "Brodaline/setup/MachineHoops.h"
 #include "Brodaline/app/ModelSelectTable.h"
 #include "Brodaline/res/BrodalineTexts.h"
 

@@ -4,7 +4,7 @@
 #include <climits>
 
 #include "Brodaline/app/RibbonEditValues.h"
-#include "Brodaline/app/ShellSettings.h"
+#include "Brodaline/setup/ShellSettings.h"
 #include "Brodaline/app/WebShop.h"
 #include "platform/MemorySettingsStore.h"
 

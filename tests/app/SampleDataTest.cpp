@@ -3,7 +3,7 @@
 #include <fstream>
 
 #include "Brodaline/app/BrodalineAppBase.h"
-#include "Brodaline/app/ShellSettings.h"
+#include "Brodaline/setup/ShellSettings.h"
 #include "platform/FileIO.h"
 #include "platform/MemorySettingsStore.h"
 #include "tests/support/TempFolder.h"

@@ -3,8 +3,8 @@
 
 #include "Brodaline/app/CommandContextBuilder.h"
 #include "Brodaline/app/LanguageSelection.h"
-#include "Brodaline/app/PrintSetup.h"
-#include "Brodaline/app/ShellSettings.h"
+#include "Brodaline/setup/PrintSetup.h"
+#include "Brodaline/setup/ShellSettings.h"
 #include "platform/MemorySettingsStore.h"
 #include "tests/app/LayoutFiles.h"
 #include "tests/app/ShellFakes.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "Brodaline/app/BrodalineAppBase.h"
-#include "Brodaline/app/ShellSettings.h"
+#include "Brodaline/setup/ShellSettings.h"
 #include "platform/MemorySettingsStore.h"
 
 using platform::MemorySettingsStore;

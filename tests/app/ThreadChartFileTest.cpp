@@ -5,7 +5,7 @@
 #include <set>
 
 #include "Brodaline/app/ColorNames.h"
-#include "Brodaline/app/ShellSettings.h"
+#include "Brodaline/setup/ShellSettings.h"
 #include "Brodaline/app/ThreadChartFile.h"
 #include "tests/support/HostileFiles.h"
 #include "tests/support/TempFolder.h"

@@ -10,7 +10,7 @@
 #include "Brodaline/app/DesignSelectCommands.h"
 #include "Brodaline/app/DocumentView.h"
 #include "Brodaline/app/EditViewDisplay.h"
-#include "Brodaline/app/ShellSettings.h"
+#include "Brodaline/setup/ShellSettings.h"
 #include "Brodaline/app/wx/CustomRibbonBar.h"
 #include "Brodaline/app/wx/colours/ColorChangeDialog.h"
 #include "Brodaline/app/wx/colours/ColorLayerListCtrl.h"

@@ -14,7 +14,7 @@
 #include <wx/xrc/xmlres.h>
 
 #include "Brodaline/app/CommandIds.h"
-#include "Brodaline/app/ShellSettings.h"
+#include "Brodaline/setup/ShellSettings.h"
 #include "Brodaline/app/wx/AboutDlg.h"
 #include "Brodaline/app/wx/LanguageSelectDialog.h"
 #include "Brodaline/app/wx/ModelSelectCmbDialog.h"

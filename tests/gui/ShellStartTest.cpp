@@ -7,7 +7,7 @@
 
 #include "Brodaline/app/ApplicationLook.h"
 #include "Brodaline/app/CommandIds.h"
-#include "Brodaline/app/ShellSettings.h"
+#include "Brodaline/setup/ShellSettings.h"
 #include "Brodaline/app/wx/CustomRibbonBar.h"
 #include "Brodaline/lettering/wx/EmbLetter.h"
 #include "Brodaline/lettering/wx/MonogramPane.h"

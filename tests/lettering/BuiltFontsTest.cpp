@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <string>
 
-#include "Brodaline/app/ShellSettings.h"
+#include "Brodaline/setup/ShellSettings.h"
 #include "Brodaline/lettering/EmbLetterModel.h"
 #include "Brodaline/lettering/LetterFontTypes.h"
 #include "Brodaline/lettering/MonoLettersModel.h"

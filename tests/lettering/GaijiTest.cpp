@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "Brodaline/app/ShellSettings.h"
+#include "Brodaline/setup/ShellSettings.h"
 #include "Brodaline/lettering/GaijiPickerModel.h"
 #include "tests/lettering/GaijiTestFiles.h"
 #include "tests/lettering/PadFakes.h"

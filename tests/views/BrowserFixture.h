@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include "Brodaline/app/MachineHoops.h"
+#include "Brodaline/setup/MachineHoops.h"
 #include "Brodaline/views/EmbFileListModel.h"
 #include "platform/Paths.h"
 #include "tests/support/TempFolder.h"

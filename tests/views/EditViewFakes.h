@@ -6,7 +6,7 @@
 #include <span>
 #include <vector>
 
-#include "Brodaline/app/HoopTable.h"
+#include "Brodaline/setup/HoopTable.h"
 #include "embroidery/OrdSetting.h"
 #include "Brodaline/views/DesignListControl.h"
 #include "Brodaline/views/EditScreenFrame.h"

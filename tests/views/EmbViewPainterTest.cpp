@@ -9,6 +9,7 @@
 #include "embroidery/RasterCanvas.h"
 #include "tests/embroidery/LayoutBuilder.h"
 #include "tests/views/EditViewFakes.h"
+#include "tests/views/SampleLayoutView.h"
 
 namespace {
 
@@ -117,4 +118,47 @@ TEST(EmbViewPainter, RubberBandIsADottedFrameOverTheDesigns) {
     EXPECT_EQ(frame.Pixel(139, 89) == 0x808080u || frame.Pixel(138, 89) == 0x808080u, true);
     l.view.m_band = {};
     EXPECT_NE(l.view.Paint().Pixel(40, 30), 0x808080u);
+}
+
+TEST(EmbViewPainter, WithNothingSelectedTheFrameIsTheLowerLayerItself) {
+    Layered l;
+    const CEmbViewPainter& p = l.view.m_painter;
+    const CRasterCanvas* first = &l.view.Paint();
+    EXPECT_EQ(&l.view.Paint(), first);
+    EXPECT_EQ(p.m_frameCopies, 0);
+    EXPECT_EQ(l.view.Paint().Pixels(), l.Reference().Pixels());
+    // The rubber band and a selection are drawn on a copy; the layer keeps its pixels.
+    l.view.m_band = {40, 30, 140, 90};
+    EXPECT_EQ(l.view.Paint().Pixel(40, 30), 0x808080u);
+    EXPECT_EQ(p.m_frameCopies, 1);
+    l.view.m_band = {};
+    EXPECT_EQ(l.view.Paint().Pixels(), l.Reference().Pixels());
+    l.nodes[1]->m_selected = true;
+    l.doc.m_layout.m_current = l.nodes[1];
+    EXPECT_EQ(l.view.Paint().Pixels(), l.Reference().Pixels());
+    EXPECT_EQ(p.m_frameCopies, 2);
+}
+
+TEST(EmbViewPainter, DesignsWhollyOutsideTheClientAreLeftOutWithTheSamePixels) {
+    struct Case {
+        int zoom;
+        ViewPoint centre;  // thousandths of the scroll area
+        int mostDrawn;
+    };
+    const Case cases[] = {{400, {640, 380}, 18}, {200, {120, 860}, 20}, {800, {500, 500}, 14}};
+    for (const Case& c : cases) {
+        layouttest::SampleLayoutView s({600, 500}, c.zoom, c.centre);
+        const CRasterCanvas& frame = s.view.Paint();
+        EXPECT_LE(s.view.m_painter.m_designsDrawn, c.mostDrawn) << c.zoom;
+        EXPECT_GT(s.view.m_painter.m_designsDrawn, 0) << c.zoom;
+        CRasterCanvas every(600, 500);
+        s.view.DrawBackground(every);
+        const ViewPoint origin = s.view.BufferOrigin();
+        every.SetOrigin(origin.x, origin.y);
+        CMetricCanvas canvas(every, s.view.m_mapping.PixelsPerMm());
+        for (CEmbData* node : s.nodes) {
+            s.doc.m_layout.m_drawCtrl.DrawData(node, &canvas, s.view.m_zoom, 0, 0);
+        }
+        EXPECT_EQ(frame.Pixels(), every.Pixels()) << c.zoom;
+    }
 }

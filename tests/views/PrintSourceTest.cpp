@@ -2,6 +2,7 @@
 // document only when one sticks out, and the layout flattened for the page image.
 #include <gtest/gtest.h>
 
+#include "Brodaline/app/DocumentPrintSource.h"
 #include "Brodaline/views/PrintableLayout.h"
 #include "embroidery/EmbCtrl.h"
 #include "embroidery/EmbData.h"

@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <string>
 
-#include "Brodaline/app/ShellSettings.h"
+#include "Brodaline/setup/ShellSettings.h"
 #include "Brodaline/views/ReferenceCharts.h"
 #include "tests/views/CommandOutput.h"
 

@@ -14,7 +14,7 @@
 #include "Brodaline/app/DocumentView.h"
 #include "Brodaline/app/FileDialogs.h"
 #include "Brodaline/app/InstanceChannel.h"
-#include "Brodaline/app/ShellSettings.h"
+#include "Brodaline/setup/ShellSettings.h"
 #include "Brodaline/app/wx/AboutDlg.h"
 #include "Brodaline/app/wx/InstanceServer.h"
 #include "Brodaline/app/wx/MainFrame.h"

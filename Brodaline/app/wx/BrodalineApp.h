@@ -8,7 +8,7 @@
 #include <wx/cmndata.h>
 
 #include "Brodaline/app/BrodalineAppBase.h"
-#include "Brodaline/app/PrintSetup.h"
+#include "Brodaline/setup/PrintSetup.h"
 #include "Brodaline/app/wx/ScreenViews.h"
 #include "Brodaline/app/wx/StartupOptions.h"
 #include "Brodaline/app/wx/WxFileDialogs.h"

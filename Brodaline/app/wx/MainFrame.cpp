@@ -19,7 +19,7 @@
 #include "Brodaline/app/CommandContextBuilder.h"
 #include "Brodaline/app/CommandIds.h"
 #include "Brodaline/app/FrameCommands.h"
-#include "Brodaline/app/MachineHoops.h"
+#include "Brodaline/setup/MachineHoops.h"
 #include "Brodaline/app/StatusBarTexts.h"
 #include "Brodaline/app/wx/BrodalineApp.h"
 #include "Brodaline/app/wx/CustomRibbonBar.h"

@@ -3,12 +3,14 @@
 // Brodaline/shapeconv/wx), and the designs other windows hand over. The commands of other
 // subsystems get their handlers with them (SetCommandHandler): the lettering commands with the
 // Monogram pane (CMainFrameLettering).
+#include <memory>
 #include <utility>
 
 #include <wx/statusbr.h>
 
 #include "Brodaline/app/BrodalineDoc.h"
 #include "Brodaline/app/CommandIds.h"
+#include "Brodaline/app/DocumentPrintSource.h"
 #include "Brodaline/app/DocumentView.h"
 #include "Brodaline/app/FileDialogs.h"
 #include "Brodaline/app/FrameCommands.h"
@@ -185,7 +187,7 @@ void CMainFrame::OnPrint(bool prompt) {
     if (m_preview) {
         m_preview->PrintFromPreview();
     } else if (m_app.m_nScreenMode == ScreenModeEdit) {
-        PrintLayout(this, m_doc, m_app.PrintData(), prompt);
+        PrintLayout(this, std::make_shared<CDocumentPrintSource>(m_doc), m_app.PrintData(), prompt);
     }
 }
 
@@ -195,7 +197,7 @@ void CMainFrame::OnPrintPreview() {
         m_preview->Close(true);
         return;
     }
-    m_preview = PrintPreviewLayout(this, m_doc, m_app.PrintData(), [this] {
+    m_preview = PrintPreviewLayout(this, std::make_shared<CDocumentPrintSource>(m_doc), m_app.PrintData(), [this] {
         m_preview = nullptr;
         m_bPrintPreview = false;
         if (std::exchange(m_reopenPreview, false) && !m_closing) {

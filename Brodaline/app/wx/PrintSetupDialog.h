@@ -2,7 +2,7 @@
 
 #include <wx/dialog.h>
 
-#include "Brodaline/app/PrintSetup.h"
+#include "Brodaline/setup/PrintSetup.h"
 
 class wxChoice;
 class wxPrintData;

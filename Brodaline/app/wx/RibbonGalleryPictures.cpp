@@ -6,7 +6,7 @@
 #include <wx/dcmemory.h>
 #include <wx/font.h>
 
-#include "Brodaline/app/HoopTable.h"
+#include "Brodaline/setup/HoopTable.h"
 #include "Brodaline/res/BrodalineTexts.h"
 #include "Brodaline/res/wx/ResPictures.h"
 #include "Brodaline/shapeconv/OrdShapeGallery.h"

@@ -4,7 +4,7 @@
 
 #include <wx/bitmap.h>
 
-#include "Brodaline/app/MachineHoops.h"
+#include "Brodaline/setup/MachineHoops.h"
 
 // The pictures of the ribbon's galleries.
 

@@ -2,8 +2,8 @@
 
 #include <wx/filedlg.h>
 
-#include "Brodaline/app/HoopTable.h"
-#include "Brodaline/app/ShellSettings.h"
+#include "Brodaline/setup/HoopTable.h"
+#include "Brodaline/setup/ShellSettings.h"
 #include "Brodaline/res/BrodalineTexts.h"
 #include "Brodaline/shapeconv/OrdPatternFiles.h"
 #include "platform/wx/WxText.h"

@@ -4,7 +4,7 @@
 #include <memory>
 #include <vector>
 
-#include "Brodaline/app/MachineHoops.h"
+#include "Brodaline/setup/MachineHoops.h"
 #include "Brodaline/views/EmbFileListModel.h"
 #include "Brodaline/views/wx/FileListCtrl.h"
 

@@ -6,7 +6,7 @@
 #include <wx/stattext.h>
 #include <wx/window.h>
 
-#include "Brodaline/app/MachineHoops.h"
+#include "Brodaline/setup/MachineHoops.h"
 #include "Brodaline/views/DesignSelectHost.h"
 #include "Brodaline/views/DesignSelectModel.h"
 #include "Brodaline/views/wx/EmbFileListCtrl.h"

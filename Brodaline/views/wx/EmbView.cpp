@@ -6,7 +6,7 @@
 #include <wx/gdicmn.h>
 
 #include "Brodaline/views/ViewWindow.h"
-#include "Brodaline/views/wx/RasterBitmap.h"
+#include "Brodaline/views/wx/ScreenBitmap.h"
 #include "Brodaline/views/wx/ViewCursors.h"
 #include "embroidery/RasterCanvas.h"
 
@@ -63,7 +63,8 @@ double CEmbView::ScreenPixelsPerMm() {
 
 CEmbView::CEmbView(wxWindow* parent, std::unique_ptr<CEmbViewModel> model, wxWindowID id)
     : wxScrolledCanvas(parent, id, wxDefaultPosition, wxDefaultSize, wxHSCROLL | wxVSCROLL | wxWANTS_CHARS),
-      m_model(std::move(model)), m_link(std::make_unique<WindowLink>(*this)) {
+      m_model(std::move(model)), m_link(std::make_unique<WindowLink>(*this)),
+      m_screen(std::make_unique<CScreenBitmap>()) {
     SetBackgroundStyle(wxBG_STYLE_PAINT);
     SetScrollRate(1, 1);
     m_model->SetWindow(m_link.get());
@@ -98,10 +99,7 @@ void CEmbView::ScrollWindow(int, int, const wxRect*) {
 void CEmbView::OnPaint(wxPaintEvent&) {
     wxPaintDC dc(this);
     SyncModel();
-    const wxBitmap screen = RasterToBitmap(m_model->Paint());
-    if (screen.IsOk()) {
-        dc.DrawBitmap(screen, 0, 0);
-    }
+    m_screen->Draw(dc, m_model->Paint());
 }
 
 void CEmbView::OnSize(wxSizeEvent& event) {

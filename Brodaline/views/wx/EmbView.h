@@ -8,9 +8,12 @@
 #include "Brodaline/views/EmbViewModel.h"
 
 // The scrolling hoop view: shows the frame its model paints (background buffer and content,
-// built off-screen with the core renderer), copied to the screen once per paint. Scrolling,
+// built off-screen with the core renderer), written once per paint into a picture kept between
+// paints and handed to the screen. Scrolling,
 // resizing and Ctrl+wheel zoom go to the model; the model reaches the window only through
 // IViewWindow.
+class CScreenBitmap;
+
 class CEmbView : public wxScrolledCanvas {
 public:
     CEmbView(wxWindow* parent, std::unique_ptr<CEmbViewModel> model, wxWindowID id = wxID_ANY);
@@ -20,6 +23,8 @@ public:
 
     // The screen's resolution in pixels per millimetre, from a whole number of pixels per inch.
     static double ScreenPixelsPerMm();
+    // The picture the frames reach the screen through.
+    const CScreenBitmap& ScreenPicture() const { return *m_screen; }
 
     // Scrolled by the scroll bars or by Scroll: the model rebuilds the background for the new
     // position; no pixels are moved on the screen.
@@ -48,6 +53,7 @@ private:
 
     std::unique_ptr<CEmbViewModel> m_model;
     std::unique_ptr<WindowLink> m_link;
+    std::unique_ptr<CScreenBitmap> m_screen;
     ViewCursor m_cursor = ViewCursor::Arrow;
 };
 

@@ -33,10 +33,6 @@ std::unique_ptr<CEmbPrintout> MakeLayoutPrintout(std::shared_ptr<IPrintableLayou
     return std::make_unique<CEmbPrintout>(std::move(layout), state, pages);
 }
 
-bool PrintLayout(wxWindow* frame, CBrodalineDoc& document, wxPrintData& printData, bool prompt) {
-    return PrintLayout(frame, std::make_shared<CDocumentPrintSource>(document), printData, prompt, GetEmbPrint());
-}
-
 bool PrintLayout(wxWindow* frame, std::shared_ptr<IPrintableLayout> layout, wxPrintData& printData, bool prompt,
                  const CEmbPrint& state) {
     wxPrintDialogData dialogData(printData);
@@ -92,12 +88,6 @@ void CLayoutPreviewFrame::Initialize() {
 
 bool CLayoutPreviewFrame::PrintFromPreview() {
     return m_printPreview && m_printPreview->Print(true);
-}
-
-CLayoutPreviewFrame* PrintPreviewLayout(wxWindow* frame, CBrodalineDoc& document, wxPrintData& printData,
-                                        std::function<void()> onClosed) {
-    return PrintPreviewLayout(frame, std::make_shared<CDocumentPrintSource>(document), printData, std::move(onClosed),
-                              GetEmbPrint());
 }
 
 CLayoutPreviewFrame* PrintPreviewLayout(wxWindow* frame, std::shared_ptr<IPrintableLayout> layout,

@@ -7,7 +7,6 @@
 
 #include "Brodaline/views/EmbPrint.h"
 
-class CBrodalineDoc;
 class CEmbPrintout;
 class IPrintableLayout;
 class wxPrintData;
@@ -27,9 +26,8 @@ std::unique_ptr<CEmbPrintout> MakeLayoutPrintout(std::shared_ptr<IPrintableLayou
 // dialog all the same while the settings name no printer yet, or GTK's "Print to File" printer,
 // which GTK does not print to without it). The settings chosen in the dialog are kept in
 // printData. True when the job was printed.
-bool PrintLayout(wxWindow* frame, CBrodalineDoc& document, wxPrintData& printData, bool prompt = true);
-bool PrintLayout(wxWindow* frame, std::shared_ptr<IPrintableLayout> layout, wxPrintData& printData, bool prompt,
-                 const CEmbPrint& state);
+bool PrintLayout(wxWindow* frame, std::shared_ptr<IPrintableLayout> layout, wxPrintData& printData,
+                 bool prompt = true, const CEmbPrint& state = GetEmbPrint());
 
 // The print preview window: the pages of the job with the preview's own controls (Print,
 // page choice, zoom, Close); it keeps the rest of the program disabled while it is open.
@@ -54,8 +52,6 @@ private:
 
 // Print Preview: opens the preview of the layout over frame and returns its window (it
 // destroys itself when closed; onClosed runs then), or null when no preview could be made.
-CLayoutPreviewFrame* PrintPreviewLayout(wxWindow* frame, CBrodalineDoc& document, wxPrintData& printData,
-                                        std::function<void()> onClosed = {});
 CLayoutPreviewFrame* PrintPreviewLayout(wxWindow* frame, std::shared_ptr<IPrintableLayout> layout,
-                                        wxPrintData& printData, std::function<void()> onClosed,
-                                        const CEmbPrint& state);
+                                        wxPrintData& printData, std::function<void()> onClosed = {},
+                                        const CEmbPrint& state = GetEmbPrint());

@@ -5,7 +5,7 @@
 #include <wx/button.h>
 #include <wx/xrc/xmlres.h>
 
-#include "Brodaline/app/ShellSettings.h"
+#include "Brodaline/setup/ShellSettings.h"
 #include "Brodaline/lettering/LetterFontTypes.h"
 #include "Brodaline/lettering/wx/MonoLettersDialog.h"
 #include "tests/lettering/wx/LetteringTestFrame.h"

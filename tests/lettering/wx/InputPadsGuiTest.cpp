@@ -11,7 +11,7 @@
 #include <wx/tglbtn.h>
 #include <wx/xrc/xmlres.h>
 
-#include "Brodaline/app/ShellSettings.h"
+#include "Brodaline/setup/ShellSettings.h"
 #include "Brodaline/lettering/LetterFontTypes.h"
 #include "Brodaline/lettering/wx/DesignFontDialog.h"
 #include "Brodaline/lettering/wx/GaijiDlg.h"

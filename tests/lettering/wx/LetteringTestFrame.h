@@ -17,7 +17,7 @@
 #include "Brodaline/lettering/MonogramPaneHost.h"
 #include "Brodaline/lettering/wx/EmbLetter.h"
 #include "Brodaline/lettering/wx/MonogramPane.h"
-#include "Brodaline/app/HoopTable.h"
+#include "Brodaline/setup/HoopTable.h"
 #include "embroidery/EmbCompData.h"
 #include "embroidery/EmbCtrl.h"
 #include "embroidery/LayoutDocument.h"

@@ -1,7 +1,7 @@
 // The program's services as the dialogs reach them through the standard host.
 #include <gtest/gtest.h>
 
-#include "Brodaline/app/HoopTable.h"
+#include "Brodaline/setup/HoopTable.h"
 #include "Brodaline/shapeconv/wx/OrdStandardHost.h"
 #include "platform/MemorySettingsStore.h"
 #include "shapedialogs/FakeDialogHost.h"

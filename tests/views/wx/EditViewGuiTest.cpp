@@ -3,6 +3,7 @@
 // afterwards; and screenshots of the edit screen in each grid mode.
 #include <gtest/gtest.h>
 
+#include "Brodaline/views/wx/ScreenBitmap.h"
 #include "tests/views/wx/EditScreen.h"
 
 using edittest::EditScreen;
@@ -165,4 +166,69 @@ TEST(EditViewGui, TwoFingerTurnRotatesTheCurrentDesignClockwiseAsTheFingersTurn)
     turn(false, true, 0.5);
     EXPECT_EQ(s.doc.LastOperation(), UNDO_ROTATE);
     EXPECT_EQ(s.doc.m_undo.GetCount(), 2);
+}
+
+namespace {
+
+// How many pixels of the view's client on the screen differ from the frame its model made (the
+// strips along the right and bottom edges, where the toolkit may lay its scroll bars over the
+// client, left out).
+int PixelsOffTheFrame(CEmbEditView* view) {
+    constexpr int kBars = 16;
+    const wxImage shown = guitest::GrabWindow(view);
+    const CRasterCanvas& frame = view->Model().Paint();
+    const wxSize client = view->GetClientSize();
+    if (!shown.IsOk() || shown.GetWidth() < client.x || shown.GetHeight() < client.y ||
+        frame.Width() != client.x || frame.Height() != client.y) {
+        return -1;
+    }
+    int off = 0;
+    for (int y = 0; y < client.y - kBars; ++y) {
+        for (int x = 0; x < client.x - kBars; ++x) {
+            const COLORREF p = frame.Pixel(x, y);
+            off += shown.GetRed(x, y) != ColorRefRed(p) || shown.GetGreen(x, y) != ColorRefGreen(p) ||
+                   shown.GetBlue(x, y) != ColorRefBlue(p);
+        }
+    }
+    return off;
+}
+
+} // namespace
+
+TEST(EditViewGui, TheScreenShowsTheFramePixelForPixelAfterEveryKindOfRepaint) {
+    EditScreen s;
+    EXPECT_EQ(PixelsOffTheFrame(s.view), 0) << "first paint";
+    guitest::Drag(s.view, s.At(s.b), s.At(s.b) + wxPoint(-60, 35));
+    ASSERT_TRUE(guitest::WaitFor([&] { return s.view->Model().m_state == GESTURE_IDLE && s.b->m_selected; }));
+    EXPECT_EQ(PixelsOffTheFrame(s.view), 0) << "after a drag";
+    s.view->Model().SetZoom(170);
+    EXPECT_EQ(PixelsOffTheFrame(s.view), 0) << "zoomed";
+    s.frameWindow->SetSize(wxSize(640, 520));  // a smaller client, then a larger one
+    ASSERT_TRUE(guitest::WaitFor([&] { return s.view->Model().m_client.cx < 640; }));
+    EXPECT_EQ(PixelsOffTheFrame(s.view), 0) << "smaller";
+    s.frameWindow->SetSize(wxSize(980, 760));
+    ASSERT_TRUE(guitest::WaitFor([&] { return s.view->Model().m_client.cx > 640; }));
+    EXPECT_EQ(PixelsOffTheFrame(s.view), 0) << "larger";
+}
+
+TEST(EditViewGui, TheScreenPictureIsKeptUntilTheClientChangesSize) {
+    EditScreen s;
+    const CScreenBitmap& picture = s.view->ScreenPicture();
+    const int builds = picture.m_builds;
+    EXPECT_GE(builds, 1);
+    for (int i = 0; i < 5; ++i) {
+        s.view->Refresh(false);
+        s.view->Update();
+    }
+    s.view->Model().SetZoom(150);
+    guitest::Pump(50);
+    EXPECT_EQ(picture.m_builds, builds);
+    s.frameWindow->SetSize(wxSize(700, 560));
+    ASSERT_TRUE(guitest::WaitFor([&] { return picture.m_builds > builds; }));
+    guitest::Pump(100);
+    const int resized = picture.m_builds;
+    s.view->Refresh(false);
+    s.view->Update();
+    EXPECT_EQ(picture.m_builds, resized);
+    EXPECT_EQ(PixelsOffTheFrame(s.view), 0);
 }

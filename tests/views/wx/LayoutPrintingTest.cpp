@@ -20,6 +20,7 @@
 #include "embroidery/EmbCtrl.h"
 #include "embroidery/RecordList.h"
 #include "Brodaline/app/BrodalineDoc.h"
+#include "Brodaline/app/DocumentPrintSource.h"
 #include "tests/embroidery/LayoutBuilder.h"
 #include "tests/app/ShellFakes.h"
 #include "tests/support/TempFolder.h"
@@ -190,7 +191,8 @@ TEST_F(LayoutPrinting, PrintDialogPrintsToAPdfFile) {
     set(settings, "output-uri", ("file://" + fs::absolute(pdf).string()).c_str());
     set(settings, "output-file-format", "pdf");
     printdialog::Driver driver;
-    ASSERT_TRUE(PrintLayout(frame, doc.doc, data, false));  // Quick Print: no printer named yet
+    // Quick Print: no printer named yet.
+    ASSERT_TRUE(PrintLayout(frame, std::make_shared<CDocumentPrintSource>(doc.doc), data, false));
     EXPECT_EQ(driver.answered, 1);
     ASSERT_TRUE(guitest::WaitFor([&] { return fs::exists(pdf) && fs::file_size(pdf) > 0; }));
     guitest::Pump(200);
@@ -243,7 +245,8 @@ TEST_F(LayoutPrinting, PreviewOpensWithThePagesOfTheJob) {
     wxPrintData data;
     data.SetPaperId(wxPAPER_A4);
     bool closed = false;
-    CLayoutPreviewFrame* preview = PrintPreviewLayout(frame, doc.doc, data, [&] { closed = true; });
+    CLayoutPreviewFrame* preview =
+        PrintPreviewLayout(frame, std::make_shared<CDocumentPrintSource>(doc.doc), data, [&] { closed = true; });
     ASSERT_NE(preview, nullptr);
     ASSERT_TRUE(guitest::WaitFor([&] { return preview->IsShown(); }));
     guitest::Pump(500);
@@ -262,7 +265,7 @@ TEST_F(LayoutPrinting, PreviewOpensWithThePagesOfTheJob) {
     EXPECT_TRUE(frame->IsEnabled());
 
     GetEmbPrint().ApplySetup(PRINT_TEMPLATE_OUTLINE, u"Cushion, front");
-    preview = PrintPreviewLayout(frame, doc.doc, data);
+    preview = PrintPreviewLayout(frame, std::make_shared<CDocumentPrintSource>(doc.doc), data);
     ASSERT_NE(preview, nullptr);
     guitest::Pump(500);
     EXPECT_TRUE(guitest::SaveScreenshot(preview, "print-preview-outline"));

@@ -10,7 +10,7 @@
 #include <wx/panel.h>
 #include <wx/simplebook.h>
 
-#include "Brodaline/app/MachineHoops.h"
+#include "Brodaline/setup/MachineHoops.h"
 #include "Brodaline/views/DesignSelectHost.h"
 #include "Brodaline/views/wx/EmbSelectView.h"
 #include "Brodaline/views/wx/FolderPane.h"

@@ -9,7 +9,7 @@
 
 #include "Brodaline/app/ColorChangeModel.h"
 #include "Brodaline/app/ColorsCommand.h"
-#include "Brodaline/app/ShellSettings.h"
+#include "Brodaline/setup/ShellSettings.h"
 #include "Brodaline/app/wx/colours/ColorLayerListCtrl.h"
 #include "Brodaline/app/wx/colours/CustomColorDialog.h"
 #include "Brodaline/res/BrodalineTexts.h"

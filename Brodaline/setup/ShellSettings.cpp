@@ -1,9 +1,9 @@
-#include "Brodaline/app/ShellSettings.h"
+#include "Brodaline/setup/ShellSettings.h"
 
 #include <initializer_list>
 #include <utility>
 
-#include "Brodaline/app/MachineHoops.h"
+#include "Brodaline/setup/MachineHoops.h"
 #include "platform/Paths.h"
 
 namespace {

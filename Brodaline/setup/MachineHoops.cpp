@@ -1,10 +1,10 @@
-#include "Brodaline/app/MachineHoops.h"
+#include "Brodaline/setup/MachineHoops.h"
 
 #include <algorithm>
 
-#include "Brodaline/app/BrodalineAppBase.h"
-#include "Brodaline/app/HoopTable.h"
 #include "Brodaline/res/BrodalineTexts.h"
+#include "Brodaline/setup/HoopTable.h"
+#include "Brodaline/setup/RunningProgram.h"
 
 namespace {
 
@@ -55,8 +55,8 @@ bool Holds(const hoop_rect_info& hoop, std::int32_t left, std::int32_t top, std:
 }
 
 std::span<const machine_hoop_info> RunningHoopList() {
-    const CBrodalineAppBase* app = CBrodalineAppBase::Current();
-    return app ? std::span<const machine_hoop_info>(app->m_hoopList) : std::span<const machine_hoop_info>();
+    const IRunningProgram* program = IRunningProgram::Current();
+    return program ? program->HoopList() : std::span<const machine_hoop_info>();
 }
 
 } // namespace

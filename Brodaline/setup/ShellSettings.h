@@ -14,6 +14,9 @@ inline constexpr std::u16string_view kSettingsKey = u"software\\Orvane\\Brodalin
 
 // The defaults of the settings read at start-up (MachineType: kDefaultMachineType).
 inline constexpr std::uint32_t kDefaultLanguage = 1033;
+// The interface languages (the setting Language).
+inline constexpr int kLanguageEnglish = 1033;
+inline constexpr int kLanguageJapanese = 1041;
 inline constexpr std::uint32_t kDefaultGridInterval = 100;
 // The grid intervals the program works with (0.1 mm); a stored value outside is brought inside.
 inline constexpr std::uint32_t kMinGridInterval = 10;

@@ -1,4 +1,4 @@
-#include "Brodaline/app/HoopTable.h"
+#include "Brodaline/setup/HoopTable.h"
 
 const hoop_rect_info hoop_rect_table[kHoopCodeCount] = {
     {1100, 1100, 550, 550, 550, 550},       // 0

@@ -1,0 +1,138 @@
+// The edit view in a real window under an X server, over the sample layout of real designs
+// (tests/embroidery/SampleLayout.h, 200,000 stitches): each step as the user meets it, from the
+// change to the frame handed to the screen and the X server done with it. The counter "faults"
+// is the page faults of one step.
+// Run: xvfb-run -a build/bin/brodaline_editwindow_bench
+#include <sys/resource.h>
+
+#include <benchmark/benchmark.h>
+#include <wx/frame.h>
+#include <wx/sizer.h>
+
+#include <dlfcn.h>
+
+#include "Brodaline/views/wx/EmbEditView.h"
+#include "tests/embroidery/SampleLayout.h"
+#include "tests/support/wx/GuiTest.h"
+#include "tests/views/EditViewFakes.h"
+
+#include <X11/Xlib.h>  // last: its macros clash with names above
+
+namespace {
+
+// The toolkit's own connection to the X server.
+Display* ToolkitDisplay() {
+    using DefaultDisplay = Display* (*)();
+    static auto defaultDisplay =
+        reinterpret_cast<DefaultDisplay>(dlsym(RTLD_DEFAULT, "gdk_x11_get_default_xdisplay"));
+    return defaultDisplay ? defaultDisplay() : nullptr;
+}
+
+long MinorFaults() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_minflt;
+}
+
+// A top-level window whose client is the edit view of the given size over the sample layout.
+class EditWindow {
+public:
+    EditWindow(wxSize client, int zoom) {
+        frameWindow = new wxFrame(nullptr, wxID_ANY, "Edit view", wxPoint(0, 0), wxDefaultSize);
+        view = new CEmbEditView(frameWindow, tagEditViewSettings{100, GRID_MODE_SOLID, true, 1});
+        auto* sizer = new wxBoxSizer(wxHORIZONTAL);
+        sizer->Add(view, 1, wxEXPAND);
+        frameWindow->SetSizer(sizer);
+        doc.m_view = &view->Model();
+        for (auto& design : layouttest::SampleDesigns()) {
+            nodes.push_back(design.get());
+            doc.m_layout.Append(design.release());
+        }
+        view->Attach(&doc, &frame);
+        frameWindow->SetClientSize(client);
+        guitest::ShowAndWait(frameWindow);
+        view->OnInitialUpdate();
+        doc.m_layout.SetHoopExtents(layouttest::kSampleHoop);
+        view->Model().m_hoop = layouttest::kSampleHoop;
+        view->Model().SetZoom(zoom);
+        view->OnUpdate();
+        view->Bind(wxEVT_PAINT, [this](wxPaintEvent& e) {
+            ++paints;
+            e.Skip();
+        });
+        Step([] {});
+    }
+    ~EditWindow() {
+        frameWindow->Destroy();
+        guitest::Pump(20);
+    }
+
+    // The change, its paint, and the X server done with what the paint sent.
+    template <typename Change>
+    void Step(Change&& change) {
+        change();
+        view->Refresh(false);
+        view->Update();
+        if (Display* display = ToolkitDisplay()) {
+            XSync(display, False);
+        }
+    }
+
+    wxSize Client() const { return view->GetClientSize(); }
+
+    FakeEditDocument doc;
+    FakeEditFrame frame;
+    wxFrame* frameWindow = nullptr;
+    CEmbEditView* view = nullptr;
+    std::vector<CEmbData*> nodes;
+    int paints = 0;
+};
+
+template <typename Change>
+void Measure(benchmark::State& state, EditWindow& w, Change&& change) {
+    const int paints = w.paints;
+    const long faults = MinorFaults();
+    for (auto _ : state) {
+        w.Step(change);
+    }
+    state.counters["faults"] =
+        benchmark::Counter(static_cast<double>(MinorFaults() - faults), benchmark::Counter::kAvgIterations);
+    if (w.paints - paints != static_cast<int>(state.iterations())) {
+        state.SkipWithError("a step was not painted");
+    }
+    const wxSize client = w.Client();
+    state.SetLabel(std::to_string(client.x) + " x " + std::to_string(client.y) + " client");
+}
+
+} // namespace
+
+// A repaint after the document changed (zoom, undo, open), 1000 x 1000 client; arg = zoom.
+static void BM_EditWindowRepaintAll(benchmark::State& state) {
+    EditWindow w(wxSize(1000, 1000), static_cast<int>(state.range(0)));
+    Measure(state, w, [&] { w.view->Model().m_painter.InvalidateDesigns(); });
+}
+BENCHMARK(BM_EditWindowRepaintAll)->Arg(100)->Arg(200)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// An expose with nothing changed.
+static void BM_EditWindowRepaintUnchanged(benchmark::State& state) {
+    EditWindow w(wxSize(1000, 1000), 100);
+    Measure(state, w, [] {});
+}
+BENCHMARK(BM_EditWindowRepaintUnchanged)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// One step of a drag-move of a design in the middle of the sewing order, 1023 x 866 client.
+static void BM_EditWindowDragStep(benchmark::State& state) {
+    EditWindow w(wxSize(1023, 866), 100);
+    CEmbEditViewModel& model = w.view->Model();
+    const CEmbNode* node = w.nodes[40];
+    const ViewPoint press = model.DesignToClient(static_cast<int>(node->m_posX), static_cast<int>(node->m_posY));
+    model.OnLeftDown(press, 0);
+    w.Step([] {});
+    int step = 0;
+    Measure(state, w, [&] {
+        ++step;
+        model.OnMouseMove({press.x + (step % 2 == 0 ? 0 : 3), press.y}, 0);
+    });
+    model.OnLeftUp(press);
+}
+BENCHMARK(BM_EditWindowDragStep)->Unit(benchmark::kMillisecond)->UseRealTime();

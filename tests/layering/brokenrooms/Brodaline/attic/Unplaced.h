@@ -1,0 +1,2 @@
+#pragma once
+// A room nobody gave a floor.
