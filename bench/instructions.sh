@@ -34,6 +34,10 @@ rows=(
 for type in $(seq 0 19); do
   rows+=("BM_ConvertShape/${type}_.*|COrdShapeModel::ConvertPattern*")
 done
+# A keystroke in a shape dialog at its largest valid size: the preview and its drawing.
+for type in $(seq 0 19) 99; do
+  rows+=("BM_DialogKeystroke/largest/${type}_.*|COrdDialogController::OnPreview* COrdDialogController::PaintPreview*")
+done
 
 for row in "${rows[@]}"; do
   name=${row%%|*}

@@ -2,18 +2,38 @@
 
 #include <cerrno>
 #include <csignal>
+#include <random>
+#include <climits>
 #include <fcntl.h>
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "platform/FolderFd.h"
 #include "platform/RegularFile.h"
 
 namespace platform {
 
-std::optional<std::vector<std::uint8_t>> ReadWholeFile(const std::filesystem::path& path, std::uint64_t maxBytes) {
-    const auto file = RegularFile::Open(path, maxBytes);
+namespace {
+
+// Reads a whole open file (closed here): only a regular file no larger than maxBytes.
+std::optional<std::vector<std::uint8_t>> ReadOpenFile(int fd, std::uint64_t maxBytes) {
+    const auto file = RegularFile::Adopt(fd, maxBytes);
     return file ? file->ReadAll(maxBytes) : std::nullopt;
+}
+
+// Not blocking: opening a FIFO for reading would otherwise wait for a writer for ever.
+constexpr int kReadFlags = O_RDONLY | O_CLOEXEC | O_NONBLOCK;
+
+} // namespace
+
+std::optional<std::vector<std::uint8_t>> ReadWholeFile(const std::filesystem::path& path, std::uint64_t maxBytes) {
+    return ReadOpenFile(::open(path.c_str(), kReadFlags), maxBytes);
+}
+
+std::optional<std::vector<std::uint8_t>> ReadWholeFileAt(int folderFd, const std::string& name,
+                                                         std::uint64_t maxBytes) {
+    return ReadOpenFile(::openat(folderFd, name.c_str(), kReadFlags | O_NOFOLLOW), maxBytes);
 }
 
 namespace {
@@ -77,57 +97,97 @@ CopyResult CopyFileIfAbsent(const std::filesystem::path& source, const std::file
     return ok ? CopyResult::Copied : CopyResult::Failed;
 }
 
+namespace {
+
+// The longest part of the target's name a temporary name takes: the dot, ".saving-", a
+// process id of up to nine digits, '-' and six characters leave this much of NAME_MAX.
+constexpr std::size_t kNamePartMax = NAME_MAX - 1 - 8 - 10 - 6;
+
+// The first bytes of a name, never cutting a UTF-8 character in two.
+std::string NameHead(const std::string& name, std::size_t most) {
+    if (name.size() <= most) {
+        return name;
+    }
+    std::size_t cut = most;
+    while (cut > 0 && (static_cast<unsigned char>(name[cut]) & 0xC0) == 0x80) {
+        --cut;
+    }
+    return name.substr(0, cut);
+}
+
+} // namespace
+
 std::string SaveTemporaryPrefix(const std::filesystem::path& path) {
-    return "." + path.filename().native() + ".saving-";
+    return "." + NameHead(path.filename().native(), kNamePartMax) + ".saving-";
 }
 
 namespace {
 
-// Removes the temporary files that earlier saves of `path` left behind when their process
+// Removes the temporary files that earlier saves of `name` left behind when their process
 // was killed: those named after it whose process id no longer runs.
-void RemoveStaleTemporaries(const std::filesystem::path& dir, const std::filesystem::path& path) {
-    const std::string prefix = SaveTemporaryPrefix(path);
-    std::error_code ec;
-    for (std::filesystem::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
-        const std::string name = it->path().filename().native();
-        if (name.size() <= prefix.size() || name.compare(0, prefix.size(), prefix) != 0) {
+void RemoveStaleTemporaries(const CFolderFd& folder, const std::string& name) {
+    const std::string prefix = SaveTemporaryPrefix(name);
+    const auto names = folder.Names();
+    for (const std::string& entry : names.value_or(std::vector<std::string>{})) {
+        if (entry.size() <= prefix.size() || entry.compare(0, prefix.size(), prefix) != 0) {
             continue;
         }
         // <pid>-XXXXXX
-        const std::string rest = name.substr(prefix.size());
+        const std::string rest = entry.substr(prefix.size());
         const std::size_t dash = rest.find('-');
         if (dash == 0 || dash == std::string::npos || dash > 9 || rest.size() != dash + 7 ||
             rest.find_first_not_of("0123456789") != dash) {
             continue;
         }
         const pid_t pid = static_cast<pid_t>(std::stol(rest.substr(0, dash)));
-        std::error_code typeError;
-        if (pid > 0 && ::kill(pid, 0) != 0 && errno == ESRCH && it->is_regular_file(typeError) &&
-            !it->is_symlink(typeError)) {
-            ::unlink(it->path().c_str());
+        if (pid > 0 && ::kill(pid, 0) != 0 && errno == ESRCH && IsFileType(folder.TypeOf(entry))) {
+            ::unlinkat(folder.Get(), entry.c_str(), 0);
         }
     }
+}
+
+// Creates a new temporary file for a save of `name`; its descriptor, or -1.
+int CreateTemporary(const CFolderFd& folder, const std::string& name, std::string& temporary) {
+    static const char letters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    std::random_device random;
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        temporary = SaveTemporaryPrefix(name) + std::to_string(::getpid()) + "-";
+        for (int i = 0; i < 6; ++i) {
+            temporary += letters[random() % (sizeof letters - 1)];
+        }
+        const int fd = ::openat(folder.Get(), temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
+                                0600);
+        if (fd >= 0 || errno != EEXIST) {
+            return fd;
+        }
+    }
+    return -1;
 }
 
 } // namespace
 
 bool WriteFileAtomic(const std::filesystem::path& path, std::span<const std::uint8_t> bytes) {
-    std::filesystem::path dir = path.parent_path().empty() ? "." : path.parent_path();
-    RemoveStaleTemporaries(dir, path);
-    std::string pattern = (dir / (SaveTemporaryPrefix(path) + std::to_string(::getpid()) + "-XXXXXX")).native();
-    int fd = ::mkstemp(pattern.data());
+    const CFolderFd folder = CFolderFd::Open(path.parent_path().empty() ? "." : path.parent_path());
+    return folder && WriteFileAtomicAt(folder.Get(), path.filename().native(), bytes);
+}
+
+bool WriteFileAtomicAt(int folderFd, const std::string& name, std::span<const std::uint8_t> bytes) {
+    const CFolderFd folder(::fcntl(folderFd, F_DUPFD_CLOEXEC, 0));
+    if (!folder) {
+        return false;
+    }
+    RemoveStaleTemporaries(folder, name);
+    std::string temporary;
+    const int fd = CreateTemporary(folder, name, temporary);
     if (fd < 0) {
         return false;
     }
-    bool ok = WriteAll(fd, bytes) && ::fsync(fd) == 0;
+    bool ok = WriteAll(fd, bytes) && ::fsync(fd) == 0 && ::fchmod(fd, 0644) == 0;
     ok = (::close(fd) == 0) && ok;
-    if (ok) {
-        ::chmod(pattern.c_str(), 0644);
-        ok = ::rename(pattern.c_str(), path.c_str()) == 0;
-    }
+    ok = ok && ::renameat(folder.Get(), temporary.c_str(), folder.Get(), name.c_str()) == 0;
     if (!ok) {
         const int error = errno;
-        ::unlink(pattern.c_str());
+        ::unlinkat(folder.Get(), temporary.c_str(), 0);
         errno = error;
     }
     return ok;

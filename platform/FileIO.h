@@ -14,14 +14,21 @@ namespace platform {
 // more than maxBytes (refused before anything is read).
 std::optional<std::vector<std::uint8_t>> ReadWholeFile(const std::filesystem::path& path,
                                                        std::uint64_t maxBytes = UINT64_MAX);
+// The same for the entry `name` of an open folder; a symbolic link is never followed.
+std::optional<std::vector<std::uint8_t>> ReadWholeFileAt(int folderFd, const std::string& name,
+                                                         std::uint64_t maxBytes = UINT64_MAX);
 
 // Writes bytes to a temporary file beside `path`, flushes it and renames it over `path`,
 // so the previous file stays whole until the new one is complete. False on any failure,
 // in which case the temporary file is removed, `path` is untouched and errno tells why.
 // The temporary file is named SaveTemporaryPrefix(path) followed by the saving process's id,
-// a '-' and six characters. A save that was killed midway leaves its file behind; the next
+// a '-' and six characters; the prefix takes only as much of a long name as keeps the whole
+// within the system's limit for a name, so every name the file system holds can be saved. A save that was killed midway leaves its file behind; the next
 // save of the same target removes those whose process is gone.
 bool WriteFileAtomic(const std::filesystem::path& path, std::span<const std::uint8_t> bytes);
+// The same for the entry `name` of an open folder; the temporary file and the entry are
+// never reached through a symbolic link.
+bool WriteFileAtomicAt(int folderFd, const std::string& name, std::span<const std::uint8_t> bytes);
 std::string SaveTemporaryPrefix(const std::filesystem::path& path);
 
 // Copies a regular file to `destination` unless that name is already taken (by a file, a

@@ -10,7 +10,10 @@ namespace platform {
 
 std::optional<RegularFile> RegularFile::Open(const std::filesystem::path& path, std::uint64_t maxBytes) {
     // Not blocking: opening a FIFO for reading would otherwise wait for a writer for ever.
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    return Adopt(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK), maxBytes);
+}
+
+std::optional<RegularFile> RegularFile::Adopt(int fd, std::uint64_t maxBytes) {
     if (fd < 0) {
         return std::nullopt;
     }

@@ -16,6 +16,9 @@ public:
     // Nothing when the path cannot be opened, is anything but a regular file (after links;
     // errno EISDIR for a folder, else EINVAL) or holds more than maxBytes (errno EFBIG).
     static std::optional<RegularFile> Open(const std::filesystem::path& path, std::uint64_t maxBytes);
+    // The same checks on a file opened elsewhere (opened without blocking); the descriptor is
+    // the result's, or closed when it is refused. Nothing for -1.
+    static std::optional<RegularFile> Adopt(int fd, std::uint64_t maxBytes);
 
     RegularFile(RegularFile&& other) noexcept;
     RegularFile& operator=(RegularFile&& other) noexcept;

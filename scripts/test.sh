@@ -12,8 +12,9 @@ cd "$root"
 jobs=$(nproc)
 # A stage's heading with the time of day and the seconds since the start.
 stage() { echo "== $1 ($(date +%T), ${SECONDS}s)"; }
-# The tests that run worker threads (CThreadCtrl and the thumbnail worker).
-tsan_tests='^(ThreadCtrl|ThumbnailChain)\.'
+# The tests that run worker threads (CThreadCtrl, the thumbnail worker, and the transfer
+# worker against a machine unplugged mid-transfer).
+tsan_tests='^(ThreadCtrl|ThumbnailChain|FileManagerThreads)\.'
 
 stage "core tests under ASan and UBSan"
 "$root/scripts/build.sh" build-sanfuzz -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
@@ -27,11 +28,12 @@ fi
 grep -E 'tests passed' build-sanfuzz/ctest.log
 
 stage "worker-thread tests under TSan"
-# Only the thread tests' two sources (thread_tests) and the libraries they need are built here.
+# Only the thread tests' two sources (thread_tests) and the libraries they need are built here,
+# and the transfer library's tests, whose File Manager runs its transfers on the worker thread.
 cmake -S "$root" -B "$root/build-tsan" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
   -DBRODALINE_CORE_ONLY=ON -DBRODALINE_TSAN=ON -DBRODALINE_BENCH=OFF >/dev/null
-cmake --build "$root/build-tsan" -j "$jobs" --target thread_tests
+cmake --build "$root/build-tsan" -j "$jobs" --target thread_tests sendora_tests
 TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1" \
   ctest --test-dir build-tsan -j "$jobs" --output-on-failure --timeout 600 -R "$tsan_tests"
 

@@ -21,11 +21,6 @@ COrdImageWriter::COrdImageWriter(std::vector<std::uint8_t>& image, std::size_t c
     m_image.resize(HEADER_SIZE, 0);
 }
 
-void COrdImageWriter::Word(int dx, int dy) {
-    m_image.push_back(static_cast<std::uint8_t>(dx));
-    m_image.push_back(static_cast<std::uint8_t>(dy));
-}
-
 void COrdImageWriter::Command(std::uint8_t command) {
     m_image.push_back(STITCH_ESCAPE);
     m_image.push_back(command);

@@ -37,7 +37,11 @@ public:
     // Empties image, reserves capacity bytes and leaves room for the header.
     COrdImageWriter(std::vector<std::uint8_t>& image, std::size_t capacity);
 
-    void Word(int dx, int dy);           // one stitch word (the low 8 bits of each value)
+    // One stitch word (the low 8 bits of each value); inline, as it is written once a stitch.
+    void Word(int dx, int dy) {
+        m_image.push_back(static_cast<std::uint8_t>(dx));
+        m_image.push_back(static_cast<std::uint8_t>(dy));
+    }
     void Command(std::uint8_t command);  // 0x80 followed by the command code
     std::size_t Size() const { return m_image.size(); }
     int WordCount() const { return static_cast<int>((m_image.size() - HEADER_SIZE) / 2); }

@@ -9,6 +9,24 @@
 
 namespace {
 constexpr double kEllipseLockOffset = 0.32;
+
+// The chain's length at the end of each arc, summed arc by arc from the start (the same sums
+// a walk along the chain makes).
+std::vector<double> ArcEnds(const std::vector<OrdArc>& arcs) {
+    std::vector<double> ends;
+    ends.reserve(arcs.size());
+    double sum = 0.0;
+    for (const OrdArc& arc : arcs) {
+        sum += arc.length;
+        ends.push_back(sum);
+    }
+    return ends;
+}
+
+// The ends never fall when no arc has a negative (or undefined) length.
+bool EndsRise(const std::vector<OrdArc>& arcs) {
+    return std::all_of(arcs.begin(), arcs.end(), [](const OrdArc& arc) { return arc.length >= 0.0; });
+}
 }  // namespace
 
 int COrdPatternLayout::LayoutEllipse(double a, double b, double fineTune) {
@@ -49,6 +67,9 @@ double COrdPatternLayout::PlaceAlongArcChain(int n, double lockOffset) {
     const double unit = AlongScale();
     const double wf = m_settings.width / 900.0;
     double firstOffset = 0.0;
+    const std::vector<double> ends = ArcEnds(m_arcChain.arcs);
+    const bool rising = EndsRise(m_arcChain.arcs);
+    std::size_t hint = 0;
     bool leadIn = m_repeats[0].kind != ORD_KIND_BODY_FIRST;
     bool finish = false;
     OrdCurvePoint leadAnchor{};
@@ -61,7 +82,7 @@ double COrdPatternLayout::PlaceAlongArcChain(int n, double lockOffset) {
         if (i == 0) {
             firstOffset = offset;
         }
-        OrdCurvePoint pos = ArcChainPoint(p.feed * unit, offset);
+        OrdCurvePoint pos = ArcChainPoint(p.feed * unit, offset, ends, rising, hint);
         if (i == 0) {
             leadAnchor = pos;
         } else {
@@ -96,13 +117,32 @@ double COrdPatternLayout::PlaceAlongArcChain(int n, double lockOffset) {
     return firstOffset;
 }
 
-OrdCurvePoint COrdPatternLayout::ArcChainPoint(double distance, double offset) const {
-    double sum = 0.0;
-    for (const OrdArc& arc : m_arcChain.arcs) {
-        sum += arc.length;
-        if (sum >= distance) {
-            return OrdArcPoint(arc, arc.startAngle - (distance - (sum - arc.length)) / arc.radius, offset);
+// The point on the first arc whose end reaches the distance. Rising ends are searched from the
+// arc the previous point was on (the points mostly move forward along the chain, a few arcs at
+// a time), others walked from the start.
+OrdCurvePoint COrdPatternLayout::ArcChainPoint(double distance, double offset, const std::vector<double>& ends,
+                                               bool rising, std::size_t& hint) const {
+    std::size_t at = 0;
+    if (rising && !ends.empty() && ends.back() >= distance) {
+        at = std::min(hint, ends.size() - 1);
+        if (ends[at] < distance) {
+            while (ends[at] < distance) {
+                ++at;
+            }
+        } else if (at > 0 && ends[at - 1] >= distance) {
+            const auto first = ends.begin();
+            at = static_cast<std::size_t>(
+                std::lower_bound(first, first + static_cast<std::ptrdiff_t>(at), distance) - first);
         }
+        hint = at;
+    } else {
+        while (at < ends.size() && !(ends[at] >= distance)) {
+            ++at;
+        }
+    }
+    if (at < ends.size()) {
+        const OrdArc& arc = m_arcChain.arcs[at];
+        return OrdArcPoint(arc, arc.startAngle - (distance - (ends[at] - arc.length)) / arc.radius, offset);
     }
     const OrdArc& last = m_arcChain.arcs.back();
     return OrdArcPoint(last, last.endAngle, offset);

@@ -220,7 +220,8 @@ private:
     void DropPoints();
     // Shape layout helpers.
     double PlaceAlongArcChain(int pointCount, double lockOffset);
-    OrdCurvePoint ArcChainPoint(double distance, double offset) const;
+    OrdCurvePoint ArcChainPoint(double distance, double offset, const std::vector<double>& ends, bool rising,
+                                std::size_t& hint) const;
     void FreeArcWork();
     int RepeatPointCount(int repeats) const;
     // The repeats of one run of that length, placed in mm with their extents: their count,

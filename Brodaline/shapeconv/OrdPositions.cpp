@@ -3,14 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-int OrdTenths(double mm) {
-    const double v = std::trunc(mm * 10);
-    if (!(v == v)) {
-        return 0;
-    }
-    return static_cast<int>(std::clamp(v, -1e9, 1e9));
-}
-
 std::size_t OrdCapacityBytes(double bytes) {
     if (!(bytes > 0)) {
         return 0;

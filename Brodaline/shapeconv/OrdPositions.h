@@ -2,8 +2,21 @@
 
 #include <cstddef>
 
-// A position in mm as whole 0.1 mm, truncated toward zero (held within +-10^9).
-int OrdTenths(double mm);
+// A position in mm as whole 0.1 mm, truncated toward zero (held within +-10^9; 0 for NaN).
+// Inline: every emitted stitch takes two.
+inline int OrdTenths(double mm) {
+    const double tenths = mm * 10;
+    if (!(tenths == tenths)) {
+        return 0;
+    }
+    if (tenths >= 1e9) {
+        return 1000000000;
+    }
+    if (tenths <= -1e9) {
+        return -1000000000;
+    }
+    return static_cast<int>(tenths);  // the conversion truncates toward zero
+}
 
 // A byte capacity computed in floating point, held within what a layout can sensibly reserve.
 std::size_t OrdCapacityBytes(double bytes);

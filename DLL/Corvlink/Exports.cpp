@@ -5,7 +5,7 @@
 #include <cstring>
 #include <memory>
 #include <mutex>
-#include <set>
+#include <map>
 #include <string_view>
 
 #include "DLL/Corvlink/CorvlinkApi.h"
@@ -23,16 +23,18 @@ constexpr int kOutOfMemory = 10;
 constexpr auto kPollInterval = std::chrono::milliseconds(100);
 
 // The devices handed out and not closed yet; a call with any other handle finds no machine.
+// A call holds its device while it runs, so closing a device another thread is using (a
+// machine unplugged during a transfer) frees it only once that call has returned.
 std::mutex g_mutex;
-std::set<CMachineDevice*>& Devices() {
-    static std::set<CMachineDevice*> devices;
+std::map<CMachineDevice*, std::shared_ptr<CMachineDevice>>& Devices() {
+    static std::map<CMachineDevice*, std::shared_ptr<CMachineDevice>> devices;
     return devices;
 }
 
-CMachineDevice* Find(CorvlinkDevice device) {
+std::shared_ptr<CMachineDevice> Find(CorvlinkDevice device) {
     std::lock_guard lock(g_mutex);
-    auto* d = static_cast<CMachineDevice*>(device);
-    return Devices().contains(d) ? d : nullptr;
+    const auto it = Devices().find(static_cast<CMachineDevice*>(device));
+    return it != Devices().end() ? it->second : nullptr;
 }
 
 // Copies bytes into a buffer the caller gives back with GlobalHeapFree.
@@ -53,7 +55,7 @@ int HandOut(const std::vector<std::uint8_t>& bytes, std::uint8_t** buffer, std::
 
 template <typename Call>
 int WithDevice(CorvlinkDevice device, Call call) {
-    CMachineDevice* d = Find(device);
+    const std::shared_ptr<CMachineDevice> d = Find(device);
     return d ? call(*d) : kNotConnected;
 }
 
@@ -83,18 +85,24 @@ CORVLINK_EXPORT CorvlinkDevice GetConnectedDevice(int /*reserved*/, int /*port*/
     if (status) {
         *status = ReadMachineSettings(machine).supported ? 0 : 2;
     }
-    auto* device = new CMachineDevice(std::move(machine));
+    auto device = std::make_shared<CMachineDevice>(std::move(machine));
     std::lock_guard lock(g_mutex);
-    Devices().insert(device);
-    return device;
+    Devices().emplace(device.get(), device);
+    return device.get();
 }
 
 CORVLINK_EXPORT void CloseDevice(CorvlinkDevice device) {
-    std::lock_guard lock(g_mutex);
-    auto* d = static_cast<CMachineDevice*>(device);
-    if (Devices().erase(d) != 0) {
-        delete d;
+    std::shared_ptr<CMachineDevice> closed;
+    {
+        std::lock_guard lock(g_mutex);
+        const auto it = Devices().find(static_cast<CMachineDevice*>(device));
+        if (it == Devices().end()) {
+            return;
+        }
+        closed = std::move(it->second);
+        Devices().erase(it);
     }
+    closed->Close();  // a call still running on it ends as on an unplugged machine
 }
 
 CORVLINK_EXPORT int GetMachineType(CorvlinkDevice device, int* type) {

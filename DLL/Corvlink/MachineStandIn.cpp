@@ -3,10 +3,14 @@
 #include <algorithm>
 #include <chrono>
 #include <thread>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "DLL/Corvlink/CorvlinkApi.h"
 #include "DLL/Corvlink/MachineListWriter.h"
 #include "platform/FileIO.h"
+#include "platform/FolderFd.h"
 #include "platform/Paths.h"
 #include "platform/TextCodec.h"
 
@@ -62,34 +66,25 @@ std::u16string LastPart(std::u16string_view path) {
     return std::u16string(slash == std::u16string_view::npos ? path : path.substr(slash + 1));
 }
 
-// Where a machine path lies on disk: each part matched without regard to case; the last part
-// may be missing (then it keeps the spelling given).
-std::optional<fs::path> Resolve(const fs::path& storage, std::u16string_view path) {
-    std::vector<std::u16string> parts;
-    if (!SplitMachinePath(path, parts)) {
-        return std::nullopt;
-    }
-    fs::path at = storage;
-    for (std::size_t i = 0; i < parts.size(); ++i) {
-        if (auto found = platform::FindFileNoCase(at, parts[i])) {
-            at = *found;
-        } else if (i + 1 == parts.size()) {
-            at /= platform::PathFromUtf16(parts[i]);
-        } else {
-            return std::nullopt;
+// The entry of a folder whose name equals `part`: the exact spelling when it is there, else
+// the first in name order that matches without regard to case, as the machine's storage does.
+std::optional<std::string> FindNoCase(const platform::CFolderFd& folder, std::u16string_view part) {
+    const std::string exact = platform::Utf16ToUtf8(part);
+    std::optional<std::string> found;
+    for (const std::string& name : folder.Names().value_or(std::vector<std::string>{})) {
+        if (name == exact) {
+            return name;
+        }
+        if (platform::EqualsNoCase(platform::Utf8ToUtf16(name), part) && (!found || name < *found)) {
+            found = name;
         }
     }
-    return at;
+    return found;
 }
 
 bool IsFolder(const fs::path& p) {
     std::error_code ec;
     return fs::is_directory(fs::symlink_status(p, ec));
-}
-
-bool IsFile(const fs::path& p) {
-    std::error_code ec;
-    return fs::is_regular_file(fs::symlink_status(p, ec));
 }
 
 // A name the machine can store: a single part that its code page holds.
@@ -148,8 +143,12 @@ int CMachineDevice::BeginTransfer(const MachineSettings& s, std::u16string_view 
     if (s.holdAfter && call > *s.holdAfter) {
         const auto until = std::chrono::steady_clock::now() + kHoldLimit;
         std::error_code ec;
-        while (!fs::exists(m_machine / kMachineReleaseFile, ec) && std::chrono::steady_clock::now() < until) {
+        while (!fs::exists(m_machine / kMachineReleaseFile, ec) && !m_dead && fs::is_directory(m_machine, ec) &&
+               std::chrono::steady_clock::now() < until) {
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        if (Answer(nullptr) != kOk) {
+            return kReconnect;  // unplugged or closed while the call waited
         }
     }
     if (s.locked) {
@@ -180,16 +179,49 @@ int CMachineDevice::Open(std::uint16_t location, std::u16string_view named, std:
     if (const int r = BeginTransfer(t.settings, named)) {
         return r;
     }
-    const auto storage = StorageOf(m_machine, location);
-    if (!storage) {
+    if (!StorageOf(m_machine, location)) {
         return kNoUsbDrive;
     }
-    t.storage = *storage;
-    t.at = Resolve(t.storage, path);
-    const bool found = t.at && (want == Want::File     ? IsFile(*t.at)
-                                : want == Want::Folder ? IsFolder(*t.at)
-                                                       : IsFolder(t.at->parent_path()));
-    return found ? kOk : missing;
+    t.storage = m_machine / std::to_string(location);
+    return Resolve(location, path, t) && Wanted(t, want) ? kOk : missing;
+}
+
+bool CMachineDevice::Resolve(std::uint16_t location, std::u16string_view path, Target& t) const {
+    std::vector<std::u16string> parts;
+    if (!SplitMachinePath(path, parts)) {
+        return false;
+    }
+    // Part by part from the storage, never through a link: nothing outside the machine's
+    // folder is reached.
+    t.folder = platform::CFolderFd::OpenBeneath(m_machine, {std::to_string(location)});
+    t.name.clear();
+    for (std::size_t i = 0; t.folder && i < parts.size(); ++i) {
+        const auto found = FindNoCase(t.folder, parts[i]);
+        if (i + 1 == parts.size()) {
+            t.name = found.value_or(platform::Utf16ToUtf8(parts[i]));
+        } else if (found) {
+            t.folder = t.folder.OpenChild(*found);
+        } else {
+            t.folder = {};
+            return false;
+        }
+    }
+    return static_cast<bool>(t.folder);
+}
+
+bool CMachineDevice::Wanted(Target& t, Want want) {
+    switch (want) {
+    case Want::File: return !t.name.empty() && platform::IsFileType(t.folder.TypeOf(t.name));
+    case Want::Folder:
+        if (!t.name.empty()) {
+            t.folder = t.folder.OpenChild(t.name);
+            t.name.clear();
+        }
+        return static_cast<bool>(t.folder);
+    case Want::Parent: return !t.name.empty();
+    case Want::FolderEntry: return !t.name.empty() && platform::IsFolderType(t.folder.TypeOf(t.name));
+    }
+    return false;
 }
 
 int CMachineDevice::List(std::uint16_t location, std::u16string_view folder, std::vector<std::uint8_t>& listing) {
@@ -197,18 +229,17 @@ int CMachineDevice::List(std::uint16_t location, std::u16string_view folder, std
     if (const int r = Open(location, folder, folder, Want::Folder, kFolderNotFound, t)) {
         return r;
     }
-    const fs::path& at = *t.at;
     std::vector<MachineListRecord> records;
-    std::error_code ec;
-    for (fs::directory_iterator it(at, ec), end; !ec && it != end; it.increment(ec)) {
-        const fs::path& p = it->path();
-        if (!IsFolder(p) && !IsFile(p)) {
-            continue;
+    for (const std::string& name : t.folder.Names().value_or(std::vector<std::string>{})) {
+        std::uint64_t size = 0;
+        const unsigned type = t.folder.TypeOf(name, &size);
+        if (!platform::IsFolderType(type) && !platform::IsFileType(type)) {
+            continue;  // a link is not listed: it would lead outside the machine
         }
         MachineListRecord r;
-        r.kind = IsFolder(p) ? CORVLINK_LIST_FOLDER : CORVLINK_LIST_FILE;
-        r.size = r.kind == CORVLINK_LIST_FILE ? fs::file_size(p, ec) : 0;
-        r.rawName = platform::EncodeCodePage(platform::PathToUtf16(p.filename()), t.settings.codePage);
+        r.kind = platform::IsFolderType(type) ? CORVLINK_LIST_FOLDER : CORVLINK_LIST_FILE;
+        r.size = r.kind == CORVLINK_LIST_FILE ? size : 0;
+        r.rawName = platform::EncodeCodePage(platform::Utf8ToUtf16(name), t.settings.codePage);
         records.push_back(std::move(r));
     }
     std::sort(records.begin(), records.end(),
@@ -222,14 +253,13 @@ int CMachineDevice::Download(std::uint16_t location, std::u16string_view path, s
     if (const int r = Open(location, path, path, Want::Parent, kFolderNotFound, t)) {
         return r;
     }
-    const fs::path& at = *t.at;
-    if (IsFolder(at) || !Storable(LastPart(path), t.settings.codePage)) {
+    if (platform::IsFolderType(t.folder.TypeOf(t.name)) || !Storable(LastPart(path), t.settings.codePage)) {
         return kSaveFailed;
     }
     if (t.settings.full || (t.settings.capacity && StoredBytes(t.storage) + bytes.size() > *t.settings.capacity)) {
         return kFull;
     }
-    return platform::WriteFileAtomic(at, bytes) ? kOk : kSaveFailed;
+    return platform::WriteFileAtomicAt(t.folder.Get(), t.name, bytes) ? kOk : kSaveFailed;
 }
 
 int CMachineDevice::Upload(std::uint16_t location, std::u16string_view path, std::vector<std::uint8_t>& bytes) {
@@ -237,8 +267,7 @@ int CMachineDevice::Upload(std::uint16_t location, std::u16string_view path, std
     if (const int r = Open(location, path, path, Want::File, kFileNotFound, t)) {
         return r;
     }
-    const fs::path& at = *t.at;
-    auto read = platform::ReadWholeFile(at, MACHINE_FILE_MAX_BYTES);
+    auto read = platform::ReadWholeFileAt(t.folder.Get(), t.name, MACHINE_FILE_MAX_BYTES);
     if (!read) {
         return kOpenFailed;
     }
@@ -251,9 +280,7 @@ int CMachineDevice::Erase(std::uint16_t location, std::u16string_view path) {
     if (const int r = Open(location, path, path, Want::File, kFileNotFound, t)) {
         return r;
     }
-    const fs::path& at = *t.at;
-    std::error_code ec;
-    return fs::remove(at, ec) ? kOk : kDeleteFailed;
+    return ::unlinkat(t.folder.Get(), t.name.c_str(), 0) == 0 ? kOk : kDeleteFailed;
 }
 
 int CMachineDevice::Select(std::uint16_t location, std::u16string_view path) {
@@ -277,20 +304,18 @@ int CMachineDevice::RenameFolder(std::uint16_t location, std::u16string_view old
 int CMachineDevice::Rename(std::uint16_t location, std::u16string_view oldPath, std::u16string_view newName,
                            bool folder) {
     Target t;
-    if (const int r = Open(location, oldPath, oldPath, folder ? Want::Folder : Want::File, kFileNotFound, t)) {
+    if (const int r = Open(location, oldPath, oldPath, folder ? Want::FolderEntry : Want::File, kFileNotFound, t)) {
         return r;
     }
-    const fs::path& at = *t.at;
     if (!Storable(newName, t.settings.codePage)) {
         return kRenameFailed;
     }
-    const auto taken = platform::FindFileNoCase(at.parent_path(), newName);
-    if (taken && *taken != at) {
+    const auto taken = FindNoCase(t.folder, newName);
+    if (taken && *taken != t.name) {
         return kRenameFailed;
     }
-    std::error_code ec;
-    fs::rename(at, at.parent_path() / platform::PathFromUtf16(newName), ec);
-    return ec ? kRenameFailed : kOk;
+    const std::string to = platform::Utf16ToUtf8(newName);
+    return ::renameat(t.folder.Get(), t.name.c_str(), t.folder.Get(), to.c_str()) == 0 ? kOk : kRenameFailed;
 }
 
 int CMachineDevice::CreateFolder(std::uint16_t location, std::u16string_view parent, std::u16string_view name) {
@@ -298,23 +323,20 @@ int CMachineDevice::CreateFolder(std::uint16_t location, std::u16string_view par
     if (const int r = Open(location, name, parent, Want::Folder, kFolderNotFound, t)) {
         return r;
     }
-    const fs::path& at = *t.at;
-    if (!Storable(name, t.settings.codePage) || platform::FindFileNoCase(at, name)) {
+    if (!Storable(name, t.settings.codePage) || FindNoCase(t.folder, name)) {
         return kCreateFolderFailed;
     }
-    std::error_code ec;
-    return fs::create_directory(at / platform::PathFromUtf16(name), ec) ? kOk : kCreateFolderFailed;
+    return ::mkdirat(t.folder.Get(), platform::Utf16ToUtf8(name).c_str(), 0777) == 0 ? kOk : kCreateFolderFailed;
 }
 
 int CMachineDevice::DeleteFolder(std::uint16_t location, std::u16string_view folder) {
     Target t;
-    if (const int r = Open(location, folder, folder, Want::Folder, kFolderNotFound, t)) {
+    const int r = Open(location, folder, folder, Want::FolderEntry, kFolderNotFound, t);
+    if (r == kFolderNotFound && t.folder && t.name.empty()) {
+        return kDeleteFailed;  // the storage itself stays
+    }
+    if (r) {
         return r;
     }
-    const fs::path& at = *t.at;
-    std::error_code ec;
-    if (fs::equivalent(at, t.storage, ec)) {
-        return kDeleteFailed;
-    }
-    return fs::remove(at, ec) && !ec ? kOk : kDeleteFailed;
+    return ::unlinkat(t.folder.Get(), t.name.c_str(), AT_REMOVEDIR) == 0 ? kOk : kDeleteFailed;
 }

@@ -5,10 +5,12 @@
 #include <filesystem>
 #include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
 #include "DLL/Corvlink/MachineSettings.h"
+#include "platform/FolderFd.h"
 
 // The largest file the machine hands over: as large as a design file may be.
 constexpr std::uint64_t MACHINE_FILE_MAX_BYTES = std::uint64_t{64} << 20;
@@ -25,6 +27,8 @@ public:
     const std::filesystem::path& Folder() const { return m_machine; }
     // 0 while the machine answers, else 1 (and the connection is dead from then on).
     int Answer(int* type);
+    // The connection is closed: a call still running ends as on an unplugged machine.
+    void Close() { m_dead = true; }
     int Status(int item, std::uint8_t& value);
 
     int List(std::uint16_t location, std::u16string_view folder, std::vector<std::uint8_t>& listing);
@@ -40,18 +44,24 @@ public:
 private:
     // The checks every transfer call makes first; 0 to go on, else the call's result.
     int BeginTransfer(const MachineSettings& settings, std::u16string_view path);
-    // What a transfer call works on: the settings, the storage folder and where the path lies.
+    // What a transfer call works on: the settings, the storage folder, and the open folder that
+    // holds the entry the path names with that entry's name on disk (empty: the folder itself).
     struct Target {
         MachineSettings settings;
         std::filesystem::path storage;
-        std::optional<std::filesystem::path> at;
+        platform::CFolderFd folder;
+        std::string name;
     };
-    // What the path must be: a file, a folder, or a new entry of an existing folder.
-    enum class Want { File, Folder, Parent };
-    // BeginTransfer for the entry `named`, then the storage and the path resolved; 0 to go
-    // on, `missing` when the path is not what is wanted.
+    // What the path must be: a file, a folder (then opened itself), a new entry of an existing
+    // folder, or a folder kept as an entry of its parent.
+    enum class Want { File, Folder, Parent, FolderEntry };
+    // BeginTransfer for the entry `named`, then the path resolved; 0 to go on, `missing` when
+    // the path is not what is wanted.
     int Open(std::uint16_t location, std::u16string_view named, std::u16string_view path, Want want, int missing,
              Target& t);
+    // Opens the path's folders part by part from the storage, never through a link.
+    bool Resolve(std::uint16_t location, std::u16string_view path, Target& t) const;
+    static bool Wanted(Target& t, Want want);
     int Rename(std::uint16_t location, std::u16string_view oldPath, std::u16string_view newName, bool folder);
 
     std::filesystem::path m_machine;

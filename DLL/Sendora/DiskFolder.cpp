@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 
 #include "DLL/Sendora/DrivePaths.h"
+#include "DLL/Sendora/EntryNames.h"
 #include "DLL/Sendora/FileRoutines.h"
 #include "DLL/Sendora/NameRules.h"
 #include "DLL/Sendora/PlacesBox.h"
@@ -15,14 +16,16 @@
 
 namespace {
 
+// An entry of a folder (a link counts, as itself).
 bool Exists(const std::u16string& path) {
-    struct stat st {};
-    return lstat(SystemPathOf(path).c_str(), &st) == 0;
+    std::string name;
+    const platform::CFolderFd folder = OpenEntryFolder(path, name);
+    return folder && folder.TypeOf(name) != 0;
 }
 
+// A folder reached without a link on a drive.
 bool IsFolder(const std::u16string& path) {
-    struct stat st {};
-    return stat(SystemPathOf(path).c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+    return static_cast<bool>(OpenLibraryFolder(path));
 }
 
 } // namespace
@@ -195,23 +198,34 @@ int MakeFolderChain(const std::u16string& folder) {
 }
 
 std::optional<std::u16string> ExistingEntryName(const std::u16string& folder, std::u16string_view name) {
-    const auto found = platform::FindFileNoCase(SystemPathOf(folder), name);
-    if (!found) {
+    const auto names = OpenLibraryFolder(folder).Names();
+    if (!names) {
         return std::nullopt;
     }
-    return platform::PathToUtf16(found->filename());
+    std::optional<std::u16string> found;
+    for (const std::string& entry : *names) {
+        std::u16string text = EntryNameText(entry);
+        if (text == name) {
+            return text;
+        }
+        if (platform::EqualsNoCase(text, name) && (!found || text < *found)) {
+            found = std::move(text);
+        }
+    }
+    return found;
 }
 
 int WriteFileReplacing(const std::u16string& path, std::span<const std::uint8_t> bytes) {
-    const auto file = SystemPathOf(path);
-    if (file.empty()) {
-        return ENOENT;
+    std::string name;
+    const platform::CFolderFd folder = OpenEntryFolder(path, name);
+    if (!folder) {
+        return errno != 0 ? errno : ENOENT;
     }
-    if (IsFolder(path)) {
+    if (platform::IsFolderType(folder.TypeOf(name))) {
         return EISDIR;
     }
     errno = 0;
-    if (platform::WriteFileAtomic(file, bytes)) {
+    if (platform::WriteFileAtomicAt(folder.Get(), name, bytes)) {
         return 0;
     }
     return errno != 0 ? errno : EIO;
@@ -219,7 +233,15 @@ int WriteFileReplacing(const std::u16string& path, std::span<const std::uint8_t>
 
 CopyFailure CopyFileReplacing(const std::u16string& from, const std::u16string& to) {
     errno = 0;
-    const auto bytes = platform::ReadWholeFile(SystemPathOf(from), TRANSFER_FILE_MAX_BYTES);
+    std::optional<std::vector<std::uint8_t>> bytes;
+    if (IsDrivePath(from)) {
+        // Never through a link on a drive.
+        std::string name;
+        const platform::CFolderFd folder = OpenEntryFolder(from, name);
+        bytes = folder ? platform::ReadWholeFileAt(folder.Get(), name, TRANSFER_FILE_MAX_BYTES) : std::nullopt;
+    } else {
+        bytes = platform::ReadWholeFile(SystemPathOf(from), TRANSFER_FILE_MAX_BYTES);
+    }
     if (!bytes) {
         return {errno != 0 ? errno : EIO, true};
     }

@@ -1,9 +1,11 @@
 #include "DLL/Sendora/DrivePaths.h"
 
+#include <cerrno>
 #include <cstdlib>
 #include <memory>
 #include <string>
 
+#include "DLL/Sendora/EntryNames.h"
 #include "platform/Paths.h"
 #include "platform/SystemPlaces.h"
 #include "platform/TextCodec.h"
@@ -102,26 +104,68 @@ std::u16string DriveRootPath(char16_t letter) {
     return std::u16string{letter, u':', u'\\'};
 }
 
-std::filesystem::path SystemPathOf(std::u16string_view path) {
-    if (!IsDrivePath(path)) {
-        return platform::PathFromUtf16(path);
-    }
-    const auto drive = DriveOfPath(path);
-    if (!drive) {
-        return {};
-    }
-    std::filesystem::path result = drive->root;
+namespace {
+
+// The parts of a drive path after its "E:", each as its bytes; false for "." and "..", which
+// a path of the library never holds.
+bool DrivePathParts(std::u16string_view path, std::vector<std::string>& parts) {
     std::u16string_view rest = path.substr(2);
     while (!rest.empty()) {
         const std::size_t sep = rest.find(u'\\');
         const std::u16string_view part = rest.substr(0, sep);
         if (part == u"." || part == u"..") {
-            return {};  // a path of the library never leaves its drive
+            return false;  // a path of the library never leaves its drive
         }
         if (!part.empty()) {
-            result /= platform::PathFromUtf16(part);
+            parts.push_back(EntryNameBytes(part));
         }
         rest = sep == std::u16string_view::npos ? std::u16string_view() : rest.substr(sep + 1);
     }
+    return true;
+}
+
+} // namespace
+
+std::filesystem::path SystemPathOf(std::u16string_view path) {
+    if (!IsDrivePath(path)) {
+        return std::filesystem::path(EntryNameBytes(path));
+    }
+    const auto drive = DriveOfPath(path);
+    std::vector<std::string> parts;
+    if (!drive || !DrivePathParts(path, parts)) {
+        return {};
+    }
+    std::filesystem::path result = drive->root;
+    for (const std::string& part : parts) {
+        result /= part;
+    }
     return result;
+}
+
+platform::CFolderFd OpenLibraryFolder(std::u16string_view folder) {
+    if (!IsDrivePath(folder)) {
+        return platform::CFolderFd::Open(SystemPathOf(folder));
+    }
+    const auto drive = DriveOfPath(folder);
+    std::vector<std::string> parts;
+    if (!drive) {
+        errno = ENOENT;
+        return {};
+    }
+    if (!DrivePathParts(folder, parts)) {
+        errno = EINVAL;
+        return {};
+    }
+    return platform::CFolderFd::OpenBeneath(drive->root, parts);
+}
+
+platform::CFolderFd OpenEntryFolder(std::u16string_view path, std::string& name) {
+    const char16_t sep = IsDrivePath(path) ? u'\\' : u'/';
+    const std::size_t last = path.rfind(sep);
+    name = last == std::u16string_view::npos ? std::string() : EntryNameBytes(path.substr(last + 1));
+    if (name.empty() || name == "." || name == "..") {
+        errno = EINVAL;
+        return {};
+    }
+    return OpenLibraryFolder(path.substr(0, last + 1));
 }

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/FolderFd.h"
 #include "platform/PlacesProvider.h"
 
 // The drives of the PC as the transfer library names them. A drive is its letter and a
@@ -42,5 +43,15 @@ std::u16string DriveRootPath(char16_t letter);
 
 // The system's path for a path of the library: a drive path becomes the drive's folder
 // followed by the rest of the path (empty when no drive has that letter now, so that the
-// operation fails as on a missing drive); any other path is taken as it is.
+// operation fails as on a missing drive); any other path is taken as it is. Each name keeps
+// its own bytes (EntryNames.h).
 std::filesystem::path SystemPathOf(std::u16string_view path);
+
+// A folder of the library opened for the system's *at calls: on a drive every part below the
+// drive's folder is opened without following a symbolic link, so that nothing reached
+// through it lies outside the drive; a folder of the PC as the system finds it. Closed, with
+// errno set, when it cannot be opened.
+platform::CFolderFd OpenLibraryFolder(std::u16string_view folder);
+// The folder that holds the entry a path of the library names, opened the same way, and the
+// entry's own name in `name`.
+platform::CFolderFd OpenEntryFolder(std::u16string_view path, std::string& name);

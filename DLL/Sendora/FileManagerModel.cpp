@@ -23,6 +23,8 @@ MenuContext ContextOf(const CFolderListModel& list, int depth, int selected) {
     return at;
 }
 
+using Busy = CMacUsbListModel::BusyScope;
+
 bool ValidRow(const CFolderListModel& list, int row) {
     return row >= 0 && row < static_cast<int>(list.items.size());
 }
@@ -83,6 +85,7 @@ void CFileManagerModel::ClickPc(int selected) {
 }
 
 void CFileManagerModel::ClickRight(int selected, bool reportView) {
+    const Busy busy(m_right);
     m_rightOpen = false;
     CFolderListModel& list = m_right.List();
     if (!ValidRow(list, selected)) {
@@ -95,7 +98,7 @@ void CFileManagerModel::ClickRight(int selected, bool reportView) {
     }
     if (item.image < 26 && !reportView && m_right.InMachineFolder()) {
         const std::u16string name = item.text;
-        const TransferRun run = m_right.Host().RunTransfer(
+        const TransferRun run = m_right.RunTransfer(
             {m_device, m_right.Location(), m_right.CurrentFolder(), TRANSFER_RECEIVE, {MakeNameItem(name)}});
         if (!run.Ok() && !run.Quiet()) {
             ShowCommunicationErrorMessage(run.result);
@@ -114,6 +117,7 @@ void CFileManagerModel::ClickRight(int selected, bool reportView) {
 }
 
 bool CFileManagerModel::Send() {
+    const Busy busy(m_right);
     CFileManagerTransfers transfers(m_pc, m_right, countsChanged);
     const bool clear = m_right.InDriveFolder() ? transfers.SendToDrive() : transfers.SendToMachine();
     if (clear) {
@@ -123,6 +127,7 @@ bool CFileManagerModel::Send() {
 }
 
 bool CFileManagerModel::Receive() {
+    const Busy busy(m_right);
     CFileManagerTransfers transfers(m_pc, m_right, countsChanged);
     const bool clear = m_right.InDriveFolder() ? transfers.ReceiveFromDrive() : transfers.ReceiveFromMachine();
     if (clear) {
@@ -132,34 +137,41 @@ bool CFileManagerModel::Receive() {
 }
 
 bool CFileManagerModel::SendToDrive() {
+    const Busy busy(m_right);
     return CFileManagerTransfers(m_pc, m_right, countsChanged).SendToDrive();
 }
 
 bool CFileManagerModel::SendToMachine() {
+    const Busy busy(m_right);
     return CFileManagerTransfers(m_pc, m_right, countsChanged).SendToMachine();
 }
 
 bool CFileManagerModel::ReceiveFromDrive() {
+    const Busy busy(m_right);
     return CFileManagerTransfers(m_pc, m_right, countsChanged).ReceiveFromDrive();
 }
 
 bool CFileManagerModel::ReceiveFromMachine() {
+    const Busy busy(m_right);
     return CFileManagerTransfers(m_pc, m_right, countsChanged).ReceiveFromMachine();
 }
 
 bool CFileManagerModel::DeleteCheckedPc() {
+    const Busy busy(m_right);
     return DeleteCheckedOnDisk(m_pc.List(), false);
 }
 
 bool CFileManagerModel::DeleteCheckedRight() {
+    const Busy busy(m_right);
     if (m_right.InDriveFolder()) {
-        // A pattern's companion goes with it, as it does on the machine.
-        return DeleteCheckedOnDisk(m_right.List(), true);
+        // Only what was checked: companions go with the context menu's Delete.
+        return DeleteCheckedOnDisk(m_right.List(), false);
     }
     return m_right.DeleteCheckedOnMachine();
 }
 
 void CFileManagerModel::DeletePcRow(int selected) {
+    const Busy busy(m_right);
     if (!ValidRow(m_pc.List(), selected) || m_pc.Depth() == 0 || !AskDeleteSelected()) {
         return;
     }
@@ -168,6 +180,7 @@ void CFileManagerModel::DeletePcRow(int selected) {
 }
 
 void CFileManagerModel::DeleteRightRow(int selected) {
+    const Busy busy(m_right);
     if (ValidRow(m_right.List(), selected) && m_right.Depth() > 0 && AskDeleteSelected()) {
         m_right.DeleteRow(selected);
     }
@@ -178,6 +191,7 @@ int CFileManagerModel::NewPcFolder() {
 }
 
 int CFileManagerModel::NewRightFolder() {
+    const Busy busy(m_right);
     if (m_right.InDriveFolder()) {
         return NewFolderOnDisk(m_right.List());
     }
@@ -194,6 +208,12 @@ ContextMenuChoice CFileManagerModel::RightMenu(int selected) const {
 }
 
 bool CFileManagerModel::DeviceChanged(bool deviceInterface, std::uint32_t driveMask) {
+    if (m_right.Busy()) {
+        // A command runs: its rows and the device its transfer uses stay until it ends.
+        m_waiting.Add(deviceInterface, driveMask);
+        return true;
+    }
+    m_waiting.TakeInto(deviceInterface, driveMask);
     if (deviceInterface && m_request.machineEnabled) {
         m_device = m_right.ReconnectMachine(m_device);
     }

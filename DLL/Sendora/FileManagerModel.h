@@ -8,6 +8,7 @@
 #include "DLL/Sendora/ExportFlow.h"
 #include "DLL/Sendora/MacUsbListModel.h"
 #include "DLL/Sendora/PcListModel.h"
+#include "DLL/Sendora/WaitingDeviceChange.h"
 
 struct FileManagerButtons {
     bool leftOpen = false;
@@ -54,7 +55,7 @@ public:
     bool ReceiveFromDrive();
     bool ReceiveFromMachine();
 
-    // The "Delete" buttons: the checked files; true when the buttons need an update.
+    // The "Delete" buttons: the checked files only; true when the buttons need an update.
     bool DeleteCheckedPc();
     bool DeleteCheckedRight();
     // "Delete" of the context menus, on one row; asked first.
@@ -69,8 +70,11 @@ public:
     ContextMenuChoice RightMenu(int selected) const;
 
     // A device change: the machine (deviceInterface) or drives (mask of letters). False when
-    // the right list has nothing left to show and the dialog is to close.
+    // the right list has nothing left to show and the dialog is to close. While a command of
+    // the dialog runs the change waits (DeviceChangeWaiting); the next call, once the command
+    // has ended, handles it with its own.
     bool DeviceChanged(bool deviceInterface, std::uint32_t driveMask);
+    bool DeviceChangeWaiting() const { return m_waiting.Waiting(); }
 
     int Limit() const { return m_request.deepFolders ? 5 : 3; }
     CorvlinkDevice Device() const { return m_device; }
@@ -90,4 +94,5 @@ private:
     CorvlinkDevice m_device;
     bool m_leftOpen = false;
     bool m_rightOpen = false;
+    CWaitingDeviceChange m_waiting;
 };

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "DLL/Sendora/CommunicationError.h"
+#include "DLL/Sendora/EntryNames.h"
 #include "DLL/Sendora/FileRoutines.h"
 #include "DLL/Sendora/NameRules.h"
 #include "DLL/Sendora/SendoraApp.h"
@@ -86,7 +87,7 @@ std::u16string Joined(const Names& names, std::u16string_view before, std::u16st
     std::u16string text;
     for (const auto& name : names) {
         text += before;
-        text += name;
+        text += ShownEntryName(name);
         text += after;
     }
     return text;
@@ -296,7 +297,7 @@ bool CFileManagerTransfers::SendToMachine() {
     if (newNames.empty() && replaced.empty()) {
         return true;
     }
-    const TransferRun run = m_right.Host().RunTransfer(std::move(request));
+    const TransferRun run = m_right.RunTransfer(std::move(request));
     // The list learns what arrived without asking the machine, also after a failure half-way.
     Names sent;
     for (const auto& item : run.items) {
@@ -376,7 +377,7 @@ bool CFileManagerTransfers::ReceiveFromMachine() {
         request.items.push_back(MakeNameItem(job.name));
         targets[job.name] = job.target;
     }
-    const TransferRun run = m_right.Host().RunTransfer(std::move(request));
+    const TransferRun run = m_right.RunTransfer(std::move(request));
     // What arrived is kept, also when the run stopped half-way. A name is checked before it
     // becomes a path of the PC; a file that cannot be written is told with the reason.
     std::map<int, Names> failures;

@@ -12,6 +12,7 @@
 #include <unistd.h>
 
 #include "DLL/Sendora/DrivePaths.h"
+#include "DLL/Sendora/EntryNames.h"
 #include "DLL/Sendora/NameRules.h"
 #include "platform/Paths.h"
 #include "platform/TextCodec.h"
@@ -112,15 +113,20 @@ bool DeletePath(FolderLocation& location, std::u16string_view name) {
     if (!IsSafeEntryName(name) || location.currentFolder.empty()) {
         return Fail(location, EINVAL);
     }
-    const std::u16string path = JoinPath(location.currentFolder, name);
-    struct stat st {};
-    if (lstat(SystemPathOf(path).c_str(), &st) != 0) {
+    std::string entry;
+    const platform::CFolderFd folder = OpenEntryFolder(JoinPath(location.currentFolder, name), entry);
+    if (!folder) {
         return Fail(location, errno);
     }
-    if (S_ISDIR(st.st_mode)) {
-        return DeleteFolderTree(location, path);
+    const unsigned type = folder.TypeOf(entry);
+    if (type == 0) {
+        return Fail(location, errno);
     }
-    if (unlink(SystemPathOf(path).c_str()) != 0) {
+    if (platform::IsFolderType(type)) {
+        int error = 0;
+        return RemoveTreeAt(folder.Get(), entry.c_str(), error) ? true : Fail(location, error != 0 ? error : EIO);
+    }
+    if (unlinkat(folder.Get(), entry.c_str(), 0) != 0) {
         return Fail(location, errno);
     }
     return true;
@@ -131,33 +137,28 @@ bool DeleteFolderTree(FolderLocation& location, std::u16string_view folder) {
     while (trimmed.size() > 1 && trimmed.back() == SeparatorOf(trimmed)) {
         trimmed.pop_back();
     }
-    const std::u16string name = GetPathDisplayName(trimmed);
-    if (!IsSafeEntryName(name)) {
+    if (!IsSafeEntryName(GetPathDisplayName(trimmed))) {
         return Fail(location, EINVAL);
     }
-    const int parentFd =
-        open(SystemPathOf(ParentPathOf(trimmed)).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (parentFd < 0) {
+    std::string entry;
+    const platform::CFolderFd parent = OpenEntryFolder(trimmed, entry);
+    if (!parent) {
         return Fail(location, errno);
     }
     int error = 0;
-    const bool removed = RemoveTreeAt(parentFd, platform::PathFromUtf16(name).c_str(), error);
-    close(parentFd);
+    const bool removed = RemoveTreeAt(parent.Get(), entry.c_str(), error);
     return removed ? true : Fail(location, error != 0 ? error : EIO);
 }
 
 std::u16string MakeUniqueName(const FolderLocation& location, std::u16string_view base) {
-    std::error_code ec;
-    std::filesystem::directory_iterator it(SystemPathOf(location.currentFolder), ec);
-    if (ec || location.currentFolder.empty()) {
+    const auto names =
+        location.currentFolder.empty() ? std::nullopt : OpenLibraryFolder(location.currentFolder).Names();
+    if (!names) {
         return {};
     }
     std::set<std::u16string> taken;
-    for (; it != std::filesystem::directory_iterator(); it.increment(ec)) {
-        taken.insert(platform::FoldCase(platform::PathToUtf16(it->path().filename())));
-    }
-    if (ec) {
-        return {};
+    for (const std::string& name : *names) {
+        taken.insert(platform::FoldCase(EntryNameText(name)));
     }
     std::u16string candidate(base);
     for (int n = 2; taken.contains(platform::FoldCase(candidate)); ++n) {
@@ -170,42 +171,73 @@ bool DeleteFileIn(FolderLocation& location, std::u16string_view name) {
     if (!IsSafeEntryName(name) || location.currentFolder.empty()) {
         return Fail(location, EINVAL);
     }
-    const auto path = SystemPathOf(JoinPath(location.currentFolder, name));
-    struct stat st {};
-    if (lstat(path.c_str(), &st) != 0) {
+    std::string entry;
+    const platform::CFolderFd folder = OpenEntryFolder(JoinPath(location.currentFolder, name), entry);
+    if (!folder) {
         return Fail(location, errno);
     }
-    if (S_ISDIR(st.st_mode)) {
+    const unsigned type = folder.TypeOf(entry);
+    if (type == 0) {
+        return Fail(location, errno);
+    }
+    if (platform::IsFolderType(type)) {
         return Fail(location, EISDIR);
     }
-    if (unlink(path.c_str()) != 0) {
+    if (unlinkat(folder.Get(), entry.c_str(), 0) != 0) {
         return Fail(location, errno);
     }
     return true;
 }
 
+namespace {
+
+// The same entry, the one the other name leads to under another case.
+bool SameEntry(const platform::CFolderFd& a, const std::string& aName, const platform::CFolderFd& b,
+               const std::string& bName) {
+    struct stat sa {}, sb {};
+    return fstatat(a.Get(), aName.c_str(), &sa, AT_SYMLINK_NOFOLLOW) == 0 &&
+           fstatat(b.Get(), bName.c_str(), &sb, AT_SYMLINK_NOFOLLOW) == 0 && sa.st_dev == sb.st_dev &&
+           sa.st_ino == sb.st_ino;
+}
+
+} // namespace
+
 int RenameNoReplace(std::u16string_view from, std::u16string_view to) {
-    const auto source = SystemPathOf(from);
-    const auto target = SystemPathOf(to);
-    if (renameat2(AT_FDCWD, source.c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE) == 0) {
+    std::string sourceName;
+    std::string targetName;
+    const platform::CFolderFd source = OpenEntryFolder(from, sourceName);
+    if (!source) {
+        return errno;
+    }
+    const platform::CFolderFd target = OpenEntryFolder(to, targetName);
+    if (!target) {
+        return errno;
+    }
+    const auto renameAnyway = [&] {
+        return renameat(source.Get(), sourceName.c_str(), target.Get(), targetName.c_str()) == 0 ? 0 : errno;
+    };
+    if (renameat2(source.Get(), sourceName.c_str(), target.Get(), targetName.c_str(), RENAME_NOREPLACE) == 0) {
         return 0;
     }
     const int error = errno;
-    struct stat a {}, b {};
-    if (error == EINVAL && lstat(target.c_str(), &b) != 0 && errno == ENOENT) {
+    if (error == EINVAL && target.TypeOf(targetName) == 0 && errno == ENOENT) {
         // A file system without the no-replace rename: the name was free a moment ago.
-        return std::rename(source.c_str(), target.c_str()) == 0 ? 0 : errno;
+        return renameAnyway();
     }
-    if (error == EEXIST && lstat(source.c_str(), &a) == 0 && lstat(target.c_str(), &b) == 0 &&
-        a.st_dev == b.st_dev && a.st_ino == b.st_ino) {
+    if (error == EEXIST && SameEntry(source, sourceName, target, targetName)) {
         // The same entry under another case: the file system ignores case.
-        return std::rename(source.c_str(), target.c_str()) == 0 ? 0 : errno;
+        return renameAnyway();
     }
     return error;
 }
 
 int CreateFolderAt(std::u16string_view path) {
-    return mkdir(SystemPathOf(path).c_str(), 0777) == 0 ? 0 : errno;
+    std::string name;
+    const platform::CFolderFd parent = OpenEntryFolder(path, name);
+    if (!parent) {
+        return errno;
+    }
+    return mkdirat(parent.Get(), name.c_str(), 0777) == 0 ? 0 : errno;
 }
 
 std::u16string SystemErrorText(int error) {

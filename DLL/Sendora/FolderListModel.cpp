@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <sys/stat.h>
 
 #include "DLL/Sendora/DrivePaths.h"
+#include "DLL/Sendora/EntryNames.h"
 #include "DLL/Sendora/NameRules.h"
 #include "platform/Paths.h"
 #include "platform/TextCodec.h"
@@ -34,29 +36,27 @@ bool ListItemBefore(const FolderListItem& a, const FolderListItem& b) {
 }
 
 std::optional<std::vector<FolderEntry>> ReadFolderEntries(std::u16string_view folder) {
-    namespace fs = std::filesystem;
-    std::error_code ec;
-    fs::directory_iterator it(SystemPathOf(folder), ec);
-    if (ec || folder.empty()) {
+    const platform::CFolderFd at = folder.empty() ? platform::CFolderFd() : OpenLibraryFolder(folder);
+    const auto names = at ? at.Names() : std::nullopt;
+    if (!names) {
         return std::nullopt;
     }
+    // On a drive a symbolic link is left out: nothing a list shows lies outside the drive.
+    // The PC's own links lead where their owner made them lead.
+    const bool followLinks = !IsDrivePath(folder);
     std::vector<FolderEntry> entries;
-    for (; it != fs::directory_iterator(); it.increment(ec)) {
-        std::u16string name = platform::PathToUtf16(it->path().filename());
-        if (name.empty() || name.front() == u'.') {
+    for (const std::string& name : *names) {
+        if (name.front() == '.') {
             continue;
         }
-        const fs::file_status status = it->status(ec);
-        if (ec) {
-            ec.clear();
-            continue;
+        unsigned type = at.TypeOf(name);
+        struct stat st {};
+        if (type == S_IFLNK && followLinks && fstatat(at.Get(), name.c_str(), &st, 0) == 0) {
+            type = st.st_mode & S_IFMT;
         }
-        if (fs::is_directory(status) || fs::is_regular_file(status)) {
-            entries.push_back({std::move(name), fs::is_directory(status)});
+        if (platform::IsFolderType(type) || platform::IsFileType(type)) {
+            entries.push_back({EntryNameText(name), platform::IsFolderType(type)});
         }
-    }
-    if (ec) {
-        return std::nullopt;
     }
     return entries;
 }
@@ -91,7 +91,7 @@ std::vector<FolderListItem> ListFolderRows(const std::vector<FolderEntry>& entri
 RenamePlan PlanRename(std::u16string_view oldName, std::u16string_view typed, bool isFile) {
     RenamePlan plan;
     const std::u16string name = TrimBlanks(typed);
-    if (name == oldName) {
+    if (name == oldName || name == ShownEntryName(oldName)) {
         plan.unchanged = true;
         return plan;
     }

@@ -51,9 +51,11 @@ struct FolderEntry {
     std::u16string name;
     bool isFolder = false;
 };
-// The entries of a PC folder in the order the system gives them, without "." and "..",
-// hidden entries (a name starting with a dot) and anything that is neither a folder nor a
-// regular file; nullopt when the folder cannot be read.
+// The entries of a PC or drive folder in the order the system gives them, without "." and
+// "..", hidden entries (a name starting with a dot) and anything that is neither a folder nor
+// a regular file; on a drive a symbolic link is left out too, and the folder itself is
+// reached without following one. Each name keeps its bytes (EntryNames.h). nullopt when the
+// folder cannot be read.
 std::optional<std::vector<FolderEntry>> ReadFolderEntries(std::u16string_view folder);
 
 // What a fill does with one entry: list it as a folder, make a picture of it as a file of

@@ -309,7 +309,7 @@ bool CMacUsbListModel::ListMachineFolder(std::uint16_t location, const std::u16s
         m_places.selected = m_places.Has(1) ? 1 : -1;
         return false;
     }
-    TransferRun run = m_host.RunTransfer({m_device, location, folder, TRANSFER_LIST_FOLDER, {}});
+    TransferRun run = RunTransfer({m_device, location, folder, TRANSFER_LIST_FOLDER, {}});
     if (!run.Ok()) {
         ShowCommunicationErrorMessage(run.result);
         return false;
@@ -379,7 +379,7 @@ void CMacUsbListModel::NewFolder() {
     if (InDriveFolder() || CurrentFolder().empty()) {
         return;
     }
-    TransferRun run = m_host.RunTransfer({m_device, m_location, CurrentFolder(), TRANSFER_LIST_FOLDER, {}});
+    TransferRun run = RunTransfer({m_device, m_location, CurrentFolder(), TRANSFER_LIST_FOLDER, {}});
     if (!run.Ok()) {
         ShowCommunicationErrorMessage(run.result);
         return;
@@ -450,10 +450,10 @@ bool CMacUsbListModel::DeleteCheckedOnMachine() {
          ++i) {
         if (m_list.IsCheckedFile(i)) {
             rows.push_back(i);
-            AddWithCompanion(request, Kind(), m_list.items[i].text);
+            request.items.push_back(MakeNameItem(m_list.items[i].text));  // companions stay
         }
     }
-    const TransferRun run = m_host.RunTransfer(std::move(request));
+    const TransferRun run = RunTransfer(std::move(request));
     // What was erased goes from the list, also when the run stopped half-way.
     RemoveErased(rows, DoneNames(run));
     if (!run.Ok() && !run.Quiet() && ListedFileLeft(run, Kind())) {
@@ -469,7 +469,7 @@ void CMacUsbListModel::EraseItems(int selected) {
     }
     TransferRequest request{m_device, m_location, CurrentFolder(), TRANSFER_ERASE, {}};
     AddWithCompanion(request, Kind(), m_list.items[selected].text);
-    const TransferRun run = m_host.RunTransfer(std::move(request));
+    const TransferRun run = RunTransfer(std::move(request));
     RemoveErased({selected}, DoneNames(run));
     if (!run.Ok() && !run.Quiet() && ListedFileLeft(run, Kind())) {
         ShowCommunicationErrorMessage(run.result);
@@ -481,7 +481,7 @@ void CMacUsbListModel::DeleteFolderOnMachine(int selected) {
         m_list.items[selected].kind != ItemKind::Folder) {
         return;
     }
-    const TransferRun run = m_host.RunTransfer(
+    const TransferRun run = RunTransfer(
         {m_device, m_location, JoinPath(CurrentFolder(), m_list.items[selected].text), TRANSFER_DELETE_TREE, {}});
     if (!run.Ok()) {
         ShowCommunicationErrorMessage(run.result);
@@ -545,7 +545,7 @@ EditEnd CMacUsbListModel::EndLabelEdit(int index, std::u16string_view typed, boo
     } else {
         request.items.push_back(MakeRenameItem(item.text, name));
     }
-    const TransferRun run = m_host.RunTransfer(std::move(request));
+    const TransferRun run = RunTransfer(std::move(request));
     const bool renamed = std::any_of(run.items.begin(), run.items.end(), [&](const CCommunicationData& done) {
         return done.name == name && done.secondName == item.text;
     });
@@ -557,6 +557,11 @@ EditEnd CMacUsbListModel::EndLabelEdit(int index, std::u16string_view typed, boo
     m_list.items[index].text = name;
     m_list.Sort();
     return EditEnd::Renamed;
+}
+
+TransferRun CMacUsbListModel::RunTransfer(TransferRequest request) {
+    const BusyScope busy(*this);
+    return m_host.RunTransfer(std::move(request));
 }
 
 CorvlinkDevice CMacUsbListModel::ReconnectMachine(CorvlinkDevice held) {

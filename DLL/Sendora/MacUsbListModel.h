@@ -49,7 +49,7 @@ public:
 
     // Machine folder operations.
     void NewFolder();
-    // Asks, then erases the checked files and their companions; true when the list changed.
+    // Asks, then erases the checked files (only those); true when the list changed.
     bool DeleteCheckedOnMachine();
     // Erases the selected file and its companion.
     void EraseItems(int selected);
@@ -66,6 +66,22 @@ public:
     // RefreshAfterDeviceChange is true when the dialog's buttons need an update.
     CorvlinkDevice ReconnectMachine(CorvlinkDevice held);
     bool RefreshAfterDeviceChange(std::uint32_t driveMask);
+
+    // Runs a machine operation behind the host's transfer dialog; the list is busy meanwhile.
+    TransferRun RunTransfer(TransferRequest request);
+    // Busy while a command of its dialog runs: a device change then waits (the dialog's
+    // commands hold a scope for their whole run, the transfers one for theirs).
+    class BusyScope {
+    public:
+        explicit BusyScope(CMacUsbListModel& list) : m_list(list) { ++m_list.m_busy; }
+        ~BusyScope() { --m_list.m_busy; }
+        BusyScope(const BusyScope&) = delete;
+        BusyScope& operator=(const BusyScope&) = delete;
+
+    private:
+        CMacUsbListModel& m_list;
+    };
+    bool Busy() const { return m_busy > 0; }
 
     IFolderListHost& Host() { return m_host; }
     CFolderListModel& List() { return m_list; }
@@ -109,4 +125,5 @@ private:
     int m_mode = 0;
     bool m_deepFolders = false;
     bool m_groupView = false;
+    int m_busy = 0;
 };

@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "DLL/Sendora/DrivePaths.h"
+#include "DLL/Sendora/EntryNames.h"
 #include "DLL/Sendora/TransferTypes.h"
 #include "embroidery/EmbFile.h"
 #include "platform/FileIO.h"
@@ -17,7 +18,7 @@ std::optional<CCommunicationData> MakeFileItem(const std::u16string& path) {
         return std::nullopt;
     }
     CCommunicationData item;
-    item.name = platform::PathToUtf16(file.filename());
+    item.name = EntryNameText(file.filename().native());
     item.bytes = std::move(*bytes);
     return item;
 }

@@ -77,9 +77,7 @@ bool CWriteDesignModel::KeepStartFolder(const std::u16string& folder, std::uint1
     if (!drive || drive->type != platform::DRIVE_TYPE_REMOVABLE || !drive->ready || m_request.mode == 1) {
         return false;
     }
-    std::error_code ec;
-    const auto path = SystemPathOf(folder);
-    return !path.empty() && std::filesystem::is_directory(path, ec);
+    return static_cast<bool>(OpenLibraryFolder(folder));
 }
 
 bool CWriteDesignModel::Open() {
@@ -121,6 +119,7 @@ WriteDesignButtons CWriteDesignModel::Buttons() const {
 }
 
 bool CWriteDesignModel::Write() {
+    const CMacUsbListModel::BusyScope busy(m_list);
     const auto& items = m_list.List().items;
     if (m_list.IsStxBuiltIn() && items.size() >= kMaxBuiltInPatterns) {
         ShowSendoraMessage(IDS_MAXIMUM_CS, IDS_CAPTION_CONFIRM, platform::MessageIcon::Information);
@@ -218,7 +217,7 @@ bool CWriteDesignModel::SendToMachine() {
     if (auto item = MakeDataItem(m_fileName, m_request.image)) {
         request.items.push_back(std::move(*item));
     }
-    const TransferRun run = m_list.Host().RunTransfer(std::move(request));
+    const TransferRun run = m_list.RunTransfer(std::move(request));
     if (!run.Ok()) {
         // A send the user cancelled says nothing; the dialog stays open either way.
         ShowCommunicationErrorMessage(run.result);
@@ -247,6 +246,7 @@ void CWriteDesignModel::Rename() {
 }
 
 void CWriteDesignModel::Click(int selected, bool reportView) {
+    const CMacUsbListModel::BusyScope busy(m_list);
     m_openEnabled = false;
     auto& items = m_list.List().items;
     if (selected < 0 || selected >= static_cast<int>(items.size())) {
@@ -260,7 +260,7 @@ void CWriteDesignModel::Click(int selected, bool reportView) {
         return;
     }
     const std::u16string name = items[selected].text;
-    TransferRun run = m_list.Host().RunTransfer(
+    TransferRun run = m_list.RunTransfer(
         {m_device, m_list.Location(), m_list.CurrentFolder(), TRANSFER_RECEIVE, {MakeNameItem(name)}});
     if (!run.Ok()) {
         ShowCommunicationErrorMessage(run.result);
@@ -285,6 +285,7 @@ ContextMenuChoice CWriteDesignModel::ContextMenu(int selected) const {
 }
 
 void CWriteDesignModel::Delete(int selected) {
+    const CMacUsbListModel::BusyScope busy(m_list);
     if (selected >= 0 && selected < static_cast<int>(m_list.List().items.size()) && AskDeleteSelected()) {
         m_list.DeleteRow(selected);
     }
@@ -299,6 +300,12 @@ int CWriteDesignModel::NewFolder() {
 }
 
 bool CWriteDesignModel::DeviceChanged(bool deviceInterface, std::uint32_t driveMask) {
+    if (m_list.Busy()) {
+        // A command runs: its rows and the device its transfer uses stay until it ends.
+        m_waiting.Add(deviceInterface, driveMask);
+        return true;
+    }
+    m_waiting.TakeInto(deviceInterface, driveMask);
     if (deviceInterface && m_request.machineEnabled) {
         m_device = m_list.ReconnectMachine(m_device);
     }

@@ -7,6 +7,7 @@
 #include "DLL/Sendora/ContextMenus.h"
 #include "DLL/Sendora/ExportFlow.h"
 #include "DLL/Sendora/MacUsbListModel.h"
+#include "DLL/Sendora/WaitingDeviceChange.h"
 
 // What the Write a Design dialog asks of its window besides its list: the Rename dialog.
 class IWriteDesignHost {
@@ -54,8 +55,10 @@ public:
     // "New": the row of a new drive folder whose name is to be edited, else -1.
     int NewFolder();
     // A device change: the machine (deviceInterface) or drives (mask of letters). False when
-    // nothing is left to write to and the dialog is to close.
+    // nothing is left to write to and the dialog is to close. While a command runs the change
+    // waits (DeviceChangeWaiting) for the next call after it.
     bool DeviceChanged(bool deviceInterface, std::uint32_t driveMask);
+    bool DeviceChangeWaiting() const { return m_waiting.Waiting(); }
 
     const std::u16string& FileName() const { return m_fileName; }
     const std::u16string& ChosenFolder() const { return m_chosenFolder; }
@@ -77,6 +80,7 @@ private:
     std::u16string m_chosenFolder;
     int m_checkAndSelect = 0;
     bool m_openEnabled = false;
+    CWaitingDeviceChange m_waiting;
 };
 
 // The message that asks for what to connect when a dialog has nothing to show, by mode.

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
@@ -95,6 +96,33 @@ TEST(FileIO, ASaveRemovesWhatKilledSavesOfTheSameFileLeftBehind) {
     EXPECT_TRUE(fs::exists(lookalike));
     // The temporary name of a save is recognisable: it starts with the prefix.
     EXPECT_EQ(prefix, ".layout.ovm+.saving-");
+    fs::remove_all(dir);
+}
+
+TEST(FileIO, NamesUpToTheSystemsLimitAreSaved) {
+    fs::path dir = FreshDir("brodaline-fileio-long");
+    struct Case {
+        std::string name;
+        const char* what;
+    };
+    const std::string e = "\xC3\xA9";  // two bytes of one character
+    std::string acrossTheCut = e;
+    acrossTheCut.append(225, 'c').append(e).append(e).append(e).append(".stx");
+    const std::vector<Case> cases = {
+        {std::string(229, 'a').append(".stx"), "233 bytes"},
+        {std::string(251, 'b').append(".stx"), "255 bytes"},
+        {acrossTheCut, "a character across the cut"},
+    };
+    for (const Case& c : cases) {
+        const fs::path file = dir / c.name;
+        ASSERT_TRUE(platform::WriteFileAtomic(file, std::vector<std::uint8_t>{1})) << c.what;
+        ASSERT_TRUE(platform::WriteFileAtomic(file, std::vector<std::uint8_t>{2, 3})) << c.what;
+        EXPECT_EQ(platform::ReadWholeFile(file), (std::vector<std::uint8_t>{2, 3})) << c.what;
+        const std::string prefix = platform::SaveTemporaryPrefix(file);
+        EXPECT_LE(prefix.size() + 16, static_cast<std::size_t>(NAME_MAX)) << c.what;
+        EXPECT_NE(prefix[prefix.size() - 9], '\xC3') << c.what << ": no half character";
+    }
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 3);
     fs::remove_all(dir);
 }
 

@@ -6,15 +6,18 @@
 #include <fstream>
 #include <map>
 #include <random>
+#include <functional>
 #include <sys/stat.h>
 
 #include <gtest/gtest.h>
 
+#include "DLL/Sendora/EntryNames.h"
 #include "DLL/Sendora/FileManagerModel.h"
 #include "DLL/Sendora/SendoraTexts.h"
 #include "DLL/Sendora/TransferTypes.h"
 #include "DLL/Sendora/WriteDesignModel.h"
 #include "platform/FileIO.h"
+#include "tests/sendora/FolderTree.h"
 #include "tests/sendora/HeadlessHost.h"
 #include "tests/sendora/ListTexts.h"
 #include "tests/sendora/ScriptedMessages.h"
@@ -96,6 +99,9 @@ protected:
     std::unique_ptr<CFileManagerModel> model;
     std::vector<std::u16string> counts;
 };
+
+// The File Manager whose transfers run on the worker's own thread (TSan runs these).
+using FileManagerThreads = FileManager;
 
 } // namespace
 
@@ -372,21 +378,211 @@ TEST_F(FileManager, DeletesOnTheMachineTellFilesFromFoldersByTheRowsThemselves) 
     EXPECT_TRUE(rightItems.items.empty());
 }
 
-TEST_F(FileManager, DeletingCheckedDriveFilesTakesTheirCompanions) {
+TEST_F(FileManager, TheDeleteButtonsTakeOnlyTheCheckedFilesAndTheMenuTakesCompanions) {
     fs::create_directories(Stick() / "ORD" / "Ordf");
-    WritePattern(Stick() / "ORD" / "Ordf" / "a.stx");
-    std::ofstream(Stick() / "ORD" / "Ordf" / "a.sbx") << "companion";
-    WritePattern(Desktop() / "b.stx");
-    std::ofstream(Desktop() / "b.sbx") << "companion";
-    CFileManagerModel& m = OpenOn(TRANSFER_MODE_DRIVES, {u"STICK (E:)", u"Ordf"});
-    rightItems.CheckAll();
-    CheckPc({u"b.stx"});
-    messages.answers = {MessageResult::Yes, MessageResult::Yes};
+    for (const char* name : {"a.stx", "b.stx"}) {
+        WritePattern(Stick() / "ORD" / "Ordf" / name);
+        machine.Put(fs::path("ORD/Mine") / name, "pattern", 2);
+    }
+    for (const char* name : {"a.sbx", "b.sbx"}) {
+        std::ofstream(Stick() / "ORD" / "Ordf" / name) << "companion";
+        machine.Put(fs::path("ORD/Mine") / name, "companion", 2);
+    }
+    WritePattern(Desktop() / "c.stx");
+    std::ofstream(Desktop() / "c.sbx") << "companion";
+    CFileManagerModel& m = OpenOn(TRANSFER_MODE_BOTH, {u"STICK (E:)", u"Ordf"});
+    messages.answers = {MessageResult::Yes, MessageResult::Yes, MessageResult::Yes, MessageResult::Yes,
+                        MessageResult::Yes};
+    CheckRight({u"a.stx"});
     EXPECT_TRUE(m.DeleteCheckedRight());
-    EXPECT_FALSE(fs::exists(Stick() / "ORD" / "Ordf" / "a.sbx"));
+    EXPECT_FALSE(fs::exists(Stick() / "ORD" / "Ordf" / "a.stx"));
+    EXPECT_TRUE(fs::exists(Stick() / "ORD" / "Ordf" / "a.sbx")) << "the button deletes what was checked";
+    m.DeleteRightRow(RowOf(rightItems, u"b.stx"));
+    EXPECT_FALSE(fs::exists(Stick() / "ORD" / "Ordf" / "b.sbx")) << "the menu's Delete takes the companion";
+    CheckPc({u"c.stx"});
     EXPECT_TRUE(m.DeleteCheckedPc());
-    EXPECT_FALSE(fs::exists(Desktop() / "b.stx"));
-    EXPECT_TRUE(fs::exists(Desktop() / "b.sbx")) << "the PC's companions are not touched";
+    EXPECT_FALSE(fs::exists(Desktop() / "c.stx"));
+    EXPECT_TRUE(fs::exists(Desktop() / "c.sbx")) << "the PC's companions are not touched";
+
+    // The same on the machine.
+    right.FillPlaces();
+    ASSERT_TRUE(right.OpenItem(RowOf(rightItems, u"USB flash drive 1")));
+    ASSERT_TRUE(right.OpenItem(RowOf(rightItems, u"Mine")));
+    CheckRight({u"a.stx"});
+    EXPECT_TRUE(m.DeleteCheckedRight());
+    EXPECT_FALSE(machine.Has("ORD/Mine/a.stx", 2));
+    EXPECT_TRUE(machine.Has("ORD/Mine/a.sbx", 2)) << "the button deletes what was checked";
+    EXPECT_EQ(host.requests.back().names, Texts{u"a.stx"});
+    m.DeleteRightRow(RowOf(rightItems, u"b.stx"));
+    EXPECT_FALSE(machine.Has("ORD/Mine/b.sbx", 2)) << "the menu's Delete takes the companion";
+    EXPECT_EQ(ItemTexts(rightItems), Texts{});
+}
+
+TEST_F(FileManager, NamesAsLongAsTheFileSystemHoldsTravelBothWays) {
+    const std::string name = std::string(251, 'r').append(".stx");  // 255 bytes
+    const std::u16string shown = platform::Utf8ToUtf16(name);
+    WritePattern(Stick() / "ORD" / "Ordf" / name);
+    CFileManagerModel& m = OpenOn(TRANSFER_MODE_BOTH, {u"STICK (E:)", u"Ordf"});
+    CheckRight({shown});
+    EXPECT_TRUE(m.Receive());
+    EXPECT_EQ(platform::ReadWholeFile(Desktop() / name), std::optional(stximage::Zigzag()));
+    right.FillPlaces();
+    ASSERT_TRUE(right.OpenItem(RowOf(rightItems, u"USB flash drive 1")));
+    ASSERT_TRUE(right.OpenItem(RowOf(rightItems, u"Mine")));
+    CheckPc({shown});
+    EXPECT_TRUE(m.Send());
+    EXPECT_EQ(platform::ReadWholeFile(machine.Storage(2) / "ORD" / "Mine" / name), std::optional(stximage::Zigzag()));
+    CheckRight({shown});
+    fs::remove(Desktop() / name);
+    pc.Refill();
+    EXPECT_TRUE(m.Receive());
+    EXPECT_EQ(platform::ReadWholeFile(Desktop() / name), std::optional(stximage::Zigzag()));
+    EXPECT_TRUE(messages.shown.empty()) << platform::Utf16ToUtf8(messages.Texts().front());
+}
+
+TEST_F(FileManager, NothingADriveTransferDoesLeavesTheDriveThroughALink) {
+    const fs::path outside = machine.Temp() / "outside";
+    const fs::path folder = Stick() / "ORD" / "Ordf";
+    struct Operation {
+        const char* what;
+        std::function<void(CFileManagerModel&)> run;
+    };
+    const Operation operations[] = {
+        {"list", [&](CFileManagerModel&) { right.FillFromFolder(right.CurrentFolder(), right.Depth()); }},
+        {"receive",
+         [&](CFileManagerModel& m) {
+             CheckRight({u"a.stx"});
+             m.Receive();
+         }},
+        {"send",
+         [&](CFileManagerModel& m) {
+             CheckPc({u"a.stx", u"c.stx"});
+             m.Send();
+         }},
+        {"delete checked",
+         [&](CFileManagerModel& m) {
+             CheckRight({u"a.stx"});
+             m.DeleteCheckedRight();
+         }},
+        {"delete row", [&](CFileManagerModel& m) { m.DeleteRightRow(RowOf(rightItems, u"a.stx")); }},
+        {"rename", [&](CFileManagerModel&) { right.EndLabelEdit(RowOf(rightItems, u"a.stx"), u"z", false); }},
+        {"new folder", [&](CFileManagerModel& m) { m.NewRightFolder(); }},
+    };
+    // Where the link is put once the folder is listed: the drive's root folder, the folder
+    // in the middle of the path, or the file at its end.
+    const std::pair<const char*, fs::path> links[] = {
+        {"start", Stick() / "ORD"}, {"middle", folder}, {"end", folder / "a.stx"}};
+    for (const auto& [where, link] : links) {
+        for (const Operation& op : operations) {
+            const std::string what = std::string(op.what) + ", a link at the " + where;
+            fs::remove_all(Stick());
+            fs::remove_all(outside);
+            fs::remove_all(Desktop());
+            WritePattern(folder / "a.stx");
+            WritePattern(folder / "b.stx");
+            WritePattern(Desktop() / "a.stx");
+            WritePattern(Desktop() / "c.stx");
+            fs::create_directories(outside / "ORD" / "Ordf");
+            std::ofstream(outside / "ORD" / "Ordf" / "a.stx") << "OUTSIDE";
+            std::ofstream(outside / "ORD" / "Ordf" / "secret.stx") << "OUTSIDE";
+            CFileManagerModel& m = OpenOn(TRANSFER_MODE_DRIVES, {u"STICK (E:)", u"Ordf"});
+            ASSERT_EQ(ItemTexts(rightItems), (Texts{u"a.stx", u"b.stx"})) << what;
+            const auto before = TreeOf(outside);
+            fs::remove_all(link);
+            fs::create_symlink(outside / fs::relative(link, Stick()), link);
+            messages.answer = MessageResult::Yes;
+            op.run(m);
+            EXPECT_EQ(TreeOf(outside), before) << what;
+            EXPECT_EQ(RowOf(rightItems, u"secret.stx"), -1) << what;
+            for (const char* name : {"a.stx", "secret.stx"}) {
+                const auto got = platform::ReadWholeFile(Desktop() / name);
+                EXPECT_TRUE(!got || *got == stximage::Zigzag()) << what << ": " << name << " came from outside";
+            }
+            messages.shown.clear();
+        }
+    }
+}
+
+TEST_F(FileManager, EachDriveRowActsOnItsOwnNameBackslashesAndOddBytesIncluded) {
+    const fs::path folder = Stick() / "ORD" / "Ordf";
+    const auto put = [](const fs::path& path, const std::string& text) {
+        fs::create_directories(path.parent_path());
+        std::ofstream(path) << text;
+    };
+    put(folder / "a\\b.stx", "BACKSLASH");
+    put(folder / "a" / "b.stx", "NESTED");
+    put(folder / "c" / "d.stx", "OLD");
+    put(folder / "r\xE9.stx", "E ACUTE");
+    put(folder / "r\xE8.stx", "E GRAVE");
+    WritePattern(Desktop() / "c\\d.stx");
+    const auto row = [&](const char* bytes) { return EntryNameText(bytes); };
+    CFileManagerModel& m = OpenOn(TRANSFER_MODE_BOTH, {u"STICK (E:)", u"Ordf"});
+    ASSERT_NE(row("r\xE9.stx"), row("r\xE8.stx"));
+    EXPECT_EQ(ShownEntryName(row("a\\b.stx")), u"a\\b.stx");
+
+    CheckRight({row("a\\b.stx"), row("r\xE8.stx")});
+    EXPECT_TRUE(m.Receive());
+    EXPECT_EQ(platform::ReadWholeFile(Desktop() / "a\\b.stx"), std::optional(std::vector<std::uint8_t>{
+                                                                     'B', 'A', 'C', 'K', 'S', 'L', 'A', 'S', 'H'}));
+    EXPECT_FALSE(fs::exists(Desktop() / "a"));
+    EXPECT_EQ(platform::ReadWholeFile(Desktop() / "r\xE8.stx"),
+              std::optional(std::vector<std::uint8_t>{'E', ' ', 'G', 'R', 'A', 'V', 'E'}));
+
+    pc.Refill();
+    CheckPc({row("c\\d.stx")});
+    EXPECT_TRUE(m.Send());
+    EXPECT_EQ(platform::ReadWholeFile(folder / "c\\d.stx"), std::optional(stximage::Zigzag()));
+    EXPECT_EQ(platform::ReadWholeFile(folder / "c" / "d.stx"), std::optional(std::vector<std::uint8_t>{'O', 'L', 'D'}));
+
+    // The machine's paths have backslashes between their parts: such a name is refused there.
+    right.FillPlaces();
+    ASSERT_TRUE(right.OpenItem(RowOf(rightItems, u"USB flash drive 1")));
+    ASSERT_TRUE(right.OpenItem(RowOf(rightItems, u"Mine")));
+    CheckPc({row("c\\d.stx")});
+    EXPECT_TRUE(m.Send());
+    EXPECT_EQ(messages.Texts(), Texts{LoadSendoraString(IDS_NAME_NOT_ON_MACHINE) + u"\nc\\d.stx"});
+    EXPECT_TRUE(ItemTexts(rightItems).empty());
+    EXPECT_FALSE(fs::exists(machine.Storage(2) / "ORD" / "Mine" / "c"));
+    messages.shown.clear();
+    right.FillPlaces();
+    ASSERT_TRUE(right.OpenItem(RowOf(rightItems, u"STICK (E:)")));
+    ASSERT_TRUE(right.OpenItem(RowOf(rightItems, u"Ordf")));
+
+    messages.answer = MessageResult::Yes;
+    CheckRight({row("r\xE9.stx")});
+    EXPECT_TRUE(m.DeleteCheckedRight());
+    EXPECT_FALSE(fs::exists(folder / "r\xE9.stx"));
+    EXPECT_TRUE(fs::exists(folder / "r\xE8.stx")) << "a look-alike row is another file";
+    m.DeleteRightRow(RowOf(rightItems, row("r\xE8.stx")));
+    EXPECT_FALSE(fs::exists(folder / "r\xE8.stx"));
+    EXPECT_TRUE(fs::exists(folder / "a\\b.stx"));
+    EXPECT_EQ(messages.Texts(), (Texts{LoadSendoraString(IDS_CONFIRM_DELETE), LoadSendoraString(IDS_CONFIRM_DELETE)}));
+}
+
+TEST_F(FileManagerThreads, AMachineUnpluggedDuringATransferEndsItAndItsListWaits) {
+    for (const char* name : {"a.stx", "b.stx", "c.stx"}) {
+        machine.Put(fs::path("ORD/Mine") / name, "pattern", 2);
+    }
+    machine.Settings("\"HoldAfter\"=dword:3");  // two listings and the first erase go through
+    CFileManagerModel& m = OpenOn(TRANSFER_MODE_MACHINE, {u"USB flash drive 1", u"Mine"});
+    rightItems.CheckAll();
+    messages.answers = {MessageResult::Yes};
+    bool keptOpen = false;
+    host.whileRunning = [&] {
+        // The worker waits inside the machine's second erase when the cable comes out, and
+        // the dialog hears of it while the progress dialog runs.
+        fs::rename(machine.Folder(), machine.Temp() / "unplugged");
+        keptOpen = m.DeviceChanged(true, 0);
+    };
+    EXPECT_TRUE(m.DeleteCheckedRight());
+    EXPECT_TRUE(keptOpen);
+    EXPECT_EQ(messages.Texts().back(), LoadSendoraString(IDS_RECONNECT_USB));
+    EXPECT_EQ(ItemTexts(rightItems), (Texts{u"b.stx", u"c.stx"})) << "the rows stay until the command has ended";
+    EXPECT_TRUE(m.DeviceChangeWaiting());
+    EXPECT_FALSE(m.DeviceChanged(false, 0)) << "then the machine is gone: nothing is left to show";
+    EXPECT_TRUE(rightItems.items.empty());
+    EXPECT_FALSE(m.DeviceChangeWaiting());
+    fs::rename(machine.Temp() / "unplugged", machine.Folder());
 }
 
 TEST_F(FileManager, ContextMenusFollowTheListsPlaces) {
@@ -554,6 +750,6 @@ TEST_F(RandomTransfers, OddNamesAndFifosNeverLeadOutside) {
 }
 
 // Links in the trees are listed as what they are and never followed by a transfer.
-TEST_F(RandomTransfers, DISABLED_LinksNeverLeadOutside) {
+TEST_F(RandomTransfers, LinksNeverLeadOutside) {
     Run(true);
 }

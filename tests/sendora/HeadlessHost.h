@@ -1,9 +1,15 @@
 #pragma once
 
+#include <atomic>
 #include <chrono>
+#include <functional>
+#include <thread>
+#include <utility>
 #include <filesystem>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "DLL/Sendora/CommunicationThread.h"
 #include "DLL/Sendora/DrivePaths.h"
@@ -33,7 +39,7 @@ public:
         worker.Setup(request.device, request.location, request.folder, request.operation);
         worker.Items() = std::move(request.items);
         TransferRun run;
-        run.result = worker.RunNow();
+        run.result = whileRunning ? RunOnItsThread(worker) : worker.RunNow();
         run.dialogResult = run.result == 0 ? 1 : 2;
         run.items = std::move(worker.Items());
         run.dropped = worker.DroppedNames();
@@ -58,6 +64,33 @@ public:
     }
     void DropFilePictures() override { next = 26; }
 
+private:
+    struct StepSink : ITransferSink {
+        void TransferStarted(int) override {}
+        void TransferStepDone(int) override { steps.fetch_add(1); }
+        void TransferFinished(int) override {}
+        std::atomic<int> steps{0};
+    };
+    int RunOnItsThread(CCommunicationThread& worker) {
+        StepSink sink;
+        worker.SetSink(&sink);
+        EXPECT_TRUE(worker.Start());
+        EXPECT_TRUE(worker.BeginRun());
+        const auto during = std::exchange(whileRunning, nullptr);
+        while (worker.IsBusy() && sink.steps.load() == 0) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        during();
+        while (worker.IsBusy()) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        worker.Stop();
+        worker.SetSink(nullptr);
+        return worker.LastResult();
+    }
+
+public:
+
     // The operations asked for, in order.
     std::vector<int> Operations() const {
         std::vector<int> ops;
@@ -66,6 +99,10 @@ public:
         }
         return ops;
     }
+
+    // Set: the next run goes on the worker's own thread, as behind the progress dialog, and
+    // this is called on the calling thread once the worker has finished its first step.
+    std::function<void()> whileRunning;
 
     std::vector<Request> requests;
     std::vector<std::u16string> fetched;

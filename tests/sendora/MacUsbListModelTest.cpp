@@ -251,7 +251,7 @@ TEST_F(MacUsbList, RenamingAMachineFileTakesItsCompanionAndACancelledEditChanges
     EXPECT_EQ(Items(), Texts{u"Tulip.ovm"});
 }
 
-TEST_F(MacUsbList, ErasingCheckedFilesTakesTheirCompanionsAndAPartialEraseRefreshesTheList) {
+TEST_F(MacUsbList, ErasingCheckedFilesLeavesTheirCompanionsAndAPartialEraseRefreshesTheList) {
     machine.Put("EMB/a.ovm");
     machine.Put("EMB/a.ovt");
     machine.Put("EMB/b.ovz");
@@ -266,7 +266,7 @@ TEST_F(MacUsbList, ErasingCheckedFilesTakesTheirCompanionsAndAPartialEraseRefres
     messages.answers = {platform::MessageResult::Yes};
     EXPECT_TRUE(model.DeleteCheckedOnMachine());
     EXPECT_FALSE(machine.Has("EMB/a.ovm"));
-    EXPECT_FALSE(machine.Has("EMB/a.ovt"));
+    EXPECT_TRUE(machine.Has("EMB/a.ovt")) << "companions go only with the context menu's Delete";
     EXPECT_FALSE(machine.Has("EMB/c.ovm"));
     EXPECT_EQ(Items(), Texts{u"b.ovz"}) << "the files erased before the failure leave the list";
     EXPECT_EQ(list.checkedCount, 1);

@@ -1,6 +1,9 @@
 // The communication worker against the machine stand-in: each operation end to end, the
 // abort sets, the partial results, cancelling, and the folder delete with its steps.
 #include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <functional>
 #include <thread>
 
 #include <gtest/gtest.h>
@@ -8,10 +11,12 @@
 #include "DLL/Sendora/CommunicationThread.h"
 #include "DLL/Sendora/MachineListBuffer.h"
 #include "DLL/Sendora/TransferTypes.h"
+#include "tests/sendora/FolderTree.h"
 #include "tests/sendora/StandInMachine.h"
 
 using namespace std::chrono_literals;
 namespace TR = TransferResult;
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -179,6 +184,59 @@ TEST_F(TransferEngine, UnsafeNamesNeverReachTheMachine) {
     EXPECT_TRUE(machine.Has("EMB/Keep.ovm"));
     EXPECT_EQ(Run(TRANSFER_RENAME_FILES, u"\\\\EMB", {RenameItem(u"Keep.ovm", u"")}), TR::PartialRename);
     EXPECT_TRUE(machine.Has("EMB/Keep.ovm"));
+}
+
+TEST_F(TransferEngine, NoOperationReachesOutsideTheMachineThroughALink) {
+    const fs::path outside = machine.Temp() / "outside";
+    struct Operation {
+        const char* what;
+        bool onFolder;  // the path ends in the folder Deep, else in the file x.ovm
+        std::function<int()> run;
+    };
+    const Operation operations[] = {
+        {"list", true, [&] { return Run(TRANSFER_LIST_FOLDER, u"\\\\EMB\\Spring\\Deep"); }},
+        {"read", false, [&] { return Run(TRANSFER_RECEIVE, u"\\\\EMB\\Spring", {NameItem(u"x.ovm")}); }},
+        {"write", false, [&] { return Run(TRANSFER_SEND, u"\\\\EMB\\Spring", {SendItem(u"x.ovm", "NEW")}); }},
+        {"erase", false, [&] { return Run(TRANSFER_ERASE, u"\\\\EMB\\Spring", {NameItem(u"x.ovm")}); }},
+        {"rename file", false,
+         [&] { return Run(TRANSFER_RENAME_FILES, u"\\\\EMB\\Spring", {RenameItem(u"x.ovm", u"z.ovm")}); }},
+        {"rename folder", true,
+         [&] { return Run(TRANSFER_RENAME_FOLDERS, u"\\\\EMB\\Spring", {RenameItem(u"Deep", u"Other")}); }},
+        {"new folder", true,
+         [&] { return MachineComm().CreateFolder(machine.Device(), 1, u"\\\\EMB\\Spring\\Deep", u"New"); }},
+        {"delete folder", true, [&] { return Run(TRANSFER_DELETE_TREE, u"\\\\EMB\\Spring\\Deep"); }},
+    };
+    for (const char* where : {"start", "middle", "end"}) {
+        for (const Operation& op : operations) {
+            const std::string what = std::string(op.what) + ", a link at the " + where;
+            fs::remove_all(machine.Storage() / "EMB");
+            fs::remove_all(outside);
+            for (const fs::path& root : {machine.Storage(), outside}) {
+                const std::string text = root == outside ? "OUTSIDE" : "INSIDE";
+                fs::create_directories(root / "EMB" / "Spring" / "Deep");
+                std::ofstream(root / "EMB" / "Spring" / "x.ovm") << text;
+                std::ofstream(root / "EMB" / "Spring" / "Deep" / "y.ovm") << text;
+            }
+            std::ofstream(outside / "EMB" / "Spring" / "Deep" / "secret.ovm") << "OUTSIDE";
+            const fs::path end = op.onFolder ? fs::path("EMB/Spring/Deep") : fs::path("EMB/Spring/x.ovm");
+            const fs::path link = std::string(where) == "start"    ? fs::path("EMB")
+                                  : std::string(where) == "middle" ? fs::path("EMB/Spring")
+                                                                   : end;
+            fs::remove_all(machine.Storage() / link);
+            fs::create_symlink(outside / link, machine.Storage() / link);
+            const auto before = TreeOf(outside);
+            worker.ClearItems();
+            op.run();
+            EXPECT_EQ(TreeOf(outside), before) << what;
+            for (const auto& item : worker.Items()) {
+                EXPECT_EQ(std::string(item.bytes.begin(), item.bytes.end()).find("OUTSIDE"), std::string::npos)
+                    << what;
+                for (const auto& entry : ParseMachineListBuffer(item.bytes, platform::CodePage::Cp1252)) {
+                    EXPECT_NE(entry.name, u"secret.ovm") << what;
+                }
+            }
+        }
+    }
 }
 
 TEST_F(TransferEngine, HostResultsForNoItemsAnUnknownOperationAndAMissingLibrary) {

@@ -296,7 +296,7 @@ TEST_F(WriteDesign, OpensWhereItWroteLastOnlyWhileThatFolderIsThere) {
     EXPECT_EQ(messages.shown[0].text, u"Connect USB flash drive to the PC.");
 }
 
-TEST_F(WriteDesign, DeletingOnADriveTakesTheCompanionAndNeverFollowsALink) {
+TEST_F(WriteDesign, DeletingOnADriveTakesTheCompanionAndLinksAreNotListed) {
     const fs::path folder = Stick() / "EMB" / "Embf";
     fs::create_directories(folder / "Old");
     std::ofstream(folder / "Rose.ovm") << "x";
@@ -313,8 +313,6 @@ TEST_F(WriteDesign, DeletingOnADriveTakesTheCompanionAndNeverFollowsALink) {
     m.Delete(Row(u"Rose.ovm"));
     EXPECT_FALSE(fs::exists(folder / "Rose.ovm"));
     EXPECT_FALSE(fs::exists(folder / "Rose.ovt"));
-    m.Delete(Row(u"Link"));
-    EXPECT_FALSE(fs::exists(folder / "Link"));
+    EXPECT_EQ(Row(u"Link"), -1) << "a link on a drive is not listed, so nothing reaches through it";
     EXPECT_TRUE(fs::exists(machine.Temp() / "elsewhere" / "keep.ovm"));
-    EXPECT_EQ(Row(u"Link"), -1);
 }

@@ -1,10 +1,13 @@
 // The program's entry: the wxWidgets application that runs the application object.
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string_view>
 #include <vector>
+#include <optional>
+#include <string>
 
 #include <wx/app.h>
 #include <wx/timer.h>
@@ -44,6 +47,23 @@ void KeepCommandLine(int argc, char** argv) {
 
 class CBrodalineWxApp : public wxApp {
 public:
+    // The toolkit would otherwise load the whole OpenGL stack (and a software renderer with its
+    // compiler) at start-up only to choose visuals for GL drawing, which this program never
+    // does. The setting holds for the toolkit's start only: programs started later from here
+    // get the environment as it was. A user's own GDK_GL is kept.
+    bool Initialize(int& argc, wxChar** argv) override {
+        const char* own = std::getenv("GDK_GL");
+        const std::optional<std::string> before = own ? std::optional<std::string>(own) : std::nullopt;
+        if (!before) {
+            setenv("GDK_GL", "disable", 1);
+        }
+        const bool started = wxApp::Initialize(argc, argv);
+        if (!before) {
+            unsetenv("GDK_GL");
+        }
+        return started;
+    }
+
     bool OnInit() override {
         SetAppName("Brodaline");
         StartupOptions options;
@@ -51,7 +71,7 @@ public:
         m_app = std::make_unique<CBrodalineApp>(std::move(options));
         switch (m_app->InitInstance()) {
         case StartResult::Running:
-            CloseAfterTestDelay();
+            AfterFirstPaint();
             return true;
         case StartResult::AnotherInstance:
             // The running instance was brought to the front: this start ends with success.
@@ -73,14 +93,27 @@ public:
     }
 
 private:
-    // For the start-up tests: BRODALINE_TEST_CLOSE_MS asks the program to close its main window
-    // that many milliseconds after showing it.
-    void CloseAfterTestDelay() {
+    // For the start-up tests and benchmark: BRODALINE_TEST_CLOSE_MS asks the program to write
+    // "painted" to its output at the edit screen's first paint and to close its main window that
+    // many milliseconds later.
+    void AfterFirstPaint() {
         const char* delay = std::getenv("BRODALINE_TEST_CLOSE_MS");
-        if (!delay || !*delay) {
+        wxWindow* view = m_app->ViewEntry(VIEW_EDIT).window;
+        if (!delay || !*delay || !view) {
             return;
         }
         const int ms = std::atoi(delay);
+        view->Bind(wxEVT_PAINT, [this, ms](wxPaintEvent& event) {
+            event.Skip();
+            if (!m_closeTimer) {
+                std::fputs("painted\n", stdout);
+                std::fflush(stdout);
+                CloseAfter(ms);
+            }
+        });
+    }
+
+    void CloseAfter(int ms) {
         m_closeTimer = std::make_unique<wxTimer>();
         m_closeTimer->Bind(wxEVT_TIMER, [this](wxTimerEvent&) {
             if (CMainFrame* frame = m_app ? m_app->GetMainFrame() : nullptr) {

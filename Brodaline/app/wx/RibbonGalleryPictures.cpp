@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <map>
+#include <tuple>
 
 #include <wx/dcmemory.h>
 #include <wx/font.h>
@@ -118,16 +120,14 @@ const std::array<std::uint32_t, kFontGalleryItems> kFontNames = {
     10250, 10251, 10252, 10254, 10256, 10253, 10257, 10258, 10255, 10259, 10268, 10264, 10265, 10266,
 };
 
-wxBitmap DrawFontItem(int item) {
+wxBitmap DrawFontItem(int item, const wxFont& sampleFont, const wxFont& nameFont) {
     const FontLook& look = kFontLooks[static_cast<std::size_t>(item)];
     wxBitmap bitmap(kFontItem, kFontItem);
     wxMemoryDC dc(bitmap);
     dc.SetBackground(wxBrush(kTile));
     dc.Clear();
     const wxString sample = look.cyrillic ? wxString::FromUTF8("\xD0\x90\xD0\xB1\xD0\xB2") : wxString("Abc");
-    const int pixels = item == 10 ? 18 : 26;  // Micro Gothic is the small one
-    wxFont font(wxFontInfo(wxSize(0, pixels)).Family(look.family).Weight(look.weight).Style(look.style));
-    dc.SetFont(font);
+    dc.SetFont(sampleFont);
     const wxSize extent = dc.GetTextExtent(sample);
     const int x = (kFontItem - extent.x) / 2;
     const int y = 8 + (30 - extent.y) / 2;
@@ -143,7 +143,6 @@ wxBitmap DrawFontItem(int item) {
         dc.SetTextForeground(kInk);
     }
     dc.DrawText(sample, x, y);
-    wxFont nameFont(wxFontInfo(wxSize(0, 10)));
     dc.SetFont(nameFont);
     dc.SetTextForeground(wxColour(60, 60, 60));
     const wxString name = platform::ToWx(LoadResString(kFontNames[static_cast<std::size_t>(item)]));
@@ -195,9 +194,19 @@ std::vector<wxBitmap> ShapeGalleryBitmaps() {
 }
 
 std::vector<wxBitmap> FontGalleryBitmaps(int count) {
+    // Each font is made once: a font asked for by its pixel height is found by measuring
+    // candidate sizes, which costs far more than drawing with it.
+    const wxFont nameFont(wxFontInfo(wxSize(0, 10)));
+    std::map<std::tuple<int, int, int, int>, wxFont> sampleFonts;
     std::vector<wxBitmap> items;
     for (int i = 0; i < std::clamp(count, 0, kFontGalleryItems); ++i) {
-        items.push_back(DrawFontItem(i));
+        const FontLook& look = kFontLooks[static_cast<std::size_t>(i)];
+        const int pixels = i == 10 ? 18 : 26;  // Micro Gothic is the small one
+        auto [font, made] = sampleFonts.try_emplace({look.family, look.weight, look.style, pixels});
+        if (made) {
+            font->second = wxFont(wxFontInfo(wxSize(0, pixels)).Family(look.family).Weight(look.weight).Style(look.style));
+        }
+        items.push_back(DrawFontItem(i, font->second, nameFont));
     }
     return items;
 }

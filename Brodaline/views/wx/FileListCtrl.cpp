@@ -5,6 +5,7 @@
 
 #include <wx/control.h>
 #include <wx/dcbuffer.h>
+#include <wx/dcmemory.h>
 #include <wx/settings.h>
 #include <wx/time.h>
 
@@ -185,9 +186,10 @@ void CFileListCtrl::DrawHeader(wxDC& dc, const Line& line, int top) const {
     dc.DrawLine(kMargin + 4 + extent.x + 8, lineY, GetClientSize().x - kMargin, lineY);
 }
 
-void CFileListCtrl::DrawCell(wxDC& dc, int row) const {
+void CFileListCtrl::DrawCellPicture(wxDC& dc, int row, const wxPoint& offset) const {
     const tagListRow& data = m_model->Rows()[static_cast<std::size_t>(row)];
-    const wxRect cell = CellRect(row);
+    wxRect cell = CellRect(row);
+    cell.Offset(offset);
     const bool focused = row == m_model->GetFocusRow() && HasFocus();
     if (data.selected) {
         dc.SetPen(wxPen(kSelectedBorder));
@@ -202,10 +204,35 @@ void CFileListCtrl::DrawCell(wxDC& dc, int row) const {
     if (const wxBitmap* image = GetImage(data.image)) {
         dc.DrawBitmap(*image, cell.x + kCellPadding / 2, cell.y + kImageTop, false);
     }
+}
+
+void CFileListCtrl::DrawCellLabel(wxDC& dc, int row) const {
+    const wxRect cell = CellRect(row);
     dc.SetFont(GetFont());
     dc.SetTextForeground(*wxBLACK);
     const Label& label = LabelOf(dc, row, cell.width - 8);
     dc.DrawText(label.text, cell.x + (cell.width - label.width) / 2, cell.y + kImageTop + GetImageSize().y + 6);
+}
+
+// The frames and pictures of the cells are drawn into a buffer of ours and handed to the window
+// as one picture: drawn one by one, every picture would be a transfer of its own to the display
+// server. Texts are drawn on the window itself, with its font settings.
+void CFileListCtrl::DrawPictures(wxDC& dc, const std::vector<int>& rows, const wxRect& update) {
+    if (rows.empty() || update.IsEmpty()) {
+        return;
+    }
+    if (!m_pictures.IsOk() || m_pictures.GetWidth() < update.width || m_pictures.GetHeight() < update.height) {
+        m_pictures = wxBitmap(std::max(update.width, m_pictures.IsOk() ? m_pictures.GetWidth() : 0),
+                              std::max(update.height, m_pictures.IsOk() ? m_pictures.GetHeight() : 0));
+    }
+    wxMemoryDC buffer(m_pictures);
+    buffer.SetBackground(wxBrush(kBackground));
+    buffer.Clear();
+    const wxPoint offset(-update.x, -update.y);
+    for (int row : rows) {
+        DrawCellPicture(buffer, row, offset);
+    }
+    dc.Blit(update.x, update.y, update.width, update.height, &buffer, 0, 0);
 }
 
 // Measuring and shortening texts is the dearest part of a paint: each row's label is made
@@ -239,20 +266,29 @@ void CFileListCtrl::OnPaint(wxPaintEvent&) {
     // scroll bars fade in and out).
     wxRect update = GetUpdateClientRect();
     update.SetPosition(CalcUnscrolledPosition(update.GetPosition()));
+    std::vector<std::size_t> headers;
+    std::vector<int> cells;
     for (std::size_t line = 0; line < m_lines.size(); ++line) {
         const int top = LineTop(line);
         if (top + LineHeight(m_lines[line]) < update.GetTop() || top > update.GetBottom()) {
             continue;
         }
         if (m_lines[line].header) {
-            DrawHeader(dc, m_lines[line], top);
+            headers.push_back(line);
             continue;
         }
         for (int row : m_lines[line].rows) {
             if (CellRect(row).Intersects(update)) {
-                DrawCell(dc, row);
+                cells.push_back(row);
             }
         }
+    }
+    DrawPictures(dc, cells, update);
+    for (std::size_t line : headers) {
+        DrawHeader(dc, m_lines[line], LineTop(line));
+    }
+    for (int row : cells) {
+        DrawCellLabel(dc, row);
     }
     ++m_paints;
 }

@@ -70,7 +70,10 @@ private:
     void OnFocusChanged(wxFocusEvent& event);
     void TypeAhead(wxChar c);
     void DrawHeader(wxDC& dc, const Line& line, int top) const;
-    void DrawCell(wxDC& dc, int row) const;
+    // A cell's selection frame and picture, shifted by offset; its label.
+    void DrawCellPicture(wxDC& dc, int row, const wxPoint& offset) const;
+    void DrawCellLabel(wxDC& dc, int row) const;
+    void DrawPictures(wxDC& dc, const std::vector<int>& rows, const wxRect& update);
     const Label& LabelOf(wxDC& dc, int row, int width) const;
 
     CFileListModel* m_model = nullptr;
@@ -84,4 +87,5 @@ private:
     long m_paints = 0;
     mutable std::vector<Label> m_labels;
     mutable int m_labelWidth = 0;
+    wxBitmap m_pictures;  // the buffer the pictures of a paint are gathered in
 };

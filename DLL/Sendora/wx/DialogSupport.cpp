@@ -12,6 +12,7 @@
 namespace {
 
 constexpr int kDriveLookMs = 1000;
+constexpr int kAgainMs = 100;
 
 void Remove(wxMenu& menu, const char* name) {
     if (wxMenuItem* item = menu.FindItem(XRCID(name))) {
@@ -107,18 +108,21 @@ void HandleDialogKeys(wxWindow* dialog, wxKeyEvent& event) {
 }
 
 CDeviceChangeWatch::CDeviceChangeWatch(wxWindow* window, bool machine, Changed changed)
-    : m_window(window), m_changed(std::move(changed)), m_timer(window) {
+    : m_window(window), m_changed(std::move(changed)), m_timer(window), m_again(window) {
     if (machine && LoadMachineCommLibrary()) {
         m_notification = MachineComm().RegisterMachineDeviceNotification(window);
         window->Bind(wxEVT_THREAD, &CDeviceChangeWatch::OnMachineNews, this, CORVLINK_DEVICE_CHANGE_ID);
     }
     window->Bind(wxEVT_TIMER, &CDeviceChangeWatch::OnTimer, this, m_timer.GetId());
+    window->Bind(wxEVT_TIMER, &CDeviceChangeWatch::OnAgain, this, m_again.GetId());
     m_timer.Start(kDriveLookMs);
 }
 
 CDeviceChangeWatch::~CDeviceChangeWatch() {
     m_timer.Stop();
+    m_again.Stop();
     m_window->Unbind(wxEVT_TIMER, &CDeviceChangeWatch::OnTimer, this, m_timer.GetId());
+    m_window->Unbind(wxEVT_TIMER, &CDeviceChangeWatch::OnAgain, this, m_again.GetId());
     if (m_notification) {
         MachineComm().UnregisterMachineDeviceNotification(m_notification);
         m_window->Unbind(wxEVT_THREAD, &CDeviceChangeWatch::OnMachineNews, this, CORVLINK_DEVICE_CHANGE_ID);
@@ -133,6 +137,16 @@ void CDeviceChangeWatch::LookAtDrives() {
 
 void CDeviceChangeWatch::OnTimer(wxTimerEvent&) {
     LookAtDrives();
+}
+
+void CDeviceChangeWatch::CallAgainSoon() {
+    if (!m_again.IsRunning()) {
+        m_again.StartOnce(kAgainMs);
+    }
+}
+
+void CDeviceChangeWatch::OnAgain(wxTimerEvent&) {
+    m_changed(false, 0);
 }
 
 void CDeviceChangeWatch::OnMachineNews(wxThreadEvent& event) {

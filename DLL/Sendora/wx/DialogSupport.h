@@ -42,14 +42,19 @@ public:
 
     // Looks for changed drives now (the timer does it every second).
     void LookAtDrives();
+    // Tells the window of "no further change" a little later: a change that had to wait for
+    // a command to end is handled then.
+    void CallAgainSoon();
 
 private:
     void OnTimer(wxTimerEvent& event);
     void OnMachineNews(wxThreadEvent& event);
+    void OnAgain(wxTimerEvent& event);
 
     wxWindow* m_window;
     Changed m_changed;
     void* m_notification = nullptr;
     CDriveWatch m_drives;
     wxTimer m_timer;
+    wxTimer m_again;
 };

@@ -273,6 +273,10 @@ void CFileManagerDlg::OnMenu(wxCommandEvent& event) {
 
 void CFileManagerDlg::OnDeviceChanged(bool machine, std::uint32_t driveMask) {
     const bool keep = m_model->DeviceChanged(machine, driveMask);
+    if (m_model->DeviceChangeWaiting()) {
+        m_watch->CallAgainSoon();  // a command runs (a transfer among it): handled once it ends
+        return;
+    }
     ShowLists();
     if (!keep && IsModal()) {
         EndModal(wxID_CANCEL);

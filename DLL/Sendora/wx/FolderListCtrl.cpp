@@ -7,6 +7,7 @@
 
 #include "DLL/Sendora/DiskFolder.h"
 #include "DLL/Sendora/DrivePaths.h"
+#include "DLL/Sendora/EntryNames.h"
 #include "DLL/Sendora/FileRoutines.h"
 #include "DLL/Sendora/NameRules.h"
 #include "DLL/Sendora/PlacesBox.h"
@@ -29,7 +30,7 @@ constexpr int kNameColumnWidth = 239;
 
 // A places row's indent, shown as leading blanks (the toolkit's box has no indent).
 wxString Indented(const PlaceRow& row) {
-    return wxString(' ', static_cast<std::size_t>(3 * std::max(row.indent, 0))) + platform::ToWx(row.text);
+    return wxString(' ', static_cast<std::size_t>(3 * std::max(row.indent, 0))) + platform::ToWx(ShownEntryName(row.text));
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "DLL/Sendora/EntryNames.h"
 #include "platform/wx/WxText.h"
 
 CSortListCtrl::CSortListCtrl(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size, long style)
@@ -36,13 +37,13 @@ void CSortListCtrl::ShowRows(const std::vector<FolderListItem>& rows) {
     if (static_cast<long>(rows.size()) != GetItemCount()) {
         DeleteAllItems();
         for (const FolderListItem& row : rows) {
-            const long index = InsertItem(GetItemCount(), platform::ToWx(row.text), row.image);
+            const long index = InsertItem(GetItemCount(), platform::ToWx(ShownEntryName(row.text)), row.image);
             SetItemData(index, static_cast<long>(row.kind));
         }
         return;
     }
     for (long i = 0; i < GetItemCount(); ++i) {
-        SetItem(i, 0, platform::ToWx(rows[i].text), rows[i].image);
+        SetItem(i, 0, platform::ToWx(ShownEntryName(rows[i].text)), rows[i].image);
         SetItemData(i, static_cast<long>(rows[i].kind));
     }
 }

@@ -181,6 +181,10 @@ void CWriteDesignDlg::OnMenu(wxCommandEvent& event) {
 
 void CWriteDesignDlg::OnDeviceChanged(bool machine, std::uint32_t driveMask) {
     const bool keep = m_model->DeviceChanged(machine, driveMask);
+    if (m_model->DeviceChangeWaiting()) {
+        m_watch->CallAgainSoon();  // a command runs (a transfer among it): handled once it ends
+        return;
+    }
     ShowList();
     if (!keep && IsModal()) {
         EndModal(wxID_CANCEL);

@@ -116,6 +116,43 @@ TEST_F(FileManagerWindow, CopiesThreePatternsToTheMachineAndBack) {
     EXPECT_EQ(messages.shown[0].caption, u"Confirm Deleting");
 }
 
+TEST_F(FileManagerWindow, TheDeleteButtonDeletesOnlyTheCheckedPatterns) {
+    const fs::path stick = machine.Temp() / "stick";
+    drives.Add(u'E', u"STICK", stick);
+    for (const fs::path& folder : {stick / "ORD" / "Ordf", machine.Storage(2) / "ORD" / "Mine"}) {
+        WritePattern(folder / "Rose.stx");
+        std::ofstream(folder / "Rose.sbx") << "companion";
+    }
+    CFileManagerDlg dialog(Request(TRANSFER_MODE_BOTH), nullptr);
+    RunModalWith<CFileManagerDlg>(dialog, [&](CFileManagerDlg& d) {
+        messages.answer = platform::MessageResult::Yes;
+        auto deleteChecked = [&] {
+            ClickRow(d.DeviceList(), u"Rose.stx");
+            ASSERT_TRUE(guitest::WaitFor([&] { return d.DeviceCount()->GetLabel() == " 1"; }));
+            Press(d.FindWindow(XRCID("IDC_FM_DEVICE_DELETE")));
+            ASSERT_TRUE(guitest::WaitFor([&] { return d.DeviceList()->Model().items.empty(); }));
+        };
+        OpenRow(d.DeviceList(), u"STICK (E:)");
+        ASSERT_TRUE(guitest::WaitFor([&] { return d.DeviceList()->Mac().Depth() == 2; }));
+        OpenRow(d.DeviceList(), u"Ordf");
+        ASSERT_TRUE(guitest::WaitFor([&] { return d.DeviceList()->Mac().Depth() == 3; }));
+        deleteChecked();
+        Press(d.FindWindow(XRCID("IDC_FM_DEVICE_UP")));
+        Press(d.FindWindow(XRCID("IDC_FM_DEVICE_UP")));
+        Press(d.FindWindow(XRCID("IDC_FM_DEVICE_UP")));
+        ASSERT_TRUE(guitest::WaitFor([&] { return d.DeviceList()->Mac().Depth() == 0; }));
+        OpenRow(d.DeviceList(), u"USB flash drive 1");
+        ASSERT_TRUE(guitest::WaitFor([&] { return d.DeviceList()->Mac().Depth() == 2; }));
+        OpenRow(d.DeviceList(), u"Mine");
+        ASSERT_TRUE(guitest::WaitFor([&] { return d.DeviceList()->Mac().Depth() == 3; }));
+        deleteChecked();
+    });
+    EXPECT_FALSE(fs::exists(stick / "ORD" / "Ordf" / "Rose.stx"));
+    EXPECT_FALSE(fs::exists(machine.Storage(2) / "ORD" / "Mine" / "Rose.stx"));
+    EXPECT_TRUE(fs::exists(stick / "ORD" / "Ordf" / "Rose.sbx")) << "companions go only with the menu's Delete";
+    EXPECT_TRUE(fs::exists(machine.Storage(2) / "ORD" / "Mine" / "Rose.sbx"));
+}
+
 TEST_F(FileManagerWindow, ClosesItselfWhenItsMachineGoes) {
     CFileManagerDlg dialog(Request(TRANSFER_MODE_MACHINE), nullptr);
     const int result = RunModalWith<CFileManagerDlg>(dialog, [&](CFileManagerDlg& d) {

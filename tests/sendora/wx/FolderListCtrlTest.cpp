@@ -114,6 +114,23 @@ TEST(FolderList, FillsListFoldersAndPicturedDesignsAndDoNotGrowThePictures) {
     EXPECT_EQ(w.list->Location().depth, 1);
 }
 
+TEST(FolderList, NamesWithOddBytesOrABackslashAreListedWithTheirOwnPictures) {
+    TempFolder temp;
+    for (const char* name : {"a\\b.stx", "r\xE9.stx", "r\xE8.stx"}) {
+        WriteBytes(temp.Path() / name, stximage::Zigzag());
+    }
+    ListWindow w(FOLDER_LIST_STX);
+    EXPECT_EQ(w.list->FillFromFolder(platform::PathToUtf16(temp.Path()), 1, 0, LISTING_ALL, true), 3);
+    std::vector<wxString> shown;
+    for (long i = 0; i < w.list->GetItemCount(); ++i) {
+        shown.push_back(w.list->GetItemText(i));
+        EXPECT_GE(w.list->ItemImage(i), 16) << "its own picture";
+    }
+    EXPECT_EQ(shown, (std::vector<wxString>{"a\\b.stx", wxString::FromUTF8("r\uFFFD.stx"),
+                                            wxString::FromUTF8("r\uFFFD.stx")}));
+    Snap(w.frame, "sendora_folder_list_odd_names");
+}
+
 TEST(FolderList, PatternsGetTheirPicturesAndChecksToggle) {
     TempFolder temp;
     WriteBytes(temp.Path() / "zigzag.stx", stximage::Zigzag());
