@@ -707,7 +707,8 @@ protected:
 
 // Random trees on the Desktop, a drive and the machine, then random clicks, opens, copies
 // both ways, deletes and new folders: nothing outside the three trees ever changes, however
-// the names (and the links, when the trees hold them) in them lead, and every step ends.
+// the names (and the links on the drive and the machine, when the trees hold them) in them
+// lead, and every step ends.
 void RandomTransfers::Run(bool links) {
     const fs::path outside = machine.Temp() / "outside";
     fs::create_directories(outside / "folder");
@@ -720,7 +721,8 @@ void RandomTransfers::Run(bool links) {
         SCOPED_TRACE("round " + std::to_string(round));
         for (const fs::path& tree : {Desktop(), Stick() / "ORD" / "Ordf", machine.Storage(2) / "ORD" / "Mine"}) {
             fs::remove_all(tree);
-            RandomTree(random, outside, links).Fill(tree, 2);
+            // The user's own folders may link anywhere; a drive's and the machine's may not lead out.
+            RandomTree(random, outside, links && tree != Desktop()).Fill(tree, 2);
         }
         const bool toMachine = random() % 2 == 0;
         CFileManagerModel& m = toMachine ? OpenOn(TRANSFER_MODE_MACHINE, {u"USB flash drive 1", u"Mine"})
