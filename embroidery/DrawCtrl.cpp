@@ -64,10 +64,12 @@ public:
 
     void UseLayer(const CLayerInfo& layer) {
         Flush();
-        const COLORREF color = m_ctrl.LayerPenColor(layer);
+        const bool tickBrand = layer.m_isCustom && layer.GetBrandNumber() == COLOR_BRAND_TICK;
+        const bool black = tickBrand && m_ctrl.m_tickLayersInBlack;
+        const COLORREF color = black ? COLORREF{0x000000} : m_ctrl.LayerPenColor(layer);
         m_solid = {color, m_ctrl.m_penWidth, CANVAS_PEN_SOLID};
         m_dotted = {color, m_ctrl.m_penWidth, CANVAS_PEN_DOT};
-        m_tick = layer.m_isCustom && layer.GetBrandNumber() == COLOR_BRAND_TICK;
+        m_tick = tickBrand && !black;
         m_tickCode = layer.GetThreadCode();
         const tagCanvasPen previous = m_dc.SelectPen(m_solid);
         if (!m_penSelected) {

@@ -40,4 +40,7 @@ public:
     std::int32_t m_chartColorsOnly = 0;
     bool m_applyTransform = true;
     bool m_replaceNearWhite = false;
+    // Layers of the tick brand (COLOR_BRAND_TICK) drawn as plain stitches in black instead of
+    // ticks, as the transfer library's pictures show them.
+    bool m_tickLayersInBlack = false;
 };

@@ -180,6 +180,37 @@ bool CBrodalineDoc::OnNewDocument() {
     return true;
 }
 
+namespace {
+
+// The main frame's wait cursor for the life of the object.
+class CLayoutFileWait {
+public:
+    explicit CLayoutFileWait(IMainFrame* frame) : m_frame(frame) {
+        if (m_frame) {
+            m_frame->BeginWaitCursor();
+        }
+    }
+    ~CLayoutFileWait() {
+        if (m_frame) {
+            m_frame->EndWaitCursor();
+        }
+    }
+    CLayoutFileWait(const CLayoutFileWait&) = delete;
+    CLayoutFileWait& operator=(const CLayoutFileWait&) = delete;
+
+private:
+    IMainFrame* m_frame;
+};
+
+} // namespace
+
+void CBrodalineDoc::FocusEditViewAfterFile() {
+    IMainFrame* frame = m_app.m_pMainFrame;
+    if (frame && m_app.m_nScreenMode == ScreenModeEdit) {
+        frame->FocusEditView();
+    }
+}
+
 bool CBrodalineDoc::OnOpenDocument(const fs::path& path) {
     IMainFrame* frame = m_app.m_pMainFrame;
     if (frame && !frame->IsPrintPreview() && m_app.m_nScreenMode == ScreenModeSelect &&
@@ -190,13 +221,17 @@ bool CBrodalineDoc::OnOpenDocument(const fs::path& path) {
     bool ok = false;
     const int type = CEmbFile::GetFileType(path);
     if (type >= EMB_FILE_OVM && type <= EMB_FILE_DST) {
-        std::optional<std::vector<std::uint8_t>> bytes = platform::ReadWholeFile(path, EMB_FILE_MAX_BYTES);
-        if (!bytes) {
-            m_nLoadError = LOAD_READ_FAILED;
-        } else {
-            m_bLoadOk = LoadLayout(bytes->data(), bytes->size(), type);
-            ok = m_bLoadOk;
+        {
+            const CLayoutFileWait wait(frame);
+            std::optional<std::vector<std::uint8_t>> bytes = platform::ReadWholeFile(path, EMB_FILE_MAX_BYTES);
+            if (!bytes) {
+                m_nLoadError = LOAD_READ_FAILED;
+            } else {
+                m_bLoadOk = LoadLayout(bytes->data(), bytes->size(), type);
+                ok = m_bLoadOk;
+            }
         }
+        FocusEditViewAfterFile();
     } else {
         m_nLoadError = LOAD_WRONG_TYPE;
     }
@@ -293,7 +328,11 @@ void CBrodalineDoc::OnFileSaveAs() {
 }
 
 bool CBrodalineDoc::DoSave(const fs::path& path) {
-    m_bSaveOk = StoreLayout(path);
+    {
+        const CLayoutFileWait wait(m_app.m_pMainFrame);
+        m_bSaveOk = StoreLayout(path);
+    }
+    FocusEditViewAfterFile();
     if (!m_bSaveOk) {
         Message(IDS_SAVE_FAILED, IDS_WARNING, MessageIcon::Warning);
         return false;

@@ -153,6 +153,9 @@ private:
     void PlaceNodes(ImportedNodes& nodes);
     void TakePicture(const CEmbFile& file);
     void AfterFileLoaded();
+    // After a layout file was read or written: on the edit screen the edit view takes the
+    // keyboard focus.
+    void FocusEditViewAfterFile();
     void FinishInsert(int undoOperation);
     bool CheckDesignFits(const CEmbNode& node);
 

@@ -69,4 +69,10 @@ public:
     // the recent files.
     virtual void OnDocumentTitleChanged() = 0;
     virtual void AddToRecentFileList(const std::filesystem::path& path) = 0;
+
+    // A wait cursor while the document reads or writes a layout file (calls nest).
+    virtual void BeginWaitCursor() = 0;
+    virtual void EndWaitCursor() = 0;
+    // The edit view takes the keyboard focus.
+    virtual void FocusEditView() = 0;
 };

@@ -81,6 +81,11 @@ bool PlaceLetteringInHoop(CEmbCompData& node, const hoop_rect_info& hoop) {
     return true;
 }
 
+bool LiesWithinHoopExtents(CEmbNode& node, const hoop_rect_info& hoop) {
+    const EmbRect box = LetteringBox(node);
+    return -box.left <= hoop.left && box.top <= hoop.top && box.right <= hoop.right && -box.bottom <= hoop.bottom;
+}
+
 bool ActiveDocumentHoop(const ILetteringFrame& frame, hoop_rect_info& hoop) {
     int code = -1;
     if (!frame.GetActiveHoopCode(code) || !IsValidHoopCode(code)) {
@@ -91,14 +96,14 @@ bool ActiveDocumentHoop(const ILetteringFrame& frame, hoop_rect_info& hoop) {
 }
 
 bool SendLetteringToFrame(std::unique_ptr<CEmbCompData> node, ILetteringFrame& frame, int source, int& hoopWidth,
-                          int& hoopHeight) {
+                          int& hoopHeight, bool withinExtents) {
     hoop_rect_info hoop{};
     if (!ActiveDocumentHoop(frame, hoop)) {
         return false;
     }
     hoopWidth = hoop.width;
     hoopHeight = hoop.height;
-    if (!PlaceLetteringInHoop(*node, hoop)) {
+    if ((withinExtents && !LiesWithinHoopExtents(*node, hoop)) || !PlaceLetteringInHoop(*node, hoop)) {
         ShowLetteringMessage(IDS_LARGER_THAN_HOOP);
         return false;
     }

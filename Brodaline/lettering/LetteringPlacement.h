@@ -35,6 +35,10 @@ EmbRect LetteringBox(CEmbNode& node);
 // until it lies inside them.
 bool PlaceLetteringInHoop(CEmbCompData& node, const hoop_rect_info& hoop);
 
+// Whether a node centred on the hoop centre lies within the hoop's extents on every side (a
+// hoop whose centre is off its middle has a short side that a node of its size may still pass).
+bool LiesWithinHoopExtents(CEmbNode& node, const hoop_rect_info& hoop);
+
 // The hoop of the frame's active document: false without a document or with a hoop code that
 // is not a row of the hoop table.
 bool ActiveDocumentHoop(const ILetteringFrame& frame, hoop_rect_info& hoop);
@@ -42,6 +46,7 @@ bool ActiveDocumentHoop(const ILetteringFrame& frame, hoop_rect_info& hoop);
 // The last step of sending a finished node: the hoop of the active document (its width and
 // height are kept in hoopWidth and hoopHeight), the placement in it, and WM_INSERT_LETTERS to
 // the frame. False when there is no document, or after message 10519 when the node is larger
-// than the hoop; the node is then freed.
+// than the hoop; the node is then freed. With withinExtents the node must also lie within the
+// hoop's extents from its centre as it stands (LiesWithinHoopExtents), else it is refused alike.
 bool SendLetteringToFrame(std::unique_ptr<CEmbCompData> node, ILetteringFrame& frame, int source, int& hoopWidth,
-                          int& hoopHeight);
+                          int& hoopHeight, bool withinExtents = false);

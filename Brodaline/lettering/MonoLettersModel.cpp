@@ -245,7 +245,11 @@ LetterKeyResult CMonoLettersModel::Key(LetterKey key) {
     case LetterKey::Return:
         return LetterKeyResult::Swallowed;
     case LetterKey::Delete:
-        if (m_nCaret < 0 || m_nCaret >= count) return LetterKeyResult::Passed;
+        // The limit takes in the placeholders (and one more with a frame); deleting one of them
+        // changes nothing, but the key is the dialog's.
+        if (m_nCaret < 0 || m_nCaret >= static_cast<int>(m_displayMonogram.m_chars.size()) + (m_bFrame ? 1 : 0)) {
+            return LetterKeyResult::Passed;
+        }
         DeleteSlot(m_nCaret);
         SetCaret(std::min(m_nCaret, RealCodeCount()));
         return LetterKeyResult::Handled;
@@ -303,7 +307,10 @@ bool CMonoLettersModel::SendMonogram() {
         return false;
     }
     node->SetPosition(0.0, 0.0);
-    if (!SendLetteringToFrame(std::move(node), *m_frame, LETTERS_FROM_MONOGRAM_DIALOG, m_nHoopWidth, m_nHoopHeight)) {
+    // Centred on the hoop centre, the monogram must lie within the hoop's extents: a hoop whose
+    // centre is off its middle refuses what sticks out of its short side.
+    if (!SendLetteringToFrame(std::move(node), *m_frame, LETTERS_FROM_MONOGRAM_DIALOG, m_nHoopWidth, m_nHoopHeight,
+                              true)) {
         return false;
     }
     DeleteAll();

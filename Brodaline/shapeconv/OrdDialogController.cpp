@@ -141,12 +141,17 @@ void COrdDialogController::AfterPatternLoaded() {
     m_folderText = OrdFolderOf(m_model.m_stxPath);
 }
 
-void COrdDialogController::OnPreview() {
+void COrdDialogController::OnPreview() { RunPreview(true); }
+
+void COrdDialogController::RunPreview(bool tellRefineFailure) {
     if (!m_ready) {
         return;
     }
     m_view.ReadControls();
     const std::vector<std::uint8_t> image = m_model.ConvertPattern(false);
+    if (tellRefineFailure) {
+        TellRefineFailure();
+    }
     auto design = std::make_unique<CEmbData>();
     CEmbFile reader(EMB_FILE_OVZ);
     m_canConvert = !image.empty() && reader.ReadMemory(image.data(), image.size(), design.get());
@@ -162,6 +167,12 @@ void COrdDialogController::OnPreview() {
     m_view.RefreshPreview();
 }
 
+void COrdDialogController::TellRefineFailure() const {
+    if (m_model.m_refineFailed) {
+        ShowResMessageText(kNoInternalStx, IDS_APP_TITLE, MessageIcon::Information);
+    }
+}
+
 int COrdDialogController::ShowModelMessage() {
     const OrdModelMessage message = m_model.m_message;
     switch (message.id) {
@@ -170,9 +181,6 @@ int COrdDialogController::ShowModelMessage() {
     case ORD_MSG_RANGE:
         ShowResMessageText(platform::FormatText(LoadResString(ORD_MSG_RANGE), {Number(message.low), Number(message.high)}),
                            IDS_ERROR, MessageIcon::Warning);
-        break;
-    case ORD_MSG_NO_INTERNAL_STX:
-        ShowResMessageText(kNoInternalStx, IDS_APP_TITLE, MessageIcon::Information);
         break;
     default:
         ShowResMessage(message.id, IDS_ERROR, MessageIcon::Warning);
@@ -187,13 +195,14 @@ void COrdDialogController::OnConvert() {
     }
     m_view.ReadControls();
     const std::vector<std::uint8_t> image = m_model.ConvertPattern(true);
+    TellRefineFailure();
     const int focus = ShowModelMessage();
     if (image.empty()) {
         if (focus != 0) {
             m_view.WriteControls();
             m_view.FocusEdit(focus);
         }
-        OnPreview();
+        RunPreview(false);
         return;
     }
     // The frame has added the design, or refused it with its own message, when this returns.

@@ -103,6 +103,11 @@ protected:
     // Shows the message a model operation left (range messages name their bounds) and
     // answers the edit to focus, 0 for none.
     int ShowModelMessage();
+    // "Internal format STX does not exist." when the last conversion's size refinement found
+    // no repeat.
+    void TellRefineFailure() const;
+    // The preview; tellRefineFailure false after a Convert that has told it already.
+    void RunPreview(bool tellRefineFailure);
     bool HasActiveDocument() const { return m_host.ActiveHoop().has_value(); }
 
     COrdShapeModel& m_model;

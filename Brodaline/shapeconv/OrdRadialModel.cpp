@@ -2,12 +2,10 @@
 
 COrdRadialModel::COrdRadialModel(std::int32_t shapeType) : COrdSizedShapeModel(shapeType) {}
 
-double COrdRadialModel::LengthFromSize(COrdPatternLayout& engine, int width, int height, bool interactive) {
+double COrdRadialModel::LengthFromSize(COrdPatternLayout& engine, int width, int height, bool) {
     bool refineFailed = false;
     const double length = engine.GetRadialArmLength(m_shapeType - 12, m_taperedTipCheck, width, height, &refineFailed);
-    if (refineFailed && interactive) {
-        m_message.id = ORD_MSG_NO_INTERNAL_STX;
-    }
+    m_refineFailed = m_refineFailed || refineFailed;
     return length;
 }
 

@@ -154,6 +154,7 @@ tagOrdSetting COrdShapeModel::MakeRecord() const {
 
 std::vector<std::uint8_t> COrdShapeModel::ConvertPattern(bool interactive) {
     m_message = {};
+    m_refineFailed = false;
     if (m_stxData.empty() || !CheckInput(interactive)) {
         return {};
     }

@@ -17,7 +17,6 @@ constexpr int ORD_MSG_CANNOT_CONVERT = 10565;  // "This stitch data cannot be co
 constexpr int ORD_MSG_OPEN_FAILED = 10521;     // "Failed to open the file."
 constexpr int ORD_MSG_TO_LANDSCAPE = 10556;    // orientation question: placed horizontal
 constexpr int ORD_MSG_TO_PORTRAIT = 10557;     // orientation question: placed vertical
-constexpr int ORD_MSG_NO_INTERNAL_STX = -1;    // "Internal format STX does not exist." (no string id)
 
 // What the dialog shows after an operation of a model: a message with its bounds and the
 // edit that gets the focus. id 0: nothing to show.
@@ -89,6 +88,9 @@ public:
     int m_hoopWidth = 0;
     int m_hoopHeight = 0;
     OrdModelMessage m_message;
+    // The last conversion, a preview too, refined a size and found no repeat for its estimate
+    // (the dialog tells "Internal format STX does not exist." before any message of m_message).
+    bool m_refineFailed = false;
 
 protected:
     // The shape's layout between the engine set-up and the output: the image length, 0 when

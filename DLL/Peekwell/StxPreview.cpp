@@ -22,15 +22,18 @@ int HeaderValue(const CStxFile& stx, std::size_t offset) {
 } // namespace
 
 int StxStitchCount(const CStxFile& stx) {
-    int stitches = 0;
+    int commands = 0;
     for (std::size_t i = 0; i + 4 <= stx.m_records.size(); i += 4) {
-        const bool command = stx.m_records[i] == STX_CMD_ESCAPE;
-        if (command && stx.m_records[i + 1] == STX_MARK_END) {
+        if (stx.m_records[i] != STX_CMD_ESCAPE) {
+            continue;
+        }
+        if (stx.m_records[i + 1] == STX_MARK_END) {
             break;
         }
-        stitches += command ? 0 : 1;
+        ++commands;
     }
-    return stitches;
+    const int records = HeaderValue(stx, STX_RECORD_COUNT);
+    return records - commands - (commands == 1 ? 0 : 1);
 }
 
 int StxAutoWidth(const CStxFile& stx) {

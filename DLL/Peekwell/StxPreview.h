@@ -5,7 +5,8 @@ class CPreviewBitmap;
 
 // What the preview shows of an STX pattern that CStxFile has read.
 
-// Its stitch records before the end record (0xFF), or before the end of the records.
+// The header's record count less the command records before the end record (0xFF), less one
+// more unless exactly one command record came before the end (records after it count too).
 int StxStitchCount(const CStxFile& stx);
 // The automatic stitch width (the header's width value less 20) and length, in 0.01 mm.
 int StxAutoWidth(const CStxFile& stx);

@@ -135,8 +135,8 @@ std::optional<CCommunicationData> ReadChecked(const std::u16string& path, const 
     return item;
 }
 
-// The copy failures of the drive flows, collected by cause and told after the loop; a
-// cause not collected is told at once.
+// The copy failures of the drive flows, collected by cause and told after the loop (under
+// "Error" when sending, "Receive Designs" when receiving); a cause not collected is told at once.
 class CCopyErrors {
 public:
     enum Cause { AccessDenied, FileNotFound, SharingViolation, WriteProtected, PathNotFound, Other };
@@ -156,7 +156,8 @@ public:
     void Show() const {
         for (const std::u16string& text : m_texts) {
             if (!text.empty()) {
-                ShowSendoraMessageText(text, IDS_CAPTION_ERROR, platform::MessageIcon::Warning);
+                ShowSendoraMessageText(text, m_sending ? IDS_CAPTION_ERROR : IDS_TITLE_RECEIVE,
+                                       platform::MessageIcon::Warning);
             }
         }
     }

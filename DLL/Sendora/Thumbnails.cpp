@@ -47,6 +47,7 @@ CRasterCanvas DrawDesignThumbnail(const CEmbData& design) {
     CDrawCtrl renderer;
     renderer.m_penWidth = 1;
     renderer.m_applyTransform = true;
+    renderer.m_tickLayersInBlack = true;
     renderer.DrawData(&design, &scaled, 100, 0, 0);
     DrawFrame(picture);
     return picture;

@@ -405,6 +405,26 @@ TEST_F(Document, SaveOfADeletedFileActsAsSaveAs) {
     EXPECT_TRUE(fs::exists(File("Kept.ovm+")));
 }
 
+TEST_F(Document, ReadingAndWritingALayoutShowTheWaitCursorAndFocusTheEditView) {
+    using Events = std::vector<std::string>;
+    const Events onEditScreen{"wait", "end wait", "focus edit view"};
+    m_world.app.m_nScreenMode = ScreenModeEdit;
+    const fs::path path = WriteLayout(File("Two.ovm+"), EMB_FILE_OVMPLUS, Boxes(2));
+    ASSERT_TRUE(Doc().OnOpenDocument(path));
+    EXPECT_EQ(m_world.frame.events, onEditScreen) << "open";
+
+    m_world.frame.events.clear();
+    ASSERT_TRUE(Doc().DoSave(File("Copy.ovm+")));
+    EXPECT_EQ(m_world.frame.events, onEditScreen) << "save";
+
+    // A failed read ends the wait before its message; on no other screen the focus moves.
+    m_world.frame.events.clear();
+    m_world.app.m_nScreenMode = ScreenModeNone;
+    EXPECT_FALSE(Doc().OnOpenDocument(File("missing.ovm")));
+    EXPECT_EQ(m_world.frame.events, (Events{"wait", "end wait"}));
+    EXPECT_FALSE(m_messages.shown.empty());
+}
+
 // A save that fails (the stitch limit, or the disk refusing the bytes) says so, leaves the old
 // file as it was and keeps the document modified.
 TEST_F(Document, AFailedSaveKeepsTheOldFileAndTheModifiedFlag) {

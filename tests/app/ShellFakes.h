@@ -43,7 +43,11 @@ public:
     void OnDocumentTitleChanged() override { ++titleChanges; }
     void AddToRecentFileList(const std::filesystem::path& path) override { recent.push_back(path); }
     bool OnOrdConverted(const std::uint8_t*, std::size_t) override { return false; }
+    void BeginWaitCursor() override { events.push_back("wait"); }
+    void EndWaitCursor() override { events.push_back("end wait"); }
+    void FocusEditView() override { events.push_back("focus edit view"); }
 
+    std::vector<std::string> events;  // wait cursor and focus, in order
     int galleryRefreshes = 0;
     int statusBarBuilds = 0;
     int statusBarUpdates = 0;

@@ -1,5 +1,6 @@
 // The program's start under the X server: the complete main window, a command-line file, the
 // interface language, the two libraries, and the close rule.
+#include <wx/aui/aui.h>
 #include <wx/cmndata.h>
 #include <wx/ribbon/gallery.h>
 #include <wx/ribbon/page.h>
@@ -186,6 +187,36 @@ TEST_F(ShellTest, ACommandLineFileThatFailsShowsItsErrorAndTheProgramStartsEmpty
     EXPECT_TRUE(Doc().m_layout.m_nodes.empty());
     EXPECT_EQ(Doc().GetHoopCode(), 47);
     EXPECT_EQ(Frame()->GetTitle(), "Untitled - Brodaline");
+}
+
+TEST_F(ShellTest, ClosingTheFoldersPaneByItsButtonTakesTheFocusFromItsTreeToTheView) {
+    ASSERT_EQ(Start(), StartResult::Running);
+    ASSERT_TRUE(Frame()->ExecuteCommand(ID_DESIGN_SELECT));
+    guitest::Pump(100);
+    wxWindow* pane = Frame()->GetPaneWindow(ID_PANE_FOLDERS);
+    ASSERT_TRUE(pane && Frame()->IsPaneVisible(ID_PANE_FOLDERS));
+    wxWindow* tree = wxWindow::FindWindowById(1140, pane);
+    ASSERT_NE(tree, nullptr);
+    guitest::Click(tree, wxPoint(20, 10));
+    ASSERT_TRUE(guitest::WaitFor([&] { return wxWindow::FindFocus() == tree; }));
+
+    // The close button stands at the right end of the pane's caption, above its window.
+    wxAuiDockArt* art = wxAuiManager::GetManager(pane)->GetArtProvider();
+    const int caption = art->GetMetric(wxAUI_DOCKART_CAPTION_SIZE);
+    const int button = art->GetMetric(wxAUI_DOCKART_PANE_BUTTON_SIZE);
+    const wxRect rect(Frame()->ScreenToClient(pane->GetScreenPosition()), pane->GetSize());
+    guitest::Click(Frame(), wxPoint(rect.GetRight() - button / 2 - 1, rect.GetTop() - caption / 2 - 1));
+    ASSERT_TRUE(guitest::WaitFor([&] { return !Frame()->IsPaneVisible(ID_PANE_FOLDERS); }));
+    guitest::Pump(50);
+    wxWindow* focus = wxWindow::FindFocus();
+    ASSERT_NE(focus, nullptr);
+    EXPECT_FALSE(pane->IsDescendant(focus));
+    wxWindow* view = m_app->ViewEntry(VIEW_SELECT).window;
+    EXPECT_TRUE(focus == view || view->IsDescendant(focus));
+
+    Frame()->Close();  // back to the edit screen
+    guitest::Pump(50);
+    EXPECT_EQ(m_app->m_nScreenMode, ScreenModeEdit);
 }
 
 TEST_F(ShellTest, ClosingOnTheSelectScreenOnlyReturnsAndThenAsksToSave) {

@@ -7,7 +7,9 @@
 #include "Brodaline/lettering/LetteringPlacement.h"
 #include "embroidery/EmbCompData.h"
 #include "embroidery/EmbCtrl.h"
+#include "tests/lettering/LetteringFakes.h"
 #include "tests/lettering/LetteringTestFonts.h"
+#include "tests/support/RecordingMessages.h"
 
 namespace {
 
@@ -59,6 +61,49 @@ TEST(LetteringPlacement, ANodeIsMovedInsideEvenAHoopWhoseCentreIsOffItsMiddle) {
     // Taller than hoop 25 (121 mm): refused.
     auto tall = Lettering(1, 1250, true);
     EXPECT_FALSE(PlaceLetteringInHoop(*tall, hoop_rect_table[25]));
+}
+
+TEST(LetteringPlacement, WithinTheExtentsAnOffCentreHoopRefusesWhatPassesItsShortSide) {
+    struct Case {
+        const char* what;
+        int hoopCode;
+        int height;  // bars of 0.1 mm x this percent: about as many 0.1 mm, centred
+        bool sent;
+    };
+    // Hoop 13: 80 mm above its centre, 88 below; hoop 25: 50 above, 71 below.
+    const Case cases[] = {
+        {"hoop 13, 150 mm", 13, 1500, true},
+        {"hoop 13, 165 mm: past the top", 13, 1650, false},
+        {"hoop 25, 90 mm", 25, 900, true},
+        {"hoop 25, 110 mm: past the top", 25, 1100, false},
+        {"a symmetric hoop, 220 mm", 28, 2200, true},
+    };
+    // A node of bars centred on the hoop centre.
+    const auto centred = [](int height) {
+        auto node = Lettering(1, height, true);
+        const EmbRect b = LetteringBox(*node);
+        node->SetPosition(node->m_posX - (b.left + b.right) / 2.0, node->m_posY - (b.top + b.bottom) / 2.0);
+        return node;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        RecordingMessages messages;
+        FakeLetteringFrame frame;
+        frame.hoopCode = c.hoopCode;
+        int width = 0, height = 0;
+        auto node = centred(c.height);
+        EXPECT_TRUE(LiesWithinHoopExtents(*node, hoop_rect_table[c.hoopCode]) == c.sent);
+        EXPECT_EQ(SendLetteringToFrame(std::move(node), frame, 0, width, height, true), c.sent);
+        EXPECT_EQ(frame.received.size(), c.sent ? 1u : 0u);
+        ASSERT_EQ(messages.shown.size(), c.sent ? 0u : 1u);
+        if (!c.sent) {
+            EXPECT_EQ(messages.shown[0].text, u"The embroidery design is larger than the hoop size.");
+        }
+        // The letter window's road moves the same node inside instead.
+        FakeLetteringFrame letterWindowFrame;
+        letterWindowFrame.hoopCode = c.hoopCode;
+        EXPECT_TRUE(SendLetteringToFrame(centred(c.height), letterWindowFrame, 1, width, height));
+    }
 }
 
 TEST(LetteringAdd, TheFrameRefusesWhatBreaksALimitAndAddsTheRestSelected) {

@@ -165,7 +165,8 @@ TEST_F(MonogramTest, KeysAndDeletionWithAFrame) {
     const Step steps[] = {
         {LetterKey::End, LetterKeyResult::Passed, 3, {0x841, 'A', 'B', MONOGRAM_PLACEHOLDER}},
         {LetterKey::Right, LetterKeyResult::Swallowed, 3, {0x841, 'A', 'B', MONOGRAM_PLACEHOLDER}},
-        {LetterKey::Delete, LetterKeyResult::Passed, 3, {0x841, 'A', 'B', MONOGRAM_PLACEHOLDER}},
+        // On the placeholder Delete is the dialog's key but removes nothing.
+        {LetterKey::Delete, LetterKeyResult::Handled, 3, {0x841, 'A', 'B', MONOGRAM_PLACEHOLDER}},
         {LetterKey::Up, LetterKeyResult::Swallowed, 3, {0x841, 'A', 'B', MONOGRAM_PLACEHOLDER}},
         {LetterKey::Left, LetterKeyResult::Handled, 2, {0x841, 'A', 'B', MONOGRAM_PLACEHOLDER}},
         {LetterKey::Delete, LetterKeyResult::Handled, 2, {0x841, 'A', MONOGRAM_PLACEHOLDER, MONOGRAM_PLACEHOLDER}},

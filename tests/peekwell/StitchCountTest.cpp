@@ -1,5 +1,6 @@
-// "Total Stitches" of a design: stitch words before the end, one more for a command with a
-// non-zero operand between the last stitch and the end.
+// "Total Stitches" of a design: stitch words before the end, every command but the end taking
+// the word after it as its operand; one more for a non-zero operand between the last stitch
+// and the end.
 #include <gtest/gtest.h>
 
 #include "DLL/Peekwell/StitchCount.h"
@@ -21,7 +22,9 @@ TEST(StitchCount, CountsStitchWordsAndATrailingCommandWithAnOperand) {
         {"a trailing colour change counts one more", Words().St(1, 1).St(2, 2).Col(3, 4).End(), 2, 3},
         {"a trailing colour change without a step", Words().St(1, 1).St(2, 2).Col(0, 0).End(), 2, 2},
         {"a trailing move", Words().St(1, 1).Mv(-3, 0).End(), 1, 2},
-        {"a part mark takes no operand", Words().St(1, 1).Mark().St(2, 2).End(), 1, 2},
+        {"a mark's operand is no stitch", Words().St(1, 1).Mark().St(2, 2).St(3, 3).End(), 1, 2},
+        {"a trailing mark before a non-zero word", Words().St(1, 1).Mark().St(2, 2).End(), 1, 2},
+        {"an unknown command's operand is no stitch", Words().St(1, 1).Cmd(0x40).St(0, 0).St(3, 3).End(), 1, 2},
         {"no end word", Words().St(1, 1).St(2, 2).Col(3, 4), 2, 2},
     };
     for (const Case& c : cases) {

@@ -43,9 +43,15 @@ int LowestInk(const CPreviewBitmap& bitmap) {
 
 } // namespace
 
-TEST(StxPreview, StitchesAreTheStitchRecordsBeforeTheEnd) {
-    StxBuilder oneMark;  // a single command before the end: still only the stitches count
+TEST(StxPreview, StitchesAreTheRecordCountLessTheCommandsBeforeTheEnd) {
+    // A single command before the end takes nothing more off, and the stitch after the end
+    // counts: 6 records less 1 command.
+    StxBuilder oneMark;
     oneMark.Stitch(0, 5).Stitch(4, 5).Mark(0x03).Stitch(0, 5).End().Stitch(1, 1);
+    StxBuilder twoMarks;  // 7 records less 2 commands less 1
+    twoMarks.Stitch(0, 5).Mark(0x03).Stitch(4, 5).Mark(0x04).Stitch(0, 5).End().Stitch(1, 1);
+    StxBuilder noCommand;  // 3 records less 1
+    noCommand.Stitch(0, 5).Stitch(4, 5).End();
     struct Case {
         const char* name;
         Bytes bytes;
@@ -53,7 +59,9 @@ TEST(StxPreview, StitchesAreTheStitchRecordsBeforeTheEnd) {
     };
     const Case cases[] = {
         {"zigzag of ten", peekwelltest::ZigzagPattern(10), 2 + 10 + 1 + 3},
-        {"one command", oneMark.Build(), 3},
+        {"one command", oneMark.Build(), 5},
+        {"two commands and a record after the end", twoMarks.Build(), 4},
+        {"no command before the end", noCommand.Build(), 2},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(StxStitchCount(Read(c.bytes)), c.stitches) << c.name;

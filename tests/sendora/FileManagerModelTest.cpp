@@ -291,7 +291,7 @@ TEST_F(FileManager, CopyFailuresAreToldGroupedByCause) {
     EXPECT_EQ(messages.shown[0].buttons, platform::MessageButtons::YesNoCancel);
     EXPECT_EQ(messages.shown[1].caption, u"Receive Designs") << "a cause not collected is told at once";
     EXPECT_NE(messages.shown[1].text.find(u"c.stx"), std::u16string::npos);
-    EXPECT_EQ(messages.shown[2].caption, u"Error");
+    EXPECT_EQ(messages.shown[2].caption, u"Receive Designs") << "collected failures of a receive";
     EXPECT_EQ(messages.shown[2].text, SystemErrorText(ENOENT) + u"\na.stx\nb.stx");
 }
 

@@ -62,6 +62,32 @@ TEST(Thumbnails, ADesignReachesEightyPercentOfTheHalfSide) {
     EXPECT_NEAR(bottom, 43, 1);
 }
 
+TEST(Thumbnails, ALayerOfTheTickBrandIsDrawnInBlackStitches) {
+    // One horizontal run of stitches in a red custom colour of the tick brand.
+    testutil::Words w;
+    w.Mv(-100, 0).St(0, 0).St(50, 0).St(50, 0).St(50, 0).St(50, 0).End();
+    auto design = testutil::MakeDesign(w);
+    CLayerInfo& layer = design->m_layers[0];
+    layer.m_isCustom = true;
+    layer.m_customColor.m_red = 200;
+    layer.m_customColor.m_brand = COLOR_BRAND_TICK;
+    layer.m_customColor.m_threadCode = 4;
+    design->RecalcExtents();
+    const CRasterCanvas picture = DrawDesignThumbnail(*design);
+    int black = 0, other = 0;
+    for (int y = 1; y < kThumbnailSide - 1; ++y) {
+        for (int x = 1; x < kThumbnailSide - 1; ++x) {
+            const auto p = picture.Pixel(x, y);
+            black += p == 0 ? 1 : 0;
+            other += p != 0 && p != picture.Pixel(2, 2) ? 1 : 0;
+        }
+    }
+    EXPECT_EQ(other, 0) << "no pixel in the layer's own colour";
+    // A line across the middle (80 % of the side), not a tick per needle point.
+    EXPECT_GE(black, 30);
+    EXPECT_EQ(picture.Pixel(kThumbnailSide / 2, kThumbnailSide / 2), 0u);
+}
+
 TEST(Thumbnails, CheckBoxesAreLaidOverTheCornerWithWhiteTransparent) {
     CRasterCanvas plain(kThumbnailSide, kThumbnailSide, 0x123456);
     const CRasterCanvas unchecked = WithCheckBox(plain, false);

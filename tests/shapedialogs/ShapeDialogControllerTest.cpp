@@ -19,6 +19,9 @@ namespace {
 
 using Diamond = DialogHarness<COrdDiamondModel>;
 
+// The space index whose negative space cancels the built-in zigzag's body.
+constexpr int kBodyCancellingSpace = 24;
+
 std::u16string RangeText(int low, int high) {
     std::string text = "Enter an integer between " + std::to_string(low) + " and " + std::to_string(high) + ".";
     return std::u16string(text.begin(), text.end());
@@ -135,6 +138,29 @@ TEST(ShapeDialogController, ConvertSnapsAValueOutOfRangeAndSendsNothing) {
         EXPECT_EQ(d.view.focused, 1160);
         EXPECT_TRUE(d.controller.CanConvert());  // the preview was run again with the snapped value
     }
+}
+
+TEST(ShapeDialogController, ARefinementWithoutARepeatIsToldAtThePreviewAndBeforeTheConvertFailure) {
+    // A tripoint by its height refines the arm length; a space that cancels the body leaves
+    // no repeat for the estimate.
+    DialogHarness<COrdRadialModel> d(ORD_SHAPE_TRIPOINT);
+    ASSERT_TRUE(d.Open(d.Zigzag()));
+    ASSERT_TRUE(d.messages.shown.empty());
+    const auto noRepeat = [&d] {
+        d.model.m_sizeKind = ORD_SIZE_HEIGHT;
+        d.model.m_spaceIndex = kBodyCancellingSpace;
+    };
+    d.view.onRead = noRepeat;
+    d.controller.OnPreview();
+    EXPECT_EQ(d.Texts(), std::vector<std::u16string>{u"Internal format STX does not exist."});
+    EXPECT_FALSE(d.controller.CanConvert());
+
+    d.messages.shown.clear();
+    d.controller.OnConvert();
+    EXPECT_TRUE(d.host.sink.images.empty());
+    EXPECT_EQ(d.Texts(), (std::vector<std::u16string>{u"Internal format STX does not exist.",
+                                                       u"Failed to convert embroidery data."}));
+    EXPECT_EQ(d.messages.shown[1].caption, u"Error");
 }
 
 TEST(ShapeDialogController, EveryConvertSendsTheSameDesignAndTheDialogStays) {

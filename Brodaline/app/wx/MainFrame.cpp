@@ -410,8 +410,25 @@ void CMainFrame::OnPaneClose(wxAuiManagerEvent& event) {
     const wxAuiPaneInfo* pane = event.GetPane();
     if (pane && pane->window) {
         OnPaneVisibilityChanged(pane->window->GetId(), false);
+        // Closing the Folders pane while its tree has the focus hands the focus to the view
+        // beside it, so that the keyboard does not go on to a hidden tree.
+        wxWindow* focus = wxWindow::FindFocus();
+        if (pane->window->GetId() == ID_PANE_FOLDERS && focus && pane->window->IsDescendant(focus)) {
+            FocusActiveView();
+        }
     }
     event.Skip();
+}
+
+void CMainFrame::FocusActiveView() {
+    for (int index : {VIEW_EDIT, VIEW_SELECT}) {
+        const ScreenView& entry = m_app.ViewEntry(index);
+        if (entry.window && entry.view && m_app.GetActiveView() == entry.view) {
+            entry.window->SetFocus();
+            return;
+        }
+    }
+    SetFocus();
 }
 
 // The Design List records the user's choice while its visibility is tracked; the Style page
@@ -598,4 +615,14 @@ void CMainFrame::OnDocumentTitleChanged() {
 
 void CMainFrame::AddToRecentFileList(const std::filesystem::path& path) {
     m_recentFiles.AddFileToHistory(platform::ToWx(platform::PathToUtf16(path)));
+}
+
+void CMainFrame::BeginWaitCursor() { wxBeginBusyCursor(); }
+
+void CMainFrame::EndWaitCursor() { wxEndBusyCursor(); }
+
+void CMainFrame::FocusEditView() {
+    if (wxWindow* view = m_app.ViewEntry(VIEW_EDIT).window) {
+        view->SetFocus();
+    }
 }

@@ -69,6 +69,9 @@ public:
     void ShowContextCategories(int key) override;
     void OnDocumentTitleChanged() override;
     void AddToRecentFileList(const std::filesystem::path& path) override;
+    void BeginWaitCursor() override;
+    void EndWaitCursor() override;
+    void FocusEditView() override;
     bool OnOrdConverted(const std::uint8_t* image, std::size_t length) override;
 
     // IDesignSelectHost.
@@ -147,6 +150,8 @@ private:
     void OnClose(wxCloseEvent& event);
     void OnIdle(wxIdleEvent& event);
     void OnPaneClose(wxAuiManagerEvent& event);
+    // The window of the active view takes the focus (the frame when there is none).
+    void FocusActiveView();
     void OnDropFiles(wxDropFilesEvent& event);
     void OnPaneVisibilityChanged(int paneId, bool visible);
     void OpenRecentFile(int index);

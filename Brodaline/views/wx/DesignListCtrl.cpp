@@ -216,9 +216,9 @@ void CDesignListCtrl::BeginDrag(int row, const wxPoint& at) {
 
 void CDesignListCtrl::MoveDragPicture(const wxPoint& at) {
     if (m_dragPicture) {
-        // The hot spot in the middle of the picture, just beside the pointer so that it
-        // never covers what lies under it.
-        m_dragPicture->Move(ClientToScreen(at) + wxPoint(8, -kDragPictureSize / 2));
+        // The hot spot in the middle of the picture: the picture is centred under the pointer
+        // (the list holds the mouse capture, so the picture never takes the pointer's events).
+        m_dragPicture->Move(ClientToScreen(at) - wxPoint(kDragPictureSize / 2, kDragPictureSize / 2));
     }
 }
 

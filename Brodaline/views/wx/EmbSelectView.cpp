@@ -10,14 +10,18 @@
 namespace {
 
 const wxColour kBackground(0xFC, 0xFC, 0xFC);
+// The title's Arial is 22 pixels from the top of its ascent to the bottom of its descent, the
+// height of the title line; a pixel size names the em, which is 1 / 1.117 of that for Arial.
+constexpr int kTitleCellHeight = 22;
+constexpr int kTitleEmPixels = (kTitleCellHeight * 1000 + 1117 / 2) / 1117;
 
 } // namespace
 
 CEmbSelectView::CEmbSelectView(wxWindow* parent, wxWindowID id, IDesignSelectHost& host, IPlacesProvider& places,
                                std::vector<machine_hoop_info> hoops, std::unique_ptr<CImageMakeThread> worker)
     : wxWindow(parent, id, wxDefaultPosition, wxDefaultSize, wxCLIP_CHILDREN | wxFULL_REPAINT_ON_RESIZE),
-      m_host(host), m_titleFont(wxFontInfo(wxSize(0, 18)).FaceName("Arial")),
-      m_title(new wxStaticText(this, kTitleId, "", wxPoint(15, 15), wxSize(100, 22),
+      m_host(host), m_titleFont(wxFontInfo(wxSize(0, kTitleEmPixels)).FaceName("Arial")),
+      m_title(new wxStaticText(this, kTitleId, "", wxPoint(15, 15), wxSize(100, kTitleCellHeight),
                                wxST_ELLIPSIZE_MIDDLE | wxST_NO_AUTORESIZE)),
       m_list(new CEmbFileListCtrl(places, std::move(hoops), std::move(worker))) {
     SetBackgroundColour(kBackground);

@@ -7,7 +7,9 @@
 #include <vector>
 
 #include <wx/image.h>
+#include <wx/popupwin.h>
 #include <wx/uiaction.h>
+#include <wx/utils.h>
 
 #include "Brodaline/views/DesignListModel.h"
 #include "tests/views/wx/EditScreen.h"
@@ -143,6 +145,16 @@ TEST(DesignListGui, HeldNearTheBottomADraggedRowScrollsTheListAndARightClickCanc
         guitest::Pump(20);
     }
     ASSERT_TRUE(guitest::WaitFor([&] { return list.IsDragging(); }));
+    // The dragged row's picture is centred under the pointer.
+    const wxWindow* picture = nullptr;
+    for (const wxWindow* child : list.GetChildren()) {
+        picture = dynamic_cast<const wxPopupWindow*>(child) ? child : picture;
+    }
+    ASSERT_NE(picture, nullptr);
+    const wxPoint centre = picture->GetScreenRect().GetPosition() + picture->GetSize() / 2;
+    const wxPoint pointer = wxGetMousePosition();
+    EXPECT_LE(std::abs(centre.x - pointer.x), 2);
+    EXPECT_LE(std::abs(centre.y - pointer.y), 2);
     EXPECT_TRUE(guitest::WaitFor([&] { return list.GetVisibleRowsEnd() == 8u; }));
     sim.MouseClick(wxMOUSE_BTN_RIGHT);
     guitest::Pump(50);
