@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <fstream>
 #include <string>
 #include <system_error>
 
@@ -86,17 +85,8 @@ std::uint16_t Cp932CodeOf(char16_t ch) {
     return bytes.size() == 1 ? lead : static_cast<std::uint16_t>(lead << 8 | static_cast<unsigned char>(bytes[1]));
 }
 
-bool OpenFont(const std::filesystem::path& path, std::ifstream& file) {
-    file.open(ResolveNoCase(path), std::ios::binary);
-    return file.is_open();
-}
-
-std::uint64_t StreamSize(std::istream& file) {
-    file.clear();
-    file.seekg(0, std::ios::end);
-    const std::streamoff size = file.tellg();
-    file.seekg(0, std::ios::beg);
-    return size > 0 ? static_cast<std::uint64_t>(size) : 0;
+std::optional<platform::RegularFile> OpenFont(const std::filesystem::path& path) {
+    return platform::RegularFile::Open(ResolveNoCase(path), FONT_FILE_MAX_BYTES);
 }
 
 const tagCompressIndex* SearchIndex(const std::vector<tagCompressIndex>& index, std::uint16_t code) {
@@ -127,11 +117,11 @@ void CCompressTable::SetFile(const std::filesystem::path& path, std::filesystem:
     if (path.empty() || SamePathIgnoringCase(path, current)) {
         return;
     }
-    std::ifstream file;
-    if (!OpenFont(path, file)) {
+    const auto file = OpenFont(path);
+    if (!file) {
         return;
     }
-    if (ReadIndex(file, index)) {
+    if (ReadIndex(*file, index)) {
         current = path;
     } else {
         current.clear();
@@ -139,20 +129,18 @@ void CCompressTable::SetFile(const std::filesystem::path& path, std::filesystem:
     }
 }
 
-bool CCompressTable::ReadIndex(std::istream& file, std::vector<tagCompressIndex>& index) {
+bool CCompressTable::ReadIndex(const platform::RegularFile& file, std::vector<tagCompressIndex>& index) {
     index.clear();
-    const std::uint64_t size = StreamSize(file);
-    unsigned char head[2];
-    if (!file.read(reinterpret_cast<char*>(head), 2)) {
+    std::uint8_t head[2];
+    if (file.ReadAt(0, head) != sizeof head) {
         return false;
     }
     const std::uint64_t count = head[0] | head[1] << 8;
-    if (FONT_HEADER_BYTES + FONT_INDEX_RECORD_BYTES * count > size) {
+    if (FONT_HEADER_BYTES + FONT_INDEX_RECORD_BYTES * count > file.Size()) {
         return false;
     }
-    std::vector<unsigned char> records(FONT_INDEX_RECORD_BYTES * count);
-    file.seekg(FONT_HEADER_BYTES);
-    if (!file.read(reinterpret_cast<char*>(records.data()), static_cast<std::streamsize>(records.size()))) {
+    std::vector<std::uint8_t> records(FONT_INDEX_RECORD_BYTES * count);
+    if (file.ReadAt(FONT_HEADER_BYTES, records) != records.size()) {
         return false;
     }
     index.resize(count);
@@ -258,13 +246,13 @@ bool CCompressTable::ReadGlyph(char16_t ch, std::vector<std::uint8_t>& data) con
         return false;
     }
     const std::filesystem::path* path = FileOfClass(where.charClass);
-    std::ifstream file;
-    if (path == nullptr || !OpenFont(*path, file) || !file.seekg(where.byteOffset)) {
+    const auto file = path != nullptr ? OpenFont(*path) : std::nullopt;
+    if (!file) {
         return false;
     }
     std::vector<std::uint8_t> block(static_cast<std::size_t>(where.byteLength), 0);
-    file.read(reinterpret_cast<char*>(block.data()), where.byteLength);
-    if (file.gcount() <= 0) {
+    const auto read = file->ReadAt(static_cast<std::uint64_t>(where.byteOffset), block);
+    if (!read || *read == 0) {
         return false;
     }
     data = std::move(block);
@@ -277,10 +265,9 @@ std::int16_t CCompressTable::GetGlyphWidth(char16_t ch) const {
         return 0;
     }
     const std::filesystem::path* path = FileOfClass(where.charClass);
-    std::ifstream file;
-    unsigned char bytes[2];
-    if (path == nullptr || !OpenFont(*path, file) || !file.seekg(where.byteOffset + 34) ||
-        !file.read(reinterpret_cast<char*>(bytes), 2)) {
+    const auto file = path != nullptr ? OpenFont(*path) : std::nullopt;
+    std::uint8_t bytes[2];
+    if (!file || file->ReadAt(static_cast<std::uint64_t>(where.byteOffset) + 34, bytes) != sizeof bytes) {
         return 0;
     }
     return static_cast<std::int16_t>(bytes[0] | bytes[1] << 8);

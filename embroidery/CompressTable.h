@@ -2,8 +2,9 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <istream>
 #include <vector>
+
+#include "platform/RegularFile.h"
 
 // One record of a stitch-font index, in file order.
 struct tagCompressIndex {
@@ -33,6 +34,10 @@ enum GlyphCharClass : int {
 
 constexpr std::size_t FONT_HEADER_BYTES = 12;
 constexpr std::size_t FONT_INDEX_RECORD_BYTES = 6;
+// The largest font file the index can address: the last glyph block of the largest index at
+// the largest 24-bit word offset, with the longest block (255 x 256 bytes). A larger file is
+// not opened.
+constexpr std::uint64_t FONT_FILE_MAX_BYTES = 2 * (3 * std::uint64_t{0xFFFF} + 6 + 0xFFFFFF) + 255 * 256;
 
 // The glyph index over two stitch-font files: a main font and a Japanese font. Font paths are
 // the DataFiles folder joined with a file name; the file name is matched without regard to case.
@@ -42,7 +47,8 @@ public:
     virtual ~CCompressTable() = default;
 
     // Sets the main (Japanese) font file and reads its index. A path equal to the current one
-    // ignoring case does nothing; a file that cannot be opened leaves the previous font; a file
+    // ignoring case does nothing; a file that cannot be opened (or is no regular file, or is
+    // larger than FONT_FILE_MAX_BYTES) leaves the previous font; a file
     // whose index is damaged leaves no font (both path and index empty, so setting it again
     // retries).
     void SetFontFile(const std::filesystem::path& path);
@@ -50,7 +56,7 @@ public:
 
     // Reads the index records of an open font file. False (and an empty index) when the file
     // is shorter than its header or its record count does not fit the file.
-    static bool ReadIndex(std::istream& file, std::vector<tagCompressIndex>& index);
+    static bool ReadIndex(const platform::RegularFile& file, std::vector<tagCompressIndex>& index);
 
     // Finds the glyph of a character; location may be null.
     bool FindGlyph(char16_t ch, tagGlyphLocation* location) const;

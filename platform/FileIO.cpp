@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include "platform/FolderFd.h"
+#include "platform/RegularFile.h"
 
 namespace platform {
 
@@ -17,37 +18,8 @@ namespace {
 
 // Reads a whole open file (closed here): only a regular file no larger than maxBytes.
 std::optional<std::vector<std::uint8_t>> ReadOpenFile(int fd, std::uint64_t maxBytes) {
-    if (fd < 0) {
-        return std::nullopt;
-    }
-    struct stat st {};
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || static_cast<std::uint64_t>(st.st_size) > maxBytes) {
-        ::close(fd);
-        return std::nullopt;
-    }
-    std::vector<std::uint8_t> bytes;
-    bytes.reserve(static_cast<std::size_t>(st.st_size));
-    std::uint8_t chunk[65536];
-    for (;;) {
-        ssize_t n = ::read(fd, chunk, sizeof chunk);
-        if (n < 0 && errno == EINTR) {
-            continue;
-        }
-        if (n < 0) {
-            ::close(fd);
-            return std::nullopt;
-        }
-        if (n == 0) {
-            break;
-        }
-        if (static_cast<std::uint64_t>(n) > maxBytes - bytes.size()) {
-            ::close(fd);  // the file grew past the limit while it was read
-            return std::nullopt;
-        }
-        bytes.insert(bytes.end(), chunk, chunk + n);
-    }
-    ::close(fd);
-    return bytes;
+    const auto file = RegularFile::Adopt(fd, maxBytes);
+    return file ? file->ReadAll(maxBytes) : std::nullopt;
 }
 
 // Not blocking: opening a FIFO for reading would otherwise wait for a writer for ever.
@@ -100,8 +72,14 @@ bool CopyContents(int in, int out) {
 } // namespace
 
 CopyResult CopyFileIfAbsent(const std::filesystem::path& source, const std::filesystem::path& destination) {
-    int in = ::open(source.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    // Not blocking, and only a regular file: a FIFO would wait for a writer for ever.
+    int in = ::open(source.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK);
     if (in < 0) {
+        return CopyResult::Failed;
+    }
+    struct stat st {};
+    if (::fstat(in, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(in);
         return CopyResult::Failed;
     }
     int out = ::open(destination.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);

@@ -32,7 +32,8 @@ bool WriteFileAtomicAt(int folderFd, const std::string& name, std::span<const st
 std::string SaveTemporaryPrefix(const std::filesystem::path& path);
 
 // Copies a regular file to `destination` unless that name is already taken (by a file, a
-// folder or a symbolic link, which is never followed); the source must not be a link either.
+// folder or a symbolic link, which is never followed); the source must not be a link either,
+// and must be a regular file (a FIFO or a device is refused without waiting on it).
 // Nothing is left of a copy that failed half-way.
 enum class CopyResult { Copied, AlreadyThere, Failed };
 CopyResult CopyFileIfAbsent(const std::filesystem::path& source, const std::filesystem::path& destination);

@@ -97,7 +97,7 @@ std::optional<SettingValue> ReadValueText(std::string_view text) {
 } // namespace
 
 FileSettingsStore::FileSettingsStore(std::filesystem::path file) : m_file(std::move(file)) {
-    if (auto bytes = ReadWholeFile(m_file)) {
+    if (auto bytes = ReadWholeFile(m_file, SETTINGS_FILE_MAX_BYTES)) {
         m_loading = true;
         Parse(std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()), *this);
         m_loading = false;

@@ -3,6 +3,9 @@
 # once as there are processors:
 #   scripts/fuzz.sh [SECONDS] [TARGET...]
 # Seeds come from fuzz/seeds/NAME/ when present; the working corpus is DIR/corpus/NAME.
+# In runs of five minutes or more (the scheduled run is 600), the targets whose coverage still
+# grows after minutes (the layout picture file and the two re-edit roads) run three times as
+# long; the test command's short runs keep one time for all.
 # FUZZ_BUILD_DIR names a build folder already configured and built with BRODALINE_FUZZ
 # (the test command's sanitizer build); without it the targets are built in build-fuzz.
 set -euo pipefail
@@ -20,11 +23,15 @@ if [ ${#targets[@]} -eq 0 ]; then
   for f in "$root"/fuzz/*.cpp; do [ -e "$f" ] && targets+=("$(basename "${f%.cpp}")"); done
 fi
 
+long_targets=" EldFile ShapeDialogReedit ShapeReedit "
+[ "$seconds" -ge 300 ] || long_targets=""
+
 run_one() {
-  local name=$1 corpus="$dir/corpus/$1" seeds=()
+  local name=$1 corpus="$dir/corpus/$1" seeds=() time=$seconds
+  [[ "$long_targets" == *" $name "* ]] && time=$((seconds * 3))
   mkdir -p "$corpus"
   [ -d "$root/fuzz/seeds/$name" ] && seeds=("$root/fuzz/seeds/$name")
-  if "$dir/bin/fuzz_$name" -max_total_time="$seconds" -rss_limit_mb=4096 -timeout=10 \
+  if "$dir/bin/fuzz_$name" -max_total_time="$time" -rss_limit_mb=4096 -timeout=10 \
        -print_final_stats=0 "$corpus" "${seeds[@]}" >"$dir/fuzz_$name.log" 2>&1; then
     echo ok >"$dir/fuzz_$name.status"
   else
@@ -36,7 +43,7 @@ jobs=$(nproc)
 for name in "${targets[@]}"; do
   rm -f "$dir/fuzz_$name.status"
   while [ "$(jobs -rp | wc -l)" -ge "$jobs" ]; do wait -n || true; done
-  echo "fuzz_$name: ${seconds}s"
+  [[ "$long_targets" == *" $name "* ]] && echo "fuzz_$name: $((seconds * 3))s" || echo "fuzz_$name: ${seconds}s"
   run_one "$name" &
 done
 wait

@@ -223,7 +223,7 @@ bool CBrodalineDoc::OnOpenDocument(const fs::path& path) {
     if (type >= EMB_FILE_OVM && type <= EMB_FILE_DST) {
         {
             const CLayoutFileWait wait(frame);
-            std::optional<std::vector<std::uint8_t>> bytes = platform::ReadWholeFile(path);
+            std::optional<std::vector<std::uint8_t>> bytes = platform::ReadWholeFile(path, EMB_FILE_MAX_BYTES);
             if (!bytes) {
                 m_nLoadError = LOAD_READ_FAILED;
             } else {

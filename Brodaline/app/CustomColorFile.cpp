@@ -41,7 +41,7 @@ CustomColorFileState ReadCustomColorFile(const fs::path& path, std::vector<tagCo
     if (path.empty() || status.type() == fs::file_type::not_found) {
         return CustomColorFileState::Missing;
     }
-    const auto bytes = fs::is_regular_file(status) ? platform::ReadWholeFile(path) : std::nullopt;
+    const auto bytes = platform::ReadWholeFile(path, CUSTOM_COLOR_FILE_MAX_BYTES);
     if (!bytes) {
         return CustomColorFileState::Damaged;
     }

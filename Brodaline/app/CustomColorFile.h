@@ -10,13 +10,15 @@
 // The user's own colours, "UserDef.clr" in the sample folder: an int32 count 0..80, then
 // that many 40-byte colour records, little endian.
 constexpr int CUSTOM_COLOR_MAX = 80;
+constexpr std::uint64_t CUSTOM_COLOR_FILE_MAX_BYTES = 4 + CUSTOM_COLOR_MAX * COLOR_DATA_BYTES;
 inline constexpr const char* CUSTOM_COLOR_FILE_NAME = "UserDef.clr";
 
 // The sample folder joined with "UserDef.clr"; empty when the home folder is not known.
 std::filesystem::path GetCustomColorFilePath();
 
 // How a custom colour file read. A damaged file (a short count, a count outside 0..80, a
-// record cut short, a file that exists but cannot be read) shows no colours and must not be
+// record cut short, a file larger than 80 records can be, anything but a regular file, a file
+// that exists but cannot be read) shows no colours and must not be
 // written over before it has been kept elsewhere.
 enum class CustomColorFileState { Read, Missing, Damaged };
 

@@ -97,11 +97,7 @@ std::vector<tagColorData> ParseThreadChart(std::string_view text, platform::Code
 }
 
 bool ReadThreadChart(const fs::path& path, platform::CodePage page, std::vector<tagColorData>& rows) {
-    std::error_code ec;
-    if (!fs::is_regular_file(path, ec)) {
-        return false;
-    }
-    const auto bytes = platform::ReadWholeFile(path);
+    const auto bytes = platform::ReadWholeFile(path, THREAD_CHART_MAX_BYTES);
     if (!bytes) {
         return false;
     }

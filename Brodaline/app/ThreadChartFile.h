@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -17,6 +18,8 @@
 constexpr int THREAD_CHART_FIELDS = 8;
 constexpr int THREAD_CHART_SB_BRAND = 10;
 constexpr int THREAD_CHART_SB_CODE = 9999;
+// The largest chart read: far more lines than any brand has colours.
+constexpr std::uint64_t THREAD_CHART_MAX_BYTES = std::uint64_t{1} << 20;
 // The brand whose chart the colour change dialog shows first.
 constexpr int THREAD_CHART_DEFAULT_BRAND = 9;
 
@@ -27,7 +30,8 @@ std::string FormatThreadChartLine(const tagColorData& color);
 
 // Every colour of a chart's text, one per line; empty lines are skipped.
 std::vector<tagColorData> ParseThreadChart(std::string_view text, platform::CodePage page);
-// False, with rows untouched, when the file cannot be read.
+// False, with rows untouched, when the file cannot be read, is not a regular file or holds
+// more than THREAD_CHART_MAX_BYTES.
 bool ReadThreadChart(const std::filesystem::path& path, platform::CodePage page, std::vector<tagColorData>& rows);
 
 // The display name of a thread brand 0..36; empty for other numbers.

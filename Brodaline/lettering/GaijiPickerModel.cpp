@@ -28,12 +28,7 @@ bool CGaijiPickerModel::ReadFile(const char* name, std::vector<std::uint8_t>& by
         return false;
     }
     const std::filesystem::path path = folder / name;
-    std::error_code error;
-    const std::uintmax_t size = std::filesystem::file_size(path, error);
-    if (error || size > GAIJI_MAX_FILE_BYTES) {
-        return false;
-    }
-    auto data = platform::ReadWholeFile(path);
+    auto data = platform::ReadWholeFile(path, GAIJI_MAX_FILE_BYTES);
     if (!data) {
         return false;
     }

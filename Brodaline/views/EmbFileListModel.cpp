@@ -140,7 +140,7 @@ void CEmbFileListModel::OpenItem(const std::u16string& name) {
     tagChosenFile chosen;
     try {
         std::optional<std::vector<std::uint8_t>> bytes =
-            platform::ReadWholeFile(folderpath::ToPath(folderpath::Join(GetPath(), name)));
+            platform::ReadWholeFile(folderpath::ToPath(folderpath::Join(GetPath(), name)), EMB_FILE_MAX_BYTES);
         if (!bytes || bytes->empty()) {
             return;
         }

@@ -1,11 +1,11 @@
 #include "Brodaline/views/FileListModel.h"
 
 #include <algorithm>
-#include <fstream>
 #include <system_error>
 
 #include "Brodaline/views/FolderPath.h"
 #include "platform/Paths.h"
+#include "platform/RegularFile.h"
 
 namespace fs = std::filesystem;
 
@@ -110,8 +110,7 @@ void CFileListModel::ReadFolder() {
 }
 
 bool CFileListModel::AddFileItem(const fs::path& fullPath) {
-    std::ifstream file(fullPath, std::ios::binary);
-    if (!file) {
+    if (!platform::RegularFile::Open(fullPath, UINT64_MAX)) {  // readable, and never waited on
         return false;
     }
     auto item = std::make_unique<CFileItem>();

@@ -28,7 +28,7 @@ std::filesystem::path MachineFolderPath() {
 MachineSettings ReadMachineSettings(const std::filesystem::path& machine) {
     MachineSettings s;
     platform::MemorySettingsStore store;
-    if (const auto text = platform::ReadWholeFile(machine / kMachineSettingsFile)) {
+    if (const auto text = platform::ReadWholeFile(machine / kMachineSettingsFile, kMachineSettingsMaxBytes)) {
         platform::FileSettingsStore::Parse(std::string(text->begin(), text->end()), store);
     }
     const auto number = [&](std::u16string_view name, int fallback) {

@@ -43,6 +43,8 @@ struct MachineSettings {
 };
 
 constexpr const char* kMachineSettingsFile = "machine.settings";
+// A settings file larger than this is not read (its few lines take far less).
+constexpr std::uint64_t kMachineSettingsMaxBytes = 1u << 20;
 constexpr const char* kMachineReleaseFile = "release";
 constexpr const char* kMachineSelectionFile = "selected";
 

@@ -267,7 +267,7 @@ int CMachineDevice::Upload(std::uint16_t location, std::u16string_view path, std
     if (const int r = Open(location, path, path, Want::File, kFileNotFound, t)) {
         return r;
     }
-    auto read = platform::ReadWholeFileAt(t.folder.Get(), t.name);
+    auto read = platform::ReadWholeFileAt(t.folder.Get(), t.name, MACHINE_FILE_MAX_BYTES);
     if (!read) {
         return kOpenFailed;
     }

@@ -12,6 +12,9 @@
 #include "DLL/Corvlink/MachineSettings.h"
 #include "platform/FolderFd.h"
 
+// The largest file the machine hands over: as large as a design file may be.
+constexpr std::uint64_t MACHINE_FILE_MAX_BYTES = std::uint64_t{64} << 20;
+
 // One connection to the machine a folder plays. The folder holds a sub-folder per storage
 // ("1" built-in memory, "2" and "3" the USB flash drives in the machine); a machine path such
 // as "\\EMB\Spring" names a folder inside one of them, its parts matched without regard to

@@ -16,6 +16,7 @@
 #include "embroidery/EmbData.h"
 #include "embroidery/EmbFile.h"
 #include "platform/BinaryReader.h"
+#include "platform/Paths.h"
 #include "platform/TextCodec.h"
 
 namespace {
@@ -24,8 +25,10 @@ constexpr int kFrameInset = 5;     // the picture is this much smaller than its 
 constexpr int kPictureOffset = 2;  // and sits this far inside it
 constexpr int kPageStep = 10;
 
+// The extension's bytes that are not UTF-8 read as replacement characters, which match no
+// extension; a name is never refused for them.
 bool HasExtension(const std::filesystem::path& path, std::u16string_view extension) {
-    const std::u16string ext = path.extension().u16string();
+    const std::u16string ext = platform::PathToUtf16(path.extension());
     return ext.size() == extension.size() + 1 && platform::EqualsNoCase(std::u16string_view(ext).substr(1), extension);
 }
 

@@ -9,6 +9,7 @@
 #include "DLL/Sendora/NameRules.h"
 #include "DLL/Sendora/PlacesBox.h"
 #include "DLL/Sendora/SendoraTexts.h"
+#include "DLL/Sendora/TransferTypes.h"
 #include "platform/FileIO.h"
 #include "platform/Paths.h"
 #include "platform/TextCodec.h"
@@ -237,9 +238,9 @@ CopyFailure CopyFileReplacing(const std::u16string& from, const std::u16string& 
         // Never through a link on a drive.
         std::string name;
         const platform::CFolderFd folder = OpenEntryFolder(from, name);
-        bytes = folder ? platform::ReadWholeFileAt(folder.Get(), name) : std::nullopt;
+        bytes = folder ? platform::ReadWholeFileAt(folder.Get(), name, TRANSFER_FILE_MAX_BYTES) : std::nullopt;
     } else {
-        bytes = platform::ReadWholeFile(SystemPathOf(from));
+        bytes = platform::ReadWholeFile(SystemPathOf(from), TRANSFER_FILE_MAX_BYTES);
     }
     if (!bytes) {
         return {errno != 0 ? errno : EIO, true};

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "Brodaline/shapeconv/OrdPatternFiles.h"
 #include "Brodaline/shapeconv/StxPattern.h"
 #include "embroidery/Canvas.h"
 #include "platform/FileIO.h"
@@ -48,7 +49,7 @@ bool CStxFile::ReadFile(const std::filesystem::path& path) {
     if (path.empty()) {
         return false;
     }
-    const auto bytes = platform::ReadWholeFile(path);
+    const auto bytes = platform::ReadWholeFile(path, ORD_MAX_STX_FILE);
     return bytes && Read(*bytes);
 }
 

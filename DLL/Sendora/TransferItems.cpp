@@ -4,12 +4,16 @@
 
 #include "DLL/Sendora/DrivePaths.h"
 #include "DLL/Sendora/EntryNames.h"
+#include "DLL/Sendora/TransferTypes.h"
+#include "embroidery/EmbFile.h"
 #include "platform/FileIO.h"
 #include "platform/Paths.h"
 
+static_assert(TRANSFER_FILE_MAX_BYTES == EMB_FILE_MAX_BYTES);
+
 std::optional<CCommunicationData> MakeFileItem(const std::u16string& path) {
     const auto file = SystemPathOf(path);
-    auto bytes = platform::ReadWholeFile(file);
+    auto bytes = platform::ReadWholeFile(file, TRANSFER_FILE_MAX_BYTES);
     if (!bytes || bytes->empty() || bytes->size() > std::numeric_limits<std::uint32_t>::max()) {
         return std::nullopt;
     }

@@ -11,6 +11,10 @@ enum TransferMode : int {
 };
 constexpr int TRANSFER_MODE_LAST = TRANSFER_MODE_BOTH;
 
+// The largest file a transfer reads from a disk: as large as a design file may be (patterns
+// and companion files are far smaller).
+constexpr std::uint64_t TRANSFER_FILE_MAX_BYTES = std::uint64_t{64} << 20;
+
 // What a folder list shows: designs, STX patterns or ord+ files.
 enum FolderListKind : int {
     FOLDER_LIST_DESIGNS = 0,

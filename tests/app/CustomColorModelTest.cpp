@@ -3,6 +3,7 @@
 #include "Brodaline/app/CustomColorModel.h"
 #include "platform/BinaryWriter.h"
 #include "platform/FileIO.h"
+#include "tests/support/HostileFiles.h"
 #include "tests/support/RecordingMessages.h"
 #include "tests/support/TempFolder.h"
 
@@ -124,6 +125,29 @@ TEST_F(CustomColorModelTest, AFileThatCouldNotBeReadIsKeptBeforeItIsWrittenOver)
         model.Add();
         EXPECT_EQ(m_messages.shown.size(), 1u) << "kept once";
     }
+}
+
+// A file larger than 80 colours can be is damaged (it is not read); a FIFO in the file's place
+// is never waited on: the list stays empty and a change that cannot keep it says so.
+TEST_F(CustomColorModelTest, AFileBeyondEightyColoursOrAFifoIsNeverReadAsColours) {
+    WriteColours(80);
+    hostile::GrowSparse(File(), CUSTOM_COLOR_FILE_MAX_BYTES + 1);
+    CCustomColorModel large(File(), CodePage::Cp1252);
+    large.Load();
+    EXPECT_EQ(large.FileState(), CustomColorFileState::Damaged);
+    EXPECT_EQ(large.Count(), 0);
+
+    std::filesystem::remove(File());
+    ASSERT_TRUE(hostile::MakeFifo(File()));
+    CCustomColorModel model(File(), CodePage::Cp1252);
+    EXPECT_TRUE(hostile::ReturnsWithoutAWriter(File(), [&] { model.Load(); }));
+    EXPECT_EQ(model.FileState(), CustomColorFileState::Damaged);
+    model.m_name = u"New";
+    EXPECT_TRUE(hostile::ReturnsWithoutAWriter(File(), [&] { model.Add(); }));
+    ASSERT_EQ(m_messages.shown.size(), 1u);
+    EXPECT_NE(m_messages.shown[0].text.find(u"UserDef.clr"), std::u16string::npos);
+    EXPECT_EQ(m_messages.shown[0].caption, u"Error");
+    EXPECT_EQ(model.Count(), 0);
 }
 
 TEST_F(CustomColorModelTest, AFailedWriteIsReportedAndTheListIsWhatTheFileHolds) {

@@ -11,6 +11,7 @@
 #include "platform/FileIO.h"
 #include "tests/app/LayoutFiles.h"
 #include "tests/app/ShellFakes.h"
+#include "tests/support/HostileFiles.h"
 #include "tests/support/RecordingMessages.h"
 #include "tests/support/TempFolder.h"
 
@@ -100,6 +101,11 @@ TEST_F(Document, LoadErrorsShowTheirMessagesAndLeaveAnEmptyUntitledLayout) {
     platform::WriteFileAtomic(junkOvz, junk);
     fs::path empty = File("empty.ovm+");
     platform::WriteFileAtomic(empty, {});
+    // A good layout grown past the largest design file is not read at all.
+    fs::path huge = WriteLayout(File("huge.ovm+"), EMB_FILE_OVMPLUS, Boxes(2));
+    hostile::GrowSparse(huge, EMB_FILE_MAX_BYTES + 1);
+    fs::path fifo = File("fifo.ovz");
+    ASSERT_TRUE(hostile::MakeFifo(fifo));
 
     struct Case {
         fs::path path;
@@ -111,6 +117,8 @@ TEST_F(Document, LoadErrorsShowTheirMessagesAndLeaveAnEmptyUntitledLayout) {
         {junkOvz, LOAD_READ_FAILED},
         {empty, LOAD_NO_DATA},
         {File("missing.ovm"), LOAD_READ_FAILED},
+        {huge, LOAD_READ_FAILED},
+        {fifo, LOAD_READ_FAILED},
     };
     for (const Case& c : cases) {
         m_messages.shown.clear();

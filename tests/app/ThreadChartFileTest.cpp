@@ -7,6 +7,7 @@
 #include "Brodaline/app/ColorNames.h"
 #include "Brodaline/setup/ShellSettings.h"
 #include "Brodaline/app/ThreadChartFile.h"
+#include "tests/support/HostileFiles.h"
 #include "tests/support/TempFolder.h"
 
 namespace {
@@ -107,6 +108,26 @@ TEST(ThreadChartFile, ChartFilesAreListedUnderTheirBrandNames) {
     EXPECT_FALSE(ReadThreadChart(folder.Path() / "folder.tch", CodePage::Cp1252, rows));
     EXPECT_EQ(rows.size(), 1u) << "a chart that cannot be read leaves the rows";
     EXPECT_TRUE(ListThreadCharts(folder.Path() / "missing").empty());
+}
+
+// A chart larger than the limit is not read (its first colours are not taken either); a FIFO
+// is never waited on.
+TEST(ThreadChartFile, AChartBeyondTheLimitOrAFifoLeavesTheRows) {
+    TempFolder folder;
+    const auto chart = folder.Path() / "Large.tch";
+    WriteText(chart, "1,,White,,255,255,255,9\n");
+    hostile::GrowSparse(chart, THREAD_CHART_MAX_BYTES + 1);
+    std::vector<tagColorData> rows(3);
+    EXPECT_FALSE(ReadThreadChart(chart, CodePage::Cp1252, rows));
+    EXPECT_EQ(rows.size(), 3u);
+    hostile::GrowSparse(chart, THREAD_CHART_MAX_BYTES);
+    EXPECT_TRUE(ReadThreadChart(chart, CodePage::Cp1252, rows)) << "a chart at the limit is read";
+
+    const auto fifo = folder.Path() / "Pipe.tch";
+    ASSERT_TRUE(hostile::MakeFifo(fifo));
+    bool read = true;
+    EXPECT_TRUE(hostile::ReturnsWithoutAWriter(fifo, [&] { read = ReadThreadChart(fifo, CodePage::Cp1252, rows); }));
+    EXPECT_FALSE(read);
 }
 
 TEST(ThreadChartFile, BrandNineIsTheFirstChoiceWithoutRegardToCase) {

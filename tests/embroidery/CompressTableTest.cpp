@@ -5,6 +5,7 @@
 
 #include "embroidery/CompressTable.h"
 #include "tests/embroidery/TestFontBuilder.h"
+#include "tests/support/HostileFiles.h"
 
 namespace {
 
@@ -140,6 +141,33 @@ TEST_F(CompressTableTest, MissingFileKeepsThePreviousFont) {
     table.SetFontFile(m_dir / "Nothing.uni");
     EXPECT_EQ(table.m_fontPath, m_dir / "Gothic.uni");
     EXPECT_TRUE(table.FindGlyph(u'A', nullptr));
+}
+
+// A font file that is a FIFO is never waited on, neither when it is set nor when a glyph is
+// read after the font was replaced by one; a file larger than the index can address is not
+// read at all. Either keeps the previous font.
+TEST_F(CompressTableTest, AFifoOrAFileBeyondTheIndexsReachKeepsThePreviousFont) {
+    const auto fifo = m_dir / "Pipe.uni";
+    ASSERT_TRUE(hostile::MakeFifo(fifo));
+    CCompressTable table;
+    table.SetFontFile(Write("Gothic.uni", MainFont()));
+    EXPECT_TRUE(hostile::ReturnsWithoutAWriter(fifo, [&] { table.SetFontFile(fifo); }));
+    EXPECT_EQ(table.m_fontPath, m_dir / "Gothic.uni");
+
+    const auto huge = Write("Huge.uni", MainFont());
+    hostile::GrowSparse(huge, FONT_FILE_MAX_BYTES + 1);
+    table.SetFontFile(huge);
+    EXPECT_EQ(table.m_fontPath, m_dir / "Gothic.uni");
+    hostile::GrowSparse(huge, FONT_FILE_MAX_BYTES);
+    table.SetFontFile(huge);
+    EXPECT_EQ(table.m_fontPath, huge) << "a file at the limit is read";
+
+    std::filesystem::remove(huge);
+    ASSERT_TRUE(hostile::MakeFifo(huge));
+    std::vector<std::uint8_t> block;
+    EXPECT_TRUE(hostile::ReturnsWithoutAWriter(huge, [&] { return table.ReadGlyph(u'A', block); }));
+    EXPECT_TRUE(hostile::ReturnsWithoutAWriter(huge, [&] { return table.GetGlyphWidth(u'A'); }));
+    EXPECT_TRUE(block.empty());
 }
 
 TEST_F(CompressTableTest, DamagedIndexLeavesNoFontAndIsRetried) {

@@ -89,6 +89,9 @@ TEST_F(PeekwellModelTest, EachKindOfFileGetsItsPreview) {
     std::filesystem::copy_file(samples.design, Path("SHOUT.OVM+"));
     std::filesystem::copy_file(samples.design, Path("design.clf"));
     std::filesystem::copy_file(samples.design, Path("design.txt"));
+    // Names that are not UTF-8 (Latin-1 bytes) are previewed by their extension's bytes.
+    std::filesystem::copy_file(samples.pattern, Path("caf\xe9.stx"));
+    std::filesystem::copy_file(samples.design, Path("design.\xe9\xe9"));
     struct Case {
         std::filesystem::path path;
         int mode;
@@ -106,6 +109,8 @@ TEST_F(PeekwellModelTest, EachKindOfFileGetsItsPreview) {
         {samples.layout, PEEKWELL_MODE_STITCH_INFO, u"Information", nullptr},
         {Path("design.clf"), PEEKWELL_MODE_LAYOUTS, u"Information", nullptr},
         {Path("design.txt"), PEEKWELL_MODE_STITCH_INFO, u"Information", nullptr},
+        {Path("caf\xe9.stx"), PEEKWELL_MODE_STITCH_INFO, u"Information", u"Total Stitches\n126 stitches\n\n"},
+        {Path("design.\xe9\xe9"), PEEKWELL_MODE_STITCH_INFO, u"Information", nullptr},
         {Path("missing.txt"), PEEKWELL_MODE_STITCH_INFO, u"Information", nullptr},
     };
     for (const Case& c : cases) {

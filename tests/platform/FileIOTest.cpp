@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include "platform/FileIO.h"
+#include "tests/support/HostileFiles.h"
 
 namespace fs = std::filesystem;
 
@@ -147,5 +148,13 @@ TEST(FileIO, CopyIfAbsentNeverReplacesAndFollowsNoLinks) {
     EXPECT_EQ(CopyFileIfAbsent(dir / "none", dir / "x"), CopyResult::Failed);
     EXPECT_FALSE(fs::exists(dir / "via-link"));
     EXPECT_EQ(CopyFileIfAbsent(dir / "src", dir / "no-folder" / "x"), CopyResult::Failed);
+
+    // A FIFO is refused without waiting for a writer, and nothing is left of the copy.
+    ASSERT_TRUE(hostile::MakeFifo(dir / "fifo"));
+    CopyResult fromFifo = CopyResult::Copied;
+    EXPECT_TRUE(hostile::ReturnsWithoutAWriter(dir / "fifo",
+                                               [&] { fromFifo = CopyFileIfAbsent(dir / "fifo", dir / "of-fifo"); }));
+    EXPECT_EQ(fromFifo, CopyResult::Failed);
+    EXPECT_FALSE(fs::exists(dir / "of-fifo"));
     fs::remove_all(dir);
 }

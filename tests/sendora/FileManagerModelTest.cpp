@@ -4,6 +4,8 @@
 // failures grouped by cause, receives that keep what arrived, deletes, and context menus.
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <random>
 #include <functional>
 #include <sys/stat.h>
 
@@ -21,6 +23,7 @@
 #include "tests/sendora/ScriptedMessages.h"
 #include "tests/sendora/StandInMachine.h"
 #include "tests/sendora/StxImages.h"
+#include "tests/support/HostileFiles.h"
 
 namespace fs = std::filesystem;
 using platform::MessageResult;
@@ -290,6 +293,34 @@ TEST_F(FileManager, CopyFailuresAreToldGroupedByCause) {
     EXPECT_NE(messages.shown[1].text.find(u"c.stx"), std::u16string::npos);
     EXPECT_EQ(messages.shown[2].caption, u"Receive Designs") << "collected failures of a receive";
     EXPECT_EQ(messages.shown[2].text, SystemErrorText(ENOENT) + u"\na.stx\nb.stx");
+}
+
+// A file larger than any file a transfer carries is refused before it is read, whichever way
+// it would go: copied from a drive, sent to the machine or received from it.
+TEST_F(FileManager, AFileLargerThanAnyDesignIsNeverCopiedSentOrReceived) {
+    WritePattern(Stick() / "ORD" / "Ordf" / "a.stx");
+    WritePattern(Stick() / "ORD" / "Ordf" / "big.stx");
+    hostile::GrowSparse(Stick() / "ORD" / "Ordf" / "big.stx", TRANSFER_FILE_MAX_BYTES + 1);
+    CFileManagerModel& drive = OpenOn(TRANSFER_MODE_DRIVES, {u"STICK (E:)", u"Ordf"});
+    rightItems.CheckAll();
+    EXPECT_TRUE(drive.Receive());
+    EXPECT_TRUE(fs::exists(Desktop() / "a.stx"));
+    EXPECT_FALSE(fs::exists(Desktop() / "big.stx"));
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0].text, SystemErrorText(EFBIG) + u"\nbig.stx");
+
+    fs::remove(Desktop() / "a.stx");
+    WritePattern(Desktop() / "big.stx");
+    hostile::GrowSparse(Desktop() / "big.stx", TRANSFER_FILE_MAX_BYTES + 1);
+    WritePattern(machine.Storage(2) / "ORD" / "Mine" / "huge.stx");
+    hostile::GrowSparse(machine.Storage(2) / "ORD" / "Mine" / "huge.stx", TRANSFER_FILE_MAX_BYTES + 1);
+    CFileManagerModel& m = OpenOn(TRANSFER_MODE_MACHINE, {u"USB flash drive 1", u"Mine"});
+    CheckPc({u"big.stx"});
+    m.Send();
+    EXPECT_FALSE(machine.Has("ORD/Mine/big.stx", 2));
+    CheckRight({u"huge.stx"});
+    m.Receive();
+    EXPECT_FALSE(fs::exists(Desktop() / "huge.stx"));
 }
 
 TEST_F(FileManager, AReadOnlyFileArrivesWritable) {
@@ -589,4 +620,138 @@ TEST_F(FileManager, ContextMenusFollowTheListsPlaces) {
     const FolderListItem emb{u"EMB", 4, ItemKind::Folder};
     EXPECT_TRUE(WriteDialogMenu({1, &emb, 0}, 0, 1, 3).greyRenameDelete);
     EXPECT_TRUE(WriteDialogMenu({0, &place, 0}, 0, 0, 3).withoutRenameDelete);
+}
+
+namespace {
+
+// What a folder holds, its links left unfollowed: each entry's kind, and a file's bytes or a
+// link's target.
+std::map<std::string, std::string> Snapshot(const fs::path& folder) {
+    std::map<std::string, std::string> entries;
+    std::error_code ec;
+    for (fs::recursive_directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string name = fs::relative(it->path(), folder).native();
+        const auto type = it->symlink_status(ec).type();
+        if (type == fs::file_type::symlink) {
+            entries[name] = "link " + fs::read_symlink(it->path(), ec).native();
+        } else if (type == fs::file_type::regular) {
+            const auto bytes = platform::ReadWholeFile(it->path());
+            entries[name] = bytes ? "file " + std::to_string(std::hash<std::string>()({bytes->begin(), bytes->end()}))
+                                  : "unreadable";
+        } else {
+            entries[name] = "kind " + std::to_string(static_cast<int>(type));
+        }
+    }
+    return entries;
+}
+
+// A random tree of what a drive or a PC folder may hold: patterns under names that look
+// alike, differ only in case or in bytes that are not UTF-8, hold a backslash or run long;
+// folders; links to a file and a folder outside, a dangling link; FIFOs.
+class RandomTree {
+public:
+    RandomTree(std::mt19937& random, fs::path outside, bool links)
+        : m_random(random), m_outside(std::move(outside)), m_links(links) {}
+
+    void Fill(const fs::path& folder, int depth) {
+        fs::create_directories(folder);
+        const int count = Pick(7);
+        for (int i = 0; i < count; ++i) {
+            const fs::path at = folder / Name();
+            std::error_code ec;
+            if (fs::symlink_status(at, ec).type() != fs::file_type::not_found) {
+                continue;  // the name came up twice
+            }
+            const int kind = Pick(depth > 0 ? 7 : 6);
+            if (!m_links && kind >= 2 && kind <= 4) {
+                WritePattern(at);
+                continue;
+            }
+            switch (kind) {
+            case 0:
+            case 1: WritePattern(at); break;
+            case 2: fs::create_symlink(m_outside / "secret.stx", at, ec); break;
+            case 3: fs::create_directory_symlink(m_outside / "folder", at, ec); break;
+            case 4: fs::create_symlink(m_outside / "gone.stx", at, ec); break;
+            case 5: hostile::MakeFifo(at); break;
+            default: Fill(at, depth - 1); break;
+            }
+        }
+    }
+
+private:
+    int Pick(int n) { return std::uniform_int_distribution<int>(0, n - 1)(m_random); }
+
+    std::string Name() {
+        static const char* const names[] = {
+            "a.stx", "A.STX", "a.stx ", "a\\b.stx", "b", "a\xe9.stx", "a\xc3\xa9.stx", "ae\xcc\x81.stx",
+            "\xd0\xb0.stx", "\xff\xfe.stx", "..stx", ".hidden.stx", "x:y.stx", "c.stx.", "Ordf",
+        };
+        if (Pick(12) == 0) {
+            return std::string(200 + Pick(51), 'l') + ".stx";  // up to the 255 bytes a name may have
+        }
+        return names[Pick(static_cast<int>(std::size(names)))];
+    }
+
+    std::mt19937& m_random;
+    fs::path m_outside;
+    bool m_links;
+};
+
+class RandomTransfers : public FileManager {
+protected:
+    void Run(bool links);
+};
+
+} // namespace
+
+// Random trees on the Desktop, a drive and the machine, then random clicks, opens, copies
+// both ways, deletes and new folders: nothing outside the three trees ever changes, however
+// the names (and the links on the drive and the machine, when the trees hold them) in them
+// lead, and every step ends.
+void RandomTransfers::Run(bool links) {
+    const fs::path outside = machine.Temp() / "outside";
+    fs::create_directories(outside / "folder");
+    WritePattern(outside / "secret.stx");
+    WritePattern(outside / "folder" / "inner.stx");
+    const auto before = Snapshot(outside);
+    messages.answer = MessageResult::Yes;
+    std::mt19937 random(29);
+    for (int round = 0; round < 100; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        for (const fs::path& tree : {Desktop(), Stick() / "ORD" / "Ordf", machine.Storage(2) / "ORD" / "Mine"}) {
+            fs::remove_all(tree);
+            // The user's own folders may link anywhere; a drive's and the machine's may not lead out.
+            RandomTree(random, outside, links && tree != Desktop()).Fill(tree, 2);
+        }
+        const bool toMachine = random() % 2 == 0;
+        CFileManagerModel& m = toMachine ? OpenOn(TRANSFER_MODE_MACHINE, {u"USB flash drive 1", u"Mine"})
+                                         : OpenOn(TRANSFER_MODE_DRIVES, {u"STICK (E:)", u"Ordf"});
+        for (int step = 0; step < 12; ++step) {
+            const auto row = [&](const CFolderListModel& list) {
+                return list.items.empty() ? -1 : static_cast<int>(random() % list.items.size());
+            };
+            switch (random() % 9) {
+            case 0: m.ClickPc(row(pcItems)); break;
+            case 1: m.ClickRight(row(rightItems), true); break;
+            case 2: pcItems.CheckAll(); rightItems.CheckAll(); break;
+            case 3: m.Send(); break;
+            case 4: m.Receive(); break;
+            case 5: random() % 2 ? m.DeleteCheckedPc() : m.DeleteCheckedRight(); break;
+            case 6: pc.OpenItem(row(pcItems)); break;
+            case 7: right.OpenItem(row(rightItems)); break;
+            default: random() % 2 ? m.NewPcFolder() : m.NewRightFolder(); break;
+            }
+            ASSERT_EQ(Snapshot(outside), before) << "step " << step;
+        }
+    }
+}
+
+TEST_F(RandomTransfers, OddNamesAndFifosNeverLeadOutside) {
+    Run(false);
+}
+
+// Links in the trees are listed as what they are and never followed by a transfer.
+TEST_F(RandomTransfers, LinksNeverLeadOutside) {
+    Run(true);
 }

@@ -9,6 +9,8 @@
 #include "DLL/Sendora/StxFile.h"
 #include "embroidery/RecordingCanvas.h"
 #include "tests/sendora/StxImages.h"
+#include "Brodaline/shapeconv/OrdPatternFiles.h"
+#include "tests/support/HostileFiles.h"
 #include "tests/support/TempFolder.h"
 
 using namespace stximage;
@@ -129,6 +131,15 @@ TEST(StxFile, ReadsFilesFromDisk) {
     EXPECT_FALSE(stx.m_invalid);
     EXPECT_FALSE(stx.ReadFile(temp.Path() / "missing.stx"));
     EXPECT_FALSE(stx.ReadFile({}));
+
+    // A good pattern grown past the largest STX file is not read; a FIFO is never waited on.
+    hostile::GrowSparse(path, ORD_MAX_STX_FILE + 1);
+    EXPECT_FALSE(stx.ReadFile(path));
+    hostile::GrowSparse(path, ORD_MAX_STX_FILE);
+    EXPECT_TRUE(stx.ReadFile(path)) << "a file at the limit is read";
+    const auto fifo = temp.Path() / "pipe.stx";
+    ASSERT_TRUE(hostile::MakeFifo(fifo));
+    EXPECT_TRUE(hostile::ReturnsWithoutAWriter(fifo, [&] { EXPECT_FALSE(stx.ReadFile(fifo)); }));
 }
 
 // The sample stitches installed with the program are all patterns the machine can use: the File

@@ -6,6 +6,7 @@
 
 #include "Brodaline/views/FolderTreeLink.h"
 #include "platform/FileIO.h"
+#include "tests/support/HostileFiles.h"
 #include "tests/views/BrowserFixture.h"
 
 namespace fs = std::filesystem;
@@ -248,4 +249,13 @@ TEST_F(DesignFileList, OpeningADesignPostsARecordThatOwnsItsBytesAndAnEmptyFileN
     EXPECT_EQ(view.chosen[0].name, u"first.ovm");
     EXPECT_EQ(view.chosen[0].bytes, *platform::ReadWholeFile(f / "first.ovm"));
     EXPECT_EQ(view.chosen[1].bytes, *platform::ReadWholeFile(f / "second.ovm"));
+}
+
+TEST_F(DesignFileList, ADesignGrownPastTheLargestDesignFileIsNotOpened) {
+    const fs::path f = Folder("Large");
+    Design(f / "huge.ovm", 40, 300);
+    hostile::GrowSparse(f / "huge.ovm", EMB_FILE_MAX_BYTES + 1);
+    OpenDesktopFolder("Large", 1);
+    list->ActivateItem(RowIndex(u"huge.ovm"));
+    EXPECT_TRUE(view.chosen.empty());
 }

@@ -34,6 +34,8 @@ constexpr char kLanguageModule[] = "BrodalineJ";
 } // namespace
 
 CBrodalineApp::CBrodalineApp(StartupOptions options) : m_options(std::move(options)) {
+    std::error_code ec;
+    m_launchFolder = fs::current_path(ec);  // before the sample folder becomes current
     m_programFolder = m_options.programFolder.empty() ? platform::ProgramFolder() : m_options.programFolder;
     if (!m_options.sampleSourceFolder.empty()) {
         m_sampleSourceFolder = m_options.sampleSourceFolder;
@@ -153,9 +155,10 @@ void CBrodalineApp::InitFramework() {
     wxToolTip::Enable(true);
 }
 
+// A relative name is the launch folder's, not the sample folder's that is current by now.
 void CBrodalineApp::ParseCommandLine() {
     if (!m_options.arguments.empty() && !m_options.arguments.front().empty()) {
-        m_commandLineFile = platform::PathFromUtf16(m_options.arguments.front());
+        m_commandLineFile = m_launchFolder / m_options.arguments.front();
     }
 }
 

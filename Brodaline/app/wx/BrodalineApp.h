@@ -95,6 +95,7 @@ private:
     std::filesystem::path m_helpFile;
     std::unique_ptr<wxHtmlHelpController> m_help;
     wxPrintData m_printData;
+    std::filesystem::path m_launchFolder;  // the current folder when the program started
     std::filesystem::path m_commandLineFile;
     bool m_commandLineFileOpened = false;
     std::uint32_t m_designListIsVisible = 1;  // the stored state of the Design List pane

@@ -1,7 +1,11 @@
 // The program's entry: the wxWidgets application that runs the application object.
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
+#include <string_view>
+#include <vector>
 #include <optional>
 #include <string>
 
@@ -10,7 +14,36 @@
 
 #include "Brodaline/app/wx/BrodalineApp.h"
 #include "Brodaline/app/wx/MainFrame.h"
-#include "platform/wx/WxText.h"
+
+namespace {
+
+// The toolkit's options that take the next argument as their value.
+bool TakesValue(std::string_view option) {
+    static constexpr std::string_view withValue[] = {"--display", "--screen", "--class", "--name", "--gtk-module",
+                                                     "--gdk-debug", "--gdk-no-debug", "--gtk-debug", "--gtk-no-debug"};
+    return std::find(std::begin(withValue), std::end(withValue), option) != std::end(withValue);
+}
+
+// The command line as the system handed it over, without options (and the values of the
+// toolkit's options): a file name is its bytes, whatever their encoding. The framework's own
+// copy drops a name that is not valid text in the locale's encoding.
+std::vector<std::filesystem::path>& CommandLine() {
+    static std::vector<std::filesystem::path> arguments;
+    return arguments;
+}
+
+void KeepCommandLine(int argc, char** argv) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view argument(argv[i]);
+        if (!argument.empty() && argument.front() == '-') {
+            i += TakesValue(argument) ? 1 : 0;
+            continue;
+        }
+        CommandLine().emplace_back(argument);
+    }
+}
+
+} // namespace
 
 class CBrodalineWxApp : public wxApp {
 public:
@@ -34,9 +67,7 @@ public:
     bool OnInit() override {
         SetAppName("Brodaline");
         StartupOptions options;
-        for (int i = 1; i < argc; ++i) {
-            options.arguments.push_back(platform::FromWx(argv[i]));
-        }
+        options.arguments = CommandLine();
         m_app = std::make_unique<CBrodalineApp>(std::move(options));
         switch (m_app->InitInstance()) {
         case StartResult::Running:
@@ -96,4 +127,10 @@ private:
     std::unique_ptr<wxTimer> m_closeTimer;
 };
 
-wxIMPLEMENT_APP(CBrodalineWxApp);
+wxIMPLEMENT_WX_THEME_SUPPORT
+wxIMPLEMENT_APP_NO_MAIN(CBrodalineWxApp);
+
+int main(int argc, char** argv) {
+    KeepCommandLine(argc, argv);
+    return wxEntry(argc, argv);
+}

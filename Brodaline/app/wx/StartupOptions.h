@@ -15,7 +15,7 @@ class SettingsStore;
 // defaults; tests, the screenshot tool and the benchmark run the same start-up with their own
 // settings store, message service, file dialogs and folders.
 struct StartupOptions {
-    std::vector<std::u16string> arguments;        // the command line after the program's name
+    std::vector<std::filesystem::path> arguments; // the command line after the program's name, its bytes
     platform::SettingsStore* settings = nullptr;  // null: the user's settings file
     platform::MessageService* messages = nullptr; // null: message boxes on the frame
     IFileDialogs* fileDialogs = nullptr;          // null: the system's file dialogs
