@@ -10,7 +10,9 @@
 #include "Brodaline/app/CommandIds.h"
 #include "Brodaline/app/wx/PrintSetupDialog.h"
 #include "Brodaline/views/wx/LayoutPrinting.h"
+#include "embroidery/EmbData.h"
 #include "platform/wx/WxText.h"
+#include "tests/app/LayoutFiles.h"
 #include "tests/gui/DialogDriver.h"
 #include "tests/gui/ShellFixture.h"
 
@@ -56,6 +58,9 @@ TEST_F(ShellTest, PrintSetupChoosesAPrinterOfThePrintSystemAndItsPaperForPrintin
     EXPECT_EQ(PrinterChoiceOf(data).paperHeight, chosen.paperHeight);
     EXPECT_NE(chosen.paperWidth, 2159);
 
+    // Printing needs a design.
+    const auto image = layoutfiles::LayoutImage(EMB_FILE_OVMPLUS, layoutfiles::Boxes(1, 200, 100));
+    ASSERT_TRUE(Doc().InsertDesignImage(image.data(), image.size(), EMB_FILE_OVMPLUS));
     ASSERT_TRUE(Frame()->ExecuteCommand(ID_FILE_PRINT_PREVIEW));
     ASSERT_TRUE(guitest::WaitFor([&] { return Frame()->IsPrintPreview(); }));
     CLayoutPreviewFrame* preview = nullptr;

@@ -80,7 +80,11 @@ protected:
         View().FileList().EnsureRowVisible(row);
         guitest::Pump(20);
         const wxRect rect = View().FileList().GetRowRect(row);
-        guitest::Click(&View().FileList(), wxPoint(rect.x + rect.width / 2, rect.y + 60));
+        // A click where the last one fell, within the double-click time, is the second half of a
+        // double click (one open): a person opening folder after folder clicks one at a time.
+        const wxPoint at(rect.x + rect.width / 2, rect.y + 60);
+        guitest::WaitApartFromLastClick(&View().FileList(), at);
+        guitest::Click(&View().FileList(), at);
     }
     void ClickTreeItem(const wxTreeItemId& item) {
         wxRect rect;
