@@ -8,6 +8,13 @@
 wxDEFINE_EVENT(EVT_DESIGN_FILE_CHOSEN, CDesignChosenEvent);
 wxDEFINE_EVENT(EVT_THUMBNAIL_READY, CThumbnailReadyEvent);
 
+namespace {
+
+// How long the thumbnail chain may keep the main thread in one turn of the event loop.
+constexpr std::chrono::milliseconds kThumbnailTurnBudget(4);
+
+} // namespace
+
 CEmbFileListCtrl::CEmbFileListCtrl(IPlacesProvider& places, std::vector<machine_hoop_info> hoops,
                                    std::unique_ptr<CImageMakeThread> worker)
     : m_list(places, std::move(hoops), std::move(worker)) {
@@ -24,6 +31,13 @@ bool CEmbFileListCtrl::Create(wxWindow* parent, wxWindowID id, const wxPoint& po
         return false;
     }
     Bind(EVT_THUMBNAIL_READY, &CEmbFileListCtrl::OnThumbnailReady, this);
+    m_nextThumbnail.SetOwner(this);
+    Bind(wxEVT_TIMER, &CEmbFileListCtrl::OnNextThumbnailTimer, this, m_nextThumbnail.GetId());
+    // The loop goes idle once the posted events of a turn are done: the next turn has its own budget.
+    Bind(wxEVT_IDLE, [this](wxIdleEvent& event) {
+        m_batchStart.reset();
+        event.Skip();
+    });
     // Runs on the worker thread: only queues the picture for this window.
     m_workerStarted = m_list.Create([this](std::unique_ptr<tagThumbnailPicture> picture) {
         wxQueueEvent(this, new CThumbnailReadyEvent(EVT_THUMBNAIL_READY, std::move(picture)));
@@ -65,12 +79,30 @@ int CEmbFileListCtrl::AddThumbnailImage(const tagThumbnailPicture& picture) {
     return static_cast<int>(m_images.size()) - 1;
 }
 
+// Requests follow one another as posted events, which the event loop runs all in one turn;
+// once the chain has run for its budget the next request waits for the timer instead.
 void CEmbFileListCtrl::PostMakeThumbnail(unsigned generation, int index) {
-    CallAfter([this, generation, index] {
-        if (!m_list.OnMakeThumbnail(generation, index) && generation == m_list.GetGeneration()) {
-            m_chainDone = true;
-        }
-    });
+    const auto now = std::chrono::steady_clock::now();
+    if (!m_batchStart) {
+        m_batchStart = now;
+    } else if (now - *m_batchStart >= kThumbnailTurnBudget) {
+        m_batchStart.reset();
+        m_waitingRequest = {generation, index};
+        m_nextThumbnail.StartOnce(1);
+        return;
+    }
+    CallAfter([this, generation, index] { MakeThumbnail(generation, index); });
+}
+
+void CEmbFileListCtrl::MakeThumbnail(unsigned generation, int index) {
+    if (!m_list.OnMakeThumbnail(generation, index) && generation == m_list.GetGeneration()) {
+        m_chainDone = true;
+        m_batchStart.reset();
+    }
+}
+
+void CEmbFileListCtrl::OnNextThumbnailTimer(wxTimerEvent&) {
+    MakeThumbnail(m_waitingRequest.first, m_waitingRequest.second);
 }
 
 void CEmbFileListCtrl::PostDesignChosen(tagChosenFile file) {

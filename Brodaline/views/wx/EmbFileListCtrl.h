@@ -1,8 +1,12 @@
 #pragma once
 
+#include <chrono>
 #include <map>
 #include <memory>
+#include <optional>
 #include <vector>
+
+#include <wx/timer.h>
 
 #include "Brodaline/setup/MachineHoops.h"
 #include "Brodaline/views/EmbFileListModel.h"
@@ -49,11 +53,18 @@ protected:
 
 private:
     void OnThumbnailReady(CThumbnailReadyEvent& event);
+    void MakeThumbnail(unsigned generation, int index);
+    void OnNextThumbnailTimer(wxTimerEvent& event);
     void RefillKeepingScroll();
 
     CEmbFileListModel m_list;
     std::map<int, std::vector<wxBitmap>> m_framePictures;  // by frame picture id
     std::vector<wxBitmap> m_images;
+    // The thumbnails taken one after the other in one turn of the event loop stop after a
+    // few milliseconds: the next request waits for a timer, so paints and input come between.
+    std::optional<std::chrono::steady_clock::time_point> m_batchStart;
+    std::pair<unsigned, int> m_waitingRequest{0, -1};
+    wxTimer m_nextThumbnail;
     bool m_chainDone = true;
     bool m_workerStarted = false;
 };
