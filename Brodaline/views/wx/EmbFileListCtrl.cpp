@@ -67,7 +67,7 @@ bool CEmbFileListCtrl::ResetImages(int frameBitmapId, int width, int height) {
         frames = browserpictures::MakeFramePictures(width, height);
     }
     m_images = frames;
-    m_chainDone = m_list.FileItems().empty() || !IsFolderListKind(m_list.GetKind());
+    m_chainDone = (m_list.FileItems().empty() && !m_list.IsReading()) || !IsFolderListKind(m_list.GetKind());
     return m_images.size() == EMB_IMAGE_FIRST_THUMBNAIL && m_images.front().IsOk();
 }
 

@@ -46,6 +46,8 @@ protected:
 
     void OnRowsChanged() override { RowsChanged(); }
     void OnRowImageChanged(int row) override { RowImageChanged(row); }
+    bool PostContinueReading() override { return ContinueReadingLater(); }
+    void OnRowsAdded() override { RowsAdded(); }
     bool ResetImages(int frameBitmapId, int width, int height) override;
     int AddThumbnailImage(const tagThumbnailPicture& picture) override;
     void PostMakeThumbnail(unsigned generation, int index) override;
