@@ -116,18 +116,42 @@ void CEmbFileListCtrl::OnThumbnailReady(CThumbnailReadyEvent& event) {
 }
 
 void CEmbFileListCtrl::RefillKeepingScroll() {
-    int range = GetVirtualSize().y - GetClientSize().y;
+    const int range = GetVirtualSize().y - GetClientSize().y;
     int unitX = 0, unitY = 1;
     GetScrollPixelsPerUnit(&unitX, &unitY);
     const double fraction = range > 0 ? static_cast<double>(GetViewStart().y * unitY) / range : 0.0;
     Freeze();
     m_list.Refresh();
-    range = GetVirtualSize().y - GetClientSize().y;
-    if (range > 0 && unitY > 0) {
-        Scroll(-1, static_cast<int>(fraction * range / unitY));
-    }
+    m_keptScroll = fraction;
+    ScrollToKeptFraction();
     Thaw();
     Refresh();
+}
+
+// Again after every step of the folder's reading, as the range grows.
+void CEmbFileListCtrl::ScrollToKeptFraction() {
+    if (!m_keptScroll) {
+        return;
+    }
+    const int range = GetVirtualSize().y - GetClientSize().y;
+    int unitX = 0, unitY = 1;
+    GetScrollPixelsPerUnit(&unitX, &unitY);
+    if (range > 0 && unitY > 0) {
+        Scroll(-1, static_cast<int>(*m_keptScroll * range / unitY));
+    }
+    if (!m_list.IsReading()) {
+        m_keptScroll.reset();
+    }
+}
+
+void CEmbFileListCtrl::OnRowsChanged() {
+    m_keptScroll.reset();
+    RowsChanged();
+}
+
+void CEmbFileListCtrl::OnRowsAdded() {
+    RowsAdded();
+    ScrollToKeptFraction();
 }
 
 void CEmbFileListCtrl::SetLargeThumbnails(bool large) {

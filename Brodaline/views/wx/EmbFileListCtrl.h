@@ -44,10 +44,10 @@ protected:
     wxSize GetImageSize() const override;
     wxString GetGroupHeaderText(int group) const override;
 
-    void OnRowsChanged() override { RowsChanged(); }
+    void OnRowsChanged() override;
     void OnRowImageChanged(int row) override { RowImageChanged(row); }
     bool PostContinueReading() override { return ContinueReadingLater(); }
-    void OnRowsAdded() override { RowsAdded(); }
+    void OnRowsAdded() override;
     bool ResetImages(int frameBitmapId, int width, int height) override;
     int AddThumbnailImage(const tagThumbnailPicture& picture) override;
     void PostMakeThumbnail(unsigned generation, int index) override;
@@ -58,6 +58,7 @@ private:
     void MakeThumbnail(unsigned generation, int index);
     void OnNextThumbnailTimer(wxTimerEvent& event);
     void RefillKeepingScroll();
+    void ScrollToKeptFraction();
 
     CEmbFileListModel m_list;
     std::map<int, std::vector<wxBitmap>> m_framePictures;  // by frame picture id
@@ -67,6 +68,8 @@ private:
     std::optional<std::chrono::steady_clock::time_point> m_batchStart;
     std::pair<unsigned, int> m_waitingRequest{0, -1};
     wxTimer m_nextThumbnail;
+    // The scroll position a refill keeps, as a fraction of the range, until the folder is read.
+    std::optional<double> m_keptScroll;
     bool m_chainDone = true;
     bool m_workerStarted = false;
 };
