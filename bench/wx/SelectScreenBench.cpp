@@ -3,6 +3,8 @@
 // main thread was busy in one event (opening the folder itself counts as one: it is what a
 // click does). longest_event_ms is our handlers' longest run; longest_loop_turn_ms is the
 // longest turn of the event loop, the toolkit's own drawing of the window included.
+// full_repaint_ms is our paint handler's time for a repaint of the whole filled list (the
+// median of several), the toolkit's part of the paint not included.
 // Needs a display: xvfb-run -a build/bin/brodaline_select_bench
 #include <benchmark/benchmark.h>
 
@@ -11,6 +13,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <thread>
+#include <vector>
 #include <unistd.h>
 
 #include <wx/app.h>
@@ -43,7 +46,11 @@ public:
         }
         const auto start = Clock::now();
         wxApp::CallEventHandler(handler, functor, event);
-        Note(Clock::now() - start);
+        const Clock::duration busy = Clock::now() - start;
+        Note(busy);
+        if (event.GetEventType() == wxEVT_PAINT) {
+            m_lastPaint = busy;
+        }
         --m_depth;
     }
     void Note(Clock::duration busy) const { m_longest = std::max(m_longest, busy); }
@@ -51,11 +58,13 @@ public:
     void ResetLongest() { m_longest = m_longestTurn = Clock::duration::zero(); }
     Clock::duration Longest() const { return m_longest; }
     Clock::duration LongestTurn() const { return m_longestTurn; }
+    Clock::duration LastPaint() const { return m_lastPaint; }
 
 private:
     mutable int m_depth = 0;
     mutable Clock::duration m_longest{};
     mutable Clock::duration m_longestTurn{};
+    mutable Clock::duration m_lastPaint{};
 };
 
 BenchApp& App() {
@@ -120,11 +129,25 @@ double Ms(Clock::duration d) {
     return std::chrono::duration<double, std::milli>(d).count();
 }
 
+// Our paint handler's time for a repaint of the whole list, the median of a few.
+double FullRepaintMs(CFileListCtrl& list) {
+    constexpr int kRepaints = 9;
+    std::vector<double> times;
+    for (int i = 0; i < kRepaints; ++i) {
+        const long paints = list.GetPaintCount();
+        list.Refresh();
+        PumpUntil([&] { return list.GetPaintCount() > paints; });
+        times.push_back(Ms(App().LastPaint()));
+    }
+    std::nth_element(times.begin(), times.begin() + kRepaints / 2, times.end());
+    return times[kRepaints / 2];
+}
+
 void BM_OpenFolderOf1000Designs(benchmark::State& state) {
     FakePlaces places;
     places.desktop = SampleFolder() / "Desktop";
     NoHost host;
-    double openFolder = 0, firstPaint = 0, allThumbnails = 0, longest = 0, longestTurn = 0;
+    double openFolder = 0, firstPaint = 0, allThumbnails = 0, longest = 0, longestTurn = 0, fullRepaint = 0;
     for (auto _ : state) {
         auto* frame = new wxFrame(nullptr, wxID_ANY, "bench", wxPoint(0, 0), wxSize(1000, 800));
         auto* view = new CEmbSelectView(frame, wxID_ANY, host, places, BuildMachineHoopList(11).hoops);
@@ -161,6 +184,7 @@ void BM_OpenFolderOf1000Designs(benchmark::State& state) {
         longest = std::max(longest, Ms(App().Longest()));
         longestTurn = std::max(longestTurn, Ms(App().LongestTurn()));
         state.SetIterationTime(std::chrono::duration<double>(done - start).count());
+        fullRepaint += FullRepaintMs(list);
         frame->Destroy();
         for (int i = 0; i < 20; ++i) {
             PumpOnce();
@@ -172,6 +196,7 @@ void BM_OpenFolderOf1000Designs(benchmark::State& state) {
     state.counters["all_thumbnails_ms"] = allThumbnails / n;
     state.counters["longest_event_ms"] = longest;
     state.counters["longest_loop_turn_ms"] = longestTurn;
+    state.counters["full_repaint_ms"] = fullRepaint / n;
 }
 BENCHMARK(BM_OpenFolderOf1000Designs)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
 

@@ -5,7 +5,6 @@
 
 #include <wx/control.h>
 #include <wx/dcbuffer.h>
-#include <wx/dcmemory.h>
 #include <wx/settings.h>
 #include <wx/time.h>
 
@@ -70,6 +69,7 @@ int CFileListCtrl::LineTop(std::size_t line) const {
 // Lines of the grid: in the group view a header and the group's rows for every group with
 // rows, groups in ascending order; otherwise all rows in the model's order.
 void CFileListCtrl::Relayout() {
+    ++m_layouts;
     m_lines.clear();
     m_lineTops.clear();
     const std::vector<tagListRow>& rows = m_model ? m_model->Rows() : std::vector<tagListRow>{};
@@ -191,65 +191,105 @@ void CFileListCtrl::OnSize(wxSizeEvent& event) {
     event.Skip();
 }
 
-void CFileListCtrl::DrawHeader(wxDC& dc, const Line& line, int top) const {
-    const wxString text = GetGroupHeaderText(line.group);
+void CFileListCtrl::DrawHeader(wxDC& dc, const Shown& shown) const {
     dc.SetFont(GetFont().Larger());
     dc.SetTextForeground(kHeaderText);
-    const wxSize extent = dc.GetTextExtent(text);
-    const int y = top + (kHeaderHeight - extent.y) / 2;
-    dc.DrawText(text, kMargin + 4, y);
+    const wxSize extent = dc.GetTextExtent(shown.text);
+    const int y = shown.rect.y + (kHeaderHeight - extent.y) / 2;
+    dc.DrawText(shown.text, kMargin + 4, y);
     dc.SetPen(wxPen(kHeaderLine));
-    const int lineY = top + kHeaderHeight / 2;
-    dc.DrawLine(kMargin + 4 + extent.x + 8, lineY, GetClientSize().x - kMargin, lineY);
+    const int lineY = shown.rect.y + kHeaderHeight / 2;
+    dc.DrawLine(kMargin + 4 + extent.x + 8, lineY, shown.rect.width - kMargin, lineY);
 }
 
-void CFileListCtrl::DrawCellPicture(wxDC& dc, int row, const wxPoint& offset) const {
-    const tagListRow& data = m_model->Rows()[static_cast<std::size_t>(row)];
-    wxRect cell = CellRect(row);
-    cell.Offset(offset);
-    const bool focused = row == m_model->GetFocusRow() && HasFocus();
-    if (data.selected) {
+// The selection frame, the picture and the label of a cell.
+void CFileListCtrl::DrawCell(wxDC& dc, const Shown& shown) const {
+    const wxRect& cell = shown.rect;
+    if (shown.selected) {
         dc.SetPen(wxPen(kSelectedBorder));
         dc.SetBrush(wxBrush(kSelectedFill));
         dc.DrawRectangle(wxRect(cell).Deflate(2));
     }
-    if (focused) {
+    if (shown.focused) {
         dc.SetPen(wxPen(wxColour(0x60, 0x60, 0x60), 1, wxPENSTYLE_DOT));
         dc.SetBrush(*wxTRANSPARENT_BRUSH);
         dc.DrawRectangle(wxRect(cell).Deflate(1));
     }
-    if (const wxBitmap* image = GetImage(data.image)) {
+    if (const wxBitmap* image = GetImage(shown.image)) {
         dc.DrawBitmap(*image, cell.x + kCellPadding / 2, cell.y + kImageTop, false);
     }
-}
-
-void CFileListCtrl::DrawCellLabel(wxDC& dc, int row) const {
-    const wxRect cell = CellRect(row);
     dc.SetFont(GetFont());
     dc.SetTextForeground(*wxBLACK);
-    const Label& label = LabelOf(dc, row, cell.width - 8);
+    const Label& label = LabelOf(dc, shown.row, cell.width - 8);
     dc.DrawText(label.text, cell.x + (cell.width - label.width) / 2, cell.y + kImageTop + GetImageSize().y + 6);
 }
 
-// The frames and pictures of the cells are drawn into a buffer of ours and handed to the window
-// as one picture: drawn one by one, every picture would be a transfer of its own to the display
-// server. Texts are drawn on the window itself, with its font settings.
-void CFileListCtrl::DrawPictures(wxDC& dc, const std::vector<int>& rows, const wxRect& update) {
-    if (rows.empty() || update.IsEmpty()) {
-        return;
+void CFileListCtrl::DrawShown(wxDC& dc, const Shown& shown) const {
+    dc.SetPen(*wxTRANSPARENT_PEN);
+    dc.SetBrush(wxBrush(kBackground));
+    dc.DrawRectangle(shown.rect);
+    if (shown.row < 0) {
+        DrawHeader(dc, shown);
+    } else {
+        DrawCell(dc, shown);
     }
-    if (!m_pictures.IsOk() || m_pictures.GetWidth() < update.width || m_pictures.GetHeight() < update.height) {
-        m_pictures = wxBitmap(std::max(update.width, m_pictures.IsOk() ? m_pictures.GetWidth() : 0),
-                              std::max(update.height, m_pictures.IsOk() ? m_pictures.GetHeight() : 0));
+}
+
+std::vector<CFileListCtrl::Shown> CFileListCtrl::ShownIn(wxDC& dc, const wxRect& update) const {
+    std::vector<Shown> shown;
+    const wxPoint origin = CalcScrolledPosition(wxPoint(0, 0));
+    const int focus = m_model->GetFocusRow();
+    const bool hasFocus = HasFocus();
+    dc.SetFont(GetFont());  // the labels' measures
+    for (std::size_t line = 0; line < m_lines.size(); ++line) {
+        const int top = LineTop(line) + origin.y;
+        if (top + LineHeight(m_lines[line]) <= update.GetTop() || top > update.GetBottom()) {
+            continue;
+        }
+        if (m_lines[line].header) {
+            shown.push_back({wxRect(0, top, GetClientSize().x, kHeaderHeight), -1 - static_cast<int>(line), -1, nullptr,
+                             false, false, GetGroupHeaderText(m_lines[line].group)});
+            continue;
+        }
+        for (int row : m_lines[line].rows) {
+            wxRect cell = CellRect(row);
+            cell.Offset(origin);
+            if (!cell.Intersects(update)) {
+                continue;
+            }
+            const tagListRow& data = m_model->Rows()[static_cast<std::size_t>(row)];
+            const wxBitmap* image = GetImage(data.image);
+            shown.push_back({cell, row, data.image, image ? image->GetRefData() : nullptr, data.selected,
+                             row == focus && hasFocus, LabelOf(dc, row, cell.width - 8).text});
+        }
     }
-    wxMemoryDC buffer(m_pictures);
-    buffer.SetBackground(wxBrush(kBackground));
-    buffer.Clear();
-    const wxPoint offset(-update.x, -update.y);
-    for (int row : rows) {
-        DrawCellPicture(buffer, row, offset);
+    return shown;
+}
+
+// Where the list moved or was laid out again, nothing of the picture holds; elsewhere the
+// parts it has not shown yet are cleared and the cells and headers that changed drawn again.
+void CFileListCtrl::Compose(wxDC& dc, const wxRect& update) {
+    const Standing standing{m_layouts, CalcScrolledPosition(wxPoint(0, 0)).y, GetClientSize()};
+    if (m_picture.IsNew() || standing != m_pictureStanding) {
+        m_pictureStanding = standing;
+        m_pictureKnown.Clear();
+        m_drawn.clear();
     }
-    dc.Blit(update.x, update.y, update.width, update.height, &buffer, 0, 0);
+    wxRegion unknown(update);
+    unknown.Subtract(m_pictureKnown);
+    dc.SetPen(*wxTRANSPARENT_PEN);
+    dc.SetBrush(wxBrush(kBackground));
+    for (wxRegionIterator part(unknown); part; ++part) {
+        dc.DrawRectangle(part.GetRect());
+    }
+    for (const Shown& shown : ShownIn(dc, update)) {
+        const auto drawn = m_drawn.find(shown.row);
+        if (drawn == m_drawn.end() || !(drawn->second == shown) || unknown.Contains(shown.rect) != wxOutRegion) {
+            DrawShown(dc, shown);
+            m_drawn[shown.row] = shown;
+        }
+    }
+    m_pictureKnown.Union(update);
 }
 
 // Measuring and shortening texts is the dearest part of a paint: each row's label is made
@@ -271,43 +311,29 @@ const CFileListCtrl::Label& CFileListCtrl::LabelOf(wxDC& dc, int row, int width)
     return label;
 }
 
+// The cells are drawn into a picture kept between paints, and a paint hands the window the
+// part it needs: most paints change a few cells or none, and the picture stays where the
+// display is, so it does not travel to the display server at every paint.
 void CFileListCtrl::OnPaint(wxPaintEvent&) {
     wxAutoBufferedPaintDC dc(this);
-    DoPrepareDC(dc);
-    dc.SetBackground(wxBrush(kBackground));
-    dc.Clear();
+    ++m_paints;
+    const wxRect update = GetUpdateClientRect();
     if (!m_model) {
+        dc.SetBackground(wxBrush(kBackground));
+        dc.Clear();
         return;
     }
-    // Only what the update region needs: the platform repaints small strips often (its
-    // scroll bars fade in and out).
-    wxRect update = GetUpdateClientRect();
-    update.SetPosition(CalcUnscrolledPosition(update.GetPosition()));
-    std::vector<std::size_t> headers;
-    std::vector<int> cells;
-    for (std::size_t line = 0; line < m_lines.size(); ++line) {
-        const int top = LineTop(line);
-        if (top + LineHeight(m_lines[line]) < update.GetTop() || top > update.GetBottom()) {
-            continue;
+    if (!m_picture.Fit(dc, GetClientSize())) {
+        // A context that is not cairo's: drawn straight onto the window.
+        dc.SetBackground(wxBrush(kBackground));
+        dc.Clear();
+        for (const Shown& shown : ShownIn(dc, update)) {
+            DrawShown(dc, shown);
         }
-        if (m_lines[line].header) {
-            headers.push_back(line);
-            continue;
-        }
-        for (int row : m_lines[line].rows) {
-            if (CellRect(row).Intersects(update)) {
-                cells.push_back(row);
-            }
-        }
+        return;
     }
-    DrawPictures(dc, cells, update);
-    for (std::size_t line : headers) {
-        DrawHeader(dc, m_lines[line], LineTop(line));
-    }
-    for (int row : cells) {
-        DrawCellLabel(dc, row);
-    }
-    ++m_paints;
+    Compose(m_picture.Dc(), update);
+    m_picture.CopyTo(dc, update);
 }
 
 void CFileListCtrl::OnLeftDown(wxMouseEvent& event) {

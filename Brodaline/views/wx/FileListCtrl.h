@@ -1,12 +1,15 @@
 #pragma once
 
+#include <unordered_map>
 #include <vector>
 
 #include <wx/bitmap.h>
+#include <wx/region.h>
 #include <wx/scrolwin.h>
 #include <wx/timer.h>
 
 #include "Brodaline/views/FileListModel.h"
+#include "Brodaline/views/wx/WindowPicture.h"
 
 // The window of a browser list: an icon grid of the model's rows, in groups with a header
 // each when the model asks for the group view (the platform's list control has no groups
@@ -57,6 +60,24 @@ private:
         int group = 0;
         std::vector<int> rows;
     };
+    // What a place of the kept picture shows: a cell (row >= 0) or a group's header.
+    struct Shown {
+        wxRect rect;  // in client coordinates
+        int row = -1;
+        int image = -1;
+        const void* picture = nullptr;  // the image's pixels
+        bool selected = false;
+        bool focused = false;
+        wxString text;
+        bool operator==(const Shown& other) const = default;
+    };
+    // Where the list stands: the picture's pixels hold for one of these.
+    struct Standing {
+        int layout = 0;
+        int top = 0;
+        wxSize client;
+        bool operator==(const Standing& other) const = default;
+    };
 
     void Relayout();
     wxSize CellSize() const;
@@ -75,11 +96,14 @@ private:
     void OnChar(wxKeyEvent& event);
     void OnFocusChanged(wxFocusEvent& event);
     void TypeAhead(wxChar c);
-    void DrawHeader(wxDC& dc, const Line& line, int top) const;
-    // A cell's selection frame and picture, shifted by offset; its label.
-    void DrawCellPicture(wxDC& dc, int row, const wxPoint& offset) const;
-    void DrawCellLabel(wxDC& dc, int row) const;
-    void DrawPictures(wxDC& dc, const std::vector<int>& rows, const wxRect& update);
+    // The cells and headers a rectangle of the client meets, as they are now.
+    std::vector<Shown> ShownIn(wxDC& dc, const wxRect& update) const;
+    // Brings the kept picture up to date within a rectangle of the client: only the cells and
+    // headers that changed since they were drawn into it are drawn again.
+    void Compose(wxDC& dc, const wxRect& update);
+    void DrawShown(wxDC& dc, const Shown& shown) const;
+    void DrawHeader(wxDC& dc, const Shown& shown) const;
+    void DrawCell(wxDC& dc, const Shown& shown) const;
     const Label& LabelOf(wxDC& dc, int row, int width) const;
 
     CFileListModel* m_model = nullptr;
@@ -94,6 +118,10 @@ private:
     long m_paints = 0;
     mutable std::vector<Label> m_labels;
     mutable int m_labelWidth = 0;
-    wxBitmap m_pictures;  // the buffer the pictures of a paint are gathered in
+    int m_layouts = 0;  // how often the grid was laid out
+    CWindowPicture m_picture;
+    Standing m_pictureStanding;
+    wxRegion m_pictureKnown;                  // where the picture's pixels hold
+    std::unordered_map<int, Shown> m_drawn;  // by row, headers by -1 - line
     wxTimer m_readStep;   // the next step of the folder's reading
 };
