@@ -2,6 +2,7 @@
 // list and the tree, the thumbnails, choosing a design, and screenshots of both views.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 
@@ -227,6 +228,42 @@ TEST_F(SelectScreen, TypedLettersFindARowArrowsMoveAndEnterOpensTheFocusedRow) {
     ASSERT_TRUE(guitest::WaitFor([&] { return List().GetDepth() == 2; }));
     EXPECT_EQ(View().Title().GetLabel(), "( Desktop ) Samples/More");
     EXPECT_EQ(Tree().GetItemText(Tree().GetSelection()), "More");
+}
+
+// The list keeps its picture between paints and draws again only the cells that changed: a
+// selection that moves shows at once, and the list then looks exactly as when it is drawn anew.
+TEST_F(SelectScreen, ASelectionThatMovesRedrawsItsCellsAndTheKeptPictureEqualsAFreshOne) {
+    OpenSamples();
+    CEmbFileListCtrl& list = View().FileList();
+    const auto fillAt = [&](const std::u16string& text) {
+        const wxRect cell = list.GetRowRect(Row(text));
+        const wxImage shot = guitest::GrabWindow(&list);
+        const wxPoint at(cell.x + 6, cell.y + cell.height - 8);  // inside the frame, below the picture
+        return wxColour(shot.GetRed(at.x, at.y), shot.GetGreen(at.x, at.y), shot.GetBlue(at.x, at.y));
+    };
+    const wxColour selected(0xCC, 0xE8, 0xFF), background(0xFC, 0xFC, 0xFC);
+    list.SetFocus();
+    guitest::Pump(20);
+    guitest::Type("sq");
+    ASSERT_TRUE(guitest::WaitFor([&] { return List().GetFocusRow() == Row(u"square.ovm"); }));
+    EXPECT_EQ(fillAt(u"square.ovm"), selected);
+    EXPECT_EQ(fillAt(u"flower.ovm+"), background);
+
+    guitest::Key(WXK_LEFT);
+    ASSERT_TRUE(guitest::WaitFor([&] { return List().GetFocusRow() == Row(u"flower.ovm+"); }));
+    EXPECT_EQ(fillAt(u"square.ovm"), background);
+    EXPECT_EQ(fillAt(u"flower.ovm+"), selected);
+    const wxImage kept = guitest::GrabWindow(&list);
+
+    // A new size makes a new picture; back at the old size every cell is drawn afresh.
+    const wxSize size = frame->GetSize();
+    frame->SetSize(size + wxSize(0, 40));
+    guitest::Pump(50);
+    frame->SetSize(size);
+    guitest::Pump(50);
+    const wxImage fresh = guitest::GrabWindow(&list);
+    ASSERT_EQ(kept.GetSize(), fresh.GetSize());
+    EXPECT_TRUE(std::equal(kept.GetData(), kept.GetData() + kept.GetWidth() * kept.GetHeight() * 3, fresh.GetData()));
 }
 
 TEST_F(SelectScreen, TheTreeShowsVisibleSubFoldersWithButtonsOnlyWhereThereAreMoreAndForgetsDeletedOnes) {
