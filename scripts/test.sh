@@ -12,9 +12,9 @@ cd "$root"
 jobs=$(nproc)
 # A stage's heading with the time of day and the seconds since the start.
 stage() { echo "== $1 ($(date +%T), ${SECONDS}s)"; }
-# The tests that run worker threads (CThreadCtrl, the thumbnail worker, and the transfer
-# worker against a machine unplugged mid-transfer).
-tsan_tests='^(ThreadCtrl|ThumbnailChain|FileManagerThreads)\.'
+# The tests that run worker threads (CThreadCtrl, the thumbnail worker, the transfer worker
+# against a machine unplugged mid-transfer, and the shape dialogs' preview worker).
+tsan_tests='^(ThreadCtrl|ThumbnailChain|FileManagerThreads|ShapePreviewThreads)\.'
 
 stage "core tests under ASan and UBSan"
 "$root/scripts/build.sh" build-sanfuzz -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
@@ -28,7 +28,7 @@ fi
 grep -E 'tests passed' build-sanfuzz/ctest.log
 
 stage "worker-thread tests under TSan"
-# Only the thread tests' two sources (thread_tests) and the libraries they need are built here,
+# Only the thread tests' three sources (thread_tests) and the libraries they need are built here,
 # and the transfer library's tests, whose File Manager runs its transfers on the worker thread.
 cmake -S "$root" -B "$root/build-tsan" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \

@@ -131,6 +131,8 @@ bool COrdShapeDialog::Initialise() {
     }
     BindCommonControls();
     InitShapeControls();
+    // Typed input converts on a worker; its preview comes back through the event loop.
+    m_controller->ConvertInBackground([this](std::function<void()> show) { CallAfter(std::move(show)); });
     const wxSize client = m_preview ? m_preview->GetClientSize() : wxSize(2, 2);
     const OrdPreviewArea area{client.x - 2, client.y - 2, m_pixelsPerMm};
     if (!m_controller->Initialise(area, UsesLineZoom())) {
@@ -258,13 +260,14 @@ void COrdShapeDialog::BindEdit(int editId, int spinId, int maxChars) {
 }
 
 void COrdShapeDialog::SchedulePreview() {
+    m_controller->OnInputChanged();
     if (m_previewPending) {
         return;
     }
     m_previewPending = true;
     CallAfter([this] {
         m_previewPending = false;
-        m_controller->OnPreview();
+        m_controller->OnTypedPreview();
     });
 }
 
@@ -280,7 +283,11 @@ void COrdShapeDialog::BindFineTune() {
     // The text is taken once the edit has finished changing: replacing a selection passes
     // through an empty text that is no input of the user's.
     edit->Bind(wxEVT_TEXT, [this](wxCommandEvent&) {
-        if (m_writing || m_fineTunePending) {
+        if (m_writing) {
+            return;
+        }
+        m_controller->OnInputChanged();
+        if (m_fineTunePending) {
             return;
         }
         m_fineTunePending = true;
