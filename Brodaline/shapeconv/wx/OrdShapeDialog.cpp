@@ -487,9 +487,17 @@ void COrdShapeDialog::OnPaintPreview() {
     if (!m_controller->CanConvert() || size.x <= 2 || size.y <= 2) {
         return;
     }
-    CRasterCanvas canvas(size.x - 2, size.y - 2);
-    m_controller->PaintPreview(canvas);
-    dc.DrawBitmap(wxBitmap(ImageOfRaster(canvas)), 1, 1);
+    // The canvas and the bitmap are kept while the area keeps its size.
+    if (!m_paintArea || m_paintArea->Width() != size.x - 2 || m_paintArea->Height() != size.y - 2) {
+        m_paintArea = std::make_unique<CRasterCanvas>(size.x - 2, size.y - 2);
+        m_paintBitmap = wxBitmap(size.x - 2, size.y - 2, 24);
+    }
+    m_controller->PaintPreview(*m_paintArea);
+    if (WriteRasterToBitmap(*m_paintArea, m_paintBitmap)) {
+        dc.DrawBitmap(m_paintBitmap, 1, 1);
+    } else {
+        dc.DrawBitmap(wxBitmap(ImageOfRaster(*m_paintArea)), 1, 1);
+    }
 }
 
 void COrdShapeDialog::OnScroll(bool horizontal, OrdScrollCode code, int position) {
