@@ -170,6 +170,7 @@ bool COrdShapeDialog::ShowModeless() {
 }
 
 void COrdShapeDialog::CloseDialog() {
+    m_controller->OnInputChanged();  // a preview still converting is not shown after the dialog closed
     if (IsModal()) {
         EndModal(wxID_CANCEL);
     } else {
