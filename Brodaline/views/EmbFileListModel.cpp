@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <new>
+#include <utility>
 
 #include "Brodaline/setup/HoopTable.h"
 #include "Brodaline/res/BrodalineTexts.h"
@@ -39,6 +40,7 @@ bool CEmbFileListModel::Create(CImageMakeThread::Report report) {
 void CEmbFileListModel::Refresh() {
     // A new fill: every thumbnail of the old one that is still on its way is dropped.
     m_worker->SetGeneration(++m_generation);
+    m_waitingItem = -1;
     CFileListModel::Refresh();
 }
 
@@ -88,13 +90,19 @@ void CEmbFileListModel::PrepareImages() {
     m_imageHeight = 128;
     m_frameBitmap = m_attribute ? kFrameBitmapAttribute : kFrameBitmap;
     m_imagesReady = !m_embView || m_embView->ResetImages(m_frameBitmap, m_imageWidth, m_imageHeight);
-    if (m_imagesReady && !m_files.empty() && IsFolderListKind(GetKind()) && m_embView) {
+    if (m_imagesReady && (!m_files.empty() || IsReading()) && IsFolderListKind(GetKind()) && m_embView) {
         m_embView->PostMakeThumbnail(m_generation, 0);
     }
 }
 
+void CEmbFileListModel::OnEntriesRead() {
+    if (m_waitingItem >= 0 && m_embView) {
+        m_embView->PostMakeThumbnail(m_generation, std::exchange(m_waitingItem, -1));
+    }
+}
+
 int CEmbFileListModel::FillList() {
-    if ((m_pageFilter & m_presentPages) == 0) {
+    if ((m_pageFilter & m_presentPages) == 0 && !IsReading()) {
         m_pageFilter = kAllHoopPages;
     }
     if (m_pageFilter & FolderPageBit()) {
@@ -242,6 +250,10 @@ int CEmbFileListModel::RowOfFileItem(int index) const {
 }
 
 bool CEmbFileListModel::OnMakeThumbnail(unsigned generation, int index) {
+    if (generation == m_generation && index >= static_cast<int>(m_files.size()) && IsReading() && m_imagesReady) {
+        m_waitingItem = index;
+        return true;
+    }
     if (generation != m_generation || index < 0 || index >= static_cast<int>(m_files.size()) || GetPath().empty() ||
         !m_imagesReady) {
         return false;

@@ -88,7 +88,8 @@ public:
     // The thumbnail chain: hands file item `index` of the fill `generation` to the worker
     // (false when the chain ends: past the last item, or an older fill); and takes a
     // picture back on the main thread (false, dropped, when it belongs to an older fill or
-    // to no item), then asks for the next item.
+    // to no item), then asks for the next item. An item the folder's reading has not reached
+    // yet is asked for again once it is read.
     bool OnMakeThumbnail(unsigned generation, int index);
     bool OnThumbnailReady(std::unique_ptr<tagThumbnailPicture> picture);
     unsigned GetGeneration() const { return m_generation; }
@@ -98,6 +99,7 @@ protected:
     bool AddFolderItem(const std::u16string& name) override;
     void ClearItems() override;
     void PrepareImages() override;
+    void OnEntriesRead() override;
     int FillList() override;
     int FillRootList() override;
     void OpenItem(const std::u16string& name) override;
@@ -123,4 +125,5 @@ private:
     int m_imageHeight = 128;
     bool m_imagesReady = false;
     unsigned m_generation = 0;
+    int m_waitingItem = -1;  // the chain's next item, not read yet when it was asked for
 };

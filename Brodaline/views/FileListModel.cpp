@@ -50,22 +50,61 @@ bool CFileListModel::FolderUp() {
 
 void CFileListModel::Refresh() {
     ClearItems();
-    const bool rootFill = m_kind == FILE_KIND_ROOT || m_kind == FILE_KIND_PC;
+    m_entries.clear();
+    m_nextEntry = 0;
     if (IsFolderListKind(m_kind)) {
-        ReadFolder();
+        ListFolder();
+        ReadEntries();
     }
     PrepareImages();
+    FillRows();
+    if (m_view) {
+        m_view->OnRowsChanged();
+    }
+}
+
+void CFileListModel::FillRows() {
     DeleteAllRows();
-    if (!m_folders.empty() || !m_files.empty() || rootFill) {
-        if (rootFill) {
+    if (!m_folders.empty() || !m_files.empty() || m_kind == FILE_KIND_ROOT || m_kind == FILE_KIND_PC) {
+        if (m_kind == FILE_KIND_ROOT || m_kind == FILE_KIND_PC) {
             FillRootList();
         } else {
             FillList();
         }
         SortRows();
     }
+}
+
+void CFileListModel::ContinueReading() {
+    if (!IsReading()) {
+        return;
+    }
+    std::vector<std::u16string> selected;
+    for (const tagListRow& row : m_rows) {
+        if (row.selected) {
+            selected.push_back(row.text);
+        }
+    }
+    const std::u16string focus = m_focus >= 0 && m_focus < static_cast<int>(m_rows.size())
+                                     ? m_rows[static_cast<std::size_t>(m_focus)].text
+                                     : std::u16string();
+    const bool focused = m_focus >= 0;
+    ReadEntries();
+    FillRows();
+    RestoreChoice(selected, focused ? focus : std::u16string());
     if (m_view) {
-        m_view->OnRowsChanged();
+        m_view->OnRowsAdded();
+    }
+    OnEntriesRead();
+}
+
+void CFileListModel::RestoreChoice(const std::vector<std::u16string>& selected, const std::u16string& focus) {
+    for (std::size_t i = 0; i < m_rows.size(); ++i) {
+        tagListRow& row = m_rows[i];
+        row.selected = std::find(selected.begin(), selected.end(), row.text) != selected.end();
+        if (!focus.empty() && row.text == focus) {
+            m_focus = static_cast<int>(i);
+        }
     }
 }
 
@@ -79,34 +118,44 @@ void CFileListModel::Refill() {
 }
 
 // Sub-folders and regular files only: hidden names and special files (pipes, devices,
-// sockets, whose opening could block) are left out. Items are kept in name order, so the
-// thumbnails arrive in the order the rows show.
-void CFileListModel::ReadFolder() {
+// sockets, whose opening could block) are left out. Entries are read in name order, so the
+// items and the thumbnails arrive in the order the rows show.
+void CFileListModel::ListFolder() {
     if (!folderpath::IsFolder(m_path)) {
         return;
     }
-    struct Entry {
-        std::u16string name;
-        fs::directory_entry entry;
-    };
-    std::vector<Entry> entries;
     std::error_code ec;
     for (fs::directory_iterator it(folderpath::ToPath(m_path), ec), end; !ec && it != end; it.increment(ec)) {
         std::u16string name = platform::PathToUtf16(it->path().filename());
         if (!folderpath::IsHiddenName(name)) {
-            entries.push_back({std::move(name), *it});
+            m_entries.push_back({std::move(name), *it});
         }
     }
-    std::sort(entries.begin(), entries.end(),
-              [](const Entry& a, const Entry& b) { return folderpath::TextLess(a.name, b.name); });
-    for (const Entry& e : entries) {
+    std::sort(m_entries.begin(), m_entries.end(),
+              [](const PendingEntry& a, const PendingEntry& b) { return folderpath::TextLess(a.name, b.name); });
+}
+
+// Entries until the step's time is used up and the window takes the rest on a later turn.
+void CFileListModel::ReadEntries() {
+    const auto start = std::chrono::steady_clock::now();
+    bool stepwise = true;
+    while (m_nextEntry < m_entries.size()) {
+        const PendingEntry& e = m_entries[m_nextEntry++];
         std::error_code typeError;
         if (e.entry.is_directory(typeError)) {
             AddFolderItem(e.name);
         } else if (e.entry.is_regular_file(typeError)) {
             AddFileItem(e.entry.path());
         }
+        if (stepwise && m_nextEntry < m_entries.size() && std::chrono::steady_clock::now() - start >= m_readBudget) {
+            stepwise = m_view && m_view->PostContinueReading();
+            if (stepwise) {
+                return;
+            }
+        }
     }
+    m_entries.clear();
+    m_nextEntry = 0;
 }
 
 bool CFileListModel::AddFileItem(const fs::path& fullPath) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -30,8 +31,15 @@ public:
     IFolderTreeLink* GetTreeLink() const { return m_tree; }
     IPlacesProvider& Places() { return m_places; }
 
-    // Re-reads the current folder and rebuilds the rows.
+    // Re-reads the current folder and rebuilds the rows. A window that can wait is given the
+    // folder's entries in steps of a few milliseconds each: the rows of the first step at once,
+    // the others through PostContinueReading, in the same order as a whole reading gives.
     virtual void Refresh();
+    // The window's turn to read the next step (nothing when the folder is read).
+    void ContinueReading();
+    bool IsReading() const { return m_nextEntry < m_entries.size(); }
+    // How long one step may take (at least one entry is read a step).
+    void SetReadBudget(std::chrono::nanoseconds budget) { m_readBudget = budget; }
     // Moves to a list kind, path and depth (a negative kind is refused) and refreshes.
     virtual bool SetFolder(int kind, std::u16string path, int depth);
     // One level up: a root's top folder goes back to the PC list; false at a root list.
@@ -73,8 +81,10 @@ protected:
     virtual bool AddFileItem(const std::filesystem::path& fullPath);
     virtual bool AddFolderItem(const std::u16string& name);
     virtual void ClearItems();
-    // Called after the folder was read, before the rows are rebuilt.
+    // Called after the folder's first step was read, before the rows are rebuilt.
     virtual void PrepareImages() {}
+    // Called after a later step was read and the rows rebuilt.
+    virtual void OnEntriesRead() {}
     // Rows of the folder items, then of the file items; the row count.
     virtual int FillList();
     // Rows of the root list; the row count.
@@ -98,7 +108,15 @@ protected:
     IFileListView* m_view = nullptr;
 
 private:
-    void ReadFolder();
+    struct PendingEntry {
+        std::u16string name;
+        std::filesystem::directory_entry entry;
+    };
+
+    void ListFolder();
+    void ReadEntries();
+    void FillRows();
+    void RestoreChoice(const std::vector<std::u16string>& selected, const std::u16string& focus);
 
     IPlacesProvider& m_places;
     IFolderTreeLink* m_tree = nullptr;
@@ -108,4 +126,7 @@ private:
     std::vector<tagListRow> m_rows;
     int m_focus = -1;
     bool m_groupView = false;
+    std::vector<PendingEntry> m_entries;  // the folder's entries in name order
+    std::size_t m_nextEntry = 0;          // the first not read yet
+    std::chrono::nanoseconds m_readBudget = std::chrono::milliseconds(4);
 };

@@ -13,6 +13,12 @@ class RecordingListView : public IEmbFileListView {
 public:
     void OnRowsChanged() override { ++rowsChanged; }
     void OnRowImageChanged(int row) override { changedRows.push_back(row); }
+    // With stepReading a folder is read in steps, each asked for here and run by the test.
+    bool PostContinueReading() override {
+        readPosts += stepReading ? 1 : 0;
+        return stepReading;
+    }
+    void OnRowsAdded() override { ++rowsAdded; }
     bool ResetImages(int frameBitmapId, int width, int height) override {
         ++resets;
         frameBitmap = frameBitmapId;
@@ -30,6 +36,9 @@ public:
     void PostDesignChosen(tagChosenFile file) override { chosen.push_back(std::move(file)); }
 
     int rowsChanged = 0;
+    bool stepReading = false;
+    int readPosts = 0;
+    int rowsAdded = 0;
     std::vector<int> changedRows;
     int resets = 0;
     int frameBitmap = 0;

@@ -258,3 +258,47 @@ TEST_F(ThumbnailChain, WithoutTheFramePicturesNoThumbnailIsAskedFor) {
     EXPECT_TRUE(view.posts.empty());
     EXPECT_FALSE(list->OnMakeThumbnail(list->GetGeneration(), 0));
 }
+
+TEST_F(ThumbnailChain, ADesignNotReadYetIsAskedForAgainOnceTheFolderReadingReachesIt) {
+    StartList();
+    for (const char* name : {"a.ovm", "b.ovm+", "c.ovz"}) {
+        Design(Folder("Steps") / name);
+    }
+    view.stepReading = true;
+    list->SetReadBudget(std::chrono::nanoseconds::zero());  // one entry a step
+    OpenDesktopFolder("Steps", 1);
+    int taken = 0, steps = 0, waits = 0;
+    std::vector<int> asked;
+    for (;;) {
+        if (!view.posts.empty()) {
+            const auto [generation, index] = view.posts.front();
+            view.posts.pop_front();
+            asked.push_back(index);
+            const bool notRead = index >= static_cast<int>(list->FileItems().size());
+            if (!list->OnMakeThumbnail(generation, index)) {
+                chainEnded = true;
+            } else if (notRead) {
+                ++waits;
+            } else {
+                auto picture = reports.Take();
+                ASSERT_NE(picture, nullptr) << "no report for item " << index;
+                taken += list->OnThumbnailReady(std::move(picture)) ? 1 : 0;
+            }
+        } else if (view.readPosts > steps) {
+            ++steps;
+            list->ContinueReading();
+        } else {
+            break;
+        }
+    }
+    EXPECT_EQ(taken, 3);
+    EXPECT_EQ(steps, 2);
+    EXPECT_EQ(waits, 2);  // b and c were asked for before they were read
+    EXPECT_EQ(asked, (std::vector<int>{0, 1, 1, 2, 2, 3}));
+    EXPECT_TRUE(chainEnded);
+    for (const char* name : {"a.ovm", "b.ovm+", "c.ovz"}) {
+        const tagListRow* row = RowNamed(platform::PathToUtf16(name));
+        ASSERT_NE(row, nullptr);
+        EXPECT_EQ(view.imageNames[row->image], row->text);
+    }
+}

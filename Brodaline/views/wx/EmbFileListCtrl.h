@@ -1,8 +1,12 @@
 #pragma once
 
+#include <chrono>
 #include <map>
 #include <memory>
+#include <optional>
 #include <vector>
+
+#include <wx/timer.h>
 
 #include "Brodaline/setup/MachineHoops.h"
 #include "Brodaline/views/EmbFileListModel.h"
@@ -40,8 +44,10 @@ protected:
     wxSize GetImageSize() const override;
     wxString GetGroupHeaderText(int group) const override;
 
-    void OnRowsChanged() override { RowsChanged(); }
+    void OnRowsChanged() override;
     void OnRowImageChanged(int row) override { RowImageChanged(row); }
+    bool PostContinueReading() override { return ContinueReadingLater(); }
+    void OnRowsAdded() override;
     bool ResetImages(int frameBitmapId, int width, int height) override;
     int AddThumbnailImage(const tagThumbnailPicture& picture) override;
     void PostMakeThumbnail(unsigned generation, int index) override;
@@ -49,11 +55,21 @@ protected:
 
 private:
     void OnThumbnailReady(CThumbnailReadyEvent& event);
+    void MakeThumbnail(unsigned generation, int index);
+    void OnNextThumbnailTimer(wxTimerEvent& event);
     void RefillKeepingScroll();
+    void ScrollToKeptFraction();
 
     CEmbFileListModel m_list;
     std::map<int, std::vector<wxBitmap>> m_framePictures;  // by frame picture id
     std::vector<wxBitmap> m_images;
+    // The thumbnails taken one after the other in one turn of the event loop stop after a
+    // few milliseconds: the next request waits for a timer, so paints and input come between.
+    std::optional<std::chrono::steady_clock::time_point> m_batchStart;
+    std::pair<unsigned, int> m_waitingRequest{0, -1};
+    wxTimer m_nextThumbnail;
+    // The scroll position a refill keeps, as a fraction of the range, until the folder is read.
+    std::optional<double> m_keptScroll;
     bool m_chainDone = true;
     bool m_workerStarted = false;
 };

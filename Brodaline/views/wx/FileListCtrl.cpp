@@ -50,6 +50,8 @@ bool CFileListCtrl::Create(wxWindow* parent, wxWindowID id, const wxPoint& pos, 
     Bind(wxEVT_CHAR, &CFileListCtrl::OnChar, this);
     Bind(wxEVT_SET_FOCUS, &CFileListCtrl::OnFocusChanged, this);
     Bind(wxEVT_KILL_FOCUS, &CFileListCtrl::OnFocusChanged, this);
+    m_readStep.SetOwner(this);
+    Bind(wxEVT_TIMER, [this](wxTimerEvent&) { m_model->ContinueReading(); }, m_readStep.GetId());
     return true;
 }
 
@@ -154,6 +156,21 @@ void CFileListCtrl::RowsChanged() {
         // The parent's part above the list (the select view's title) follows the folder.
         parent->RefreshRect(wxRect(0, 0, parent->GetClientSize().x, std::max(GetPosition().y, 1)));
     }
+}
+
+void CFileListCtrl::RowsAdded() {
+    m_labels.clear();
+    Relayout();
+    Refresh();
+}
+
+// A timer, not a posted call: posted calls queued by posted calls all run in one turn.
+bool CFileListCtrl::ContinueReadingLater() {
+    if (!m_model || !GetHandle()) {
+        return false;
+    }
+    m_readStep.StartOnce(1);
+    return true;
 }
 
 void CFileListCtrl::RowImageChanged(int row) {

@@ -4,6 +4,7 @@
 
 #include <wx/bitmap.h>
 #include <wx/scrolwin.h>
+#include <wx/timer.h>
 
 #include "Brodaline/views/FileListModel.h"
 
@@ -35,6 +36,10 @@ protected:
     void AttachModel(CFileListModel* model) { m_model = model; }
     void RowsChanged();
     void RowImageChanged(int row);
+    // More rows of the folder being read: laid out again where the list stands.
+    void RowsAdded();
+    // The model's next reading step, on a later turn of the event loop.
+    bool ContinueReadingLater();
 
     // The picture of an image index (null when none), its size, and a group's header text.
     virtual const wxBitmap* GetImage(int index) const = 0;
@@ -90,4 +95,5 @@ private:
     mutable std::vector<Label> m_labels;
     mutable int m_labelWidth = 0;
     wxBitmap m_pictures;  // the buffer the pictures of a paint are gathered in
+    wxTimer m_readStep;   // the next step of the folder's reading
 };

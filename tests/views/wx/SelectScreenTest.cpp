@@ -2,6 +2,7 @@
 // list and the tree, the thumbnails, choosing a design, and screenshots of both views.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 
 #include "Brodaline/views/wx/EmbSelectView.h"
@@ -294,4 +295,36 @@ TEST_F(SelectScreen, AThumbnailWorkerThatCannotStartIsToldOnceWhenTheScreenShows
     platform::SetCurrentMessages(nullptr);
     ASSERT_EQ(messages.shown.size(), 1u);
     EXPECT_EQ(messages.shown[0].text, LoadResString(IDS_NO_THUMBNAIL_WORKER));
+}
+
+TEST_F(SelectScreen, AFolderReadInStepsFillsTheListAsItIsReadAndTheInformationViewKeepsItsScrollFraction) {
+    const fs::path many = places.desktop / "Many";
+    fs::create_directories(many);
+    for (int i = 0; i < 120; ++i) {
+        auto design = samples::ShapeDesign(samples::Circle, 150 + 7 * i);
+        ASSERT_TRUE(samples::WriteDesign(many / ("d" + std::to_string(1000 + i) + ".ovm"), *design, 40));
+    }
+    List().SetReadBudget(std::chrono::nanoseconds::zero());  // one entry a step
+    List().SetFolder(FILE_KIND_DESKTOP, platform::PathToUtf16(many), 1);
+    EXPECT_TRUE(List().IsReading());
+    EXPECT_EQ(List().Rows().size(), 1u);
+    ASSERT_TRUE(guitest::WaitFor([&] { return !List().IsReading() && ThumbnailsDone(); }));
+    ASSERT_EQ(List().Rows().size(), 120u);
+    for (std::size_t i = 0; i < List().Rows().size(); ++i) {
+        EXPECT_EQ(List().Rows()[i].text, u"d" + platform::PathToUtf16(std::to_string(1000 + i)) + u".ovm");
+    }
+
+    CEmbFileListCtrl& list = View().FileList();
+    list.EnsureRowVisible(Row(u"d1060.ovm"));
+    guitest::Pump(20);
+    const auto fraction = [&] {
+        return static_cast<double>(list.GetViewStart().y * 16) / (list.GetVirtualSize().y - list.GetClientSize().y);
+    };
+    const double before = fraction();
+    ASSERT_GT(before, 0.2);
+    View().SetShowAttributes(true);
+    EXPECT_TRUE(List().IsReading());
+    ASSERT_TRUE(guitest::WaitFor([&] { return !List().IsReading() && ThumbnailsDone(); }));
+    guitest::Pump(20);
+    EXPECT_NEAR(fraction(), before, 0.02);
 }
