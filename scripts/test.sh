@@ -28,12 +28,12 @@ fi
 grep -E 'tests passed' build-sanfuzz/ctest.log
 
 stage "worker-thread tests under TSan"
-# Only the thread tests' three sources (thread_tests) and the libraries they need are built here,
-# and the transfer library's tests, whose File Manager runs its transfers on the worker thread.
+# Only the thread tests' sources and the libraries they need are built here: thread_tests, and
+# sendora_thread_tests, the File Manager's tests, whose transfers run on the worker thread.
 cmake -S "$root" -B "$root/build-tsan" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
   -DBRODALINE_CORE_ONLY=ON -DBRODALINE_TSAN=ON -DBRODALINE_BENCH=OFF >/dev/null
-cmake --build "$root/build-tsan" -j "$jobs" --target thread_tests sendora_tests
+cmake --build "$root/build-tsan" -j "$jobs" --target thread_tests sendora_thread_tests
 TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1" \
   ctest --test-dir build-tsan -j "$jobs" --output-on-failure --timeout 600 -R "$tsan_tests"
 
