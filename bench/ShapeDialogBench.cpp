@@ -1,23 +1,21 @@
 // One keystroke in a shape dialog: the conversion of the whole pattern, the converted design
 // image, reading it back for the preview and drawing the preview area, for every gallery shape
-// and the template, with the built-in zigzag and with a dense satin pattern.
+// and the template, with the built-in zigzag and with a dense satin pattern. "largest_worker":
+// the largest designs converted (and the preview area drawn) on the dialog's worker thread, as
+// typed input is; the CPU time is then the main thread's part of a keystroke, the real time
+// includes the wait for the worker.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <string>
 
-#include "Brodaline/shapeconv/OrdCircleModel.h"
-#include "Brodaline/shapeconv/OrdDiamondModel.h"
 #include "Brodaline/shapeconv/OrdDialogController.h"
-#include "Brodaline/shapeconv/OrdEllipseModel.h"
-#include "Brodaline/shapeconv/OrdLineModel.h"
-#include "Brodaline/shapeconv/OrdLipsModel.h"
-#include "Brodaline/shapeconv/OrdSizedShapeModel.h"
-#include "Brodaline/shapeconv/OrdSpiralModel.h"
 #include "Brodaline/shapeconv/OrdShapeGallery.h"
 #include "Brodaline/shapeconv/OrdTemplateController.h"
 #include "Brodaline/shapeconv/OrdTemplateModel.h"
+#include "bench/ShapeBenchInputs.h"
 #include "embroidery/RasterCanvas.h"
 #include "platform/FileIO.h"
 #include "shapeconv/ShapeTestSupport.h"
@@ -29,58 +27,29 @@ namespace {
 // The preview area of the family's dialogs at 96 dots per inch.
 constexpr OrdPreviewArea kArea{378, 348, 96 / 25.4};
 
-// A satin band of 40 stitches per repeat: many stitches along every shape.
-std::vector<std::uint8_t> DenseSatin() {
-    std::vector<shapetest::StxRecord> records{shapetest::Mark(3)};
-    for (int i = 0; i < 40; ++i) {
-        records.push_back(shapetest::St(i % 2 == 0 ? -22 : 22, 1));
-    }
-    records.insert(records.end(), {shapetest::Mark(4), shapetest::St(-22, 1), shapetest::Mark(0), shapetest::St(-22, 1)});
-    return shapetest::MakeStx(records);
-}
-
 std::string PatternFile(const std::vector<std::uint8_t>& bytes, const std::string& name) {
     const std::filesystem::path path = std::filesystem::temp_directory_path() / ("brodaline-bench-" + name);
     platform::WriteFileAtomic(path, bytes);
     return path.string();
 }
 
-// The largest design the dialog's checks let through in a 200 x 200 mm hoop, at the
-// shortest pattern length: the most stitches a keystroke converts.
-void MakeLargest(COrdShapeModel& model) {
-    model.m_lengthPercent = 10;
-    const int side = model.m_hoopWidth / 10;
-    if (auto* m = dynamic_cast<COrdCircleModel*>(&model)) {
-        m->m_radius = side / 2;
-        m->m_arcAngle = 390;
-    } else if (auto* m = dynamic_cast<COrdEllipseModel*>(&model)) {
-        m->m_sizeWidth = m->m_sizeHeight = side;
-    } else if (auto* m = dynamic_cast<COrdSizedShapeModel*>(&model)) {
-        m->m_sizeKind = ORD_SIZE_LENGTH;
-        m->m_sizeLength = m->m_hoopLimit / 10;
-    } else if (auto* m = dynamic_cast<COrdDiamondModel*>(&model)) {
-        m->m_sizeWidth = m->m_sizeHeight = side;
-    } else if (auto* m = dynamic_cast<COrdLineModel*>(&model)) {
-        m->m_totalLength = m->m_hoopLimit / 10;
-    } else if (auto* m = dynamic_cast<COrdLipsModel*>(&model)) {
-        m->m_sizeLength = side;
-    } else if (auto* m = dynamic_cast<COrdSpiralModel*>(&model)) {
-        m->m_radius = side / 2;
-        m->m_arcAngle = 1080;
-        m->m_spacing = 8;
-    } else if (auto* m = dynamic_cast<COrdTemplateModel*>(&model)) {
-        m->m_templateSizePercent = 200;
-    }
-}
-
-void Keystroke(benchmark::State& state, COrdDialogController& controller, bool opened) {
+void Keystroke(benchmark::State& state, COrdDialogController& controller, bool opened, bool background) {
     if (!opened) {
         state.SkipWithError("the dialog did not open");
         return;
     }
     CRasterCanvas area(kArea.width, kArea.height);
+    if (background) {
+        controller.ConvertInBackground([](std::function<void()>) {});  // FinishPreview takes the result
+    }
     for (auto _ : state) {
-        controller.OnPreview();
+        if (background) {
+            controller.OnInputChanged();
+            controller.OnTypedPreview();
+            controller.FinishPreview();
+        } else {
+            controller.OnPreview();
+        }
         controller.PaintPreview(area);
         benchmark::DoNotOptimize(area.Pixels().data());
     }
@@ -90,7 +59,7 @@ void Keystroke(benchmark::State& state, COrdDialogController& controller, bool o
     state.counters["words"] = controller.PreviewDesign().m_stitchCount;
 }
 
-void ShapeKeystroke(benchmark::State& state, int shapeType, bool dense, bool largest) {
+void ShapeKeystroke(benchmark::State& state, int shapeType, bool dense, bool largest, bool background) {
     FakeDialogHost host;
     host.hoop = OrdHoop{4, 2000, 2000};
     QuietDialogView view;
@@ -104,10 +73,10 @@ void ShapeKeystroke(benchmark::State& state, int shapeType, bool dense, bool lar
     if (largest) {
         MakeLargest(*model);
     }
-    Keystroke(state, controller, opened);
+    Keystroke(state, controller, opened, background);
 }
 
-void TemplateKeystroke(benchmark::State& state, bool dense, bool largest) {
+void TemplateKeystroke(benchmark::State& state, bool dense, bool largest, bool background) {
     FakeDialogHost host;
     QuietDialogView view;
     COrdTemplateModel model;
@@ -123,22 +92,25 @@ void TemplateKeystroke(benchmark::State& state, bool dense, bool largest) {
     if (largest) {
         MakeLargest(model);
     }
-    Keystroke(state, controller, opened);
+    Keystroke(state, controller, opened, background);
 }
 
 const bool registered = [] {
     struct Variant {
         const char* name;
-        bool dense, largest;
+        bool dense, largest, background;
     };
-    for (const Variant& v : {Variant{"zigzag", false, false}, {"satin", true, false}, {"largest", true, true}}) {
+    for (const Variant& v : {Variant{"zigzag", false, false, false}, {"satin", true, false, false},
+                             {"largest", true, true, false}, {"largest_worker", true, true, true}}) {
         for (int type = 0; type < ORD_GALLERY_ITEMS; ++type) {
             std::string name = std::string("BM_DialogKeystroke/") + v.name + "/" + std::to_string(type) + "_" + OrdShapeName(type);
             std::replace(name.begin(), name.end(), ' ', '_');
-            benchmark::RegisterBenchmark(name.c_str(), ShapeKeystroke, type, v.dense, v.largest)->Unit(benchmark::kMillisecond);
+            benchmark::RegisterBenchmark(name.c_str(), ShapeKeystroke, type, v.dense, v.largest, v.background)
+                ->Unit(benchmark::kMillisecond);
         }
         const std::string name = std::string("BM_DialogKeystroke/") + v.name + "/99_Template";
-        benchmark::RegisterBenchmark(name.c_str(), TemplateKeystroke, v.dense, v.largest)->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark(name.c_str(), TemplateKeystroke, v.dense, v.largest, v.background)
+            ->Unit(benchmark::kMillisecond);
     }
     return true;
 }();

@@ -20,6 +20,19 @@ function(brodaline_folder_library name)
   endif()
 endfunction()
 
+# Marks `target` as test code: the tests' own sources, not the code they test. Test code is
+# compiled without optimisation, which takes a half to a third of the time (the libraries it
+# calls keep the build's optimisation), and in the fuzzing build without the fuzzer's coverage
+# counters, which only the fuzz targets read. It shares the precompiled headers made the same way.
+function(brodaline_test_code target)
+  set_property(TARGET ${target} PROPERTY BRODALINE_TEST_CODE ON)
+  target_compile_options(${target} PRIVATE ${BRODALINE_TEST_CODE_OPTIONS})
+endfunction()
+set(BRODALINE_TEST_CODE_OPTIONS -O0)
+if(BRODALINE_FUZZ)
+  list(APPEND BRODALINE_TEST_CODE_OPTIONS -fno-sanitize=fuzzer-no-link)
+endif()
+
 # A GoogleTest binary from every test source of a folder, registered with CTest.
 # Extra arguments name the libraries it links.
 function(brodaline_test_folder name)
@@ -31,6 +44,7 @@ function(brodaline_test_folder name)
   target_link_libraries(${name} PRIVATE ${ARGN} GTest::gtest GTest::gtest_main)
   target_compile_definitions(${name} PRIVATE
     BRODALINE_TESTDATA_DIR="${PROJECT_SOURCE_DIR}/tests/data")
+  brodaline_test_code(${name})
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES LABELS ${name})
 endfunction()
 
@@ -47,6 +61,7 @@ function(brodaline_gui_test_folder name)
   target_link_libraries(${name} PRIVATE ${ARGN} guitest)
   target_compile_definitions(${name} PRIVATE
     BRODALINE_TESTDATA_DIR="${PROJECT_SOURCE_DIR}/tests/data")
+  brodaline_test_code(${name})
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES LABELS gui RESOURCE_LOCK xdisplay
     ENVIRONMENT BRODALINE_SCREENSHOT_DIR=${CMAKE_BINARY_DIR}/screenshots)
 endfunction()
@@ -112,25 +127,29 @@ function(brodaline_targets_below dir result)
   set(${result} ${_targets} PARENT_SCOPE)
 endfunction()
 
-# An object library that only precompiles `headers` for the targets that reuse it. A
-# precompiled header serves only sources compiled with the flags it was made with: libraries
-# compile with -fPIC, programs with -fPIE, hence one of each kind.
+# An object library that only precompiles `headers` for the targets that reuse it, built only
+# when one does. A precompiled header serves only sources compiled with the flags it was made
+# with: libraries compile with -fPIC, programs with -fPIE, test code without optimisation, hence
+# one of each kind.
 function(brodaline_pch_carrier name kind)
   set(_source ${CMAKE_BINARY_DIR}/pch/${name}.cpp)
   if(NOT EXISTS ${_source})
     file(WRITE ${_source} "// Compiled only to precompile the headers that ${name} shares.\n")
   endif()
-  add_library(${name} OBJECT ${_source})
+  add_library(${name} OBJECT EXCLUDE_FROM_ALL ${_source})
   target_precompile_headers(${name} PRIVATE ${ARGN})
-  if(kind STREQUAL "PROGRAM")
+  if(kind MATCHES "PROGRAM|TEST")
     set_target_properties(${name} PROPERTIES POSITION_INDEPENDENT_CODE OFF)
     target_compile_options(${name} PRIVATE -fPIE)
+  endif()
+  if(kind STREQUAL "TEST")
+    brodaline_test_code(${name})
   endif()
 endfunction()
 
 # Gives every target one of the shared precompiled headers instead of a header of its own:
-# <wx/wx.h> to the libraries that use wx, <wx/wx.h> and <gtest/gtest.h> to the programs that
-# use wx (the GUI tests, the benchmarks and tools with windows), <gtest/gtest.h> to the other
+# <wx/wx.h> to the libraries and the programs that use wx (the program, the benchmarks and tools
+# with windows), <wx/wx.h> and <gtest/gtest.h> to the GUI tests, <gtest/gtest.h> to the other
 # tests. Call once, after every target is defined.
 function(brodaline_share_precompiled_headers)
   set(_with_wx FALSE)
@@ -138,13 +157,15 @@ function(brodaline_share_precompiled_headers)
     set(_with_wx TRUE)
     brodaline_pch_carrier(brodaline_pch_wx_library LIBRARY <wx/wx.h>)
     target_link_libraries(brodaline_pch_wx_library PRIVATE brodaline_wx)
+    brodaline_pch_carrier(brodaline_pch_wx_program PROGRAM <wx/wx.h>)
+    target_link_libraries(brodaline_pch_wx_program PRIVATE brodaline_wx)
   endif()
   if(BRODALINE_TESTS)
-    brodaline_pch_carrier(brodaline_pch_gtest PROGRAM <gtest/gtest.h>)
+    brodaline_pch_carrier(brodaline_pch_gtest TEST <gtest/gtest.h>)
     target_link_libraries(brodaline_pch_gtest PRIVATE GTest::gtest)
     if(_with_wx)
-      brodaline_pch_carrier(brodaline_pch_wx_program PROGRAM <wx/wx.h> <gtest/gtest.h>)
-      target_link_libraries(brodaline_pch_wx_program PRIVATE brodaline_wx GTest::gtest)
+      brodaline_pch_carrier(brodaline_pch_wx_test TEST <wx/wx.h> <gtest/gtest.h>)
+      target_link_libraries(brodaline_pch_wx_test PRIVATE brodaline_wx GTest::gtest)
     endif()
   endif()
   brodaline_targets_below(${PROJECT_SOURCE_DIR} _targets)
@@ -156,12 +177,15 @@ function(brodaline_share_precompiled_headers)
     endif()
     brodaline_links_library(${_target} brodaline_wx _wx)
     brodaline_links_library(${_target} GTest::gtest _gtest)
+    get_target_property(_test_code ${_target} BRODALINE_TEST_CODE)
     set(_carrier "")
     if(_wx AND NOT _type STREQUAL "EXECUTABLE")
       set(_carrier brodaline_pch_wx_library)
-    elseif(_wx AND BRODALINE_TESTS)
+    elseif(_wx AND BRODALINE_TESTS AND _test_code)
+      set(_carrier brodaline_pch_wx_test)
+    elseif(_wx AND NOT _gtest)
       set(_carrier brodaline_pch_wx_program)
-    elseif(_gtest AND _type STREQUAL "EXECUTABLE")
+    elseif(_gtest AND _type STREQUAL "EXECUTABLE" AND _test_code)
       set(_carrier brodaline_pch_gtest)
     endif()
     if(_carrier)

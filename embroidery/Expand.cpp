@@ -125,11 +125,12 @@ int CExpand::Expand(const tagExpandParam* param) {
         return check;
     }
     ResetTables();
+    // Left uncleared: only the words written are ever read back (GetOutputLength), and
+    // clearing the whole buffer cost more than most texts take to lay out.
     m_output.reset(new (std::nothrow) std::uint8_t[EXPAND_OUTPUT_BYTES]);
     if (!m_output) {
         return EXPAND_ERR_MEMORY;
     }
-    std::memset(m_output.get(), 0, EXPAND_OUTPUT_BYTES);
     m_outputLength = 0;
     m_overflow = false;
     TakeOver(*param);

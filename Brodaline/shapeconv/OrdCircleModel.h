@@ -7,6 +7,8 @@
 class COrdCircleModel : public COrdFineTunedShapeModel {
 public:
     COrdCircleModel();
+    std::unique_ptr<COrdShapeModel> Clone() const override { return std::make_unique<COrdCircleModel>(*this); }
+    void Assign(const COrdShapeModel& other) override { *this = dynamic_cast<const COrdCircleModel&>(other); }
 
     int m_radius = 15;
     int m_arcAngle = 360;

@@ -9,11 +9,14 @@
 #include "Brodaline/shapeconv/OrdLineModel.h"
 #include "Brodaline/shapeconv/OrdPatternFiles.h"
 #include "Brodaline/shapeconv/OrdPreviewPainter.h"
+#include "Brodaline/shapeconv/OrdPreviewResult.h"
+#include "Brodaline/shapeconv/OrdPreviewWorker.h"
 #include "Brodaline/shapeconv/OrdShapeGallery.h"
 #include "Brodaline/shapeconv/OrdSizedShapeModel.h"
 #include "Brodaline/shapeconv/StxPattern.h"
 #include "embroidery/EmbData.h"
 #include "embroidery/EmbFile.h"
+#include "embroidery/RasterCanvas.h"
 
 namespace {
 
@@ -22,6 +25,8 @@ using platform::MessageIcon;
 
 // The radial dialog's "Internal format STX does not exist." has no string of its own.
 constexpr char16_t kNoInternalStx[] = u"Internal format STX does not exist.";
+// A colour no pixel has: the worker's preview area is copied whole.
+constexpr std::uint32_t kNoPixel = 0xFFFFFFFFu;
 constexpr char16_t kCaptionFormat[] = u"Convert STX File(%s)";
 constexpr char16_t kJapaneseCaptionFormat[] = u"\u901A\u5E38\u306C\u3044\u523A\u3057\u3085\u3046\u5909\u63DB (%s)";
 
@@ -111,6 +116,7 @@ int COrdDialogController::TryLoadFile(const std::u16string& path, bool probe) {
 }
 
 int COrdDialogController::LoadPattern(const std::u16string& path, std::vector<std::uint8_t> bytes, bool probe) {
+    ++m_generation;  // a preview of the pattern before is not shown
     const std::function<void()> restore = m_snapshot ? m_snapshot() : std::function<void()>();
     const std::u16string fileName = m_fileNameText, folder = m_folderText;
     int failure = 0;
@@ -147,24 +153,71 @@ void COrdDialogController::RunPreview(bool tellRefineFailure) {
     if (!m_ready) {
         return;
     }
+    ++m_generation;
     m_view.ReadControls();
-    const std::vector<std::uint8_t> image = m_model.ConvertPattern(false);
+    ShowPreview(ConvertShapePreview(m_model, nullptr), tellRefineFailure);
+}
+
+void COrdDialogController::ShowPreview(OrdPreviewResult result, bool tellRefineFailure) {
     if (tellRefineFailure) {
         TellRefineFailure();
     }
-    auto design = std::make_unique<CEmbData>();
-    CEmbFile reader(EMB_FILE_OVZ);
-    m_canConvert = !image.empty() && reader.ReadMemory(image.data(), image.size(), design.get());
+    m_canConvert = result.canConvert;
     if (m_canConvert) {
-        const EmbExtents e = ConvertedImageExtents(image);
-        m_model.m_designWidthMm = (e.left + e.right + 5) / 10;
-        m_model.m_designHeightMm = (e.up + e.down + 5) / 10;
-    } else {
-        design = std::make_unique<CEmbData>();
+        m_model.m_designWidthMm = result.widthMm;
+        m_model.m_designHeightMm = result.heightMm;
     }
-    m_previewDesign = std::move(design);
+    m_previewDesign = std::move(result.design);
+    m_previewArea = std::move(result.area);
+    m_areaZoom = m_previewArea ? std::make_unique<COrdPreviewZoom>(result.zoom) : nullptr;
     m_view.WriteControls();
     m_view.RefreshPreview();
+}
+
+void COrdDialogController::ConvertInBackground(std::function<void(std::function<void()>)> post) {
+    m_worker.reset();
+    if (!post) {
+        return;
+    }
+    auto worker = std::make_unique<COrdPreviewWorker>([this, post = std::move(post)] {
+        post([this] { TakeBackgroundPreview(); });
+    });
+    if (worker->IsRunning()) {
+        m_worker = std::move(worker);
+    }
+}
+
+void COrdDialogController::OnInputChanged() { ++m_generation; }
+
+void COrdDialogController::OnTypedPreview() {
+    if (!m_worker || !m_ready) {
+        OnPreview();
+        return;
+    }
+    // The copy is taken after the controls are read; its write-back comes back with the result.
+    m_view.ReadControls();
+    std::unique_ptr<COrdShapeModel> copy = m_model.Clone();
+    if (!copy) {
+        OnPreview();
+        return;
+    }
+    m_worker->Request(std::move(copy), ++m_generation, m_zoom);
+}
+
+void COrdDialogController::TakeBackgroundPreview() {
+    std::unique_ptr<OrdPreviewResult> result = m_worker ? m_worker->Take() : nullptr;
+    if (!result || result->generation != m_generation) {
+        return;
+    }
+    m_model.Assign(*result->model);
+    ShowPreview(std::move(*result), true);
+}
+
+void COrdDialogController::FinishPreview() {
+    if (m_worker) {
+        m_worker->WaitIdle();
+        TakeBackgroundPreview();
+    }
 }
 
 void COrdDialogController::TellRefineFailure() const {
@@ -193,6 +246,8 @@ void COrdDialogController::OnConvert() {
     if (!m_ready) {
         return;
     }
+    FinishPreview();
+    ++m_generation;
     m_view.ReadControls();
     const std::vector<std::uint8_t> image = m_model.ConvertPattern(true);
     TellRefineFailure();
@@ -285,7 +340,7 @@ void COrdDialogController::OnFineTuneChange(std::string_view text) {
         m_view.WriteControls();
         m_view.FocusEdit(1266);
     } else {
-        OnPreview();
+        OnTypedPreview();
     }
     m_inFineTune = false;
 }
@@ -296,7 +351,7 @@ void COrdDialogController::OnFineTuneSpin(int delta) {
         return;
     }
     fine->Spin(delta);
-    OnPreview();
+    OnTypedPreview();
 }
 
 std::u16string COrdDialogController::Caption(std::u16string_view templateCaption) const {
@@ -341,4 +396,11 @@ std::vector<std::u16string> COrdDialogController::SpaceItems() {
     return items;
 }
 
-void COrdDialogController::PaintPreview(CRasterCanvas& area) const { PaintShapePreview(area, *m_previewDesign, m_zoom); }
+void COrdDialogController::PaintPreview(CRasterCanvas& area) const {
+    if (m_previewArea && m_previewArea->Width() == area.Width() && m_previewArea->Height() == area.Height() &&
+        SamePreviewView(*m_areaZoom, m_zoom)) {
+        area.DrawOver(*m_previewArea, kNoPixel);
+        return;
+    }
+    PaintShapePreview(area, *m_previewDesign, m_zoom);
+}

@@ -14,8 +14,10 @@
 #include "Brodaline/shapeconv/OrdShapeModel.h"
 
 class CEmbData;
+class COrdPreviewWorker;
 class CRasterCanvas;
 struct OrdFineTune;
+struct OrdPreviewResult;
 
 // The preview area of a dialog: its size in pixels and the pixels per millimetre of the 0.1 mm
 // mapping it draws in.
@@ -52,6 +54,18 @@ public:
     virtual bool Initialise(const OrdPreviewArea& area, bool lineZoom = false);
 
     void OnPreview();
+    // Later previews of typed input (edits, fine-tune) convert on a worker thread, each on a
+    // copy of the model, the newest input only: post hands a function to the main thread's event
+    // loop and is called on the worker. Without it (null: again), and for models without a copy,
+    // they convert at once as OnPreview does.
+    void ConvertInBackground(std::function<void(std::function<void()>)> post);
+    // An edit changed: a preview of earlier input still converting is not shown.
+    void OnInputChanged();
+    // The preview of typed input.
+    void OnTypedPreview();
+    // The preview of the newest input shown, waiting for its conversion when it runs.
+    void FinishPreview();
+    // Convert (from the newest input, after the preview of it).
     void OnConvert();
     virtual void OnChangeFile();
     // Dropped files: the last one is taken when it is an STX file; false when the drop is
@@ -108,6 +122,10 @@ protected:
     void TellRefineFailure() const;
     // The preview; tellRefineFailure false after a Convert that has told it already.
     void RunPreview(bool tellRefineFailure);
+    // Shows a preview conversion of the newest input.
+    void ShowPreview(OrdPreviewResult result, bool tellRefineFailure);
+    // The worker's finished preview, shown when it is of the newest input.
+    void TakeBackgroundPreview();
     bool HasActiveDocument() const { return m_host.ActiveHoop().has_value(); }
 
     COrdShapeModel& m_model;
@@ -119,6 +137,12 @@ protected:
     std::span<const std::uint8_t> m_reeditStx;
     COrdPreviewZoom m_zoom;
     std::unique_ptr<CEmbData> m_previewDesign;
+    // The preview area drawn by the worker at m_areaZoom (null: drawn when painted).
+    std::unique_ptr<CRasterCanvas> m_previewArea;
+    std::unique_ptr<COrdPreviewZoom> m_areaZoom;
+    std::unique_ptr<COrdPreviewWorker> m_worker;
+    // The count of inputs: a preview of an earlier one is not shown.
+    std::uint64_t m_generation = 0;
     std::u16string m_fileNameText;
     std::u16string m_folderText;
     bool m_canConvert = false;

@@ -7,6 +7,8 @@
 class COrdDiamondModel : public COrdShapeModel {
 public:
     explicit COrdDiamondModel(std::int32_t shapeType);
+    std::unique_ptr<COrdShapeModel> Clone() const override { return std::make_unique<COrdDiamondModel>(*this); }
+    void Assign(const COrdShapeModel& other) override { *this = dynamic_cast<const COrdDiamondModel&>(other); }
 
     int m_sizeWidth = 80;
     int m_sizeHeight = 40;

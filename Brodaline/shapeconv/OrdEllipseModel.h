@@ -7,6 +7,8 @@
 class COrdEllipseModel : public COrdFineTunedShapeModel {
 public:
     COrdEllipseModel();
+    std::unique_ptr<COrdShapeModel> Clone() const override { return std::make_unique<COrdEllipseModel>(*this); }
+    void Assign(const COrdShapeModel& other) override { *this = dynamic_cast<const COrdEllipseModel&>(other); }
 
     int m_sizeWidth = 60;
     int m_sizeHeight = 30;

@@ -7,6 +7,8 @@
 class COrdLipsModel : public COrdShapeModel {
 public:
     COrdLipsModel();
+    std::unique_ptr<COrdShapeModel> Clone() const override { return std::make_unique<COrdLipsModel>(*this); }
+    void Assign(const COrdShapeModel& other) override { *this = dynamic_cast<const COrdLipsModel&>(other); }
 
     void SetHoop(int hoopWidth, int hoopHeight) override;
 

@@ -7,6 +7,8 @@
 class COrdPolygonModel : public COrdSizedShapeModel {
 public:
     explicit COrdPolygonModel(std::int32_t shapeType);
+    std::unique_ptr<COrdShapeModel> Clone() const override { return std::make_unique<COrdPolygonModel>(*this); }
+    void Assign(const COrdShapeModel& other) override { *this = dynamic_cast<const COrdPolygonModel&>(other); }
 
     int m_corners;
     int m_sides;

@@ -7,6 +7,8 @@
 class COrdRadialModel : public COrdSizedShapeModel {
 public:
     explicit COrdRadialModel(std::int32_t shapeType);
+    std::unique_ptr<COrdShapeModel> Clone() const override { return std::make_unique<COrdRadialModel>(*this); }
+    void Assign(const COrdShapeModel& other) override { *this = dynamic_cast<const COrdRadialModel&>(other); }
 
     int m_taperedTipCheck = 1;
 

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -69,6 +70,11 @@ public:
     // A non-interactive conversion that measures the design; false when there is none.
     bool Preview();
     tagOrdSetting MakeRecord() const;
+    // A copy of the whole model, of its own class, for a conversion on another thread; null
+    // for a model that has none (it converts where it is).
+    virtual std::unique_ptr<COrdShapeModel> Clone() const { return nullptr; }
+    // Takes every value of other, a Clone of this model's class (after its conversion).
+    virtual void Assign(const COrdShapeModel&) {}
 
     // Asked for the questions of an interactive conversion (10556, 10557); true for OK.
     // Without it every question is answered OK.

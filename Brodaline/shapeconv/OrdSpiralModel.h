@@ -8,6 +8,8 @@ class COrdSpiralModel : public COrdShapeModel {
 public:
     // hoopCode: the document's hoop (its default radius), -1 without a document.
     explicit COrdSpiralModel(int hoopCode);
+    std::unique_ptr<COrdShapeModel> Clone() const override { return std::make_unique<COrdSpiralModel>(*this); }
+    void Assign(const COrdShapeModel& other) override { *this = dynamic_cast<const COrdSpiralModel&>(other); }
 
     int m_radius;
     int m_arcAngle = 900;

@@ -6,6 +6,8 @@
 class COrdStraightModel : public COrdLineModel {
 public:
     COrdStraightModel();
+    std::unique_ptr<COrdShapeModel> Clone() const override { return std::make_unique<COrdStraightModel>(*this); }
+    void Assign(const COrdShapeModel& other) override { *this = dynamic_cast<const COrdStraightModel&>(other); }
 
     int m_lengthMode = 0;  // 0 total length, 1 number of cycles
     int m_cycles = 3;

@@ -13,6 +13,8 @@ constexpr int ORD_TAPER_NONE = 3;
 class COrdTaperingModel : public COrdLineModel {
 public:
     COrdTaperingModel();
+    std::unique_ptr<COrdShapeModel> Clone() const override { return std::make_unique<COrdTaperingModel>(*this); }
+    void Assign(const COrdShapeModel& other) override { *this = dynamic_cast<const COrdTaperingModel&>(other); }
 
     int m_startTaperChoice = ORD_TAPER_UNDER;
     double m_startAngle = 30.0;

@@ -39,6 +39,8 @@ OrdTemplateEnables TemplateAdvancedEnables(bool advancedChecked, int stitchChoic
 class COrdTemplateModel : public COrdShapeModel {
 public:
     COrdTemplateModel();
+    std::unique_ptr<COrdShapeModel> Clone() const override { return std::make_unique<COrdTemplateModel>(*this); }
+    void Assign(const COrdShapeModel& other) override { *this = dynamic_cast<const COrdTemplateModel&>(other); }
 
     // The whole template file: false (message 10521), with the template kept as it was, when
     // the bytes fail the template checks.

@@ -9,24 +9,14 @@
 #include <wx/frame.h>
 #include <wx/sizer.h>
 
-#include <dlfcn.h>
-
 #include "Brodaline/views/wx/EmbEditView.h"
 #include "tests/embroidery/SampleLayout.h"
 #include "tests/support/wx/GuiTest.h"
 #include "tests/views/EditViewFakes.h"
 
-#include <X11/Xlib.h>  // last: its macros clash with names above
+#include "bench/wx/ToolkitDisplay.h"  // last: the X macros clash with names above
 
 namespace {
-
-// The toolkit's own connection to the X server.
-Display* ToolkitDisplay() {
-    using DefaultDisplay = Display* (*)();
-    static auto defaultDisplay =
-        reinterpret_cast<DefaultDisplay>(dlsym(RTLD_DEFAULT, "gdk_x11_get_default_xdisplay"));
-    return defaultDisplay ? defaultDisplay() : nullptr;
-}
 
 long MinorFaults() {
     rusage usage{};

@@ -243,16 +243,20 @@ private:
 
 }  // namespace
 
-TEST(LayoutHistoryProperty, UndoRedoAndSavedStateFollowRandomEdits) {
-    for (unsigned seed = 1; seed <= 16; ++seed) {
-        SCOPED_TRACE(testing::Message() << "seed " << seed);
-        Session session(seed);
-        for (int step = 0; step < 1000; ++step) {
-            SCOPED_TRACE(testing::Message() << "step " << step);
-            session.Step();
-            if (::testing::Test::HasFatalFailure()) {
-                return;
-            }
+// One case per seed, so that the sixteen sessions run side by side.
+class LayoutHistoryProperty : public ::testing::TestWithParam<unsigned> {};
+
+TEST_P(LayoutHistoryProperty, UndoRedoAndSavedStateFollowRandomEdits) {
+    const unsigned seed = GetParam();
+    SCOPED_TRACE(testing::Message() << "seed " << seed);
+    Session session(seed);
+    for (int step = 0; step < 1000; ++step) {
+        SCOPED_TRACE(testing::Message() << "step " << step);
+        session.Step();
+        if (::testing::Test::HasFatalFailure()) {
+            return;
         }
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Seeds, LayoutHistoryProperty, ::testing::Range(1u, 17u));

@@ -131,6 +131,8 @@ bool COrdShapeDialog::Initialise() {
     }
     BindCommonControls();
     InitShapeControls();
+    // Typed input converts on a worker; its preview comes back through the event loop.
+    m_controller->ConvertInBackground([this](std::function<void()> show) { CallAfter(std::move(show)); });
     const wxSize client = m_preview ? m_preview->GetClientSize() : wxSize(2, 2);
     const OrdPreviewArea area{client.x - 2, client.y - 2, m_pixelsPerMm};
     if (!m_controller->Initialise(area, UsesLineZoom())) {
@@ -168,6 +170,7 @@ bool COrdShapeDialog::ShowModeless() {
 }
 
 void COrdShapeDialog::CloseDialog() {
+    m_controller->OnInputChanged();  // a preview still converting is not shown after the dialog closed
     if (IsModal()) {
         EndModal(wxID_CANCEL);
     } else {
@@ -258,13 +261,14 @@ void COrdShapeDialog::BindEdit(int editId, int spinId, int maxChars) {
 }
 
 void COrdShapeDialog::SchedulePreview() {
+    m_controller->OnInputChanged();
     if (m_previewPending) {
         return;
     }
     m_previewPending = true;
     CallAfter([this] {
         m_previewPending = false;
-        m_controller->OnPreview();
+        m_controller->OnTypedPreview();
     });
 }
 
@@ -280,7 +284,11 @@ void COrdShapeDialog::BindFineTune() {
     // The text is taken once the edit has finished changing: replacing a selection passes
     // through an empty text that is no input of the user's.
     edit->Bind(wxEVT_TEXT, [this](wxCommandEvent&) {
-        if (m_writing || m_fineTunePending) {
+        if (m_writing) {
+            return;
+        }
+        m_controller->OnInputChanged();
+        if (m_fineTunePending) {
             return;
         }
         m_fineTunePending = true;
@@ -480,9 +488,17 @@ void COrdShapeDialog::OnPaintPreview() {
     if (!m_controller->CanConvert() || size.x <= 2 || size.y <= 2) {
         return;
     }
-    CRasterCanvas canvas(size.x - 2, size.y - 2);
-    m_controller->PaintPreview(canvas);
-    dc.DrawBitmap(wxBitmap(ImageOfRaster(canvas)), 1, 1);
+    // The canvas and the bitmap are kept while the area keeps its size.
+    if (!m_paintArea || m_paintArea->Width() != size.x - 2 || m_paintArea->Height() != size.y - 2) {
+        m_paintArea = std::make_unique<CRasterCanvas>(size.x - 2, size.y - 2);
+        m_paintBitmap = wxBitmap(size.x - 2, size.y - 2, 24);
+    }
+    m_controller->PaintPreview(*m_paintArea);
+    if (WriteRasterToBitmap(*m_paintArea, m_paintBitmap)) {
+        dc.DrawBitmap(m_paintBitmap, 1, 1);
+    } else {
+        dc.DrawBitmap(wxBitmap(ImageOfRaster(*m_paintArea)), 1, 1);
+    }
 }
 
 void COrdShapeDialog::OnScroll(bool horizontal, OrdScrollCode code, int position) {

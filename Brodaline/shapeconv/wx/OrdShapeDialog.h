@@ -1,14 +1,17 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include <wx/bitmap.h>
 #include <wx/dialog.h>
 
 #include "Brodaline/shapeconv/OrdDialogController.h"
 
 class COrdSpinArrows;
+class CRasterCanvas;
 class wxBitmapToggleButton;
 class wxButton;
 class wxCheckBox;
@@ -116,6 +119,8 @@ private:
     std::vector<NumberField> m_numbers;
     std::vector<PictureGroup> m_pictureGroups;
     wxPanel* m_preview = nullptr;
+    std::unique_ptr<CRasterCanvas> m_paintArea;
+    wxBitmap m_paintBitmap;
     wxStaticText* m_failureText = nullptr;
     wxScrollBar* m_hbar = nullptr;
     wxScrollBar* m_vbar = nullptr;
