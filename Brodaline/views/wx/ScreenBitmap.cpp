@@ -4,8 +4,8 @@
 
 #include <cairo.h>
 #include <wx/dc.h>
-#include <wx/graphics.h>
 
+#include "Brodaline/views/wx/CairoContext.h"
 #include "Brodaline/views/wx/RasterBitmap.h"
 #include "embroidery/RasterCanvas.h"
 
@@ -68,9 +68,7 @@ void CScreenBitmap::Draw(wxDC& dc, const CRasterCanvas& frame) {
     if (frame.Width() <= 0 || frame.Height() <= 0) {
         return;
     }
-    wxGraphicsContext* gc = dc.GetGraphicsContext();
-    const bool cairo = gc && gc->GetRenderer() == wxGraphicsRenderer::GetCairoRenderer();
-    auto* cr = cairo ? static_cast<cairo_t*>(gc->GetNativeContext()) : nullptr;
+    cairo_t* cr = CairoOf(dc);
     if (!cr || !Fit(frame.Width(), frame.Height())) {
         // A context that is not cairo's: through a bitmap made for this paint.
         const wxBitmap bitmap = RasterToBitmap(frame);

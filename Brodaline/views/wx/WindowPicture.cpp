@@ -6,13 +6,9 @@
 #include <wx/dcgraph.h>
 #include <wx/graphics.h>
 
-namespace {
+#include "Brodaline/views/wx/CairoContext.h"
 
-cairo_t* CairoOf(wxDC& dc) {
-    wxGraphicsContext* gc = dc.GetGraphicsContext();
-    const bool cairo = gc && gc->GetRenderer() == wxGraphicsRenderer::GetCairoRenderer();
-    return cairo ? static_cast<cairo_t*>(gc->GetNativeContext()) : nullptr;
-}
+namespace {
 
 // A drawing context on the picture that draws bitmaps straight from their own surfaces, as
 // the window's context does: the display keeps a copy of each, drawn again without a transfer.
