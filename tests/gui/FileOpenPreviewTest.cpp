@@ -10,6 +10,7 @@
 #include "Brodaline/app/CommandIds.h"
 #include "Brodaline/app/CommandTable.h"
 #include "Brodaline/app/wx/CustomRibbonBar.h"
+#include "Brodaline/app/wx/WxCommandIds.h"
 #include "platform/Paths.h"
 #include "platform/wx/WxText.h"
 #include "tests/gui/ShellFixture.h"
@@ -55,7 +56,7 @@ TEST_F(ShellTest, FileOpenPreviewsADesignAndOpensIt) {
     guitest::Pump(100);
     wxRibbonButtonBar* bar = ribbon->GetButtonBar(ID_FILE_OPEN);
     ASSERT_NE(bar, nullptr);
-    const wxRect rect = bar->GetItemRect(ID_FILE_OPEN);
+    const wxRect rect = bar->GetItemRect(WxIdOfCommand(ID_FILE_OPEN));
     guitest::Click(bar, wxPoint(rect.x + rect.width / 2, rect.y + rect.height / 4));
     ASSERT_TRUE(guitest::WaitFor([&] { return Doc().GetPathName() == file; }));
     EXPECT_TRUE(shown);
@@ -89,7 +90,7 @@ TEST_F(ShellTest, AFirstStartsFileDialogsStartInTheSampleFolder) {
     ribbon->SetActivePage(ribbon->GetRibbonPage(FindCommand(ID_FILE_OPEN)->page));
     guitest::Pump(100);
     wxRibbonButtonBar* bar = ribbon->GetButtonBar(ID_FILE_OPEN);
-    const wxRect rect = bar->GetItemRect(ID_FILE_OPEN);
+    const wxRect rect = bar->GetItemRect(WxIdOfCommand(ID_FILE_OPEN));
     guitest::Click(bar, wxPoint(rect.x + rect.width / 2, rect.y + rect.height / 4));
     ASSERT_TRUE(guitest::WaitFor([&] { return starts.size() == 1; }));
 

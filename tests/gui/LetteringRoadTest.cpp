@@ -14,6 +14,7 @@
 #include "Brodaline/app/CommandIds.h"
 #include "Brodaline/app/CommandTable.h"
 #include "Brodaline/app/wx/CustomRibbonBar.h"
+#include "Brodaline/app/wx/WxCommandIds.h"
 #include "Brodaline/app/wx/RibbonGalleryPictures.h"
 #include "Brodaline/lettering/LetterFontTypes.h"
 #include "Brodaline/lettering/PadPictureIds.h"
@@ -53,7 +54,7 @@ protected:
         guitest::Pump(100);
         wxRibbonButtonBar* bar = Ribbon().GetButtonBar(id);
         ASSERT_NE(bar, nullptr) << id;
-        const wxRect rect = bar->GetItemRect(id);
+        const wxRect rect = bar->GetItemRect(WxIdOfCommand(id));
         guitest::Click(bar, wxPoint(rect.x + rect.width / 2, rect.y + rect.height / 4));
     }
     // The Font gallery's item and the Size combo's entry as the ribbon hands them over.

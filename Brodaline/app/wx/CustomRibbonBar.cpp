@@ -17,6 +17,7 @@
 #include "Brodaline/app/BrodalineAppBase.h"
 #include "Brodaline/app/CommandIds.h"
 #include "Brodaline/app/wx/RibbonGalleryPictures.h"
+#include "Brodaline/app/wx/WxCommandIds.h"
 #include "Brodaline/lettering/LetterFontTypes.h"
 #include "Brodaline/res/BrodalineTexts.h"
 #include "Brodaline/res/wx/ResPictures.h"
@@ -251,11 +252,12 @@ void CCustomRibbonBar::AddControl(PanelParts& parts, const CommandInfo& c) {
                         .GetBitmap(wxSize(kButtonPicture, kButtonPicture))
                   : wxBitmap();
     const wxString label = CommandLabel(c.textId);
+    const int id = WxIdOfCommand(c.id);
     switch (c.control) {
-    case CommandControl::Toggle: parts.buttons->AddToggleButton(c.id, label, picture, label); break;
-    case CommandControl::Menu: parts.buttons->AddDropdownButton(c.id, label, picture, label); break;
-    case CommandControl::Hybrid: parts.buttons->AddHybridButton(c.id, label, picture, label); break;
-    default: parts.buttons->AddButton(c.id, label, picture, label); break;
+    case CommandControl::Toggle: parts.buttons->AddToggleButton(id, label, picture, label); break;
+    case CommandControl::Menu: parts.buttons->AddDropdownButton(id, label, picture, label); break;
+    case CommandControl::Hybrid: parts.buttons->AddHybridButton(id, label, picture, label); break;
+    default: parts.buttons->AddButton(id, label, picture, label); break;
     }
     m_buttonBars[c.id] = parts.buttons;
 }
@@ -394,9 +396,9 @@ bool CCustomRibbonBar::HasControl(int commandId) const {
 
 void CCustomRibbonBar::ApplyCommandState(const CommandInfo& command, const CommandState& state) {
     if (auto it = m_buttonBars.find(command.id); it != m_buttonBars.end()) {
-        it->second->EnableButton(command.id, state.enabled);
+        it->second->EnableButton(WxIdOfCommand(command.id), state.enabled);
         if (command.control == CommandControl::Toggle) {
-            it->second->ToggleButton(command.id, state.checked);
+            it->second->ToggleButton(WxIdOfCommand(command.id), state.checked);
         }
         return;
     }
