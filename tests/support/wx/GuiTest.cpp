@@ -264,14 +264,25 @@ wxImage GrabWindow(wxWindow* window) {
     return CaptureScreen(wxRect(window->GetScreenPosition(), window->GetSize()));
 }
 
-bool SaveScreenshot(wxWindow* window, const std::string& name) {
-    Pump(50);
-    const wxImage image = GrabWindow(window);
+namespace {
+
+bool SavePng(const wxImage& image, const std::string& name) {
     if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG)) {
         wxImage::AddHandler(new wxPNGHandler);
     }
     const std::string path = (std::filesystem::path(ScreenshotDir()) / (name + ".png")).string();
     return image.IsOk() && image.SaveFile(path, wxBITMAP_TYPE_PNG);
+}
+
+} // namespace
+
+bool SaveScreenshot(wxWindow* window, const std::string& name) {
+    Pump(50);
+    return SavePng(GrabWindow(window), name);
+}
+
+bool SaveScreenArea(const wxRect& rect, const std::string& name) {
+    return SavePng(CaptureScreen(rect), name);
 }
 
 } // namespace guitest
