@@ -403,6 +403,7 @@ TEST_F(InputMethodGui, ACompositionStartedInTheLetterWindowGoesOnInTheInputBox) 
         guitest::Pump(300);
         EXPECT_EQ(text->GetValue(), "");  // composing, nothing committed yet
         ASSERT_TRUE(guitest::SaveScreenshot(&box, "input_box_composing"));
+        ASSERT_TRUE(guitest::SaveScreenshot(m_frame, "input_box_over_the_letter_window"));
         guitest::KeyUp(WXK_SHIFT);  // ends the composition
         guitest::KeyUp(WXK_CONTROL);
         EXPECT_TRUE(guitest::WaitFor([&] { return text->GetValue() == wxString::FromUTF8("あ"); }));
