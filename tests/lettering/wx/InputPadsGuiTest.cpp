@@ -1,6 +1,7 @@
 // The input pads opened from the Monogram pane over the stitch fonts the build compiles into
 // DataFiles, driven through the X server: real clicks on their keys and pictures put the right
-// characters into the letter window (skipped where the build has no fonts).
+// characters into the letter window (skipped where the build has no fonts). A composition that
+// the input method starts in the letter window opens the input method box, which takes it over.
 #include <gtest/gtest.h>
 
 #include <dlfcn.h>
