@@ -21,9 +21,11 @@ make_program_folder() {
   program=$home/install/bin/brodaline
 }
 
-# run_program [ARGS...]: starts the program in the test's home; its pid in $!.
+# run_program [ARGS...] &: the program in the test's home, in the background (or a subshell of
+# its own), which it replaces, so that $! is the program's own pid and killing it ends the
+# program rather than leaving it running on the display.
 run_program() {
-  HOME=$home XDG_CONFIG_HOME=$home/.config XDG_RUNTIME_DIR=$home/run NO_AT_BRIDGE=1 "$program" "$@"
+  HOME=$home XDG_CONFIG_HOME=$home/.config XDG_RUNTIME_DIR=$home/run NO_AT_BRIDGE=1 exec "$program" "$@"
 }
 
 # The id of the mapped top-level window whose name is exactly $1, or nothing.

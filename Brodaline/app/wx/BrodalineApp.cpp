@@ -72,6 +72,7 @@ StartResult CBrodalineApp::InitInstance() {
     }
     SetUpDesignListPane();                          // 14. Design List pane; second starts reach us
     SetHelpFile();                                  // 15. the help book
+    TellOfUnreadableSettings();                     //     a settings file kept aside
     CopySamples();                                  // 16. sample designs, once
     BindTransferLibrary();                          // 17. Sendora
     BindPreviewLibrary();                           // 18. Peekwell
@@ -104,7 +105,9 @@ void CBrodalineApp::OpenSettings() {
     if (folder.empty()) {
         m_ownSettings = std::make_unique<platform::MemorySettingsStore>();
     } else {
-        m_ownSettings = std::make_unique<platform::FileSettingsStore>(folder / "settings");
+        auto file = std::make_unique<platform::FileSettingsStore>(folder / "settings");
+        m_settingsFile = file.get();
+        m_ownSettings = std::move(file);
     }
     platform::SetCurrentSettings(m_ownSettings.get());
 }
@@ -241,6 +244,21 @@ void CBrodalineApp::SetHelpFile() {
     m_helpFile = m_programFolder / name;
 }
 
+// A settings file that could not be read was not written over: the user is told where it was
+// kept (the first-run defaults moved it aside), or that nothing is saved while it is in the way.
+void CBrodalineApp::TellOfUnreadableSettings() {
+    if (!m_settingsFile || m_settingsFile->State() != platform::FileSettingsStore::FileState::Unreadable) {
+        return;
+    }
+    const std::u16string file = platform::PathToUtf16(m_settingsFile->File());
+    const std::u16string text =
+        m_settingsFile->KeptAs().empty()
+            ? platform::FormatText(LoadResString(IDS_SETTINGS_FILE_NOT_KEPT), {file})
+            : platform::FormatText(LoadResString(IDS_SETTINGS_FILE_KEPT),
+                                   {file, platform::PathToUtf16(m_settingsFile->KeptAs())});
+    ShowResMessageText(text, IDS_WARNING, platform::MessageIcon::Warning);
+}
+
 void CBrodalineApp::CopySamples() {
     if (!CopySampleData()) {
         ShowResMessage(IDS_SAMPLE_COPY_FAILED, IDS_WARNING, platform::MessageIcon::Warning);
@@ -364,6 +382,7 @@ void CBrodalineApp::ExitInstance() {
         SetCurrentFileDialogs(nullptr);
         platform::SetCurrentSettings(nullptr);
     }
+    m_settingsFile = nullptr;
     m_ownSettings.reset();
     m_started = false;
 }
