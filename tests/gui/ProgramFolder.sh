@@ -38,7 +38,8 @@ window_id() {
 # Waits up to 30 s for the window named $1; its id in $window.
 wait_for_window() {
   window=""
-  for _ in $(seq 1 1200); do
+  local deadline=$((SECONDS + 30))
+  while [ "$SECONDS" -lt "$deadline" ]; do
     window=$(window_id "$1")
     [ -n "$window" ] && return 0
     sleep 0.05
