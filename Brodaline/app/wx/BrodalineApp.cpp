@@ -131,11 +131,15 @@ void CBrodalineApp::EnterSampleFolder() {
     }
 }
 
-// A missing language module leaves the interface English without a message.
+// A missing language module leaves the interface English without a message. The module brings
+// its texts, and the dialog templates and pictures it carries.
 void CBrodalineApp::ChooseLanguage() {
     ReadLanguage();
     if (m_nLanguage == kLanguageJapanese) {
         m_bLanguageModuleLoaded = BrodalineTexts().LoadLanguageModule(m_programFolder, kLanguageModule);
+    }
+    if (m_bLanguageModuleLoaded) {
+        PutLanguageModuleTemplatesInForce();
     }
 }
 
@@ -371,6 +375,7 @@ void CBrodalineApp::ExitInstance() {
     }
     m_libraries.Release();
     if (m_bLanguageModuleLoaded) {
+        WithdrawLanguageModuleTemplates();
         BrodalineTexts().UnloadLanguageModule();
         m_bLanguageModuleLoaded = false;
     }
