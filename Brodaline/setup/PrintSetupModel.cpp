@@ -74,7 +74,7 @@ void CPrintSetupModel::ChooseSourceNamed(const std::u16string& name) {
     const tagPrinterInfo* printer = Printer();
     m_source = printer && !printer->sources.empty() ? 0 : -1;
     for (std::size_t i = 0; printer && i < printer->sources.size(); ++i) {
-        if (printer->sources[i] == name) {
+        if (printer->sources[i].name == name) {
             m_source = static_cast<int>(i);
         }
     }
@@ -91,7 +91,9 @@ tagPrinterChoice CPrintSetupModel::Choice() const {
             choice.paperHeight = paper.height;
         }
         if (m_source >= 0) {
-            choice.source = printer->sources[static_cast<std::size_t>(m_source)];
+            const tagPaperSource& source = printer->sources[static_cast<std::size_t>(m_source)];
+            choice.source = source.name;
+            choice.sourceOption = source.option;
         }
     }
     return choice;
