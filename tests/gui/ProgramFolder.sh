@@ -1,11 +1,13 @@
 # Sourced by the scripts: a home of the test's own and a program folder beside it that holds the
 # program, the stand-in transfer and preview libraries and, one level up, the build's sample
 # designs (share/) and DataFiles (the stitch fonts).
-#   need_display "$0" "$@"                        without a display, runs the script under xvfb-run
+#   need_display "$0" "$@"                        without a display, runs the script under an X
+#                                                 server of its own, as the test command's suite
+#                                                 runs (scripts/xserver.sh)
 #   make_program_folder PROGRAM LIBRARIES BUILD   sets $home and $program
 need_display() {
   if [ -z "${DISPLAY:-}" ]; then
-    exec xvfb-run -a bash "$@"
+    exec "$(dirname "${BASH_SOURCE[0]}")/../../scripts/xserver.sh" bash "$@"
   fi
 }
 
