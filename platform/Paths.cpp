@@ -77,11 +77,18 @@ std::u16string PathToUtf16(const fs::path& path) {
 
 namespace {
 
-bool SameFile(const std::filesystem::path& a, const std::filesystem::path& b) {
+// Whether two paths name the same file, or (for a file not made yet) lie in the same folder;
+// nullopt when neither can be told.
+std::optional<bool> SamePlace(const std::filesystem::path& a, const std::filesystem::path& b) {
     struct stat first {};
     struct stat second {};
-    return ::stat(a.c_str(), &first) == 0 && ::stat(b.c_str(), &second) == 0 && first.st_dev == second.st_dev &&
-           first.st_ino == second.st_ino;
+    if (::stat(a.c_str(), &first) == 0 && ::stat(b.c_str(), &second) == 0) {
+        return first.st_dev == second.st_dev && first.st_ino == second.st_ino;
+    }
+    if (::stat(a.parent_path().c_str(), &first) == 0 && ::stat(b.parent_path().c_str(), &second) == 0) {
+        return first.st_dev == second.st_dev && first.st_ino == second.st_ino;
+    }
+    return std::nullopt;
 }
 
 } // namespace
@@ -95,7 +102,7 @@ std::filesystem::path NormalFilePath(const std::filesystem::path& path) {
     std::filesystem::path normal = absolute.lexically_normal();
     // Only a ".." can lead elsewhere, past a link; the system resolves such a path then.
     const bool climbs = std::any_of(absolute.begin(), absolute.end(), [](const auto& part) { return part == ".."; });
-    if (climbs && !SameFile(normal, absolute)) {
+    if (climbs && SamePlace(normal, absolute) == false) {
         const std::filesystem::path resolved = std::filesystem::weakly_canonical(absolute, ec);
         if (!ec) {
             normal = resolved;

@@ -55,6 +55,7 @@ TEST(Paths, APathsPlainFormNamesTheSameFile) {
         {root.string() + "//a///rose.ovm", root / "a" / "rose.ovm"},
         {root / "a" / "link" / ".." / "rose.ovm", root / "elsewhere" / "rose.ovm"},
         {root / "a" / "b" / ".." / "new.ovm", root / "a" / "new.ovm"},
+        {root / "a" / "link" / ".." / "new.ovm", root / "elsewhere" / "new.ovm"},
         {root / "a" / "b" / "", root / "a" / "b"},
     };
     for (const Case& c : cases) {
