@@ -3,17 +3,8 @@
 #include "Brodaline/res/BrodalineTexts.h"
 
 std::vector<std::string_view> LanguageModuleTemplates() {
-    std::vector<std::string_view> templates;
     const platform::DynamicLibrary* module = BrodalineTexts().LanguageModule();
-    auto* get = module ? module->Function<LanguageModuleTemplatesFn>(kLanguageModuleTemplatesExport) : nullptr;
-    std::size_t count = 0;
-    const char* const* texts = get ? get(&count) : nullptr;
-    for (std::size_t i = 0; texts && i < count; ++i) {
-        if (texts[i]) {
-            templates.emplace_back(texts[i]);
-        }
-    }
-    return templates;
+    return module ? module->ExportedTexts(kLanguageModuleTemplatesExport) : std::vector<std::string_view>();
 }
 
 std::span<const tagModulePicture> LanguageModulePictures() {

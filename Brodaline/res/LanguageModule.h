@@ -18,7 +18,7 @@ struct tagModulePicture {
     std::size_t size;
 };
 
-using LanguageModuleTemplatesFn = const char* const*(std::size_t* count);
+using LanguageModuleTemplatesFn = const char* const*(std::size_t* count);  // DynamicLibrary::TextsFn
 using LanguageModulePicturesFn = const tagModulePicture*(std::size_t* count);
 inline constexpr const char* kLanguageModuleTemplatesExport = "LanguageModuleTemplates";
 inline constexpr const char* kLanguageModulePicturesExport = "LanguageModulePictures";

@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 
+#include "Brodaline/res/BrodalineTexts.h"
+
 namespace {
 
 // Paper sizes that differ by at most 1 mm on each side are the same paper.
@@ -10,6 +12,10 @@ bool SameSize(const tagPrinterPaper& paper, int width, int height) {
 }
 
 } // namespace
+
+tagPaperSource AutomaticPaperSource() {
+    return {u"", LoadResString(IDS_PAPER_SOURCE_AUTOMATIC), u""};
+}
 
 CPrintSetupModel::CPrintSetupModel(std::vector<tagPrinterInfo> printers, const tagPrinterChoice& current,
                                    const CPrintSetupValues& values)

@@ -25,6 +25,9 @@ struct tagPaperSource {
     bool operator==(const tagPaperSource&) const = default;
 };
 
+// "Automatically select", the source every printer offers first.
+tagPaperSource AutomaticPaperSource();
+
 // One printer of the print system, as Print Setup shows it.
 struct tagPrinterInfo {
     std::u16string name;

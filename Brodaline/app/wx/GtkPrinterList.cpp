@@ -52,8 +52,8 @@ struct GtkPrinting {
     void (*listFree)(GList*) = Lookup<decltype(listFree)>("g_list_free");
 
     bool Complete() const {
-        return enumerate && name && state && location && description && isDefault && isVirtual && acceptsPdf && acceptsPs &&
-               hasDetails && listPapers && setupPaper && standardPapers && paperName && paperDisplayName &&
+        return enumerate && name && state && location && description && isDefault && isVirtual && acceptsPdf &&
+               acceptsPs && hasDetails && listPapers && setupPaper && standardPapers && paperName && paperDisplayName &&
                paperWidth && paperHeight && paperFree && unref && listFree;
     }
 };
@@ -120,7 +120,7 @@ Gboolean AddPrinter(void* printer, void* data) {
     info.comment = Text(gtk.description(printer));
     info.isDefault = gtk.isDefault(printer) != 0;
     info.papers = PapersOf(gtk, printer);
-    info.sources = {{u"", LoadResString(IDS_PAPER_SOURCE_AUTOMATIC), u""}};
+    info.sources = {AutomaticPaperSource()};
     if (!gtk.isVirtual(printer)) {
         tagQueueDetails queue = ReadQueueDetails(gtk.name(printer));
         info.where = info.where.empty() ? queue.where : info.where;

@@ -31,7 +31,7 @@ tagPrinterInfo PrintToFilePrinter() {
             printer.papers.push_back({name, name, type->GetWidth(), type->GetHeight()});
         }
     }
-    printer.sources = {{u"", LoadResString(IDS_PAPER_SOURCE_AUTOMATIC), u""}};
+    printer.sources = {AutomaticPaperSource()};
     return printer;
 }
 
