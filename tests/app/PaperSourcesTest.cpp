@@ -3,12 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "Brodaline/app/PaperSources.h"
-#include "tests/support/TempFolder.h"
 #include "tests/support/TestPrintServer.h"
 
 TEST(PaperSources, AQueuesSlotsComeFromItsPpdOrOverIppAndUnknownQueuesHaveNone) {
-    TempFolder folder;
-    TestPrintServer server(folder.Path());
+    TestPrintServer server;
     ASSERT_TRUE(server.Running());
     const std::vector<tagPaperSource> slots = {
         {u"Upper", u"Upper Tray", u"InputSlot"},

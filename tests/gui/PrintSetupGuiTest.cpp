@@ -111,7 +111,7 @@ TEST_F(ShellTest, PrintSetupWithoutPrintersOffersPrintingToAFile) {
 // slots), after "Automatically select"; Quick Print sends the chosen source with the job, and
 // the automatic choice sends none.
 TEST_F(ShellTest, PrintSetupListsThePrintersPaperSourcesAndPrintsFromTheChosenOne) {
-    TestPrintServer server(m_temp.Path() / "cups");
+    TestPrintServer server;
     ASSERT_TRUE(server.Running());
     ASSERT_EQ(Start(), StartResult::Running);
     const auto image = layoutfiles::LayoutImage(EMB_FILE_OVMPLUS, layoutfiles::Boxes(1, 200, 100));
@@ -167,4 +167,5 @@ TEST_F(ShellTest, PrintSetupListsThePrintersPaperSourcesAndPrintsFromTheChosenOn
     ASSERT_TRUE(Frame()->ExecuteCommand(ID_FILE_PRINT_DIRECT));
     ASSERT_TRUE(guitest::WaitFor([&] { return server.JobAttribute("InputSlot").size() == 2; }, std::chrono::seconds(20)));
     EXPECT_EQ(server.JobAttribute("InputSlot"), (std::vector<std::string>{"Lower", ""}));
+    Stop();  // before the server goes
 }

@@ -1,8 +1,8 @@
 #pragma once
 
 // A print server of the test's own: the system's CUPS daemon (cupsd, from the Debian package
-// cups-daemon) started on folders of a temporary folder, listening on a socket there and nowhere
-// else, with one queue described by a PPD of the tests (tests/data/printing/SewingRoom.ppd: three
+// cups-daemon) started on folders of a temporary folder of its own (a short path: the socket's
+// name has a limit), listening on a socket there and nowhere else, with one queue described by a PPD of the tests (tests/data/printing/SewingRoom.ppd: three
 // input slots). The queue accepts jobs but is stopped, so a job stays pending with its options
 // for the test to read. The process's CUPS clients (libcups, GTK's print backend) are pointed
 // at it by CUPS_SERVER while the server runs. No system print server is used or needed.
@@ -19,20 +19,20 @@
 #include <vector>
 
 #include <cups/cups.h>
-#include <spawn.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
 
-extern char** environ;
-
 class TestPrintServer {
 public:
     static constexpr const char* kQueue = "SewingRoom";
 
-    explicit TestPrintServer(const std::filesystem::path& folder) : m_folder(folder) {
+    TestPrintServer() {
         namespace fs = std::filesystem;
+        char folder[] = "/tmp/brodaline-cups-XXXXXX";
+        m_folder = ::mkdtemp(folder) ? folder : "";
         for (const char* sub : {"ppd", "spool", "tmp", "cache", "state"}) {
             fs::create_directories(m_folder / sub);
         }
@@ -63,6 +63,8 @@ public:
             ::waitpid(m_pid, &status, 0);
         }
         ::unsetenv("CUPS_SERVER");
+        std::error_code ec;
+        std::filesystem::remove_all(m_folder, ec);
     }
 
     bool Running() const { return m_running; }
@@ -108,9 +110,14 @@ private:
         const std::string files = (m_folder / "cups-files.conf").string();
         const char* argv[] = {"cupsd", "-f", "-c", conf.c_str(), "-s", files.c_str(), nullptr};
         const char* cupsd = std::filesystem::exists("/usr/sbin/cupsd") ? "/usr/sbin/cupsd" : "cupsd";
-        if (::posix_spawnp(&m_pid, cupsd, nullptr, nullptr, const_cast<char* const*>(argv), environ) != 0) {
-            ADD_FAILURE() << "cupsd could not be started (scripts/setup.sh installs cups-daemon)";
-            m_pid = -1;
+        m_pid = ::fork();
+        if (m_pid == 0) {
+            ::prctl(PR_SET_PDEATHSIG, SIGTERM);  // a test that dies leaves no server behind
+            ::execvp(cupsd, const_cast<char* const*>(argv));
+            ::_exit(127);
+        }
+        if (m_pid < 0) {
+            ADD_FAILURE() << "cupsd could not be started";
             return;
         }
         ::setenv("CUPS_SERVER", m_socket.c_str(), 1);
@@ -121,7 +128,8 @@ private:
             int status = 0;
             if (::waitpid(m_pid, &status, WNOHANG) == m_pid) {
                 m_pid = -1;
-                ADD_FAILURE() << "cupsd ended at its start; see " << (m_folder / "error_log");
+                ADD_FAILURE() << "cupsd ended at its start (scripts/setup.sh installs cups-daemon); see "
+                              << (m_folder / "error_log");
                 return;
             }
             if (http_t* http = httpConnect2(m_socket.c_str(), 0, nullptr, AF_UNSPEC, HTTP_ENCRYPTION_NEVER, 1, 1000,
