@@ -54,6 +54,7 @@ for (( n = first; n < first + 1000; n++ )); do
   wait "$server" 2>/dev/null || true
   server=""
   xauth -q remove ":$n"
+  grep -q "already" "$dir/server.log" || break  # not a taken number: the server cannot start at all
 done
 if [ -z "$server" ]; then
   echo "xserver.sh: no X server could be started" >&2
