@@ -126,4 +126,17 @@ void* DynamicLibrary::Symbol(const char* name) const {
     return dlsym(m_handle, name);
 }
 
+std::vector<std::string_view> DynamicLibrary::ExportedTexts(const char* name) const {
+    std::vector<std::string_view> texts;
+    auto* get = Function<TextsFn>(name);
+    std::size_t count = 0;
+    const char* const* table = get ? get(&count) : nullptr;
+    for (std::size_t i = 0; table && i < count; ++i) {
+        if (table[i]) {
+            texts.emplace_back(table[i]);
+        }
+    }
+    return texts;
+}
+
 } // namespace platform

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace platform {
 
@@ -37,6 +38,10 @@ public:
     F* Function(const char* name) const {
         return reinterpret_cast<F*>(Symbol(name));
     }
+    // The texts that an export of type TextsFn hands out (null ones left out); empty when the
+    // library lacks it. Resource modules hand out their templates so.
+    using TextsFn = const char* const*(std::size_t* count);
+    std::vector<std::string_view> ExportedTexts(const char* name) const;
     // Looks an export up into `out`; false (and `out` null) when the library lacks it.
     template <typename F>
     bool Bind(const char* name, F*& out) const {

@@ -99,6 +99,21 @@ CopyResult CopyFileIfAbsent(const std::filesystem::path& source, const std::file
 
 namespace {
 
+// Gives a new file (`fd`) the permissions of the regular file `name` it is to replace; nothing
+// when there is none. The descriptor, or -1 (closed, errno kept) when the permissions could
+// not be set.
+int KeepReplacedMode(const CFolderFd& folder, const std::string& name, int fd) {
+    struct stat replaced {};
+    if (::fstatat(folder.Get(), name.c_str(), &replaced, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(replaced.st_mode) ||
+        ::fchmod(fd, replaced.st_mode & 07777) == 0) {
+        return fd;
+    }
+    const int error = errno;
+    ::close(fd);
+    errno = error;
+    return -1;
+}
+
 // The longest part of the target's name a temporary name takes: the dot, ".saving-", a
 // process id of up to nine digits, '-' and six characters leave this much of NAME_MAX.
 constexpr std::size_t kNamePartMax = NAME_MAX - 1 - 8 - 10 - 6;
@@ -146,7 +161,9 @@ void RemoveStaleTemporaries(const CFolderFd& folder, const std::string& name) {
     }
 }
 
-// Creates a new temporary file for a save of `name`; its descriptor, or -1.
+// Creates a new temporary file for a save of `name`; its descriptor, or -1. It is made with the
+// permissions of a new file (the umask's), and with those of the file it replaces before a byte
+// is written, so the saved file is never readable by more people than the one it replaces.
 int CreateTemporary(const CFolderFd& folder, const std::string& name, std::string& temporary) {
     static const char letters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
     std::random_device random;
@@ -156,7 +173,13 @@ int CreateTemporary(const CFolderFd& folder, const std::string& name, std::strin
             temporary += letters[random() % (sizeof letters - 1)];
         }
         const int fd = ::openat(folder.Get(), temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
-                                0600);
+                                0666);
+        if (fd >= 0 && KeepReplacedMode(folder, name, fd) < 0) {
+            const int error = errno;
+            ::unlinkat(folder.Get(), temporary.c_str(), 0);
+            errno = error;
+            return -1;
+        }
         if (fd >= 0 || errno != EEXIST) {
             return fd;
         }
@@ -182,7 +205,7 @@ bool WriteFileAtomicAt(int folderFd, const std::string& name, std::span<const st
     if (fd < 0) {
         return false;
     }
-    bool ok = WriteAll(fd, bytes) && ::fsync(fd) == 0 && ::fchmod(fd, 0644) == 0;
+    bool ok = WriteAll(fd, bytes) && ::fsync(fd) == 0;
     ok = (::close(fd) == 0) && ok;
     ok = ok && ::renameat(folder.Get(), temporary.c_str(), folder.Get(), name.c_str()) == 0;
     if (!ok) {
@@ -191,6 +214,43 @@ bool WriteFileAtomicAt(int folderFd, const std::string& name, std::span<const st
         errno = error;
     }
     return ok;
+}
+
+namespace {
+
+constexpr int kMostKeptCopies = 100;
+
+// Renames `from` to `to` unless `to` is taken. Where the file system cannot refuse to replace by
+// itself, a taken name is checked first.
+bool RenameIfAbsent(const std::filesystem::path& from, const std::filesystem::path& to) {
+    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) {
+        return true;
+    }
+    if (errno != EINVAL && errno != ENOSYS) {
+        return false;
+    }
+    struct stat taken {};
+    if (::lstat(to.c_str(), &taken) == 0) {
+        errno = EEXIST;
+        return false;
+    }
+    return ::rename(from.c_str(), to.c_str()) == 0;
+}
+
+} // namespace
+
+std::filesystem::path KeepAside(const std::filesystem::path& path) {
+    for (int n = 1; n <= kMostKeptCopies; ++n) {
+        std::filesystem::path kept = path;
+        kept += n == 1 ? std::string(".bak") : ".bak" + std::to_string(n);
+        if (RenameIfAbsent(path, kept)) {
+            return kept;
+        }
+        if (errno != EEXIST && errno != ENOTEMPTY) {
+            return {};
+        }
+    }
+    return {};
 }
 
 } // namespace platform

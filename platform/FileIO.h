@@ -25,6 +25,8 @@ std::optional<std::vector<std::uint8_t>> ReadWholeFileAt(int folderFd, const std
 // a '-' and six characters; the prefix takes only as much of a long name as keeps the whole
 // within the system's limit for a name, so every name the file system holds can be saved. A save that was killed midway leaves its file behind; the next
 // save of the same target removes those whose process is gone.
+// A file that is replaced keeps its permissions (a file only its owner may read stays so); a
+// new file gets the permissions the process's umask leaves of read and write for everyone.
 bool WriteFileAtomic(const std::filesystem::path& path, std::span<const std::uint8_t> bytes);
 // The same for the entry `name` of an open folder; the temporary file and the entry are
 // never reached through a symbolic link.
@@ -37,5 +39,11 @@ std::string SaveTemporaryPrefix(const std::filesystem::path& path);
 // Nothing is left of a copy that failed half-way.
 enum class CopyResult { Copied, AlreadyThere, Failed };
 CopyResult CopyFileIfAbsent(const std::filesystem::path& source, const std::filesystem::path& destination);
+
+// Moves whatever the name holds (a file, a folder, a FIFO, a link) aside to the first free name
+// beside it, "NAME.bak", else "NAME.bak2" up to "NAME.bak100", never over an entry already
+// there and without copying anything, so that the name can be written afresh and the user's
+// file stays as it was. The new path, or empty when nothing was moved (errno tells why).
+std::filesystem::path KeepAside(const std::filesystem::path& path);
 
 } // namespace platform

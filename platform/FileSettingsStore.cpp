@@ -1,9 +1,11 @@
 #include "platform/FileSettingsStore.h"
 
+#include <cerrno>
 #include <charconv>
 #include <system_error>
 
 #include "platform/FileIO.h"
+#include "platform/RegularFile.h"
 #include "platform/TextCodec.h"
 
 namespace platform {
@@ -97,11 +99,24 @@ std::optional<SettingValue> ReadValueText(std::string_view text) {
 } // namespace
 
 FileSettingsStore::FileSettingsStore(std::filesystem::path file) : m_file(std::move(file)) {
-    if (auto bytes = ReadWholeFile(m_file, SETTINGS_FILE_MAX_BYTES)) {
-        m_loading = true;
-        Parse(std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()), *this);
-        m_loading = false;
+    Load();
+}
+
+void FileSettingsStore::Load() {
+    const auto opened = RegularFile::Open(m_file, SETTINGS_FILE_MAX_BYTES);
+    if (!opened && (errno == ENOENT || errno == ENOTDIR)) {
+        m_state = FileState::Missing;
+        return;
     }
+    const auto bytes = opened ? opened->ReadAll(SETTINGS_FILE_MAX_BYTES) : std::nullopt;
+    if (!bytes) {
+        m_state = FileState::Unreadable;
+        return;
+    }
+    m_state = FileState::Read;
+    m_loading = true;
+    Parse(std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()), *this);
+    m_loading = false;
 }
 
 std::string FileSettingsStore::Serialize(const MemorySettingsStore& store) {
@@ -155,8 +170,19 @@ bool FileSettingsStore::Save() const {
     return WriteFileAtomic(m_file, std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
 }
 
+bool FileSettingsStore::MoveUnreadableFileAside() {
+    if (m_state != FileState::Unreadable || !m_keptAs.empty()) {
+        return true;
+    }
+    m_keptAs = KeepAside(m_file);
+    if (m_keptAs.empty() && errno == ENOENT) {
+        m_state = FileState::Missing;  // gone meanwhile: nothing is in the way any more
+    }
+    return !m_keptAs.empty() || m_state == FileState::Missing;
+}
+
 bool FileSettingsStore::Commit() {
-    return m_loading || Save();
+    return m_loading || (MoveUnreadableFileAside() && Save());
 }
 
 } // namespace platform

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <pwd.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
 
@@ -72,6 +73,45 @@ fs::path PathFromUtf16(std::u16string_view text) {
 
 std::u16string PathToUtf16(const fs::path& path) {
     return Utf8ToUtf16(path.native());
+}
+
+namespace {
+
+// Whether two paths name the same file, or (for a file not made yet) lie in the same folder;
+// nullopt when neither can be told.
+std::optional<bool> SamePlace(const std::filesystem::path& a, const std::filesystem::path& b) {
+    struct stat first {};
+    struct stat second {};
+    if (::stat(a.c_str(), &first) == 0 && ::stat(b.c_str(), &second) == 0) {
+        return first.st_dev == second.st_dev && first.st_ino == second.st_ino;
+    }
+    if (::stat(a.parent_path().c_str(), &first) == 0 && ::stat(b.parent_path().c_str(), &second) == 0) {
+        return first.st_dev == second.st_dev && first.st_ino == second.st_ino;
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+std::filesystem::path NormalFilePath(const std::filesystem::path& path) {
+    std::error_code ec;
+    const std::filesystem::path absolute = std::filesystem::absolute(path, ec);
+    if (ec) {
+        return path.lexically_normal();
+    }
+    std::filesystem::path normal = absolute.lexically_normal();
+    // Only a ".." can lead elsewhere, past a link; the system resolves such a path then.
+    const bool climbs = std::any_of(absolute.begin(), absolute.end(), [](const auto& part) { return part == ".."; });
+    if (climbs && SamePlace(normal, absolute) == false) {
+        const std::filesystem::path resolved = std::filesystem::weakly_canonical(absolute, ec);
+        if (!ec) {
+            normal = resolved;
+        }
+    }
+    if (normal.has_filename() || normal == normal.root_path()) {
+        return normal;
+    }
+    return normal.parent_path();  // no trailing separator
 }
 
 } // namespace platform

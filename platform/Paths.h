@@ -25,6 +25,11 @@ std::filesystem::path SampleFolderFor(const std::filesystem::path& home);
 std::optional<std::filesystem::path> FindFileNoCase(const std::filesystem::path& folder,
                                                     std::u16string_view name);
 
+// The plain form of a file's path, as lists of files keep it: absolute, without "." and ".."
+// parts or doubled separators. A ".." after a symbolic link to a folder is resolved through
+// the link, so the plain form names the same file as the path.
+std::filesystem::path NormalFilePath(const std::filesystem::path& path);
+
 // A path from and to UTF-16 text (file names on this system are UTF-8).
 std::filesystem::path PathFromUtf16(std::u16string_view text);
 std::u16string PathToUtf16(const std::filesystem::path& path);

@@ -6,6 +6,6 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/build.sh" build -DBRODALINE_TESTS=OFF
 if [ -z "${DISPLAY:-}" ]; then
   echo "No display: starting brodaline under Xvfb."
-  exec xvfb-run -a "$root/build/bin/brodaline" "$@"
+  exec "$root/scripts/xserver.sh" "$root/build/bin/brodaline" "$@"
 fi
 exec "$root/build/bin/brodaline" "$@"

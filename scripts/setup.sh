@@ -12,6 +12,7 @@ packages=(
   xvfb xauth x11-utils libx11-dev poppler-utils xdg-utils
   libfreetype-dev hershey-fonts-data fonts-ipaexfont-mincho fonts-ipaexfont-gothic fonts-dejavu-core
   fonts-liberation2
+  libcups2-dev cups-daemon
 )
 
 missing=()

@@ -56,7 +56,9 @@ alongside=$!
 
 stage "full suite, with the thread and fuzz stages alongside"
 suite=0
-xvfb-run -a ctest --test-dir build -j "$jobs" --output-on-failure --timeout 600 2>&1 | tee build/ctest.log || suite=$?
+# The suite's X server is its own (scripts/xserver.sh: it never resets, and its number is one no
+# other X server on the machine holds, whichever file system that server lives in).
+"$root/scripts/xserver.sh" ctest --test-dir build -j "$jobs" --output-on-failure --timeout 600 2>&1 | tee build/ctest.log || suite=$?
 stages=0
 wait "$alongside" || stages=$?
 cat build-tsan/alongside.log

@@ -152,11 +152,12 @@ void CBrodalineDoc::ResetUndoHistory() {
     SetModifiedFlag(false);
 }
 
+// The document and the recent files keep the plain form of the path ("a/b/../c" is "a/c").
 void CBrodalineDoc::SetPathName(const fs::path& path) {
-    m_strPathName = path;
-    m_strTitle = platform::PathToUtf16(path.filename());
+    m_strPathName = platform::NormalFilePath(path);
+    m_strTitle = platform::PathToUtf16(m_strPathName.filename());
     if (IMainFrame* frame = m_app.m_pMainFrame) {
-        frame->AddToRecentFileList(path);
+        frame->AddToRecentFileList(m_strPathName);
         frame->OnDocumentTitleChanged();
     }
 }

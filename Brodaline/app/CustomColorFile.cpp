@@ -1,19 +1,15 @@
 #include "Brodaline/app/CustomColorFile.h"
 
+#include <optional>
 #include <string>
 
 #include "platform/BinaryReader.h"
 #include "platform/BinaryWriter.h"
 #include "platform/FileIO.h"
 #include "platform/Paths.h"
+#include "platform/RegularFile.h"
 
 namespace fs = std::filesystem;
-
-namespace {
-
-constexpr int kMaxBackups = 100;
-
-} // namespace
 
 fs::path GetCustomColorFilePath() {
     const fs::path folder = platform::SampleFolder();
@@ -35,13 +31,38 @@ CustomColorFileState ParseCustomColors(std::span<const std::uint8_t> bytes, std:
     return CustomColorFileState::Read;
 }
 
+namespace {
+
+// The count and the records it counts (as many bytes as it says, at most 80 records): what
+// follows them is never read.
+std::optional<std::vector<std::uint8_t>> ReadCountedRecords(const platform::RegularFile& file) {
+    std::vector<std::uint8_t> bytes(4);
+    if (file.ReadAt(0, bytes) != std::optional<std::size_t>(4)) {
+        return std::nullopt;
+    }
+    const std::int32_t count = platform::BinaryReader(bytes).I32();
+    if (count < 0 || count > CUSTOM_COLOR_MAX) {
+        return bytes;
+    }
+    bytes.resize(4 + static_cast<std::size_t>(count) * COLOR_DATA_BYTES);
+    const auto read = file.ReadAt(4, std::span(bytes).subspan(4));
+    if (!read) {
+        return std::nullopt;
+    }
+    bytes.resize(4 + *read);
+    return bytes;
+}
+
+} // namespace
+
 CustomColorFileState ReadCustomColorFile(const fs::path& path, std::vector<tagColorData>& colors) {
     std::error_code ec;
-    const fs::file_status status = fs::status(path, ec);
+    const fs::file_status status = fs::symlink_status(path, ec);
     if (path.empty() || status.type() == fs::file_type::not_found) {
         return CustomColorFileState::Missing;
     }
-    const auto bytes = platform::ReadWholeFile(path, CUSTOM_COLOR_FILE_MAX_BYTES);
+    const auto file = platform::RegularFile::Open(path, UINT64_MAX);
+    const auto bytes = file ? ReadCountedRecords(*file) : std::nullopt;
     if (!bytes) {
         return CustomColorFileState::Damaged;
     }
@@ -68,17 +89,5 @@ int WriteCustomColorFile(const fs::path& path, std::span<const tagColorData> col
 }
 
 fs::path KeepDamagedCustomColorFile(const fs::path& path) {
-    for (int n = 1; n <= kMaxBackups; ++n) {
-        fs::path backup = path;
-        backup += n == 1 ? std::string(".bak") : ".bak" + std::to_string(n);
-        switch (platform::CopyFileIfAbsent(path, backup)) {
-        case platform::CopyResult::Copied:
-            return backup;
-        case platform::CopyResult::AlreadyThere:
-            continue;
-        case platform::CopyResult::Failed:
-            return {};
-        }
-    }
-    return {};
+    return platform::KeepAside(path);
 }

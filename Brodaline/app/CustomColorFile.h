@@ -10,16 +10,15 @@
 // The user's own colours, "UserDef.clr" in the sample folder: an int32 count 0..80, then
 // that many 40-byte colour records, little endian.
 constexpr int CUSTOM_COLOR_MAX = 80;
-constexpr std::uint64_t CUSTOM_COLOR_FILE_MAX_BYTES = 4 + CUSTOM_COLOR_MAX * COLOR_DATA_BYTES;
 inline constexpr const char* CUSTOM_COLOR_FILE_NAME = "UserDef.clr";
 
 // The sample folder joined with "UserDef.clr"; empty when the home folder is not known.
 std::filesystem::path GetCustomColorFilePath();
 
-// How a custom colour file read. A damaged file (a short count, a count outside 0..80, a
-// record cut short, a file larger than 80 records can be, anything but a regular file, a file
-// that exists but cannot be read) shows no colours and must not be
-// written over before it has been kept elsewhere.
+// How a custom colour file read. Only the count and the records it counts are read; whatever
+// follows them is not the colours' and is left alone. A damaged file (a short count, a count
+// outside 0..80, a record cut short, anything but a regular file, a file that exists but cannot
+// be read) shows no colours and must not be written over before it has been kept elsewhere.
 enum class CustomColorFileState { Read, Missing, Damaged };
 
 // The colours of the file's bytes, appended to colors; on Damaged colors is left empty.
@@ -31,7 +30,7 @@ std::vector<std::uint8_t> SerializeCustomColors(std::span<const tagColorData> co
 // 0 written, -1 for an empty path, more than 80 colours or a failed write.
 int WriteCustomColorFile(const std::filesystem::path& path, std::span<const tagColorData> colors);
 
-// Copies a file that could not be read to a name of its own beside it ("UserDef.clr.bak",
-// else "UserDef.clr.bak2", ...), so that writing the file again loses nothing. The copy's
-// path, or empty when no copy could be made.
+// Moves a file that could not be read aside to a name of its own beside it ("UserDef.clr.bak",
+// else "UserDef.clr.bak2", ...), so that writing the file again loses nothing; nothing of it is
+// copied, however large it is. The kept file's path, or empty when it could not be moved.
 std::filesystem::path KeepDamagedCustomColorFile(const std::filesystem::path& path);

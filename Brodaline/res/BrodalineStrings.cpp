@@ -206,6 +206,8 @@ const platform::TextEntry kEnglish[] = {
     {10590, "The font file (%s) cannot be read."},
     {10591, "The DataFiles folder cannot be found."},
     {10592, "日本語：明朝体 / アルファベット：%s"},
+    {10595, "The settings file could not be read:\n%s\nIt has been kept as\n%s\nand the program goes on with its default settings."},
+    {10596, "The settings file could not be read:\n%s\nThe program goes on with its default settings and saves none of them over that file."},
 
     // Ribbon pages, panels and command labels (a command's label has the command's id).
     {30701, "File"},

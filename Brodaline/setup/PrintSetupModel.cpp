@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 
+#include "Brodaline/res/BrodalineTexts.h"
+
 namespace {
 
 // Paper sizes that differ by at most 1 mm on each side are the same paper.
@@ -10,6 +12,10 @@ bool SameSize(const tagPrinterPaper& paper, int width, int height) {
 }
 
 } // namespace
+
+tagPaperSource AutomaticPaperSource() {
+    return {u"", LoadResString(IDS_PAPER_SOURCE_AUTOMATIC), u""};
+}
 
 CPrintSetupModel::CPrintSetupModel(std::vector<tagPrinterInfo> printers, const tagPrinterChoice& current,
                                    const CPrintSetupValues& values)
@@ -74,7 +80,7 @@ void CPrintSetupModel::ChooseSourceNamed(const std::u16string& name) {
     const tagPrinterInfo* printer = Printer();
     m_source = printer && !printer->sources.empty() ? 0 : -1;
     for (std::size_t i = 0; printer && i < printer->sources.size(); ++i) {
-        if (printer->sources[i] == name) {
+        if (printer->sources[i].name == name) {
             m_source = static_cast<int>(i);
         }
     }
@@ -91,7 +97,9 @@ tagPrinterChoice CPrintSetupModel::Choice() const {
             choice.paperHeight = paper.height;
         }
         if (m_source >= 0) {
-            choice.source = printer->sources[static_cast<std::size_t>(m_source)];
+            const tagPaperSource& source = printer->sources[static_cast<std::size_t>(m_source)];
+            choice.source = source.name;
+            choice.sourceOption = source.option;
         }
     }
     return choice;

@@ -14,6 +14,20 @@ struct tagPrinterPaper {
     int height = 0;
 };
 
+// One paper source a printer offers: the print system's name for it (empty for the automatic
+// choice, which every printer offers first), the name shown, and the printer option that takes
+// the name: "InputSlot" for a printer described by a PPD, "media-source" for one that tells its
+// sources over IPP (empty for the automatic choice).
+struct tagPaperSource {
+    std::u16string name;
+    std::u16string displayName;
+    std::u16string option;
+    bool operator==(const tagPaperSource&) const = default;
+};
+
+// "Automatically select", the source every printer offers first.
+tagPaperSource AutomaticPaperSource();
+
 // One printer of the print system, as Print Setup shows it.
 struct tagPrinterInfo {
     std::u16string name;
@@ -23,17 +37,19 @@ struct tagPrinterInfo {
     std::u16string comment;
     bool isDefault = false;
     std::vector<tagPrinterPaper> papers;
-    std::vector<std::u16string> sources;
+    std::vector<tagPaperSource> sources;
 };
 
 // The printer settings Print Setup starts from and hands back: the printer by name, the paper
-// by its size (0.1 mm, portrait), the source by name, the orientation.
+// by its size (0.1 mm, portrait), the source by its print-system name (empty: the automatic
+// choice) with the option that takes it, the orientation.
 struct tagPrinterChoice {
     std::u16string printer;
     int paperWidth = 0;
     int paperHeight = 0;
     std::u16string source;
     bool landscape = false;
+    std::u16string sourceOption;
 };
 
 // The model of Print Setup: the printers of the print system with the one chosen, the paper

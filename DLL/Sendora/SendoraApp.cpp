@@ -34,17 +34,8 @@ bool CSendoraApp::ChangeLanguage(int languageId) {
 }
 
 std::vector<std::string_view> CSendoraApp::LanguageTemplates() const {
-    std::vector<std::string_view> templates;
     const platform::DynamicLibrary* module = m_texts.LanguageModule();
-    auto* get = module ? module->Function<SendoraTemplatesFn>(kSendoraTemplatesExport) : nullptr;
-    std::size_t count = 0;
-    const char* const* texts = get ? get(&count) : nullptr;
-    for (std::size_t i = 0; texts && i < count; ++i) {
-        if (texts[i]) {
-            templates.emplace_back(texts[i]);
-        }
-    }
-    return templates;
+    return module ? module->ExportedTexts(kSendoraTemplatesExport) : std::vector<std::string_view>();
 }
 
 void CSendoraApp::ExitInstance() {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <sys/stat.h>
 
 #include "Brodaline/app/CustomColorFile.h"
 #include "platform/BinaryWriter.h"
@@ -64,14 +65,21 @@ TEST(CustomColorFile, ShortOverCountAndTruncatedFilesAreDamagedAndGiveNoColours)
         {"count 0", FileOf(0, 0), CustomColorFileState::Read, 0},
         {"count 80", FileOf(80, 80 * 40), CustomColorFileState::Read, 80},
         {"bytes after the records", FileOf(1, 41), CustomColorFileState::Read, 1},
+        {"80 records and 5000 bytes more", FileOf(80, 80 * 40 + 5000), CustomColorFileState::Read, 80},
     };
+    TempFolder folder;
     for (const Case& c : cases) {
         std::vector<tagColorData> colors;
         EXPECT_EQ(ParseCustomColors(c.bytes, colors), c.state) << c.what;
         EXPECT_EQ(colors.size(), c.colors) << c.what;
+        // The file on disk reads the same: the counted records and nothing after them.
+        const auto path = folder.Path() / "UserDef.clr";
+        ASSERT_TRUE(platform::WriteFileAtomic(path, c.bytes));
+        colors.clear();
+        EXPECT_EQ(ReadCustomColorFile(path, colors), c.state) << c.what;
+        EXPECT_EQ(colors.size(), c.colors) << c.what;
     }
 
-    TempFolder folder;
     std::vector<tagColorData> colors;
     EXPECT_EQ(ReadCustomColorFile(folder.Path() / "missing.clr", colors), CustomColorFileState::Missing);
     EXPECT_EQ(ReadCustomColorFile(folder.Path(), colors), CustomColorFileState::Damaged) << "a folder";
@@ -90,7 +98,8 @@ TEST(CustomColorFile, WritingRefusesWhatCannotBeReadBackAndKeepsTheOldFileOnFail
     EXPECT_EQ(platform::ReadWholeFile(path), before);
 }
 
-TEST(CustomColorFile, ADamagedFileIsCopiedToAFreeName) {
+// A damaged file is moved aside, never copied: a sparse gigabyte stays the same file.
+TEST(CustomColorFile, ADamagedFileIsMovedAsideToAFreeName) {
     TempFolder folder;
     const auto path = folder.Path() / "UserDef.clr";
     const auto damaged = FileOf(81, 0);
@@ -98,9 +107,18 @@ TEST(CustomColorFile, ADamagedFileIsCopiedToAFreeName) {
 
     const auto first = KeepDamagedCustomColorFile(path);
     EXPECT_EQ(first.filename(), "UserDef.clr.bak");
+    EXPECT_EQ(platform::ReadWholeFile(first), damaged);
+    EXPECT_FALSE(std::filesystem::exists(path)) << "the name is free to be written";
+
+    ASSERT_TRUE(platform::WriteFileAtomic(path, damaged));
+    std::filesystem::resize_file(path, std::uintmax_t{1} << 30);
+    std::vector<tagColorData> colors;
+    EXPECT_EQ(ReadCustomColorFile(path, colors), CustomColorFileState::Damaged);
     const auto second = KeepDamagedCustomColorFile(path);
     EXPECT_EQ(second.filename(), "UserDef.clr.bak2");
-    EXPECT_EQ(platform::ReadWholeFile(first), damaged);
-    EXPECT_EQ(platform::ReadWholeFile(path), damaged) << "the file itself stays until it is written";
+    struct stat kept {};
+    ASSERT_EQ(::stat(second.c_str(), &kept), 0);
+    EXPECT_EQ(kept.st_size, std::int64_t{1} << 30);
+    EXPECT_LT(kept.st_blocks * 512, 1 << 20) << "the kept file is as sparse as it was";
     EXPECT_TRUE(KeepDamagedCustomColorFile(folder.Path() / "missing.clr").empty());
 }

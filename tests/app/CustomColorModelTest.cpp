@@ -127,27 +127,31 @@ TEST_F(CustomColorModelTest, AFileThatCouldNotBeReadIsKeptBeforeItIsWrittenOver)
     }
 }
 
-// A file larger than 80 colours can be is damaged (it is not read); a FIFO in the file's place
-// is never waited on: the list stays empty and a change that cannot keep it says so.
-TEST_F(CustomColorModelTest, AFileBeyondEightyColoursOrAFifoIsNeverReadAsColours) {
+// Only the counted records are read: a file whose count and records are whole shows its colours
+// whatever follows them (here a sparse gigabyte). A FIFO in the file's place is never waited
+// on: the list stays empty and the first change moves it aside, says so, and writes the file.
+TEST_F(CustomColorModelTest, OnlyTheCountedRecordsAreReadAndAFifoIsMovedAside) {
     WriteColours(80);
-    hostile::GrowSparse(File(), CUSTOM_COLOR_FILE_MAX_BYTES + 1);
+    hostile::GrowSparse(File(), std::uintmax_t{1} << 30);
     CCustomColorModel large(File(), CodePage::Cp1252);
     large.Load();
-    EXPECT_EQ(large.FileState(), CustomColorFileState::Damaged);
-    EXPECT_EQ(large.Count(), 0);
+    EXPECT_EQ(large.FileState(), CustomColorFileState::Read);
+    EXPECT_EQ(large.Count(), 80);
 
     std::filesystem::remove(File());
     ASSERT_TRUE(hostile::MakeFifo(File()));
     CCustomColorModel model(File(), CodePage::Cp1252);
     EXPECT_TRUE(hostile::ReturnsWithoutAWriter(File(), [&] { model.Load(); }));
     EXPECT_EQ(model.FileState(), CustomColorFileState::Damaged);
+    EXPECT_EQ(model.Count(), 0);
     model.m_name = u"New";
     EXPECT_TRUE(hostile::ReturnsWithoutAWriter(File(), [&] { model.Add(); }));
     ASSERT_EQ(m_messages.shown.size(), 1u);
-    EXPECT_NE(m_messages.shown[0].text.find(u"UserDef.clr"), std::u16string::npos);
-    EXPECT_EQ(m_messages.shown[0].caption, u"Error");
-    EXPECT_EQ(model.Count(), 0);
+    EXPECT_NE(m_messages.shown[0].text.find(u"UserDef.clr.bak"), std::u16string::npos);
+    EXPECT_EQ(m_messages.shown[0].caption, u"Warning");
+    EXPECT_TRUE(std::filesystem::is_fifo(File().string() + ".bak"));
+    EXPECT_EQ(model.Count(), 1);
+    EXPECT_EQ(OnDisk().size(), 1u);
 }
 
 TEST_F(CustomColorModelTest, AFailedWriteIsReportedAndTheListIsWhatTheFileHolds) {

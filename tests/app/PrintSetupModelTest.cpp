@@ -10,10 +10,13 @@ const tagPrinterPaper kLetter{u"na_letter", u"US Letter", 2159, 2794};
 const tagPrinterPaper kA4{u"iso_a4", u"A4", 2100, 2970};
 const tagPrinterPaper kA3{u"iso_a3", u"A3", 2970, 4200};
 
+const tagPaperSource kAutomatic = AutomaticPaperSource();
+
 std::vector<tagPrinterInfo> Printers() {
-    tagPrinterInfo file{u"Print to File", u"Ready", u"PDF", u"", u"", false, {kLetter, kA4}, {u"Automatically select"}};
+    tagPrinterInfo file{u"Print to File", u"Ready", u"PDF", u"", u"", false, {kLetter, kA4}, {kAutomatic}};
     tagPrinterInfo office{u"Office", u"Idle", u"PostScript", u"Room 2", u"Colour laser", true,
-                          {kA4, kA3}, {u"Automatically select", u"Tray 2", u"Manual feed"}};
+                          {kA4, kA3},
+                          {kAutomatic, {u"Tray2", u"Tray 2", u"InputSlot"}, {u"Manual", u"Manual feed", u"InputSlot"}}};
     return {file, office};
 }
 
@@ -42,7 +45,7 @@ TEST(PrintSetupModel, OpensOnTheSettingsPrinterElseTheDefaultElseTheFirst) {
 }
 
 TEST(PrintSetupModel, TheSettingsPaperAndSourceAreChosenWhenThePrinterOffersThem) {
-    const CPrintSetupModel a4(Printers(), {u"Office", 2100, 2970, u"Manual feed", true}, {1, u"Roses"});
+    const CPrintSetupModel a4(Printers(), {u"Office", 2100, 2970, u"Manual", true, u"InputSlot"}, {1, u"Roses"});
     EXPECT_EQ(a4.PaperIndex(), 0);
     EXPECT_EQ(a4.SourceIndex(), 2);
     EXPECT_TRUE(a4.m_landscape);
@@ -50,7 +53,7 @@ TEST(PrintSetupModel, TheSettingsPaperAndSourceAreChosenWhenThePrinterOffersThem
     EXPECT_EQ(a4.m_values.m_strHeader, u"Roses");
 
     // Letter is not offered by the office printer: its first paper; an unknown source: the first.
-    const CPrintSetupModel letter(Printers(), {u"Office", 2159, 2794, u"Tray 9", false}, {});
+    const CPrintSetupModel letter(Printers(), {u"Office", 2159, 2794, u"Tray 9", false, u"InputSlot"}, {});
     EXPECT_EQ(letter.PaperIndex(), 0);
     EXPECT_EQ(letter.SourceIndex(), 0);
     // A size within a millimetre is the same paper.
@@ -59,7 +62,7 @@ TEST(PrintSetupModel, TheSettingsPaperAndSourceAreChosenWhenThePrinterOffersThem
 }
 
 TEST(PrintSetupModel, AnotherPrinterKeepsThePaperAndSourceItOffers) {
-    CPrintSetupModel model(Printers(), {u"Office", 2970, 4200, u"Tray 2", true}, {});
+    CPrintSetupModel model(Printers(), {u"Office", 2970, 4200, u"Tray2", true, u"InputSlot"}, {});
     ASSERT_EQ(model.PaperIndex(), 1);  // A3
     model.ChoosePrinter(0);            // the file printer has no A3 and one source
     EXPECT_EQ(model.PaperIndex(), 0);
@@ -75,12 +78,13 @@ TEST(PrintSetupModel, AnotherPrinterKeepsThePaperAndSourceItOffers) {
     EXPECT_EQ(choice.printer, u"Office");
     EXPECT_EQ(choice.paperWidth, 2100);
     EXPECT_EQ(choice.paperHeight, 2970);
-    EXPECT_EQ(choice.source, u"Tray 2");
+    EXPECT_EQ(choice.source, u"Tray2");
+    EXPECT_EQ(choice.sourceOption, u"InputSlot");
     EXPECT_TRUE(choice.landscape);
 }
 
 TEST(PrintSetupModel, WithoutPrintersTheChoiceNamesNone) {
-    const CPrintSetupModel model({}, {u"Office", 2100, 2970, u"", true}, {});
+    const CPrintSetupModel model({}, {u"Office", 2100, 2970, u"", true, u""}, {});
     const tagPrinterChoice choice = model.Choice();
     EXPECT_EQ(choice.printer, u"");
     EXPECT_EQ(choice.paperWidth, 0);

@@ -5,11 +5,15 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
+#include <sys/stat.h>
+
 #include "Brodaline/app/CustomColorFile.h"
 #include "Brodaline/app/wx/colours/ColorsCommandRunner.h"
 #include "Brodaline/app/wx/colours/CustomColorDialog.h"
 #include "Brodaline/app/wx/colours/HexColorPicker.h"
 #include "Brodaline/app/wx/colours/LuminancePicker.h"
+#include "platform/FileIO.h"
+#include "platform/Paths.h"
 #include "tests/colours/ColorDialogTestSupport.h"
 #include "tests/support/RecordingMessages.h"
 #include "tests/support/TempFolder.h"
@@ -112,4 +116,53 @@ TEST(CustomColorDialog, ColoursAreAddedModifiedAndDeletedAndSurviveARestart) {
     });
     RunCustomColorCommand(nullptr);
     EXPECT_EQ(names, std::vector<std::string>{"Wine"});
+}
+
+// The dialog shows the counted colours of a file that goes on after them; a damaged file of a
+// sparse gigabyte is moved aside at the first change, not copied, and the user is told where.
+TEST(CustomColorDialog, ReadsTheCountedColoursAndMovesADamagedFileAside) {
+    colourtest::LogToOutput log;
+    TempFolder home;
+    colourtest::HomeFolder useHome(home.Path());
+    std::filesystem::create_directories(home.Path() / "Motiforge" / "Brodaline");
+    RecordingMessages messages;
+    const std::filesystem::path file = GetCustomColorFilePath();
+    std::vector<tagColorData> two(2);
+    two[0].SetName("Sand");
+    two[1].SetName("Moss");
+    ASSERT_EQ(WriteCustomColorFile(file, two), 0);
+    std::filesystem::resize_file(file, 4 + 2 * 40 + 5000);  // more than 80 colours can take
+
+    std::vector<std::string> names;
+    WhenShown<CCustomColorDialog>([&](CCustomColorDialog& dialog) {
+        for (int i = 0; i < dialog.ColorList()->GetItemCount(); ++i) {
+            names.push_back(dialog.ColorList()->GetItemText(i, 2).ToStdString());
+        }
+        EXPECT_EQ(dialog.CountLabel()->GetLabel(), "    2 / 80  ");
+        guitest::SaveScreenshot(&dialog, "customcolor-long-file");
+        guitest::Click(dialog.FindWindow(wxID_CANCEL), wxPoint(10, 10));
+    });
+    RunCustomColorCommand(nullptr);
+    EXPECT_EQ(names, (std::vector<std::string>{"Sand", "Moss"}));
+
+    // A count of 81 and a sparse gigabyte after it.
+    std::filesystem::remove(file);
+    ASSERT_TRUE(platform::WriteFileAtomic(file, std::vector<std::uint8_t>{81, 0, 0, 0}));
+    std::filesystem::resize_file(file, std::uintmax_t{1} << 30);
+    WhenShown<CCustomColorDialog>([&](CCustomColorDialog& dialog) {
+        EXPECT_EQ(dialog.ColorList()->GetItemCount(), 0);
+        TypeInto(dialog.NameEdit(), "New");
+        guitest::Click(dialog.AddButton(), wxPoint(10, 10));
+        EXPECT_TRUE(guitest::WaitFor([&] { return dialog.Model().Count() == 1; }));
+        guitest::Click(dialog.FindWindow(wxID_CANCEL), wxPoint(10, 10));
+    });
+    RunCustomColorCommand(nullptr);
+    const std::filesystem::path kept = file.string() + ".bak";
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_NE(messages.shown[0].text.find(platform::PathToUtf16(kept)), std::u16string::npos);
+    struct stat st {};
+    ASSERT_EQ(::stat(kept.c_str(), &st), 0);
+    EXPECT_EQ(st.st_size, std::int64_t{1} << 30);
+    EXPECT_LT(st.st_blocks * 512, 1 << 20) << "the damaged file was moved, not copied";
+    EXPECT_EQ(OnDisk().size(), 1u);
 }

@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # CommandLineFile.sh PROGRAM LIBRARIES BUILD
 # Starts the program with a file name from the folder that holds the file: a relative name is
-# found in the launch folder, not in the sample folder that becomes current during the start;
-# a name that is not UTF-8 opens the file of those bytes; a name that cannot be opened shows
-# the load error. Without a display it runs itself again under xvfb-run.
+# found in the launch folder, not in the sample folder that becomes current during the start,
+# and the recent files keep its plain path (no ".."); a name that begins with a dash opens
+# after "--", and alone when it names a file; a name that is not UTF-8 opens the file of those
+# bytes; a name that cannot be opened shows the load error. Without a display it runs itself
+# again under an X server of its own.
 set -euo pipefail
 source "$(dirname "$0")/ProgramFolder.sh"
 need_display "$0" "$@"
@@ -23,10 +25,14 @@ mkdir -p "$here"
 sample="$home/install/share/Orvane/Brodaline/Garden Layout.ovm+"
 cp "$sample" "$here/rel.ovm+"
 cp "$sample" "$here/$(printf 'caf\xe9.ovm+')"
+cp "$sample" "$here/-dash.ovm+"
+cp "$sample" "$here/-lone.ovm+"
+mkdir -p "$here/sub"
 
-# start_in FOLDER NAME: the program started from FOLDER with NAME; its pid in $pid.
+# start_in FOLDER ARGS...: the program started from FOLDER with ARGS; its pid in $pid.
 start_in() {
-  (cd "$1" && BRODALINE_TEST_CLOSE_MS=2000 run_program "$2" >>"$log" 2>&1) &
+  local folder=$1; shift
+  (cd "$folder" && BRODALINE_TEST_CLOSE_MS=2000 run_program "$@" >>"$log" 2>&1) &
   pid=$!
 }
 
@@ -46,6 +52,23 @@ start_in "$here" rel.ovm+
 wait_for_window "rel.ovm+ - Brodaline" || { echo "rel.ovm+ was not opened from the launch folder"; cat "$log"; exit 1; }
 echo "a relative name opened from the launch folder"
 ends_alone
+
+# A name through ".." is kept in the recent files in its plain form.
+start_in "$here/sub" ../rel.ovm+
+wait_for_window "rel.ovm+ - Brodaline" || { echo "../rel.ovm+ was not opened"; cat "$log"; exit 1; }
+ends_alone
+recent=$(grep -A1 'Recent File List' "$home/.config/Brodaline/settings" | grep '"File1"' || true)
+[ "$recent" = "\"File1\"=sz:\"$here/rel.ovm+\"" ] || { echo "the recent files keep: $recent"; exit 1; }
+echo "the recent files keep the plain path"
+
+# Names that begin with a dash: after "--", and alone when such a file exists.
+start_in "$here" -- -dash.ovm+
+wait_for_window "-dash.ovm+ - Brodaline" || { echo "-- -dash.ovm+ was not opened"; cat "$log"; exit 1; }
+ends_alone
+start_in "$here" -lone.ovm+
+wait_for_window "-lone.ovm+ - Brodaline" || { echo "-lone.ovm+ was not opened"; cat "$log"; exit 1; }
+ends_alone
+echo "names that begin with a dash opened"
 
 # The title shows the name's bytes that are not UTF-8 as a replacement character.
 start_in "$here" "$(printf 'caf\xe9.ovm+')"

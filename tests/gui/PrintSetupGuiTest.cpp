@@ -15,6 +15,7 @@
 #include "tests/app/LayoutFiles.h"
 #include "tests/gui/DialogDriver.h"
 #include "tests/gui/ShellFixture.h"
+#include "tests/support/TestPrintServer.h"
 
 TEST_F(ShellTest, PrintSetupChoosesAPrinterOfThePrintSystemAndItsPaperForPrinting) {
     ASSERT_EQ(Start(), StartResult::Running);
@@ -103,4 +104,68 @@ TEST_F(ShellTest, PrintSetupWithoutPrintersOffersPrintingToAFile) {
     EXPECT_TRUE(dialog.TransferDataFromWindow());
     EXPECT_EQ(m_app->PrintData().GetPrinterName(), "Print to File");
     EXPECT_EQ(m_app->PrintData().GetPaperId(), wxPAPER_LETTER);
+}
+
+// Print Setup lists the paper sources of the chosen printer's queue, as the print server tells
+// them (a CUPS server the test starts on its own folders, with a queue whose PPD has three input
+// slots), after "Automatically select"; Quick Print sends the chosen source with the job, and
+// the automatic choice sends none.
+TEST_F(ShellTest, PrintSetupListsThePrintersPaperSourcesAndPrintsFromTheChosenOne) {
+    TestPrintServer server;
+    ASSERT_TRUE(server.Running());
+    ASSERT_EQ(Start(), StartResult::Running);
+    const auto image = layoutfiles::LayoutImage(EMB_FILE_OVMPLUS, layoutfiles::Boxes(1, 200, 100));
+    ASSERT_TRUE(Doc().InsertDesignImage(image.data(), image.size(), EMB_FILE_OVMPLUS));
+
+    // Turns the wheel over the source list until the model holds `row`.
+    const auto wheelTo = [](CPrintSetupDialog& print, int row) {
+        wxChoice* source = Control<wxChoice>(print, "IDC_PAPER_SOURCE");
+        const wxPoint middle(source->GetSize().x / 2, source->GetSize().y / 2);
+        for (int turns = 0; turns < 8 && print.Model().SourceIndex() != row; ++turns) {
+            const int before = print.Model().SourceIndex();
+            ASSERT_TRUE(guitest::Wheel(source, middle, print.Model().SourceIndex() < row ? -1 : 1));
+            guitest::WaitFor([&] { return print.Model().SourceIndex() != before; });
+        }
+        EXPECT_EQ(print.Model().SourceIndex(), row);
+    };
+    WhenADialogOpens choose([&](wxDialog& dialog) {
+        auto& print = dynamic_cast<CPrintSetupDialog&>(dialog);
+        wxChoice* printer = Control<wxChoice>(dialog, "IDC_PRINTER_NAME");
+        ASSERT_EQ(printer->GetStringSelection(), TestPrintServer::kQueue) << "the server's default queue";
+        EXPECT_EQ(Control<wxStaticText>(dialog, "IDC_PRINTER_WHERE")->GetLabel(), "Sewing room");
+        EXPECT_EQ(Control<wxStaticText>(dialog, "IDC_PRINTER_COMMENT")->GetLabel(), "Sewing room printer");
+        wxChoice* source = Control<wxChoice>(dialog, "IDC_PAPER_SOURCE");
+        std::vector<std::u16string> shown;
+        for (unsigned i = 0; i < source->GetCount(); ++i) {
+            shown.push_back(platform::FromWx(source->GetString(i)));
+        }
+        EXPECT_EQ(shown, (std::vector<std::u16string>{u"Automatically select", u"Upper Tray", u"Lower Tray",
+                                                      u"Manual Feed \u00B7 single sheets"}));
+        EXPECT_EQ(source->GetSelection(), 0);
+        wheelTo(print, 2);
+        EXPECT_EQ(source->GetStringSelection(), "Lower Tray");
+        EXPECT_TRUE(guitest::SaveScreenshot(&dialog, "shell-dialog-print-setup-sources"));
+        ClickCentre(dialog.FindWindow(wxID_OK));
+    });
+    ASSERT_TRUE(Frame()->ExecuteCommand(ID_FILE_PRINT_SETUP));
+    ASSERT_TRUE(choose.Done());
+    EXPECT_EQ(PrinterChoiceOf(m_app->PrintData()).source, u"Lower");
+
+    ASSERT_TRUE(Frame()->ExecuteCommand(ID_FILE_PRINT_DIRECT));
+    ASSERT_TRUE(guitest::WaitFor([&] { return server.JobAttribute("InputSlot").size() == 1; }, std::chrono::seconds(20)));
+    EXPECT_EQ(server.JobAttribute("InputSlot"), std::vector<std::string>{"Lower"});
+
+    // Opened again on that source; the automatic choice sends no source with the next job.
+    WhenADialogOpens automatic([&](wxDialog& dialog) {
+        auto& print = dynamic_cast<CPrintSetupDialog&>(dialog);
+        EXPECT_EQ(Control<wxChoice>(dialog, "IDC_PAPER_SOURCE")->GetStringSelection(), "Lower Tray");
+        wheelTo(print, 0);
+        ClickCentre(dialog.FindWindow(wxID_OK));
+    });
+    ASSERT_TRUE(Frame()->ExecuteCommand(ID_FILE_PRINT_SETUP));
+    ASSERT_TRUE(automatic.Done());
+    ASSERT_TRUE(Frame()->ExecuteCommand(ID_FILE_PRINT_DIRECT));
+    ASSERT_TRUE(guitest::WaitFor([&] { return server.JobAttribute("InputSlot").size() == 2; }, std::chrono::seconds(20)));
+    EXPECT_EQ(server.JobAttribute("InputSlot"), (std::vector<std::string>{"Lower", ""}));
+    Stop();  // before the server goes
 }

@@ -1,11 +1,13 @@
 # Sourced by the scripts: a home of the test's own and a program folder beside it that holds the
 # program, the stand-in transfer and preview libraries and, one level up, the build's sample
 # designs (share/) and DataFiles (the stitch fonts).
-#   need_display "$0" "$@"                        without a display, runs the script under xvfb-run
+#   need_display "$0" "$@"                        without a display, runs the script under an X
+#                                                 server of its own, as the test command's suite
+#                                                 runs (scripts/xserver.sh)
 #   make_program_folder PROGRAM LIBRARIES BUILD   sets $home and $program
 need_display() {
   if [ -z "${DISPLAY:-}" ]; then
-    exec xvfb-run -a bash "$@"
+    exec "$(dirname "${BASH_SOURCE[0]}")/../../scripts/xserver.sh" bash "$@"
   fi
 }
 
@@ -21,9 +23,11 @@ make_program_folder() {
   program=$home/install/bin/brodaline
 }
 
-# run_program [ARGS...]: starts the program in the test's home; its pid in $!.
+# run_program [ARGS...] &: the program in the test's home, in the background (or a subshell of
+# its own), which it replaces, so that $! is the program's own pid and killing it ends the
+# program rather than leaving it running on the display.
 run_program() {
-  HOME=$home XDG_CONFIG_HOME=$home/.config XDG_RUNTIME_DIR=$home/run NO_AT_BRIDGE=1 "$program" "$@"
+  HOME=$home XDG_CONFIG_HOME=$home/.config XDG_RUNTIME_DIR=$home/run NO_AT_BRIDGE=1 exec "$program" "$@"
 }
 
 # The id of the mapped top-level window whose name is exactly $1, or nothing.
@@ -36,7 +40,8 @@ window_id() {
 # Waits up to 30 s for the window named $1; its id in $window.
 wait_for_window() {
   window=""
-  for _ in $(seq 1 1200); do
+  local deadline=$((SECONDS + 30))
+  while [ "$SECONDS" -lt "$deadline" ]; do
     window=$(window_id "$1")
     [ -n "$window" ] && return 0
     sleep 0.05

@@ -2,7 +2,7 @@
 # SecondStartRaisesTheFirst.sh PROGRAM LIBRARIES BUILD
 # Starts the program, covers its window with another one, then starts it again with a file: the
 # second start must end at once with status 0, bring the first window to the top, and open
-# nothing. Without a display it runs itself again under xvfb-run.
+# nothing. Without a display it runs itself again under an X server of its own.
 set -euo pipefail
 source "$(dirname "$0")/ProgramFolder.sh"
 need_display "$0" "$@"

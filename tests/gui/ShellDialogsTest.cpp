@@ -19,6 +19,7 @@
 #include "Brodaline/app/wx/LanguageSelectDialog.h"
 #include "Brodaline/app/wx/ModelSelectCmbDialog.h"
 #include "Brodaline/app/wx/PrintSetupDialog.h"
+#include "platform/wx/WxText.h"
 #include "tests/gui/DialogDriver.h"
 #include "tests/gui/ShellFixture.h"
 
@@ -156,4 +157,58 @@ TEST_F(ShellTest, TheModelCommandStoresTheMachineTypeForTheNextStart) {
     ASSERT_TRUE(Frame()->ExecuteCommand(ID_MODEL_SELECT));
     EXPECT_TRUE(cancel.Done());
     EXPECT_EQ(m_messages.shown.size(), 1u);
+}
+
+// The language module's own dialog templates and pictures are used in place of the built-in ones
+// while it is in force: the Language Selection dialog opened by the frame's command shows the
+// module's labels, and the About box the module's program picture; after a start without the
+// module the built-in ones are back.
+TEST_F(ShellTest, TheLanguageModulesDialogsAndPicturesAreInForceWithIt) {
+    // The colour in the middle of the About box's program picture.
+    const auto pictureColour = [](wxDialog& about) {
+        const wxImage image = Control<wxStaticBitmap>(about, "IDR_MAINFRAME")->GetBitmap().ConvertToImage();
+        return wxColour(image.GetRed(image.GetWidth() / 2, image.GetHeight() / 2),
+                        image.GetGreen(image.GetWidth() / 2, image.GetHeight() / 2),
+                        image.GetBlue(image.GetWidth() / 2, image.GetHeight() / 2));
+    };
+    m_settings.WriteDword(kProductKey, u"Language", 1041);
+    StartupOptions options = Options();
+    options.programFolder = TestLibraries("japanese");
+    ASSERT_EQ(Start(options), StartResult::Running);
+    WhenADialogOpens japanese([&](wxDialog& dialog) {
+        EXPECT_EQ(platform::FromWx(dialog.GetTitle()), u"言語の選択");
+        EXPECT_EQ(platform::FromWx(Control<wxRadioButton>(dialog, "IDC_JAPANESE")->GetLabel()), u"日本語");
+        EXPECT_EQ(platform::FromWx(Control<wxRadioButton>(dialog, "IDC_ENGLISH")->GetLabel()), u"英語");
+        EXPECT_EQ(platform::FromWx(Control<wxStaticText>(dialog, "IDC_LANGUAGE_NOTE")->GetLabel()),
+                  u"次回の起動から使う言語");
+        EXPECT_TRUE(Control<wxRadioButton>(dialog, "IDC_JAPANESE")->GetValue());
+        EXPECT_TRUE(guitest::SaveScreenshot(&dialog, "shell-dialog-language-select-module"));
+        ClickCentre(dialog.FindWindow(wxID_CANCEL));
+    });
+    ASSERT_TRUE(Frame()->ExecuteCommand(ID_LANGUAGE_SELECT));
+    EXPECT_TRUE(japanese.Done());
+    WhenADialogOpens moduleAbout([&](wxDialog& about) {
+        EXPECT_EQ(pictureColour(about), *wxRED);
+        EXPECT_TRUE(guitest::SaveScreenshot(&about, "shell-dialog-about-module"));
+        ClickCentre(about.FindWindow(wxID_OK));
+    });
+    ASSERT_TRUE(Frame()->ExecuteCommand(ID_APP_ABOUT));
+    EXPECT_TRUE(moduleAbout.Done());
+    Stop();
+
+    m_settings.WriteDword(kProductKey, u"Language", 1033);
+    ASSERT_EQ(Start(), StartResult::Running);
+    WhenADialogOpens english([&](wxDialog& dialog) {
+        EXPECT_EQ(dialog.GetTitle(), "Language Selection");
+        EXPECT_EQ(Control<wxRadioButton>(dialog, "IDC_JAPANESE")->GetLabel(), "Japanese");
+        ClickCentre(dialog.FindWindow(wxID_CANCEL));
+    });
+    ASSERT_TRUE(Frame()->ExecuteCommand(ID_LANGUAGE_SELECT));
+    EXPECT_TRUE(english.Done());
+    WhenADialogOpens ownAbout([&](wxDialog& about) {
+        EXPECT_NE(pictureColour(about), *wxRED);
+        ClickCentre(about.FindWindow(wxID_OK));
+    });
+    ASSERT_TRUE(Frame()->ExecuteCommand(ID_APP_ABOUT));
+    EXPECT_TRUE(ownAbout.Done());
 }

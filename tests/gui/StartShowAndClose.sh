@@ -3,7 +3,7 @@
 # Starts the program with a home of its own, waits until its main window "Untitled - Brodaline"
 # is mapped, and expects the program to report its first paint ("painted", the start-up
 # benchmark's mark), close that window by itself and end with status 0.
-# Without a display it runs itself again under xvfb-run.
+# Without a display it runs itself again under an X server of its own (scripts/xserver.sh).
 set -euo pipefail
 source "$(dirname "$0")/ProgramFolder.sh"
 need_display "$0" "$@"

@@ -158,3 +158,75 @@ TEST(FileIO, CopyIfAbsentNeverReplacesAndFollowsNoLinks) {
     EXPECT_FALSE(fs::exists(dir / "of-fifo"));
     fs::remove_all(dir);
 }
+
+namespace {
+
+mode_t ModeOf(const fs::path& path) {
+    struct stat st {};
+    return ::lstat(path.c_str(), &st) == 0 ? st.st_mode & 07777 : 0;
+}
+
+// Sets the process's umask for the life of the object.
+class Umask {
+public:
+    explicit Umask(mode_t mask) : m_previous(::umask(mask)) {}
+    ~Umask() { ::umask(m_previous); }
+
+private:
+    mode_t m_previous;
+};
+
+} // namespace
+
+// A save never lets more people read a file than before: a replaced file keeps its mode, a new
+// one gets what the umask leaves of read and write for everyone.
+TEST(FileIO, ASaveKeepsTheReplacedFilesModeAndANewFileFollowsTheUmask) {
+    fs::path dir = FreshDir("brodaline-fileio-m");
+    const std::vector<std::uint8_t> bytes = {1, 2, 3};
+    const Umask mask(022);
+    for (mode_t mode : {0600, 0640, 0604, 0660, 0644, 0400}) {
+        const fs::path file = dir / ("kept" + std::to_string(mode));
+        ASSERT_TRUE(platform::WriteFileAtomic(file, bytes));
+        ASSERT_EQ(::chmod(file.c_str(), mode), 0);
+        ASSERT_TRUE(platform::WriteFileAtomic(file, std::vector<std::uint8_t>(70000, 9))) << std::oct << mode;
+        EXPECT_EQ(ModeOf(file), mode) << std::oct << mode;
+    }
+    for (mode_t mask : {022, 027, 077, 002}) {
+        const Umask own(mask);
+        const fs::path file = dir / ("new" + std::to_string(mask));
+        ASSERT_TRUE(platform::WriteFileAtomic(file, bytes));
+        EXPECT_EQ(ModeOf(file), 0666 & ~mask) << "umask " << std::oct << mask;
+    }
+    fs::remove_all(dir);
+}
+
+// What cannot be read is moved aside to a free name, whatever it is and however large, without
+// a byte being copied; an entry already under a kept name is never replaced.
+TEST(FileIO, KeepAsideMovesAnythingToAFreeNameWithoutCopying) {
+    fs::path dir = FreshDir("brodaline-fileio-k");
+    const fs::path file = dir / "settings";
+
+    ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0);
+    EXPECT_EQ(platform::KeepAside(file), dir / "settings.bak");
+    EXPECT_TRUE(fs::is_fifo(dir / "settings.bak"));
+    EXPECT_FALSE(fs::exists(fs::symlink_status(file)));
+
+    fs::create_directories(file / "inside");
+    EXPECT_EQ(platform::KeepAside(file), dir / "settings.bak2");
+    EXPECT_TRUE(fs::is_directory(dir / "settings.bak2" / "inside"));
+
+    // A sparse file of 1 GiB stays the same file: nothing is read or written.
+    std::ofstream(file).close();
+    fs::resize_file(file, std::uint64_t{1} << 30);
+    struct stat before {};
+    ASSERT_EQ(::stat(file.c_str(), &before), 0);
+    EXPECT_EQ(platform::KeepAside(file), dir / "settings.bak3");
+    struct stat after {};
+    ASSERT_EQ(::stat((dir / "settings.bak3").c_str(), &after), 0);
+    EXPECT_EQ(after.st_ino, before.st_ino);
+    EXPECT_EQ(after.st_blocks, before.st_blocks);
+
+    EXPECT_TRUE(platform::KeepAside(dir / "missing").empty());
+    EXPECT_EQ(errno, ENOENT);
+    fs::remove_all(dir);
+}

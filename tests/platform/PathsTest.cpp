@@ -35,3 +35,34 @@ TEST(Clock, AnInjectedClockReplacesTheSystemClock) {
     SetCurrentClock(nullptr);
     EXPECT_GE(CurrentClock().Now().year, 2024);
 }
+
+// The plain form drops ".", ".." and doubled separators, and still names the same file when a
+// ".." follows a link to a folder elsewhere.
+TEST(Paths, APathsPlainFormNamesTheSameFile) {
+    TempFolder temp;
+    const auto root = temp.Path();
+    std::filesystem::create_directories(root / "a" / "b");
+    std::filesystem::create_directories(root / "elsewhere" / "deep");
+    std::ofstream(root / "a" / "rose.ovm").put('x');
+    std::ofstream(root / "elsewhere" / "rose.ovm").put('y');
+    std::filesystem::create_directory_symlink(root / "elsewhere" / "deep", root / "a" / "link");
+    struct Case {
+        std::filesystem::path path;
+        std::filesystem::path plain;
+    } cases[] = {
+        {root / "a" / "b" / ".." / "rose.ovm", root / "a" / "rose.ovm"},
+        {root / "a" / "." / "rose.ovm", root / "a" / "rose.ovm"},
+        {root.string() + "//a///rose.ovm", root / "a" / "rose.ovm"},
+        {root / "a" / "link" / ".." / "rose.ovm", root / "elsewhere" / "rose.ovm"},
+        {root / "a" / "b" / ".." / "new.ovm", root / "a" / "new.ovm"},
+        {root / "a" / "link" / ".." / "new.ovm", root / "elsewhere" / "new.ovm"},
+        {root / "a" / "b" / "", root / "a" / "b"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(platform::NormalFilePath(c.path), c.plain) << c.path;
+    }
+    const auto here = std::filesystem::current_path();
+    std::filesystem::current_path(root / "a" / "b");
+    EXPECT_EQ(platform::NormalFilePath("../rose.ovm"), root / "a" / "rose.ovm");
+    std::filesystem::current_path(here);
+}

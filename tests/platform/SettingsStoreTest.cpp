@@ -1,10 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "platform/FileIO.h"
 #include "platform/FileSettingsStore.h"
 #include "platform/MemorySettingsStore.h"
+#include "tests/support/HostileFiles.h"
 #include "tests/support/TempFolder.h"
 
 using platform::FileSettingsStore;
@@ -115,4 +120,103 @@ TEST(FileSettingsStore, SkipsDamagedLinesAndReportsAFailedSave) {
     FileSettingsStore blocked(file / "under-a-file" / "settings");
     EXPECT_FALSE(blocked.WriteDword(u"k", u"v", 1));
     EXPECT_EQ(ReadText(file).substr(0, 9), "\"Orphan\"=");  // the old file was left alone
+}
+
+namespace {
+
+using State = FileSettingsStore::FileState;
+
+// Runs `check` as a user who is not root (nobody) in a child process when the test runs as
+// root, whom no file mode keeps from reading; its result is whether `check` held there.
+template <class Check>
+bool HoldsForAnOrdinaryUser(Check check) {
+    if (::getuid() != 0) {
+        return check();
+    }
+    const pid_t child = ::fork();
+    if (child == 0) {
+        const bool dropped = ::setgid(65534) == 0 && ::setuid(65534) == 0;
+        ::_exit(dropped && check() ? 0 : 1);
+    }
+    int status = 0;
+    return child > 0 && ::waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+} // namespace
+
+// A settings file that cannot be read is never written over: the store starts with no values,
+// and its first save moves the file aside (once) and writes the new values in its place.
+TEST(FileSettingsStore, AFileThatCannotBeReadIsMovedAsideBeforeTheFirstSave) {
+    TempFolder temp;
+    const auto file = temp.Path() / "settings";
+    const std::u16string key = u"software\\Orvane\\Brodaline\\settings";
+    struct Case {
+        const char* what;
+        std::function<void()> make;
+        std::function<bool(const std::filesystem::path&)> isKept;
+    } cases[] = {
+        {"a FIFO", [&] { ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0); },
+         [](const std::filesystem::path& kept) { return std::filesystem::is_fifo(kept); }},
+        {"a folder", [&] { std::filesystem::create_directories(file / "inside"); },
+         [](const std::filesystem::path& kept) { return std::filesystem::exists(kept / "inside"); }},
+        {"over the size limit",
+         [&] {
+             std::ofstream(file) << "[software\\Orvane\\Brodaline\\settings]\n\"GridInterval\"=dword:150\n";
+             hostile::GrowSparse(file, platform::SETTINGS_FILE_MAX_BYTES + 1);
+         },
+         [](const std::filesystem::path& kept) {
+             return std::filesystem::file_size(kept) == platform::SETTINGS_FILE_MAX_BYTES + 1 &&
+                    ReadText(kept).starts_with("[software");
+         }},
+        {"a link to itself", [&] { std::filesystem::create_symlink("settings", file); },
+         [](const std::filesystem::path& kept) { return std::filesystem::is_symlink(kept); }},
+    };
+    for (const Case& c : cases) {
+        std::filesystem::remove_all(temp.Path());
+        std::filesystem::create_directories(temp.Path());
+        c.make();
+        FileSettingsStore store(file);
+        EXPECT_EQ(store.State(), State::Unreadable) << c.what;
+        EXPECT_FALSE(store.ReadDword(key, u"GridInterval").has_value()) << c.what;
+        EXPECT_TRUE(store.KeptAs().empty()) << c.what << ": nothing moved before a save";
+        ASSERT_TRUE(store.WriteDword(key, u"GridMode", 1)) << c.what;
+        EXPECT_EQ(store.KeptAs(), temp.Path() / "settings.bak") << c.what;
+        EXPECT_TRUE(c.isKept(temp.Path() / "settings.bak")) << c.what;
+        ASSERT_TRUE(store.WriteDword(key, u"GridMode", 2)) << c.what;
+        EXPECT_FALSE(std::filesystem::exists(temp.Path() / "settings.bak2")) << c.what << ": moved once";
+        FileSettingsStore again(file);
+        EXPECT_EQ(again.State(), State::Read) << c.what;
+        EXPECT_EQ(again.ReadDword(key, u"GridMode"), 2u) << c.what;
+    }
+}
+
+// A file its user may not read is moved aside at the first save; where it cannot be moved
+// (a folder the user may not write), nothing is saved over it.
+TEST(FileSettingsStore, AFileTheUserMayNotReadIsNeverWrittenOver) {
+    TempFolder temp;
+    const auto own = temp.Path() / "own";
+    const auto locked = temp.Path() / "locked";
+    for (const auto& folder : {own, locked}) {
+        std::filesystem::create_directories(folder);
+        std::ofstream(folder / "settings") << "[k]\n\"v\"=dword:7\n";
+        ASSERT_EQ(::chmod((folder / "settings").c_str(), 0), 0);
+    }
+    if (::getuid() == 0) {
+        ASSERT_EQ(::chown(own.c_str(), 65534, 65534), 0);
+        ASSERT_EQ(::chown((own / "settings").c_str(), 65534, 65534), 0);
+        ASSERT_EQ(::chmod(temp.Path().c_str(), 0755), 0);
+    } else {
+        ASSERT_EQ(::chmod(locked.c_str(), 0555), 0);
+    }
+    EXPECT_TRUE(HoldsForAnOrdinaryUser([&] {
+        FileSettingsStore store(own / "settings");
+        return store.State() == State::Unreadable && store.WriteDword(u"k", u"v", 8) &&
+               store.KeptAs() == own / "settings.bak" && FileSettingsStore(own / "settings").ReadDword(u"k", u"v") == 8u;
+    })) << "a file in the user's own folder";
+    EXPECT_TRUE(HoldsForAnOrdinaryUser([&] {
+        FileSettingsStore store(locked / "settings");
+        return store.State() == State::Unreadable && !store.WriteDword(u"k", u"v", 8) && store.KeptAs().empty();
+    })) << "a file in a folder the user may not write";
+    EXPECT_EQ(ReadText(locked / "settings"), "[k]\n\"v\"=dword:7\n");
+    ::chmod(locked.c_str(), 0755);
 }

@@ -72,6 +72,7 @@ StartResult CBrodalineApp::InitInstance() {
     }
     SetUpDesignListPane();                          // 14. Design List pane; second starts reach us
     SetHelpFile();                                  // 15. the help book
+    TellOfUnreadableSettings();                     //     a settings file kept aside
     CopySamples();                                  // 16. sample designs, once
     BindTransferLibrary();                          // 17. Sendora
     BindPreviewLibrary();                           // 18. Peekwell
@@ -104,7 +105,9 @@ void CBrodalineApp::OpenSettings() {
     if (folder.empty()) {
         m_ownSettings = std::make_unique<platform::MemorySettingsStore>();
     } else {
-        m_ownSettings = std::make_unique<platform::FileSettingsStore>(folder / "settings");
+        auto file = std::make_unique<platform::FileSettingsStore>(folder / "settings");
+        m_settingsFile = file.get();
+        m_ownSettings = std::move(file);
     }
     platform::SetCurrentSettings(m_ownSettings.get());
 }
@@ -128,11 +131,15 @@ void CBrodalineApp::EnterSampleFolder() {
     }
 }
 
-// A missing language module leaves the interface English without a message.
+// A missing language module leaves the interface English without a message. The module brings
+// its texts, and the dialog templates and pictures it carries.
 void CBrodalineApp::ChooseLanguage() {
     ReadLanguage();
     if (m_nLanguage == kLanguageJapanese) {
         m_bLanguageModuleLoaded = BrodalineTexts().LoadLanguageModule(m_programFolder, kLanguageModule);
+    }
+    if (m_bLanguageModuleLoaded) {
+        PutLanguageModuleTemplatesInForce();
     }
 }
 
@@ -239,6 +246,21 @@ void CBrodalineApp::SetUpDesignListPane() {
 void CBrodalineApp::SetHelpFile() {
     const char* name = m_nLanguage == kLanguageJapanese ? "BrodalineHelpJ.htb" : "BrodalineHelp.htb";
     m_helpFile = m_programFolder / name;
+}
+
+// A settings file that could not be read was not written over: the user is told where it was
+// kept (the first-run defaults moved it aside), or that nothing is saved while it is in the way.
+void CBrodalineApp::TellOfUnreadableSettings() {
+    if (!m_settingsFile || m_settingsFile->State() != platform::FileSettingsStore::FileState::Unreadable) {
+        return;
+    }
+    const std::u16string file = platform::PathToUtf16(m_settingsFile->File());
+    const std::u16string text =
+        m_settingsFile->KeptAs().empty()
+            ? platform::FormatText(LoadResString(IDS_SETTINGS_FILE_NOT_KEPT), {file})
+            : platform::FormatText(LoadResString(IDS_SETTINGS_FILE_KEPT),
+                                   {file, platform::PathToUtf16(m_settingsFile->KeptAs())});
+    ShowResMessageText(text, IDS_WARNING, platform::MessageIcon::Warning);
 }
 
 void CBrodalineApp::CopySamples() {
@@ -353,6 +375,7 @@ void CBrodalineApp::ExitInstance() {
     }
     m_libraries.Release();
     if (m_bLanguageModuleLoaded) {
+        WithdrawLanguageModuleTemplates();
         BrodalineTexts().UnloadLanguageModule();
         m_bLanguageModuleLoaded = false;
     }
@@ -364,6 +387,7 @@ void CBrodalineApp::ExitInstance() {
         SetCurrentFileDialogs(nullptr);
         platform::SetCurrentSettings(nullptr);
     }
+    m_settingsFile = nullptr;
     m_ownSettings.reset();
     m_started = false;
 }

@@ -19,6 +19,10 @@ class CInstanceServer;
 class CMainFrame;
 class wxHtmlHelpController;
 
+namespace platform {
+class FileSettingsStore;
+} // namespace platform
+
 // The one application object: the start-up in its 21 steps, the screens of the view table, the
 // printer defaults, help and About, and the shutdown. The wxApp of the program (BrodalineMain.cpp)
 // owns it; tests and tools run the same start-up with their own options.
@@ -76,6 +80,7 @@ private:
     void SetUpDesignListPane();            // 14
     void SetHelpFile();                    // 15
     void CopySamples();                    // 16
+    void TellOfUnreadableSettings();
     void BindTransferLibrary();            // 17
     void BindPreviewLibrary();             // 18
     void BuildJumpList();                  // 19
@@ -85,6 +90,7 @@ private:
 
     StartupOptions m_options;
     std::unique_ptr<platform::SettingsStore> m_ownSettings;
+    platform::FileSettingsStore* m_settingsFile = nullptr;  // m_ownSettings when it is the user's file
     platform::WxMessageService m_wxMessages;
     CWxFileDialogs m_wxFileDialogs;
     std::unique_ptr<CInstanceServer> m_instance;

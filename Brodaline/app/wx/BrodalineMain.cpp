@@ -12,35 +12,27 @@
 #include <wx/app.h>
 #include <wx/timer.h>
 
+#include "Brodaline/app/CommandLine.h"
 #include "Brodaline/app/wx/BrodalineApp.h"
 #include "Brodaline/app/wx/MainFrame.h"
 
 namespace {
 
-// The toolkit's options that take the next argument as their value.
-bool TakesValue(std::string_view option) {
-    static constexpr std::string_view withValue[] = {"--display", "--screen", "--class", "--name", "--gtk-module",
-                                                     "--gdk-debug", "--gdk-no-debug", "--gtk-debug", "--gtk-no-debug"};
-    return std::find(std::begin(withValue), std::end(withValue), option) != std::end(withValue);
-}
-
-// The command line as the system handed it over, without options (and the values of the
-// toolkit's options): a file name is its bytes, whatever their encoding. The framework's own
-// copy drops a name that is not valid text in the locale's encoding.
+// The command line's files as the system handed them over: a file name is its bytes, whatever
+// their encoding. The framework's own copy drops a name that is not valid text in the locale's
+// encoding.
 std::vector<std::filesystem::path>& CommandLine() {
     static std::vector<std::filesystem::path> arguments;
     return arguments;
 }
 
+// Taken before the toolkit sees the arguments; the launch folder is still the current one.
 void KeepCommandLine(int argc, char** argv) {
-    for (int i = 1; i < argc; ++i) {
-        const std::string_view argument(argv[i]);
-        if (!argument.empty() && argument.front() == '-') {
-            i += TakesValue(argument) ? 1 : 0;
-            continue;
-        }
-        CommandLine().emplace_back(argument);
-    }
+    const std::vector<std::string_view> arguments(argv + 1, argv + argc);
+    CommandLine() = CommandLineFiles(arguments, [](const std::filesystem::path& name) {
+        std::error_code ec;
+        return std::filesystem::exists(name, ec);
+    });
 }
 
 } // namespace

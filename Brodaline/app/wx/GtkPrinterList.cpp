@@ -4,6 +4,9 @@
 
 #include <string>
 
+#include <wx/gtk/print.h>
+
+#include "Brodaline/app/PaperSources.h"
 #include "Brodaline/res/BrodalineTexts.h"
 #include "Brodaline/res/Resource.h"
 #include "platform/TextCodec.h"
@@ -33,6 +36,7 @@ struct GtkPrinting {
     const char* (*location)(void*) = Lookup<decltype(location)>("gtk_printer_get_location");
     const char* (*description)(void*) = Lookup<decltype(description)>("gtk_printer_get_description");
     Gboolean (*isDefault)(void*) = Lookup<decltype(isDefault)>("gtk_printer_is_default");
+    Gboolean (*isVirtual)(void*) = Lookup<decltype(isVirtual)>("gtk_printer_is_virtual");
     Gboolean (*acceptsPdf)(void*) = Lookup<decltype(acceptsPdf)>("gtk_printer_accepts_pdf");
     Gboolean (*acceptsPs)(void*) = Lookup<decltype(acceptsPs)>("gtk_printer_accepts_ps");
     Gboolean (*hasDetails)(void*) = Lookup<decltype(hasDetails)>("gtk_printer_has_details");
@@ -48,8 +52,8 @@ struct GtkPrinting {
     void (*listFree)(GList*) = Lookup<decltype(listFree)>("g_list_free");
 
     bool Complete() const {
-        return enumerate && name && state && location && description && isDefault && acceptsPdf && acceptsPs &&
-               hasDetails && listPapers && setupPaper && standardPapers && paperName && paperDisplayName &&
+        return enumerate && name && state && location && description && isDefault && isVirtual && acceptsPdf &&
+               acceptsPs && hasDetails && listPapers && setupPaper && standardPapers && paperName && paperDisplayName &&
                paperWidth && paperHeight && paperFree && unref && listFree;
     }
 };
@@ -116,7 +120,15 @@ Gboolean AddPrinter(void* printer, void* data) {
     info.comment = Text(gtk.description(printer));
     info.isDefault = gtk.isDefault(printer) != 0;
     info.papers = PapersOf(gtk, printer);
-    info.sources = {LoadResString(IDS_PAPER_SOURCE_AUTOMATIC)};
+    info.sources = {AutomaticPaperSource()};
+    if (!gtk.isVirtual(printer)) {
+        tagQueueDetails queue = ReadQueueDetails(gtk.name(printer));
+        info.where = info.where.empty() ? queue.where : info.where;
+        info.comment = info.comment.empty() ? queue.comment : info.comment;
+        for (tagPaperSource& source : queue.sources) {
+            info.sources.push_back(std::move(source));
+        }
+    }
     listing.printers.push_back(std::move(info));
     return 0;  // go on listing
 }
@@ -132,4 +144,67 @@ std::vector<tagPrinterInfo> ListToolkitPrinters() {
     Listing listing{gtk, printers};
     gtk.enumerate(&AddPrinter, &listing, nullptr, 1);
     return printers;
+}
+
+namespace {
+
+struct GtkSettings {
+    void (*set)(void*, const char*, const char*) = Lookup<decltype(set)>("gtk_print_settings_set");
+    const char* (*get)(void*, const char*) = Lookup<decltype(get)>("gtk_print_settings_get");
+    void (*unset)(void*, const char*) = Lookup<decltype(unset)>("gtk_print_settings_unset");
+
+    bool Complete() const { return set && get && unset; }
+};
+
+const GtkSettings& Settings() {
+    static const GtkSettings settings;
+    return settings;
+}
+
+// GTK's print settings shared by every copy of the print data; null off GTK.
+void* PrintSettingsOf(const wxPrintData& printData) {
+    auto* native = dynamic_cast<wxGtkPrintNativeData*>(printData.GetNativeData());
+    return native && Settings().Complete() ? native->GetPrintConfig() : nullptr;
+}
+
+// The settings' key of a source's option; GTK sends every "cups-" setting with the job.
+constexpr const char* kSourceKeys[][2] = {{"InputSlot", "cups-InputSlot"}, {"media-source", "cups-media-source"}};
+constexpr const char* kGtkDefaultSource = "default-source";
+
+} // namespace
+
+void SetPaperSource(const tagPrinterChoice& choice, wxPrintData& printData) {
+    void* settings = PrintSettingsOf(printData);
+    if (!settings) {
+        return;
+    }
+    const GtkSettings& gtk = Settings();
+    const std::string option = platform::Utf16ToUtf8(choice.sourceOption);
+    const std::string name = platform::Utf16ToUtf8(choice.source);
+    for (const auto& [kind, key] : kSourceKeys) {
+        if (!name.empty() && option == kind) {
+            gtk.set(settings, key, name.c_str());
+        } else {
+            gtk.unset(settings, key);
+        }
+    }
+    if (name.empty()) {
+        gtk.unset(settings, kGtkDefaultSource);
+    } else {
+        gtk.set(settings, kGtkDefaultSource, name.c_str());
+    }
+}
+
+void GetPaperSource(const wxPrintData& printData, tagPrinterChoice& choice) {
+    choice.source.clear();
+    choice.sourceOption.clear();
+    void* settings = PrintSettingsOf(printData);
+    for (const auto& [kind, key] : kSourceKeys) {
+        const char* name = settings ? Settings().get(settings, key) : nullptr;
+        if (name && *name) {
+            choice.source = platform::Utf8ToUtf16(name);
+            choice.sourceOption = platform::Utf8ToUtf16(kind);
+            return;
+        }
+    }
 }

@@ -31,7 +31,7 @@ tagPrinterInfo PrintToFilePrinter() {
             printer.papers.push_back({name, name, type->GetWidth(), type->GetHeight()});
         }
     }
-    printer.sources = {LoadResString(IDS_PAPER_SOURCE_AUTOMATIC)};
+    printer.sources = {AutomaticPaperSource()};
     return printer;
 }
 
@@ -47,6 +47,7 @@ tagPrinterChoice PrinterChoiceOf(const wxPrintData& printData) {
     choice.paperWidth = size.x;
     choice.paperHeight = size.y;
     choice.landscape = printData.GetOrientation() == wxLANDSCAPE;
+    GetPaperSource(printData, choice);
     return choice;
 }
 
@@ -59,7 +60,7 @@ void ApplyPrinterChoice(const tagPrinterChoice& choice, wxPrintData& printData) 
         printData.SetPaperId(wxPAPER_NONE);
         printData.SetPaperSize(wxSize((choice.paperWidth + 5) / 10, (choice.paperHeight + 5) / 10));
     }
-    printData.SetBin(wxPRINTBIN_DEFAULT);  // the automatic choice, the one source offered
+    printData.SetBin(wxPRINTBIN_DEFAULT);  // the toolkit's bins are not the printer's: the source is GTK's
     printData.SetOrientation(choice.landscape ? wxLANDSCAPE : wxPORTRAIT);
 }
 
@@ -126,8 +127,8 @@ void CPrintSetupDialog::ShowPrinter() {
         for (const tagPrinterPaper& paper : printer->papers) {
             m_paper->Append(platform::ToWx(paper.displayName));
         }
-        for (const std::u16string& source : printer->sources) {
-            m_source->Append(platform::ToWx(source));
+        for (const tagPaperSource& source : printer->sources) {
+            m_source->Append(platform::ToWx(source.displayName));
         }
     }
     m_paper->SetSelection(m_model->PaperIndex());
@@ -160,6 +161,8 @@ void CPrintSetupDialog::OnProperties() {
     if (choice.printer.empty()) {
         choice.printer = m_model->Choice().printer;
     }
+    choice.source = m_model->Choice().source;  // the page setup has no paper sources
+    choice.sourceOption = m_model->Choice().sourceOption;
     const CPrintSetupValues values = m_model->m_values;
     m_model = std::make_unique<CPrintSetupModel>(m_printers, choice, values);
     TransferDataToWindow();
@@ -168,6 +171,7 @@ void CPrintSetupDialog::OnProperties() {
 bool CPrintSetupDialog::TransferDataFromWindow() {
     ReadTexts();
     ApplyPrinterChoice(m_model->Choice(), m_printData);
+    SetPaperSource(m_model->Choice(), m_printData);
     m_values = m_model->m_values;
     return true;
 }

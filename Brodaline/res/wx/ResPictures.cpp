@@ -1,5 +1,6 @@
 #include "Brodaline/res/wx/ResPictures.h"
 
+#include <algorithm>
 #include <string>
 
 #include <wx/artprov.h>
@@ -7,6 +8,7 @@
 #include <wx/image.h>
 #include <wx/mstream.h>
 
+#include "Brodaline/res/LanguageModule.h"
 #include "Brodaline/res/wx/EmbeddedFiles.h"
 
 extern const EmbeddedFile kSvgPictures[];
@@ -22,13 +24,28 @@ const EmbeddedFile* FindSvg(std::string_view name) {
     return FindEmbeddedFile(std::span(kSvgPictures, kSvgPicturesCount), name);
 }
 
-wxBitmap PngBitmap(const EmbeddedFile& file) {
+wxBitmap PngBitmap(const unsigned char* data, std::size_t size) {
     if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG)) {
         wxImage::AddHandler(new wxPNGHandler);
     }
-    wxMemoryInputStream stream(file.data, file.size);
+    wxMemoryInputStream stream(data, size);
     wxImage image(stream, wxBITMAP_TYPE_PNG);
     return image.IsOk() ? wxBitmap(image) : wxBitmap();
+}
+
+bool IsPng(const unsigned char* data, std::size_t size) {
+    static const unsigned char kSignature[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    return size >= sizeof kSignature && std::equal(std::begin(kSignature), std::end(kSignature), data);
+}
+
+// The language module's picture of that name (SVG or PNG) at `size`; none without one.
+wxBitmapBundle ModulePicture(std::string_view name, const wxSize& size) {
+    const tagModulePicture* picture = FindLanguageModulePicture(name);
+    if (!picture) {
+        return wxBitmapBundle();
+    }
+    return IsPng(picture->data, picture->size) ? wxBitmapBundle(PngBitmap(picture->data, picture->size))
+                                                : wxBitmapBundle::FromSVG(picture->data, picture->size, size);
 }
 
 } // namespace
@@ -36,6 +53,9 @@ wxBitmap PngBitmap(const EmbeddedFile& file) {
 wxBitmapBundle LoadNamedPicture(std::string_view name, const wxSize& size) {
     if (name.starts_with(kArtPrefix)) {
         return wxArtProvider::GetBitmapBundle(wxString(std::string(name)), wxART_TOOLBAR, size);
+    }
+    if (wxBitmapBundle own = ModulePicture(name, size); own.IsOk()) {
+        return own;
     }
     if (const EmbeddedFile* svg = FindSvg(name)) {
         return wxBitmapBundle::FromSVG(svg->data, svg->size, size);
@@ -45,8 +65,11 @@ wxBitmapBundle LoadNamedPicture(std::string_view name, const wxSize& size) {
 
 wxBitmap LoadResBitmap(int id, const wxSize& svgSize) {
     const std::string name = std::to_string(id);
+    if (wxBitmapBundle own = ModulePicture(name, svgSize); own.IsOk()) {
+        return own.GetBitmap(own.GetDefaultSize());
+    }
     if (const EmbeddedFile* png = FindEmbeddedFile(std::span(kGeneratedPictures, kGeneratedPicturesCount), name)) {
-        return PngBitmap(*png);
+        return PngBitmap(png->data, png->size);
     }
     if (const EmbeddedFile* svg = FindSvg(name)) {
         return wxBitmapBundle::FromSVG(svg->data, svg->size, svgSize).GetBitmap(svgSize);

@@ -8,7 +8,8 @@
 
 // The program's pictures. Standard actions come from wxArtProvider (named "wxART_..."), so they
 // follow the desktop theme; the others are our own, drawn as SVG (res/pictures/NAME.svg) or made
-// at build time from the core (the gallery strips, by resource number).
+// at build time from the core (the gallery strips, by resource number). A picture that the
+// language module in force carries under the same name is used in place of our own.
 wxBitmapBundle LoadNamedPicture(std::string_view name, const wxSize& size);
 
 // A picture by resource number: the generated gallery strips (390) and any SVG picture named by

@@ -1,5 +1,5 @@
 // main() of every test binary that drives real windows: starts wxWidgets once (an X server
-// must be there: CI runs the suite under xvfb-run), runs the tests, shuts wxWidgets down.
+// must be there: CI runs the suite under scripts/xserver.sh), runs the tests, shuts wxWidgets down.
 // Listing the tests needs no display.
 #include <gtest/gtest.h>
 #include <wx/app.h>
