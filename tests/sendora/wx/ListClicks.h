@@ -16,9 +16,9 @@
 inline wxPoint RowCentre(CFolderListCtrl* list, std::u16string_view text) {
     const long row = list->FindItem(-1, platform::ToWx(std::u16string(text)));
     EXPECT_GE(row, 0) << platform::Utf16ToUtf8(text);
-    wxRect rect;
-    list->GetItemRect(row, rect, wxLIST_RECT_ICON);
     list->EnsureVisible(row);
+    const wxRect rect = list->ShownRowRect(row);
+    EXPECT_FALSE(rect.IsEmpty()) << platform::Utf16ToUtf8(text) << " is not shown";
     return rect.GetPosition() + wxSize(rect.width / 2, rect.height / 2);
 }
 inline void ClickRow(CFolderListCtrl* list, std::u16string_view text) {
