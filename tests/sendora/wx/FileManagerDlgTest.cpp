@@ -213,17 +213,13 @@ TEST_F(FileManagerWindow, OpenWaitsForARowChosenAfterUpOrAnotherPlace) {
         EXPECT_FALSE(pcOpen->IsEnabled()) << "after Up on the left";
         ClickRow(d.PcList(), u"Computer");
         ASSERT_TRUE(guitest::WaitFor([&] { return pcOpen->IsEnabled(); }));
-        XRCCTRL(d, "IDC_FM_PC_PLACES", wxWindow)->SetFocus();
-        guitest::Pump(50);
-        guitest::Key(WXK_DOWN);  // "Desktop", below "PC"
+        ASSERT_TRUE(TurnWheel(XRCCTRL(d, "IDC_FM_PC_PLACES", wxWindow), -1));  // "Desktop", below "PC"
         ASSERT_TRUE(guitest::WaitFor([&] { return d.PcList()->Pc().Depth() == 1; }));
         EXPECT_FALSE(pcOpen->IsEnabled()) << "after another place on the left";
         // And on the right, a place chosen, then another place.
         ClickRow(d.DeviceList(), u"Built-in");
         ASSERT_TRUE(guitest::WaitFor([&] { return deviceOpen->IsEnabled(); }));
-        XRCCTRL(d, "IDC_FM_DEVICE_PLACES", wxWindow)->SetFocus();
-        guitest::Pump(50);
-        guitest::Key(WXK_DOWN);  // "Built-in", below "Machine"
+        ASSERT_TRUE(TurnWheel(XRCCTRL(d, "IDC_FM_DEVICE_PLACES", wxWindow), -1));  // "Built-in", below "Machine"
         ASSERT_TRUE(guitest::WaitFor([&] { return d.DeviceList()->Mac().Depth() == 1; }));
         EXPECT_FALSE(deviceOpen->IsEnabled()) << "after another place on the right";
     });

@@ -16,6 +16,9 @@
 inline wxPoint RowCentre(CFolderListCtrl* list, std::u16string_view text) {
     const long row = list->FindItem(-1, platform::ToWx(std::u16string(text)));
     EXPECT_GE(row, 0) << platform::Utf16ToUtf8(text);
+    if (row < 0) {
+        return wxPoint(-1, -1);
+    }
     list->EnsureVisible(row);
     const wxRect rect = list->ShownRowRect(row);
     EXPECT_FALSE(rect.IsEmpty()) << platform::Utf16ToUtf8(text) << " is not shown";
@@ -35,6 +38,12 @@ inline void OpenRow(CFolderListCtrl* list, std::u16string_view text) {
     guitest::WaitApartFromLastClick(list, at);
     guitest::DoubleClick(list, at);
     guitest::Pump(60);
+}
+// One notch of the wheel over the middle of a places box: the row above (1) or below (-1).
+inline bool TurnWheel(wxWindow* box, int notches) {
+    const bool turned = guitest::Wheel(box, wxPoint(box->GetSize().x / 2, box->GetSize().y / 2), notches);
+    guitest::Pump(60);
+    return turned;
 }
 inline void Press(wxWindow* button) {
     ASSERT_TRUE(button->IsEnabled()) << button->GetName();

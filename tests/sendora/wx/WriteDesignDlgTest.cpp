@@ -210,10 +210,8 @@ TEST_F(WriteDesignWindow, OpenWaitsForARowChosenAfterUpOrAnotherPlace) {
         EXPECT_FALSE(d.OpenButton()->IsEnabled()) << "after Up";
         ClickRow(d.List(), u"EMB");
         ASSERT_TRUE(guitest::WaitFor([&] { return d.OpenButton()->IsEnabled(); }));
-        // Another place, chosen in the places box with the keys: the row above the drive's.
-        d.PlacesBox()->SetFocus();
-        guitest::Pump(50);
-        guitest::Key(WXK_UP);
+        // Another place, chosen with the wheel over the places box: the row above the drive's.
+        ASSERT_TRUE(TurnWheel(d.PlacesBox(), 1));
         ASSERT_TRUE(guitest::WaitFor([&] { return d.List()->Mac().Depth() == 0; }));
         EXPECT_EQ(d.PlacesBox()->GetStringSelection().Trim(false), "PC");
         EXPECT_FALSE(d.OpenButton()->IsEnabled()) << "after another place";
