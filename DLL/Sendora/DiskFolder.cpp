@@ -40,13 +40,10 @@ void ShowSystemError(int error, std::u16string_view after, platform::MessageIcon
 }
 
 bool FillFromDiskFolder(CFolderListModel& list, IFolderListHost& host, const std::u16string& folder, int depth,
-                        bool foldersListed, bool checkable, bool missingIsEmpty) {
-    auto entries = ReadFolderEntries(folder);
+                        bool foldersListed, bool checkable) {
+    const auto entries = ReadFolderEntries(folder);
     if (!entries) {
-        if (!missingIsEmpty || Exists(folder) || SystemPathOf(folder).empty()) {
-            return false;
-        }
-        entries.emplace();
+        return false;
     }
     list.UncheckAll();
     list.items.clear();
@@ -61,8 +58,7 @@ bool FillFromDiskFolder(CFolderListModel& list, IFolderListHost& host, const std
 }
 
 EditEnd RenameOnDisk(CFolderListModel& list, int index, std::u16string_view typed) {
-    if (index < 0 || index >= static_cast<int>(list.items.size()) ||
-        list.items[index].kind == ItemKind::FolderToCreate) {
+    if (index < 0 || index >= static_cast<int>(list.items.size())) {
         return EditEnd::Unchanged;
     }
     const std::u16string oldName = list.items[index].text;
@@ -159,10 +155,6 @@ bool CreateFolderTold(const std::u16string& path) {
 
 int NewFolderOnDisk(CFolderListModel& list) {
     if (list.location.currentFolder.empty()) {
-        return -1;
-    }
-    if (const int error = MakeFolderChain(list.location.currentFolder)) {
-        ShowSystemError(error);
         return -1;
     }
     const std::u16string name = MakeUniqueName(list.location, LoadSendoraString(IDS_NEW_FOLDER));

@@ -17,10 +17,9 @@
 
 // Lists a folder at a depth: folders while foldersListed (else a folder counts as a file
 // name), and the files of the list kind whose picture the host could make. False, with the
-// list as it was, when the folder cannot be read; a missing folder lists empty when
-// missingIsEmpty.
+// list as it was, when the folder cannot be read.
 bool FillFromDiskFolder(CFolderListModel& list, IFolderListHost& host, const std::u16string& folder, int depth,
-                        bool foldersListed, bool checkable, bool missingIsEmpty = false);
+                        bool foldersListed, bool checkable);
 
 // The end of a label edit.
 enum class EditEnd {

@@ -10,35 +10,20 @@ bool UsesMachine(int mode) {
     return mode == TRANSFER_MODE_MACHINE || mode == TRANSFER_MODE_BOTH;
 }
 
-enum class Connection { LibraryMissing, Connected, Unsupported };
-
-// Binds the machine library and asks for the connected machine (null when none answers).
-// A machine the library does not support is told, and never handed to a dialog.
-Connection ConnectMachine(CorvlinkDevice& device) {
+// Binds the machine library and asks for the connected machine (null when none answers);
+// false when the library cannot be bound. A machine the library does not support is told,
+// and the dialog still opens with it.
+bool ConnectMachine(CorvlinkDevice& device) {
     device = nullptr;
     if (!LoadMachineCommLibrary()) {
-        return Connection::LibraryMissing;
+        return false;
     }
     int status = 0;
     device = MachineComm().GetConnectedDevice(0, -1, &status);
-    if (status != 2) {
-        return Connection::Connected;
+    if (status == 2) {
+        ShowSendoraMessage(IDS_MACHINE_NOT_SUPPORTED, IDS_CAPTION_CONFIRM, platform::MessageIcon::Information);
     }
-    ShowSendoraMessage(IDS_MACHINE_NOT_SUPPORTED, IDS_CAPTION_CONFIRM, platform::MessageIcon::Information);
-    if (device) {
-        MachineComm().CloseDevice(device);
-        device = nullptr;
-    }
-    return Connection::Unsupported;
-}
-
-// The result of an export whose machine is missing its library (-1) or unsupported in the
-// machine-only mode (IDCANCEL: the user was told, nothing opens); 0 to go on.
-int RefusalOf(Connection connection, int mode) {
-    if (connection == Connection::LibraryMissing) {
-        return -1;
-    }
-    return connection == Connection::Unsupported && mode == TRANSFER_MODE_MACHINE ? SENDORA_IDCANCEL : 0;
+    return true;
 }
 
 void CloseMachine(CorvlinkDevice device) {
@@ -81,10 +66,8 @@ int RunWriteSendExport(const WriteSendArgs& args, bool stx, const WriteDesignRun
         return -1;
     }
     WriteDesignRequest request;
-    if (machine) {
-        if (const int refused = RefusalOf(ConnectMachine(request.device), args.mode)) {
-            return refused;
-        }
+    if (machine && !ConnectMachine(request.device)) {
+        return -1;
     }
     request.image = std::span(args.image, args.byteCount);
     request.fileName = args.fileName;
@@ -113,10 +96,8 @@ int RunManageStxExport(void* parent, std::uint8_t deepFolders, int mode, const M
         return -1;
     }
     ManageStxRequest request;
-    if (UsesMachine(mode)) {
-        if (const int refused = RefusalOf(ConnectMachine(request.device), mode)) {
-            return refused;
-        }
+    if (UsesMachine(mode) && !ConnectMachine(request.device)) {
+        return -1;
     }
     request.listKind = 1;
     request.machineEnabled = UsesMachine(mode);

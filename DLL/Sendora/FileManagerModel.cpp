@@ -221,5 +221,7 @@ bool CFileManagerModel::DeviceChanged(bool deviceInterface, std::uint32_t driveM
     if (m_pc.Place() == PC_PLACE_COMPUTER) {
         m_pc.ListDrives();
     }
+    PcRowsChanged();
+    RightRowsChanged();
     return !(m_right.List().items.empty() && m_right.CurrentFolder().empty());
 }

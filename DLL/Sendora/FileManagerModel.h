@@ -46,6 +46,10 @@ public:
     // is fetched to draw it before its check mark changes.
     void ClickPc(int selected);
     void ClickRight(int selected, bool reportView);
+    // A list shows other rows (opened, Up, another place): none of them is chosen yet, and
+    // its "Open" waits for the next click on one.
+    void PcRowsChanged() { m_leftOpen = false; }
+    void RightRowsChanged() { m_rightOpen = false; }
 
     // ">>" and "<<": true when the source list's check marks were cleared.
     bool Send();

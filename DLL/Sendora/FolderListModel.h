@@ -9,14 +9,8 @@
 
 #include "DLL/Sendora/FileRoutines.h"
 
-// What a row of a folder list stands for. A folder to create is shown where the default
-// folder of a drive is missing; it is made on the drive only when something is written
-// into it, so that looking at a drive changes nothing on it.
-enum class ItemKind : std::uint8_t { File, Folder, Place, Drive, FolderToCreate };
-
-inline bool IsFolderKind(ItemKind kind) {
-    return kind == ItemKind::Folder || kind == ItemKind::FolderToCreate;
-}
+// What a row of a folder list stands for.
+enum class ItemKind : std::uint8_t { File, Folder, Place, Drive };
 
 // One row of a folder list: its text, its picture and what it stands for (told by the row
 // itself, never by its picture). Pictures 0-15 are the fixed strip (places, drives, folders,

@@ -138,6 +138,24 @@ void CMacUsbListModel::FillPlaces() {
     m_groupView = m_machineEnabled;
 }
 
+std::vector<CMacUsbListModel::Group> CMacUsbListModel::Groups() const {
+    std::vector<Group> groups;
+    if (!m_groupView || Depth() != 0) {
+        return groups;
+    }
+    Group machine{LoadSendoraString(IDS_PLACE_MACHINE), {}};
+    Group pc{kPcPlace, {}};
+    for (int i = 0; i < static_cast<int>(m_list.items.size()); ++i) {
+        (m_list.items[i].kind == ItemKind::Drive ? pc : machine).rows.push_back(i);
+    }
+    for (Group* group : {&machine, &pc}) {
+        if (!group->rows.empty()) {
+            groups.push_back(std::move(*group));
+        }
+    }
+    return groups;
+}
+
 int CMacUsbListModel::ListDrives(bool withItems) {
     m_places.Add({kPcPlace, PICTURE_COMPUTER, 0});
     const std::u16string current = DrivePartOf(CurrentFolder());
@@ -191,8 +209,10 @@ void CMacUsbListModel::UpdatePlaces() {
             select = driveRow;
         }
     }
-    if (select < 0 && !InDriveFolder()) {
-        if (InMachineFolder() && m_location >= MACHINE_LOCATION_BUILTIN && m_location <= MACHINE_LOCATION_USB2) {
+    if (select < 0) {
+        if (InDriveFolder()) {
+            select = 0;  // no drive listed holds the folder (any more)
+        } else if (InMachineFolder() && m_location >= MACHINE_LOCATION_BUILTIN && m_location <= MACHINE_LOCATION_USB2) {
             select = m_location;
         } else if (Depth() == 0) {
             select = m_machineEnabled && !m_device ? 2 : 0;
@@ -215,7 +235,7 @@ bool CMacUsbListModel::OpenItem(int selected) {
         }
         return false;
     }
-    if (!IsFolderKind(item.kind)) {
+    if (item.kind != ItemKind::Folder) {
         return false;
     }
     const std::u16string path = JoinPath(CurrentFolder(), item.text);
@@ -238,7 +258,19 @@ bool CMacUsbListModel::OpenMachinePlace(std::uint16_t location) {
 
 bool CMacUsbListModel::OpenDrive(const std::u16string& drive) {
     m_location = 0;
-    return FillFromFolder(drive + GetRootFolder(), 2);
+    const std::u16string root = drive + GetRootFolder();
+    const auto entries = ReadFolderEntries(root);
+    const bool hasFolder = entries && std::any_of(entries->begin(), entries->end(),
+                                                  [](const FolderEntry& entry) { return entry.isFolder; });
+    // The root folder and, while it holds no folder, the default one are made first; the
+    // first that cannot be made is told and nothing opens.
+    if (!entries && !CreateFolderTold(root)) {
+        return false;
+    }
+    if (!hasFolder && !CreateFolderTold(root + (Kind() == FOLDER_LIST_DESIGNS ? u"\\Embf" : u"\\Ordf"))) {
+        return false;
+    }
+    return FillFromFolder(root, 2);
 }
 
 bool CMacUsbListModel::OnPlaceChanged(int row) {
@@ -353,23 +385,11 @@ bool CMacUsbListModel::FillFromMachineList(std::span<const std::uint8_t> listing
 }
 
 bool CMacUsbListModel::FillFromFolder(const std::u16string& folder, int depth) {
-    const std::u16string root = DrivePartOf(folder) + RootFolderFor(Kind(), 0);
-    const std::u16string defaultFolder =
-        root + (Kind() == FOLDER_LIST_DESIGNS ? std::u16string(u"\\Embf") : std::u16string(u"\\Ordf"));
-    const bool isRoot = platform::EqualsNoCase(folder, root);
-    const bool listsFolders = depth < DriveFolderLimit();
-    if (!FillFromDiskFolder(m_list, m_host, folder, depth, listsFolders, m_checkable,
-                            isRoot || platform::EqualsNoCase(folder, defaultFolder))) {
+    if (!FillFromDiskFolder(m_list, m_host, folder, depth, depth < DriveFolderLimit(), m_checkable)) {
         return false;
     }
     m_location = 0;
     m_list.location.place = 0;
-    const bool hasFolder = std::any_of(m_list.items.begin(), m_list.items.end(),
-                                       [](const FolderListItem& item) { return IsFolderKind(item.kind); });
-    if (isRoot && listsFolders && !hasFolder) {
-        m_list.items.push_back({GetPathDisplayName(defaultFolder), PICTURE_FOLDER, ItemKind::FolderToCreate});
-        m_list.Sort();
-    }
     UpdatePlaces();
     m_groupView = false;
     return true;
@@ -578,12 +598,8 @@ CorvlinkDevice CMacUsbListModel::ReconnectMachine(CorvlinkDevice held) {
     int status = 0;
     CorvlinkDevice device = comm.GetConnectedDevice(0, -1, &status);
     if (status == 2) {
+        // Told, and still worked with.
         ShowSendoraMessage(IDS_MACHINE_NOT_SUPPORTED, IDS_CAPTION_CONFIRM, platform::MessageIcon::Information);
-        // A machine the library does not support is not worked with.
-        if (device) {
-            comm.CloseDevice(device);
-        }
-        device = nullptr;
     }
     SetDevice(device);
     return device;

@@ -42,9 +42,7 @@ public:
     std::u16string GetRootFolder() const;
     bool ListMachineFolder(std::uint16_t location, const std::u16string& folder, int depth);
     bool FillFromMachineList(std::span<const std::uint8_t> listing);
-    // Lists a drive folder at a depth (set, not added). The drive's root folder and its
-    // default sub-folder list even while they are missing, with the default sub-folder shown
-    // as a folder to create: nothing is created on a drive by looking at it.
+    // Lists a drive folder at a depth (set, not added).
     bool FillFromFolder(const std::u16string& folder, int depth);
 
     // Machine folder operations.
@@ -61,8 +59,8 @@ public:
     // The end of a label edit of row `index` (cancelled: by Escape).
     EditEnd EndLabelEdit(int index, std::u16string_view typed, bool cancelled);
 
-    // Device changes: the connected machine again (a device the library does not support
-    // is told and not kept), and the refresh for a change of drives (mask: bit 0 A:, ...).
+    // Device changes: the connected machine again (a machine the library does not support
+    // is told, and kept), and the refresh for a change of drives (mask: bit 0 A:, ...).
     // RefreshAfterDeviceChange is true when the dialog's buttons need an update.
     CorvlinkDevice ReconnectMachine(CorvlinkDevice held);
     bool RefreshAfterDeviceChange(std::uint32_t driveMask);
@@ -99,6 +97,15 @@ public:
     int Mode() const { return m_mode; }
     bool DeepFolders() const { return m_deepFolders; }
     bool GroupView() const { return m_groupView; }
+    // The groups the places view shows its rows in while group view is on: "Machine" with
+    // the machine's storages, then "PC" with the drives; a group without rows is left out.
+    // None in any other view.
+    struct Group {
+        std::u16string heading;
+        std::vector<int> rows;
+        bool operator==(const Group&) const = default;
+    };
+    std::vector<Group> Groups() const;
     // The depth below which drive folders list their sub-folders (3, or 5 with deep folders).
     int DriveFolderLimit() const { return m_deepFolders ? 5 : 3; }
     // The depth below which machine folders list theirs (5; 4 for patterns in the built-in memory).
@@ -111,6 +118,8 @@ public:
 private:
     int ListDrives(bool withItems);
     void AppendChain(int belowRow, int count);
+    // Opens a drive at its root folder ("E:\EMB"), making it and its default folder ("Embf",
+    // "Ordf") when they are missing.
     bool OpenDrive(const std::u16string& drive);
     bool OpenMachinePlace(std::uint16_t location);
     void RemoveErased(const std::vector<int>& rows, const std::vector<std::u16string>& notDone);

@@ -73,9 +73,8 @@ bool CWriteDesignModel::KeepStartFolder(const std::u16string& folder, std::uint1
         }
         return r == 0;
     }
-    // Only a folder of a removable drive: the dialog writes nowhere else.
-    const auto drive = DriveOfPath(folder);
-    if (!drive || drive->type != platform::DRIVE_TYPE_REMOVABLE || !drive->ready || m_request.mode == 1) {
+    // Any folder of the PC that is there, on a drive of any type; the machine alone has none.
+    if (m_request.mode == TRANSFER_MODE_MACHINE || !IsDrivePath(folder)) {
         return false;
     }
     return static_cast<bool>(OpenLibraryFolder(folder));
@@ -160,11 +159,7 @@ bool CWriteDesignModel::Write() {
 bool CWriteDesignModel::WriteToDrive(const std::u16string& target) {
     const std::u16string folder = m_list.CurrentFolder();
     const std::u16string path = JoinPath(folder, target);
-    int error = MakeFolderChain(folder);
-    if (error == 0) {
-        error = WriteFileReplacing(path, m_request.image);
-    }
-    if (error != 0) {
+    if (const int error = WriteFileReplacing(path, m_request.image)) {
         ShowSystemError(error, path, platform::MessageIcon::Warning);
         return false;
     }
@@ -311,5 +306,6 @@ bool CWriteDesignModel::DeviceChanged(bool deviceInterface, std::uint32_t driveM
         m_device = m_list.ReconnectMachine(m_device);
     }
     m_list.RefreshAfterDeviceChange(driveMask);
+    RowsChanged();
     return !(m_list.List().items.empty() && m_list.CurrentFolder().empty());
 }

@@ -49,6 +49,9 @@ public:
     // A click on a row (-1: on none); a machine file without its picture in the icon view
     // is fetched to draw it.
     void Click(int selected, bool reportView);
+    // The list shows other rows (opened, Up, another place): none of them is chosen yet, and
+    // "Open" waits for the next click on one.
+    void RowsChanged() { m_openEnabled = false; }
     ContextMenuChoice ContextMenu(int selected) const;
     // "Delete" of the context menu, asked first.
     void Delete(int selected);

@@ -110,7 +110,7 @@ TEST(ExportFlow, WithoutADialogTheExportsReturnMinusOne) {
     EXPECT_EQ(RunManageStxExport(nullptr, 0, 0, nullptr), -1);
 }
 
-TEST(ExportFlow, MachineModesConnectAndNeverHandOnAnUnsupportedMachine) {
+TEST(ExportFlow, AnUnsupportedMachineIsToldAndHandedOnInBothMachineModes) {
     StandInMachine machine;
     machine.Settings("\"Supported\"=dword:0");
     RecordingMessages messages;
@@ -118,40 +118,51 @@ TEST(ExportFlow, MachineModesConnectAndNeverHandOnAnUnsupportedMachine) {
     int location = 2;
     const int check = 1;
     auto args = GoodArgs();
-    args.mode = TRANSFER_MODE_BOTH;
     args.location = &location;
     args.checkAndSelect = &check;
     args.statusCheck = 1;
-    EXPECT_EQ(RunWriteSendExport(args, false, dialog.Runner()), 1);
-    ASSERT_EQ(messages.shown.size(), 1u);
-    EXPECT_EQ(messages.shown[0].text, u"This application does not support the connected machine.");
-    EXPECT_EQ(messages.shown[0].caption, u"Confirm");
-    EXPECT_EQ(dialog.seen.device, nullptr);  // the drives can still be written to, without the machine
-    EXPECT_TRUE(dialog.seen.machineEnabled);
-    EXPECT_TRUE(dialog.seen.statusCheck);
-    EXPECT_EQ(dialog.seen.location, &location);
-    EXPECT_EQ(dialog.seen.checkAndSelect, &check);
+    for (const int mode : {TRANSFER_MODE_MACHINE, TRANSFER_MODE_BOTH}) {
+        SCOPED_TRACE(mode);
+        messages.shown.clear();
+        args.mode = mode;
+        EXPECT_EQ(RunWriteSendExport(args, false, dialog.Runner()), 1);
+        ASSERT_EQ(messages.shown.size(), 1u);
+        EXPECT_EQ(messages.shown[0].text, u"This application does not support the connected machine.");
+        EXPECT_EQ(messages.shown[0].caption, u"Confirm");
+        EXPECT_EQ(messages.shown[0].icon, platform::MessageIcon::Information);
+        ASSERT_NE(dialog.seen.device, nullptr) << "the dialog opens with the machine that answered";
+        EXPECT_EQ(MachineComm().GetMachineType(dialog.seen.device, nullptr), 0);
+        MachineComm().CloseDevice(dialog.seen.device);
+        EXPECT_TRUE(dialog.seen.machineEnabled);
+        EXPECT_TRUE(dialog.seen.statusCheck);
+        EXPECT_EQ(dialog.seen.location, &location);
+        EXPECT_EQ(dialog.seen.checkAndSelect, &check);
 
-    // The STX export ignores the status check and the check-and-select value.
-    EXPECT_EQ(RunWriteSendExport(args, true, dialog.Runner()), 1);
-    EXPECT_EQ(dialog.seen.device, nullptr);
-    EXPECT_FALSE(dialog.seen.statusCheck);
-    EXPECT_EQ(dialog.seen.checkAndSelect, nullptr);
+        // The STX export ignores the status check and the check-and-select value.
+        EXPECT_EQ(RunWriteSendExport(args, true, dialog.Runner()), 1);
+        ASSERT_NE(dialog.seen.device, nullptr);
+        MachineComm().CloseDevice(dialog.seen.device);
+        EXPECT_FALSE(dialog.seen.statusCheck);
+        EXPECT_EQ(dialog.seen.checkAndSelect, nullptr);
 
-    // With the machine alone there is nothing to write to: told, and no dialog opens.
-    const int runs = dialog.runs;
-    args.mode = TRANSFER_MODE_MACHINE;
-    EXPECT_EQ(RunWriteSendExport(args, false, dialog.Runner()), 2);
-    EXPECT_EQ(RunManageStxExport(nullptr, 0, TRANSFER_MODE_MACHINE, [&](ManageStxRequest&) { return ++dialog.runs; }),
-              2);
-    EXPECT_EQ(dialog.runs, runs);
-    EXPECT_EQ(messages.shown.size(), 4u);
+        CorvlinkDevice managed = nullptr;
+        EXPECT_EQ(RunManageStxExport(nullptr, 0, mode,
+                                     [&](ManageStxRequest& r) {
+                                         managed = r.device;
+                                         return 2;
+                                     }),
+                  2);
+        ASSERT_NE(managed, nullptr);
+        MachineComm().CloseDevice(managed);
+        EXPECT_EQ(messages.shown.size(), 3u);
+    }
 
-    // A supported machine is handed on.
+    // A supported machine is handed on without a word.
     machine.Settings("\"Supported\"=dword:1");
-    args.mode = TRANSFER_MODE_BOTH;
+    messages.shown.clear();
     EXPECT_EQ(RunWriteSendExport(args, false, dialog.Runner()), 1);
     EXPECT_NE(dialog.seen.device, nullptr);
+    EXPECT_TRUE(messages.shown.empty());
     MachineComm().CloseDevice(dialog.seen.device);
 }
 

@@ -1,15 +1,17 @@
 // The machine and drive list without a window, against the machine stand-in and drives
 // played by folders: the places of each mode, the root folders and depths of each storage,
-// the depth limits, the folder chain of the places box, drives left untouched by browsing,
-// and the machine's folder and file operations.
+// the depth limits, the folder chain of the places box, the folders made when a drive is
+// opened, and the machine's folder and file operations.
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include <gtest/gtest.h>
 
 #include "DLL/Sendora/MacUsbListModel.h"
 #include "DLL/Sendora/SendoraTexts.h"
 #include "DLL/Sendora/TransferTypes.h"
+#include "platform/TextCodec.h"
 #include "tests/sendora/HeadlessHost.h"
 #include "tests/sendora/ListTexts.h"
 #include "tests/sendora/ScriptedMessages.h"
@@ -161,32 +163,79 @@ TEST_F(MacUsbList, ThePlacesBoxShowsTheFolderChainAndWalksBackAlongIt) {
     EXPECT_EQ(SelectedPlace(), u"Machine");
 }
 
-TEST_F(MacUsbList, BrowsingADriveCreatesNothingOnIt) {
+TEST_F(MacUsbList, OpeningADriveMakesItsRootFolderAndTheDefaultFolderItLacks) {
     const fs::path stick = Stick();
+    const struct {
+        const char* trace;
+        int kind;
+        std::function<void()> before;
+        bool byPlacesBox;
+        Texts items;
+    } cases[] = {
+        {"an empty stick", FOLDER_LIST_DESIGNS, [] {}, false, {u"Embf"}},
+        {"a root folder with files only", FOLDER_LIST_DESIGNS,
+         [&] {
+             fs::create_directories(stick / "EMB");
+             std::ofstream(stick / "EMB" / "note.txt") << "not a design";
+         },
+         true, {u"Embf"}},
+        {"a root folder with a folder", FOLDER_LIST_DESIGNS, [&] { fs::create_directories(stick / "EMB" / "Mine"); },
+         false, {u"Mine"}},
+        {"patterns", FOLDER_LIST_STX, [] {}, true, {u"Ordf"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.trace);
+        fs::remove_all(stick);
+        fs::create_directories(stick);
+        c.before();
+        Setup(TRANSFER_MODE_DRIVES, c.kind);
+        if (c.byPlacesBox) {
+            ASSERT_TRUE(model.OnPlaceChanged(1));  // the drive's row
+        } else {
+            ASSERT_TRUE(Open(u"STICK (E:)"));
+        }
+        const std::u16string root = c.kind == FOLDER_LIST_DESIGNS ? u"E:\\EMB" : u"E:\\ORD";
+        EXPECT_EQ(model.CurrentFolder(), root);
+        EXPECT_EQ(model.Depth(), 2);
+        EXPECT_EQ(Items(), c.items);
+        EXPECT_EQ(list.items[0].kind, ItemKind::Folder);
+        EXPECT_TRUE(fs::is_directory(stick / (c.kind == FOLDER_LIST_DESIGNS ? "EMB" : "ORD") /
+                                     platform::Utf16ToUtf8(c.items[0])));
+        EXPECT_EQ(Places(), (Texts{u"PC", u"STICK (E:)", c.kind == FOLDER_LIST_DESIGNS ? u"EMB" : u"ORD"}));
+        EXPECT_TRUE(messages.shown.empty());
+        if (c.items[0] == u"Mine") {
+            EXPECT_FALSE(fs::exists(stick / "EMB" / "Embf")) << "a root folder with a folder gets none";
+        }
+    }
+
+    // The default folder is a folder like any other: it renames and deletes.
+    fs::remove_all(stick);
+    fs::create_directories(stick);
     Setup(TRANSFER_MODE_DRIVES);
     ASSERT_TRUE(Open(u"STICK (E:)"));
-    EXPECT_EQ(model.CurrentFolder(), u"E:\\EMB");
-    EXPECT_EQ(model.Depth(), 2);
-    EXPECT_EQ(Items(), Texts{u"Embf"});
-    EXPECT_EQ(list.items[0].kind, ItemKind::FolderToCreate);
-    EXPECT_EQ(Places(), (Texts{u"PC", u"STICK (E:)", u"EMB"}));
-    ASSERT_TRUE(Open(u"Embf"));
-    EXPECT_EQ(model.CurrentFolder(), u"E:\\EMB\\Embf");
-    EXPECT_EQ(model.Depth(), 3);
+    EXPECT_EQ(model.EndLabelEdit(Row(u"Embf"), u"Roses", false), EditEnd::Renamed);
+    EXPECT_TRUE(fs::is_directory(stick / "EMB" / "Roses"));
+    model.DeleteRow(Row(u"Roses"));
+    EXPECT_FALSE(fs::exists(stick / "EMB" / "Roses"));
     EXPECT_TRUE(Items().empty());
-    EXPECT_FALSE(fs::exists(stick / "EMB")) << "looking at a drive changes nothing on it";
+}
 
-    // A root folder with files only gets the default folder to create; one with a folder not.
-    fs::create_directories(stick / "EMB");
-    std::ofstream(stick / "EMB" / "note.txt") << "not a design";
-    model.GoUp();
-    EXPECT_EQ(Items(), Texts{u"Embf"});
-    fs::create_directories(stick / "EMB" / "Mine");
-    model.GoUp();
-    model.GoUp();
-    ASSERT_TRUE(Open(u"STICK (E:)"));
-    EXPECT_EQ(Items(), Texts{u"Mine"});
-    EXPECT_FALSE(fs::exists(stick / "EMB" / "Embf"));
+TEST_F(MacUsbList, ADriveWhoseFoldersCannotBeMadeIsToldOnceAndNotOpened) {
+    const fs::path stick = Stick();
+    for (const fs::path& blocker : {stick / "EMB", stick / "ORD" / "Ordf"}) {
+        SCOPED_TRACE(blocker.string());
+        fs::remove_all(stick);
+        fs::create_directories(blocker.parent_path());
+        std::ofstream(blocker) << "a file where a folder goes";
+        messages.shown.clear();
+        Setup(TRANSFER_MODE_BOTH, blocker.filename() == "EMB" ? FOLDER_LIST_DESIGNS : FOLDER_LIST_STX);
+        EXPECT_FALSE(Open(u"STICK (E:)"));
+        ASSERT_EQ(messages.shown.size(), 1u) << "the first folder that cannot be made stops";
+        EXPECT_EQ(messages.shown[0].caption, u"Error");
+        EXPECT_EQ(model.Depth(), 0);
+        EXPECT_EQ(Items(), (Texts{u"Built-in", u"USB flash drive 1", u"USB flash drive 2", u"STICK (E:)"}));
+        EXPECT_TRUE(fs::is_regular_file(blocker));
+    }
 }
 
 TEST_F(MacUsbList, DriveFoldersGoUpToTheDriveAndListFoldersWithinTheLimit) {
@@ -297,15 +346,41 @@ TEST_F(MacUsbList, DeviceChangesRefreshThePlacesOrLeaveARemovedDrive) {
     EXPECT_EQ(Items(), (Texts{u"Built-in", u"USB flash drive 1", u"USB flash drive 2", u"OTHER (F:)"}));
 }
 
-TEST_F(MacUsbList, AnUnsupportedMachineIsToldAndNotKept) {
+TEST_F(MacUsbList, AnUnsupportedMachineIsToldAndWorkedWith) {
     Setup(TRANSFER_MODE_MACHINE);
     CorvlinkDevice held = model.Device();
     fs::remove_all(machine.Folder());  // unplugged
     EXPECT_EQ(model.ReconnectMachine(held), nullptr);
     EXPECT_TRUE(messages.shown.empty());
-    fs::create_directories(machine.Storage(1));
+    machine.Folders("EMB/Spring");
     machine.Settings("\"Supported\"=dword:0");
-    EXPECT_EQ(model.ReconnectMachine(nullptr), nullptr);
+    const CorvlinkDevice unsupported = model.ReconnectMachine(nullptr);
+    ASSERT_NE(unsupported, nullptr);
+    EXPECT_EQ(model.Device(), unsupported);
     ASSERT_EQ(messages.shown.size(), 1u);
     EXPECT_EQ(messages.shown[0].text, LoadSendoraString(IDS_MACHINE_NOT_SUPPORTED));
+    EXPECT_EQ(messages.shown[0].caption, u"Confirm");
+    // Still answering: kept as it is, without a second word.
+    EXPECT_EQ(model.ReconnectMachine(unsupported), unsupported);
+    EXPECT_EQ(messages.shown.size(), 1u);
+    model.FillPlaces();
+    ASSERT_TRUE(Open(u"Built-in"));
+    EXPECT_EQ(Items(), Texts{u"Spring"});
+    MachineComm().CloseDevice(unsupported);
+}
+
+TEST_F(MacUsbList, ThePlacesBoxSelectsTheFirstRowWhenTheFoldersDriveIsNoLongerListed) {
+    for (const int mode : {TRANSFER_MODE_DRIVES, TRANSFER_MODE_BOTH}) {
+        SCOPED_TRACE(mode);
+        drives.places.drives.clear();
+        Stick();
+        Setup(mode);
+        ASSERT_TRUE(Open(u"STICK (E:)"));
+        ASSERT_TRUE(Open(u"Embf"));
+        EXPECT_EQ(SelectedPlace(), u"Embf");
+        drives.Remove(u'E');
+        model.UpdatePlaces();
+        EXPECT_EQ(model.Places().selected, 0);
+        EXPECT_EQ(SelectedPlace(), mode == TRANSFER_MODE_DRIVES ? u"PC" : u"Machine");
+    }
 }

@@ -135,12 +135,12 @@ TEST_F(WriteDesign, TheNameShownIsTrimmedWithItsExtensionInLowerCase) {
     EXPECT_EQ(n.FileName(), u"Tulip.ovz");
 }
 
-TEST_F(WriteDesign, WritesIntoTheDriveFolderCreatingOnlyTheFolderItWritesTo) {
+TEST_F(WriteDesign, WritesIntoTheDefaultFolderMadeWhenTheDriveWasOpened) {
     CWriteDesignModel& m = Make(TRANSFER_MODE_DRIVES);
     ASSERT_TRUE(m.Open());
     ASSERT_TRUE(Open(u"STICK (E:)"));
+    EXPECT_TRUE(fs::is_directory(Stick() / "EMB" / "Embf"));
     ASSERT_TRUE(Open(u"Embf"));
-    EXPECT_FALSE(fs::exists(Stick() / "EMB"));
     ASSERT_TRUE(m.Write());
     EXPECT_EQ(Read(Stick() / "EMB" / "Embf" / "Rose.ovz"), "IMAGE");
     EXPECT_EQ(m.ChosenFolder(), u"E:\\EMB\\Embf");
@@ -283,7 +283,7 @@ TEST_F(WriteDesign, OpensWhereItWroteLastOnlyWhileThatFolderIsThere) {
     CWriteDesignModel& n = Make(TRANSFER_MODE_BOTH, u"Rose.ovz", u"\\\\EMB\\Gone");
     ASSERT_TRUE(n.Open());
     EXPECT_EQ(list.Depth(), 0) << "a folder that is gone is forgotten";
-    // Only a folder of a removable drive is taken from the caller.
+    // A path that names no drive is no folder of the PC here.
     CWriteDesignModel& o = Make(TRANSFER_MODE_DRIVES, u"Rose.ovz", u"/etc");
     ASSERT_TRUE(o.Open());
     EXPECT_EQ(list.Depth(), 0);
@@ -294,6 +294,30 @@ TEST_F(WriteDesign, OpensWhereItWroteLastOnlyWhileThatFolderIsThere) {
     EXPECT_FALSE(p.Open());
     ASSERT_EQ(messages.shown.size(), 1u);
     EXPECT_EQ(messages.shown[0].text, u"Connect USB flash drive to the PC.");
+}
+
+TEST_F(WriteDesign, AStartFolderOnAnyDriveOfThePcIsKeptUnlessTheMachineIsAlone) {
+    const fs::path disk = machine.Temp() / "disk";
+    fs::create_directories(disk / "Designs" / "Roses");
+    drives.AddFixed(u'C', u"/", disk);
+    for (const int mode : {TRANSFER_MODE_DRIVES, TRANSFER_MODE_BOTH, TRANSFER_MODE_MACHINE}) {
+        SCOPED_TRACE(mode);
+        CWriteDesignModel& m = Make(mode, u"Rose.ovz", u"C:\\Designs\\Roses");
+        ASSERT_TRUE(m.Open());
+        if (mode == TRANSFER_MODE_MACHINE) {
+            EXPECT_EQ(list.Depth(), 0);
+            continue;
+        }
+        EXPECT_EQ(list.CurrentFolder(), u"C:\\Designs\\Roses");
+        EXPECT_EQ(list.Depth(), 3);
+        EXPECT_EQ(list.Places().selected, 0) << "its drive has no row of the places box";
+        EXPECT_TRUE(m.Buttons().write);
+        ASSERT_TRUE(m.Write());
+        EXPECT_EQ(Read(disk / "Designs" / "Roses" / "Rose.ovz"), "IMAGE");
+        EXPECT_EQ(m.ChosenFolder(), u"C:\\Designs\\Roses");
+        fs::remove(disk / "Designs" / "Roses" / "Rose.ovz");
+    }
+    EXPECT_TRUE(messages.shown.empty());
 }
 
 TEST_F(WriteDesign, DeletingOnADriveTakesTheCompanionAndLinksAreNotListed) {

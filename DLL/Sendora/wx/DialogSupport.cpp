@@ -3,7 +3,9 @@
 #include <memory>
 
 #include <wx/dialog.h>
+#include <wx/listctrl.h>
 #include <wx/menu.h>
+#include <wx/textctrl.h>
 #include <wx/xrc/xmlres.h>
 
 #include "DLL/Corvlink/CorvlinkApi.h"
@@ -102,10 +104,9 @@ void BindContextMenu(CFolderListCtrl* list, std::function<void(long row)> show) 
 
 void BindListClicks(CFolderListCtrl* list, std::function<void(long row)> clicked) {
     for (wxWindow* child : list->GetChildren()) {
-        child->Bind(wxEVT_LEFT_DOWN, [list, clicked](wxMouseEvent& event) {
+        child->Bind(wxEVT_LEFT_DOWN, [list, child, clicked](wxMouseEvent& event) {
             event.Skip();
-            int flags = 0;
-            const long row = list->HitTest(event.GetPosition(), flags);
+            const long row = list->RowAt(child, event.GetPosition());
             const int navigations = list->Navigations();
             list->CallAfter([list, clicked, row, navigations] {
                 if (list->Navigations() == navigations) {  // not the rows of a folder left since
@@ -160,6 +161,22 @@ void HandleDialogKeys(wxWindow* dialog, wxKeyEvent& event) {
     if (key == WXK_ESCAPE && !editing) {
         if (auto* d = dynamic_cast<wxDialog*>(dialog); d && d->IsModal()) {
             d->EndModal(wxID_CANCEL);
+        }
+        return;
+    }
+    // In a list (the toolkit would not hand it the key): its Enter notification, on its
+    // selected row, once the key is handled.
+    wxListCtrl* list = focus ? dynamic_cast<wxListCtrl*>(focus) : nullptr;
+    if (!list && focus && focus->GetParent()) {
+        list = dynamic_cast<wxListCtrl*>(focus->GetParent());
+    }
+    if (key != WXK_ESCAPE && list && !editing) {
+        const long row = list->GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED);
+        if (row >= 0) {
+            auto* activated = new wxListEvent(wxEVT_LIST_ITEM_ACTIVATED, list->GetId());
+            activated->SetEventObject(list);
+            activated->SetIndex(row);
+            wxQueueEvent(list->GetEventHandler(), activated);
         }
         return;
     }

@@ -73,10 +73,12 @@ CFileManagerDlg::CFileManagerDlg(const ManageStxRequest& request, wxWindow* pare
     });
     m_pc.up->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) {
         m_pcList->GoUp();
+        m_model->PcRowsChanged();
         UpdateButtons();
     });
     m_device.up->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) {
         m_deviceList->GoUp();
+        m_model->RightRowsChanged();
         UpdateButtons();
     });
     m_pc.open->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnPcOpen(); });
@@ -87,10 +89,12 @@ CFileManagerDlg::CFileManagerDlg(const ManageStxRequest& request, wxWindow* pare
     m_device.style->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnStyle(false); });
     m_pcPlaces->Bind(wxEVT_COMBOBOX, [this](wxCommandEvent&) {
         m_pcList->OnPlaceChanged(m_pcPlaces->GetSelection());
+        m_model->PcRowsChanged();
         UpdateButtons();
     });
     m_devicePlaces->Bind(wxEVT_COMBOBOX, [this](wxCommandEvent&) {
         m_deviceList->OnPlaceChanged(m_devicePlaces->GetSelection());
+        m_model->RightRowsChanged();
         UpdateButtons();
     });
     m_pcList->Bind(wxEVT_LIST_ITEM_ACTIVATED, [this](wxListEvent&) { OnPcOpen(); });
@@ -197,13 +201,13 @@ void CFileManagerDlg::OnStyle(bool pc) {
 
 void CFileManagerDlg::OnPcOpen() {
     m_pcList->OpenItem();
-    m_model->ClickPc(-1);
+    m_model->PcRowsChanged();
     UpdateButtons();
 }
 
 void CFileManagerDlg::OnDeviceOpen() {
     m_deviceList->OpenItem();
-    m_model->ClickRight(-1, false);
+    m_model->RightRowsChanged();
     UpdateButtons();
 }
 

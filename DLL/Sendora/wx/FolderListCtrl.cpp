@@ -119,6 +119,20 @@ bool CFolderListCtrl::IsListedFile(const std::u16string& name) const {
 
 void CFolderListCtrl::ShowModel() {
     ShowRows(m_model.items);
+    RowsShown();
+}
+
+long CFolderListCtrl::RowAt(const wxWindow*, const wxPoint& at) const {
+    int flags = 0;
+    return HitTest(at, flags);
+}
+
+wxRect CFolderListCtrl::ShownRowRect(long row) const {
+    wxRect rect;
+    if (row < 0 || row >= GetItemCount() || !GetItemRect(row, rect, wxLIST_RECT_ICON)) {
+        return {};
+    }
+    return rect;
 }
 
 void CFolderListCtrl::ShowNewRows() {

@@ -79,6 +79,10 @@ public:
 
     // Shows the model's rows.
     void ShowModel();
+    // The row at a point of the list or of one of its windows (-1: none), and where a row is
+    // shown, in the list's client coordinates (empty when it is not).
+    virtual long RowAt(const wxWindow* window, const wxPoint& at) const;
+    virtual wxRect ShownRowRect(long row) const;
     // Shows rows after a navigation: nothing is selected.
     void ShowNewRows();
     // Counts the navigations, so that a click made before one is not applied after it.
@@ -94,6 +98,8 @@ public:
     void DropFilePictures() override;
 
 protected:
+    // The model's rows were shown.
+    virtual void RowsShown() {}
     // Label edits: whether a row's name may be edited (files and folders below the places),
     // and the end of an edit, the rename done by the list's model.
     virtual bool CanEditLabel(long index) const;

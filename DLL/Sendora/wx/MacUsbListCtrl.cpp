@@ -4,6 +4,7 @@
 #include <wx/imaglist.h>
 
 #include "DLL/Sendora/NameRules.h"
+#include "DLL/Sendora/wx/PlacesGroupView.h"
 #include "DLL/Sendora/wx/SendoraPictures.h"
 
 namespace {
@@ -14,7 +15,42 @@ constexpr int kFixedTypes[] = {PICTURE_OVM, PICTURE_OVMPLUS, PICTURE_OVZ, PICTUR
 } // namespace
 
 CMacUsbListCtrl::CMacUsbListCtrl(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size)
-    : CFolderListCtrl(parent, id, pos, size), m_mac(Model(), *this) {
+    : CFolderListCtrl(parent, id, pos, size), m_mac(Model(), *this),
+      m_rows(GetChildren().empty() ? static_cast<wxWindow*>(this) : GetChildren().front()),
+      m_groups(new CPlacesGroupView(this)) {
+    // The groups lie over the list's window of rows (its first), below the report's header.
+    m_rows->Bind(wxEVT_SIZE, [this](wxSizeEvent& event) {
+        event.Skip();
+        if (m_groups->IsShown()) {
+            m_groups->SetSize(RowsArea());
+        }
+    });
+}
+
+wxRect CMacUsbListCtrl::RowsArea() const {
+    return m_rows == this ? wxRect(GetClientSize()) : m_rows->GetRect();
+}
+
+void CMacUsbListCtrl::RowsShown() {
+    m_groups->ShowGroups(m_mac.Groups(), RowsArea());
+}
+
+long CMacUsbListCtrl::RowAt(const wxWindow* window, const wxPoint& at) const {
+    if (m_groups->IsShown()) {
+        return window == m_groups ? m_groups->HitRow(at) : -1;
+    }
+    return CFolderListCtrl::RowAt(window, at);
+}
+
+wxRect CMacUsbListCtrl::ShownRowRect(long row) const {
+    if (!m_groups->IsShown()) {
+        return CFolderListCtrl::ShownRowRect(row);
+    }
+    wxRect rect = m_groups->RowRect(row);
+    if (!rect.IsEmpty()) {
+        rect.Offset(m_groups->GetPosition());
+    }
+    return rect;
 }
 
 void CMacUsbListCtrl::CreateFixedPictures(bool checkable) {

@@ -3,6 +3,8 @@
 #include "DLL/Sendora/MacUsbListModel.h"
 #include "DLL/Sendora/wx/FolderListCtrl.h"
 
+class CPlacesGroupView;
+
 // The machine and drive list on screen (MacUsbListModel.h): the list of the Write a Design
 // dialog and the right-hand list of the File Manager, with its places box. After every
 // navigation the rows and the places box show what the model holds.
@@ -29,10 +31,18 @@ public:
     // Shows the rows and the places box.
     void ShowAll();
 
+    // The places view draws its groups in a window of its own over the rows.
+    long RowAt(const wxWindow* window, const wxPoint& at) const override;
+    wxRect ShownRowRect(long row) const override;
+
 private:
     void CreateFixedPictures(bool checkable);
+    void RowsShown() override;
+    wxRect RowsArea() const;
     EditEnd FinishLabelEdit(long index, const std::u16string& typed, bool cancelled) override;
 
     CMacUsbListModel m_mac;
+    wxWindow* m_rows;
+    CPlacesGroupView* m_groups;
     bool m_fixedPictures = false;
 };

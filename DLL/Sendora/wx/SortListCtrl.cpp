@@ -33,8 +33,22 @@ int CSortListCtrl::ItemImage(long index) const {
     return ReadItem(*this, index).GetImage();
 }
 
-void CSortListCtrl::ShowRows(const std::vector<FolderListItem>& rows) {
+bool CSortListCtrl::ShowsTexts(const std::vector<FolderListItem>& rows) const {
     if (static_cast<long>(rows.size()) != GetItemCount()) {
+        return false;
+    }
+    for (long i = 0; i < GetItemCount(); ++i) {
+        if (GetItemText(i) != platform::ToWx(ShownEntryName(rows[i].text))) {
+            return false;
+        }
+    }
+    return true;
+}
+
+void CSortListCtrl::ShowRows(const std::vector<FolderListItem>& rows) {
+    // Rows with other names are made anew: the toolkit's list keeps the room a row's label
+    // had when the row was made, and would cut a longer name short.
+    if (!ShowsTexts(rows)) {
         DeleteAllItems();
         for (const FolderListItem& row : rows) {
             const long index = InsertItem(GetItemCount(), platform::ToWx(ShownEntryName(row.text)), row.image);

@@ -21,4 +21,8 @@ public:
     void ShowRows(const std::vector<FolderListItem>& rows);
     // The picture index of a row.
     int ItemImage(long index) const;
+
+private:
+    // True when the list has the rows' number and shows their names, in order.
+    bool ShowsTexts(const std::vector<FolderListItem>& rows) const;
 };

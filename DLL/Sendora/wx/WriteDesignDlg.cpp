@@ -129,12 +129,13 @@ void CWriteDesignDlg::OnNewFolder() {
 
 void CWriteDesignDlg::OnOpen() {
     m_list->OpenItem();
-    m_model->Click(-1, false);
+    m_model->RowsChanged();
     UpdateButtons();
 }
 
 void CWriteDesignDlg::OnUp() {
     m_list->GoUp();
+    m_model->RowsChanged();
     UpdateButtons();
 }
 
@@ -146,6 +147,7 @@ void CWriteDesignDlg::OnStyle() {
 
 void CWriteDesignDlg::OnPlace() {
     m_list->OnPlaceChanged(m_places->GetSelection());
+    m_model->RowsChanged();
     UpdateButtons();
 }
 

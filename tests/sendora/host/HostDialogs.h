@@ -2,6 +2,7 @@
 
 // The dialogs of a library as its host sees them: found by their resource names, their lists
 // driven by real clicks on the rows' texts.
+#include <chrono>
 #include <functional>
 #include <string>
 #include <utility>
@@ -43,6 +44,29 @@ inline wxListCtrl* ListIn(wxWindow* dialog, const char* placeholder) {
     return nullptr;
 }
 
+// The window in which a list draws its places in groups, over its rows, while it does.
+inline wxWindow* GroupedPlaces(wxListCtrl* list) {
+    wxWindow* groups = list->FindWindow("placesGroups");
+    return groups && groups->IsShown() ? groups : nullptr;
+}
+
+// Chooses a row with the keys, as a person may: a click on an empty spot of the places gives
+// the list the focus, Home goes to the first row and Down on to the row.
+inline void ChooseByKeys(wxListCtrl* list, wxWindow* groups, const wxString& text) {
+    const wxSize size = groups->GetClientSize();
+    guitest::WaitApartFromLastClick(groups, wxPoint(size.x - 3, size.y - 3));
+    guitest::Click(groups, wxPoint(size.x - 3, size.y - 3));
+    guitest::Key(WXK_HOME);
+    const auto chosen = [&] {
+        const long row = list->GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED);
+        return row >= 0 && list->GetItemText(row) == text;
+    };
+    for (int i = 0; i < list->GetItemCount() && !guitest::WaitFor(chosen, std::chrono::milliseconds(500)); ++i) {
+        guitest::Key(WXK_DOWN);
+    }
+    ASSERT_TRUE(chosen()) << text;
+}
+
 inline wxPoint RowCentre(wxListCtrl* list, const wxString& text) {
     const long row = list->FindItem(-1, text);
     EXPECT_GE(row, 0) << text;
@@ -51,9 +75,15 @@ inline wxPoint RowCentre(wxListCtrl* list, const wxString& text) {
     return rect.GetPosition() + wxSize(rect.width / 2, rect.height / 2);
 }
 
-// Waits for the row, then opens (double click) or clicks it, apart from a click before on its place.
+// Waits for the row, then opens (double click) or clicks it, apart from a click before on its
+// place. A row among grouped places is chosen with the keys and opened with Enter.
 inline void OpenRow(wxListCtrl* list, const wxString& text) {
     ASSERT_TRUE(guitest::WaitFor([&] { return list->FindItem(-1, text) >= 0; })) << text;
+    if (wxWindow* groups = GroupedPlaces(list)) {
+        ChooseByKeys(list, groups, text);
+        guitest::Key(WXK_RETURN);
+        return;
+    }
     guitest::MoveMouse(list, wxPoint(1, 1));
     const wxPoint at = RowCentre(list, text);
     guitest::WaitApartFromLastClick(list, at);

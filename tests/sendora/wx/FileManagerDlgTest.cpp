@@ -3,7 +3,9 @@
 // click; a receive that fails part-way writes nothing; one right click shows one context
 // menu; the toolkit's own message boxes (the replace question with odd and long names, a
 // machine error under a button's tooltip); the Computer list following every drive; an
-// empty machine stand-in; and the window closes itself when the machine it shows goes away.
+// empty machine stand-in; the window closes itself when the machine it shows goes away; a
+// drive opened gets its pattern folder; "Open" only for a row chosen; and a machine the
+// library does not support, opened through the export.
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -23,6 +25,7 @@
 #include "DLL/Sendora/wx/SendoraWx.h"
 #include "DLL/Sendora/wx/TransferDlg.h"
 #include "DLL/Sendora/SendoraTexts.h"
+#include "DLL/Sendora/wx/SendoraDialogs.h"
 #include "platform/FileIO.h"
 #include "tests/sendora/HeadlessHost.h"
 #include "tests/sendora/StandInMachine.h"
@@ -437,4 +440,85 @@ TEST_F(FileManagerWindow, AnEmptyMachineOpensAtItsPatternFolders) {
         EXPECT_EQ(d.DeviceList()->Mac().CurrentFolder(), u"\\\\ORD");
     });
     EXPECT_TRUE(messages.shown.empty()) << (messages.shown.empty() ? "" : platform::Utf16ToUtf8(messages.shown[0].text));
+
+TEST_F(FileManagerWindow, OpeningAnEmptyDriveMakesItsPatternFolderToSendInto) {
+    const fs::path stick = machine.Temp() / "stick";
+    drives.Add(u'E', u"STICK", stick);
+    CFileManagerDlg dialog(Request(TRANSFER_MODE_DRIVES), nullptr);
+    RunModalWith<CFileManagerDlg>(dialog, [&](CFileManagerDlg& d) {
+        OpenRow(d.DeviceList(), u"STICK (E:)");
+        ASSERT_TRUE(guitest::WaitFor([&] { return d.DeviceList()->Mac().Depth() == 2; }));
+        EXPECT_TRUE(fs::is_directory(stick / "ORD" / "Ordf"));
+        EXPECT_EQ(d.DeviceList()->Model().items, (std::vector<FolderListItem>{{u"Ordf", PICTURE_FOLDER, ItemKind::Folder}}));
+        OpenRow(d.DeviceList(), u"Ordf");
+        ASSERT_TRUE(guitest::WaitFor([&] { return d.DeviceList()->Mac().Depth() == 3; }));
+        OpenRow(d.PcList(), u"Desktop");
+        ClickRow(d.PcList(), u"Wave.stx");
+        ASSERT_TRUE(guitest::WaitFor([&] { return d.SendButton()->IsEnabled(); }));
+        Press(d.SendButton());
+        EXPECT_TRUE(guitest::WaitFor([&] { return d.DeviceList()->Model().items.size() == 1; }));
+    });
+    EXPECT_EQ(platform::ReadWholeFile(stick / "ORD" / "Ordf" / "Wave.stx"), std::optional(stximage::Zigzag()));
+    EXPECT_TRUE(messages.shown.empty());
+}
+
+TEST_F(FileManagerWindow, OpenWaitsForARowChosenAfterUpOrAnotherPlace) {
+    fs::create_directories(drives.places.documents / "Roses");
+    machine.Folders("ORD/(UserST)");
+    CFileManagerDlg dialog(Request(TRANSFER_MODE_MACHINE), nullptr);
+    RunModalWith<CFileManagerDlg>(dialog, [&](CFileManagerDlg& d) {
+        wxWindow* pcOpen = d.FindWindow(XRCID("IDC_FM_PC_OPEN"));
+        wxWindow* deviceOpen = d.FindWindow(XRCID("IDC_FM_DEVICE_OPEN"));
+        // The machine's side: a folder chosen, then Up.
+        OpenRow(d.DeviceList(), u"USB flash drive 1");
+        ASSERT_TRUE(guitest::WaitFor([&] { return d.DeviceList()->Mac().Depth() == 2; }));
+        ClickRow(d.DeviceList(), u"Mine");
+        ASSERT_TRUE(guitest::WaitFor([&] { return deviceOpen->IsEnabled(); }));
+        Press(d.FindWindow(XRCID("IDC_FM_DEVICE_UP")));
+        ASSERT_TRUE(guitest::WaitFor([&] { return d.DeviceList()->Mac().Depth() == 1; }));
+        EXPECT_FALSE(deviceOpen->IsEnabled()) << "after Up on the right";
+        Press(d.FindWindow(XRCID("IDC_FM_DEVICE_UP")));
+        ASSERT_TRUE(guitest::WaitFor([&] { return d.DeviceList()->Mac().Depth() == 0; }));
+        // The PC's side: a folder chosen, then Up; a place chosen, then another place.
+        OpenRow(d.PcList(), u"Documents");
+        ClickRow(d.PcList(), u"Roses");
+        ASSERT_TRUE(guitest::WaitFor([&] { return pcOpen->IsEnabled(); }));
+        Press(d.FindWindow(XRCID("IDC_FM_PC_UP")));
+        ASSERT_TRUE(guitest::WaitFor([&] { return d.PcList()->Pc().Depth() == 0; }));
+        EXPECT_FALSE(pcOpen->IsEnabled()) << "after Up on the left";
+        ClickRow(d.PcList(), u"Computer");
+        ASSERT_TRUE(guitest::WaitFor([&] { return pcOpen->IsEnabled(); }));
+        ASSERT_TRUE(TurnWheel(XRCCTRL(d, "IDC_FM_PC_PLACES", wxWindow), -1));  // "Desktop", below "PC"
+        ASSERT_TRUE(guitest::WaitFor([&] { return d.PcList()->Pc().Depth() == 1; }));
+        EXPECT_FALSE(pcOpen->IsEnabled()) << "after another place on the left";
+        // And on the right, a place chosen, then another place.
+        ClickRow(d.DeviceList(), u"Built-in");
+        ASSERT_TRUE(guitest::WaitFor([&] { return deviceOpen->IsEnabled(); }));
+        ASSERT_TRUE(TurnWheel(XRCCTRL(d, "IDC_FM_DEVICE_PLACES", wxWindow), -1));  // "Built-in", below "Machine"
+        ASSERT_TRUE(guitest::WaitFor([&] { return d.DeviceList()->Mac().Depth() == 1; }));
+        EXPECT_FALSE(deviceOpen->IsEnabled()) << "after another place on the right";
+    });
+    EXPECT_TRUE(messages.shown.empty());
+}
+
+TEST_F(FileManagerWindow, AnUnsupportedMachineIsToldAndWorkedWithThroughTheExport) {
+    machine.Settings("\"Supported\"=dword:0");
+    const int result = RunExportWith<CFileManagerDlg>(
+        [&] { return RunManageStxExport(nullptr, 1, TRANSFER_MODE_MACHINE, RunFileManagerDialog); },
+        [&](CFileManagerDlg& d) {
+            ASSERT_EQ(messages.shown.size(), 1u) << "told before the dialog opens";
+            EXPECT_EQ(messages.shown[0].text, u"This application does not support the connected machine.");
+            OpenRow(d.PcList(), u"Desktop");
+            OpenRow(d.DeviceList(), u"USB flash drive 1");
+            ASSERT_TRUE(guitest::WaitFor([&] { return d.DeviceList()->Mac().Depth() == 2; }));
+            OpenRow(d.DeviceList(), u"Mine");
+            ASSERT_TRUE(guitest::WaitFor([&] { return d.DeviceList()->Mac().Depth() == 3; }));
+            ClickRow(d.PcList(), u"Ripple.stx");
+            Press(d.SendButton());
+            EXPECT_TRUE(guitest::WaitFor([&] { return d.DeviceList()->Model().items.size() == 1; }));
+        });
+    EXPECT_EQ(result, SENDORA_IDCANCEL);
+    EXPECT_EQ(platform::ReadWholeFile(machine.Storage(2) / "ORD" / "Mine" / "Ripple.stx"),
+              std::optional(stximage::Zigzag()));
+    EXPECT_EQ(messages.shown.size(), 1u);
 }

@@ -220,3 +220,25 @@ TEST(FolderList, NewFolderTakesTheFirstFreeName) {
     EXPECT_GE(w.Find(u"New Folder (2)"), 0);
     guitest::Pump(50);
 }
+
+TEST(FolderList, ARowThatTakesALongerNameShowsAllOfIt) {
+    ListWindow w(FOLDER_LIST_DESIGNS);
+    const std::vector<FolderListItem> folder = {
+        {u"a", PICTURE_FOLDER, ItemKind::Folder}, {u"b", PICTURE_FOLDER, ItemKind::Folder}};
+    const std::vector<FolderListItem> places = {
+        {u"USB flash drive 1", PICTURE_USB_DRIVE, ItemKind::Place}, {u"NAME (D:)", PICTURE_REMOVABLE, ItemKind::Drive}};
+    for (const bool report : {false, true}) {
+        SCOPED_TRACE(report ? "report view" : "icon view");
+        w.list->SetReportView(report);
+        w.list->ShowRows(folder);
+        guitest::Pump(50);
+        w.list->ShowRows(places);
+        guitest::Pump(50);
+        for (long row = 0; row < 2; ++row) {
+            wxRect label;
+            ASSERT_TRUE(w.list->GetItemRect(row, label, wxLIST_RECT_LABEL));
+            EXPECT_GE(label.width, w.list->GetTextExtent(w.list->GetItemText(row)).x) << w.list->GetItemText(row);
+        }
+        Snap(w.frame, report ? "sendora_folder_list_longer_names_report" : "sendora_folder_list_longer_names");
+    }
+}

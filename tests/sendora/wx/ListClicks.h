@@ -17,9 +17,12 @@
 inline wxPoint RowCentre(CFolderListCtrl* list, std::u16string_view text) {
     const long row = list->FindItem(-1, platform::ToWx(std::u16string(text)));
     EXPECT_GE(row, 0) << platform::Utf16ToUtf8(text);
-    wxRect rect;
-    list->GetItemRect(row, rect, wxLIST_RECT_ICON);
+    if (row < 0) {
+        return wxPoint(-1, -1);
+    }
     list->EnsureVisible(row);
+    const wxRect rect = list->ShownRowRect(row);
+    EXPECT_FALSE(rect.IsEmpty()) << platform::Utf16ToUtf8(text) << " is not shown";
     return rect.GetPosition() + wxSize(rect.width / 2, rect.height / 2);
 }
 inline void ClickRow(CFolderListCtrl* list, std::u16string_view text) {
@@ -46,6 +49,12 @@ inline void RightClickAt(CFolderListCtrl* list, const wxPoint& at) {
 }
 inline void RightClickRow(CFolderListCtrl* list, std::u16string_view text) {
     RightClickAt(list, RowCentre(list, text));
+}
+// One notch of the wheel over the middle of a places box: the row above (1) or below (-1).
+inline bool TurnWheel(wxWindow* box, int notches) {
+    const bool turned = guitest::Wheel(box, wxPoint(box->GetSize().x / 2, box->GetSize().y / 2), notches);
+    guitest::Pump(60);
+    return turned;
 }
 inline void Press(wxWindow* button) {
     ASSERT_TRUE(button->IsEnabled()) << button->GetName();

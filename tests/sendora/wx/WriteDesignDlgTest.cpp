@@ -1,6 +1,8 @@
 // Write a Design on screen, driven by real clicks: a design written to a drive played by a
 // folder, the same sent to the machine stand-in and selected there, the window in both of
-// its views, and one context menu for one right click.
+// its views, one context menu for one right click, the places view in its groups, "Open"
+// only for a row chosen, and a machine the library does not support, opened through the
+// export and plugged in later.
 #include <filesystem>
 
 #include <gtest/gtest.h>
@@ -12,8 +14,10 @@
 #include "DLL/Sendora/TransferTypes.h"
 #include "DLL/Sendora/wx/DialogSupport.h"
 #include "DLL/Sendora/wx/MacUsbListCtrl.h"
+#include "DLL/Sendora/wx/SendoraDialogs.h"
 #include "DLL/Sendora/wx/WriteDesignDlg.h"
 #include "platform/FileIO.h"
+#include "platform/wx/WxText.h"
 #include "tests/sendora/HeadlessHost.h"
 #include "tests/sendora/StandInMachine.h"
 #include "tests/sendora/wx/ListClicks.h"
@@ -46,13 +50,47 @@ protected:
         return r;
     }
 
+    // The arguments of the export for the image, as a host passes them.
+    WriteSendArgs Args(int mode) {
+        WriteSendArgs a;
+        a.image = image.data();
+        a.byteCount = static_cast<std::uint32_t>(image.size());
+        a.fileName = u"Rose.OVZ";
+        a.statusCheck = 1;
+        a.folderBuffer = folder;
+        a.folderBufferBytes = sizeof folder;
+        a.location = &location;
+        a.checkAndSelect = &check;
+        a.mode = mode;
+        return a;
+    }
+
     StandInMachine machine;
     TestDrives drives;
     RecordingMessages messages;
     std::vector<std::uint8_t> image = {'O', 'V', 'Z', 0, 1, 2, 3};
     int location = 1;
     int check = 1;
+    char16_t folder[260] = {};
 };
+
+wxRect ShownRect(CFolderListCtrl* list, const char16_t* text) {
+    return list->ShownRowRect(list->FindItem(-1, platform::ToWx(std::u16string(text))));
+}
+
+// Whether a band of the list's picture holds dark blue, the colour of a group's heading.
+bool HeadingIn(CFolderListCtrl* list, int top, int bottom) {
+    const wxImage shown = guitest::GrabWindow(list);
+    for (int y = std::max(top, 0); y < std::min(bottom, shown.GetHeight()); ++y) {
+        for (int x = 0; x < shown.GetWidth(); ++x) {
+            const int r = shown.GetRed(x, y), g = shown.GetGreen(x, y), b = shown.GetBlue(x, y);
+            if (b > 90 && b > r + 50 && b > g + 30) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
 
 } // namespace
 
@@ -65,9 +103,9 @@ TEST_F(WriteDesignWindow, WritesTheDesignIntoAFolderOfADrive) {
         OpenRow(d.List(), u"STICK (E:)");
         ASSERT_TRUE(guitest::WaitFor([&] { return d.List()->Mac().Depth() == 2; }));
         EXPECT_EQ(d.PlacesBox()->GetStringSelection().Trim(false), "EMB");
+        EXPECT_TRUE(fs::is_directory(machine.Temp() / "stick" / "EMB" / "Embf")) << "made when the drive opened";
         OpenRow(d.List(), u"Embf");
         ASSERT_TRUE(guitest::WaitFor([&] { return d.WriteButton()->IsEnabled(); }));
-        EXPECT_FALSE(fs::exists(machine.Temp() / "stick" / "EMB")) << "nothing created by looking";
         Snap(&d, "sendora_write_design_drive_folder");
         Press(d.WriteButton());
         EXPECT_TRUE(guitest::WaitFor([&] { return !d.IsModal(); }));
@@ -146,6 +184,164 @@ TEST_F(WriteDesignWindow, ARightClickShowsOneMenuForTheRowUnderThePointer) {
         RightClickRow(d.List(), u"Roses");
         EXPECT_EQ(menus.menus, Menus{folder}) << "no menu after the Open";
         EXPECT_TRUE(guitest::WaitFor([&] { return d.List()->Mac().CurrentFolder() == u"E:\\EMB\\Roses"; }));
+    });
+    EXPECT_TRUE(messages.shown.empty());
+}
+
+TEST_F(WriteDesignWindow, ThePlacesViewShowsTheMachineAndThePcInGroups) {
+    machine.Folders("EMB");
+    CWriteDesignDlg dialog(Request(TRANSFER_MODE_BOTH), nullptr);
+    RunModalWith<CWriteDesignDlg>(dialog, [&](CWriteDesignDlg& d) {
+        CMacUsbListCtrl* list = d.List();
+        ASSERT_TRUE(guitest::WaitFor([&] { return !ShownRect(list, u"STICK (E:)").IsEmpty(); }));
+        Snap(&d, "sendora_write_design_places_groups");
+        // The machine's storages side by side under "Machine", the drive below them under "PC".
+        const wxRect builtIn = ShownRect(list, u"Built-in");
+        const wxRect usb1 = ShownRect(list, u"USB flash drive 1");
+        const wxRect usb2 = ShownRect(list, u"USB flash drive 2");
+        const wxRect stick = ShownRect(list, u"STICK (E:)");
+        EXPECT_EQ(usb1.y, builtIn.y);
+        EXPECT_EQ(usb2.y, builtIn.y);
+        EXPECT_LT(builtIn.x, usb1.x);
+        EXPECT_LT(usb1.x, usb2.x);
+        EXPECT_GT(stick.y, builtIn.GetBottom() + list->GetCharHeight());
+        EXPECT_EQ(stick.x, builtIn.x);
+        EXPECT_TRUE(HeadingIn(list, 0, builtIn.y)) << "the heading of the machine's group";
+        EXPECT_TRUE(HeadingIn(list, builtIn.GetBottom() + list->GetCharHeight() + 2, stick.y))
+            << "the heading of the PC's group";
+
+        // Chosen with a click, opened with "Open".
+        ClickRow(list, u"STICK (E:)");
+        ASSERT_TRUE(guitest::WaitFor([&] { return d.OpenButton()->IsEnabled(); }));
+        EXPECT_EQ(list->Selected(), list->FindItem(-1, "STICK (E:)"));
+        Snap(&d, "sendora_write_design_places_groups_chosen");
+        Press(d.OpenButton());
+        ASSERT_TRUE(guitest::WaitFor([&] { return list->Mac().Depth() == 2; }));
+        EXPECT_TRUE(ShownRect(list, u"Built-in").IsEmpty()) << "a folder shows no groups";
+        Press(d.UpButton());
+        Press(d.UpButton());
+        ASSERT_TRUE(guitest::WaitFor([&] { return list->Mac().Depth() == 0; }));
+
+        // The report view keeps the groups, one row under another.
+        Press(d.StyleButton());
+        ASSERT_TRUE(guitest::WaitFor([&] { return list->IsReportView(); }));
+        guitest::Pump(100);
+        EXPECT_GT(ShownRect(list, u"USB flash drive 1").y, ShownRect(list, u"Built-in").y);
+        EXPECT_GT(ShownRect(list, u"STICK (E:)").y, ShownRect(list, u"USB flash drive 2").GetBottom());
+        Snap(&d, "sendora_write_design_places_groups_report");
+        OpenRow(list, u"Built-in");
+        EXPECT_TRUE(guitest::WaitFor([&] { return list->Mac().CurrentFolder() == u"\\\\EMB"; }));
+    });
+    EXPECT_TRUE(messages.shown.empty());
+}
+
+TEST_F(WriteDesignWindow, OpenWaitsForARowChosenAfterUpOrAnotherPlace) {
+    CWriteDesignDlg dialog(Request(TRANSFER_MODE_BOTH), nullptr);
+    RunModalWith<CWriteDesignDlg>(dialog, [&](CWriteDesignDlg& d) {
+        OpenRow(d.List(), u"STICK (E:)");
+        ASSERT_TRUE(guitest::WaitFor([&] { return d.List()->Mac().Depth() == 2; }));
+        ClickRow(d.List(), u"Embf");
+        ASSERT_TRUE(guitest::WaitFor([&] { return d.OpenButton()->IsEnabled(); }));
+        Press(d.UpButton());
+        ASSERT_TRUE(guitest::WaitFor([&] { return d.List()->Mac().Depth() == 1; }));
+        EXPECT_FALSE(d.OpenButton()->IsEnabled()) << "after Up";
+        ClickRow(d.List(), u"EMB");
+        ASSERT_TRUE(guitest::WaitFor([&] { return d.OpenButton()->IsEnabled(); }));
+        // Another place, chosen with the wheel over the places box: the row above the drive's.
+        ASSERT_TRUE(TurnWheel(d.PlacesBox(), 1));
+        ASSERT_TRUE(guitest::WaitFor([&] { return d.List()->Mac().Depth() == 0; }));
+        EXPECT_EQ(d.PlacesBox()->GetStringSelection().Trim(false), "PC");
+        EXPECT_FALSE(d.OpenButton()->IsEnabled()) << "after another place";
+        ClickRow(d.List(), u"Built-in");
+        EXPECT_TRUE(guitest::WaitFor([&] { return d.OpenButton()->IsEnabled(); }));
+    });
+}
+
+TEST_F(WriteDesignWindow, AnUnsupportedMachineIsToldAndWrittenToThroughTheExport) {
+    machine.Folders("EMB/Spring");
+    machine.Settings("\"Supported\"=dword:0");
+    for (const int mode : {TRANSFER_MODE_MACHINE, TRANSFER_MODE_BOTH}) {
+        SCOPED_TRACE(mode);
+        messages.shown.clear();
+        fs::remove(machine.Storage() / "EMB" / "Spring" / "Rose.ovz");
+        folder[0] = 0;
+        const int result = RunExportWith<CWriteDesignDlg>(
+            [&] { return RunWriteSendExport(Args(mode), false, RunWriteDesignDialog); },
+            [&](CWriteDesignDlg& d) {
+                ASSERT_EQ(messages.shown.size(), 1u) << "told before the dialog opens";
+                EXPECT_EQ(messages.shown[0].text, u"This application does not support the connected machine.");
+                EXPECT_EQ(messages.shown[0].caption, u"Confirm");
+                OpenRow(d.List(), u"Built-in");
+                ASSERT_TRUE(guitest::WaitFor([&] { return d.List()->Mac().CurrentFolder() == u"\\\\EMB"; }));
+                OpenRow(d.List(), u"Spring");
+                ASSERT_TRUE(guitest::WaitFor([&] { return d.WriteButton()->IsEnabled(); }));
+                Press(d.WriteButton());
+                EXPECT_TRUE(guitest::WaitFor([&] { return !d.IsModal(); }));
+            });
+        EXPECT_EQ(result, SENDORA_IDOK);
+        EXPECT_EQ(std::u16string(folder), u"\\\\EMB\\Spring");
+        EXPECT_EQ(platform::ReadWholeFile(machine.Storage() / "EMB" / "Spring" / "Rose.ovz"), std::optional(image));
+        EXPECT_EQ(messages.shown.size(), 1u);
+    }
+}
+
+TEST_F(WriteDesignWindow, AnUnsupportedMachinePluggedInLaterIsToldAndShown) {
+    machine.Folders("EMB");
+    machine.Settings("\"Supported\"=dword:0");
+    const fs::path away = machine.Temp() / "unplugged";
+    fs::rename(machine.Folder(), away);
+    CWriteDesignDlg dialog(Request(TRANSFER_MODE_BOTH), nullptr);
+    RunModalWith<CWriteDesignDlg>(dialog, [&](CWriteDesignDlg& d) {
+        EXPECT_GE(d.List()->FindItem(-1, "STICK (E:)"), 0);
+        EXPECT_LT(d.List()->FindItem(-1, "Built-in"), 0);
+        fs::rename(away, machine.Folder());
+        ASSERT_TRUE(guitest::WaitFor([&] { return !messages.shown.empty(); }));
+        EXPECT_EQ(messages.shown[0].text, u"This application does not support the connected machine.");
+        ASSERT_TRUE(guitest::WaitFor([&] { return d.List()->FindItem(-1, "Built-in") >= 0; }))
+            << "the machine is worked with";
+        EXPECT_NE(d.Model().Device(), nullptr);
+        Snap(&d, "sendora_write_design_unsupported_machine");
+        OpenRow(d.List(), u"Built-in");
+        EXPECT_TRUE(guitest::WaitFor([&] { return d.List()->Mac().CurrentFolder() == u"\\\\EMB"; }));
+    });
+    EXPECT_EQ(messages.shown.size(), 1u);
+}
+
+TEST_F(WriteDesignWindow, ADriveShownAgainAfterAnUnplugShowsItsWholeName) {
+    // Two drives, the dialog in a folder of the first with one short-named folder.
+    fs::create_directories(machine.Temp() / "stick" / "EMB" / "A");
+    drives.Add(u'F', u"NAME", machine.Temp() / "name");
+    WriteDesignRequest r = Request(TRANSFER_MODE_DRIVES);
+    r.startFolder = u"E:\\EMB";
+    CWriteDesignDlg dialog(r, nullptr);
+    RunModalWith<CWriteDesignDlg>(dialog, [&](CWriteDesignDlg& d) {
+        CMacUsbListCtrl* list = d.List();
+        ASSERT_GE(list->FindItem(-1, "A"), 0);
+        drives.Remove(u'E');
+        d.DeviceWatch()->LookAtDrives();
+        ASSERT_TRUE(guitest::WaitFor([&] { return list->Mac().Depth() == 0; }));
+        ASSERT_EQ(list->GetItemCount(), 1);
+        guitest::Pump(100);
+        wxRect label;
+        ASSERT_TRUE(list->GetItemRect(0, label, wxLIST_RECT_LABEL));
+        EXPECT_EQ(list->GetItemText(0), "NAME (F:)");
+        EXPECT_GE(label.width, list->GetTextExtent("NAME (F:)").x) << "the whole name shows";
+        Snap(&d, "sendora_write_design_drive_after_unplug");
+    });
+}
+
+TEST_F(WriteDesignWindow, TheEnterKeyOpensTheChosenRowAndTheDialogStays) {
+    machine.Folders("EMB/Spring/Roses");
+    CWriteDesignDlg dialog(Request(TRANSFER_MODE_BOTH), nullptr);
+    RunModalWith<CWriteDesignDlg>(dialog, [&](CWriteDesignDlg& d) {
+        ClickRow(d.List(), u"Built-in");  // among the grouped places
+        guitest::Key(WXK_RETURN);
+        ASSERT_TRUE(guitest::WaitFor([&] { return d.List()->Mac().CurrentFolder() == u"\\\\EMB"; }));
+        ClickRow(d.List(), u"Spring");
+        guitest::Key(WXK_RETURN);
+        ASSERT_TRUE(guitest::WaitFor([&] { return d.List()->Mac().CurrentFolder() == u"\\\\EMB\\Spring"; }));
+        EXPECT_TRUE(d.IsModal());
+        EXPECT_NE(d.List()->FindItem(-1, "Roses"), -1);
     });
     EXPECT_TRUE(messages.shown.empty());
 }
