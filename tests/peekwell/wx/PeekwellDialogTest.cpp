@@ -216,6 +216,37 @@ TEST_F(PeekwellDialogTest, JapaneseTextsAfterTheLanguageSwitch) {
     ShowDialog(0, Folder());
 }
 
+// A file whose name is not UTF-8 keeps its bytes from the file control to the caller: its
+// preview shows it, and OK returns a path that opens that very file, not its look-alike named
+// with the replacement character itself.
+TEST_F(PeekwellDialogTest, AFileNamedInBytesThatAreNotUtf8IsPreviewedAndReturnedNotItsLookAlike) {
+    const std::string latin1 = "r\xE9sum\xE9.ovm+";
+    const std::string lookAlike = "r\xEF\xBF\xBDsum\xEF\xBF\xBD.ovm+";
+    std::filesystem::copy_file(m_samples.design, m_folder.Path() / latin1);  // three colours
+    ASSERT_TRUE(samples::WriteDesign(m_folder.Path() / lookAlike, *samples::ShapeDesign(samples::Square, 300, 1, 4), 15));
+    struct Case {
+        std::string name;
+        const char* text;
+        const char* screenshot;
+    };
+    for (const Case& c : {Case{latin1, "Total Colors\n3 colors", "peekwell-name-not-utf8"},
+                          Case{lookAlike, "Total Colors\n1 color\n", nullptr}}) {
+        WhenShown([&](wxDialog& dialog) {
+            ClickFile(dialog, c.name);
+            EXPECT_TRUE(guitest::WaitFor([&] { return Caption(dialog) == "Stitch Information"; })) << Caption(dialog);
+            EXPECT_TRUE(Contains(InfoText(dialog), c.text)) << InfoText(dialog);
+            EXPECT_GT(PictureInk(dialog), 100);
+            if (c.screenshot) {
+                EXPECT_TRUE(guitest::SaveScreenshot(&dialog, c.screenshot));
+            }
+            ClickButton(dialog.FindWindow(wxID_OK));
+        });
+        const Call call = ShowDialog(0, Folder());
+        EXPECT_EQ(call.result, kPeekwellOk);
+        EXPECT_EQ(platform::PathFromUtf16(call.Text()), m_folder.Path() / c.name);
+    }
+}
+
 // A save dialog asks before it replaces a file whatever flags the caller gives: "No" keeps the
 // dialog open, "Yes" returns the file.
 TEST_F(PeekwellDialogTest, SavingOverAFileThatExistsAsksFirst) {

@@ -175,10 +175,16 @@ inline std::string Caption(wxWindow& dialog) {
     return Find<wxStaticBox>(dialog, "IDC_INFORMATION")->GetLabel().utf8_string();
 }
 
+// A name as the file control shows it: bytes that are not UTF-8 read as the toolkit's file
+// name encoding gives them.
+inline wxString ShownName(const std::string& name) {
+    return wxString(name.c_str(), wxConvFile);
+}
+
 // Clicks the row of a file in the file control's list, as a person would.
 inline void ClickFile(wxWindow& dialog, const std::string& name, bool twice = false) {
     wxFileListCtrl* list = Files(dialog)->GetFileList();
-    const long row = list->FindItem(-1, wxString::FromUTF8(name));
+    const long row = list->FindItem(-1, ShownName(name));
     ASSERT_GE(row, 0) << name;
     list->EnsureVisible(row);
     guitest::Pump(50);

@@ -15,6 +15,7 @@
 #include "tests/support/FakePlaces.h"
 #include "tests/views/SampleDesigns.h"
 #include "tests/views/wx/SelectTestFrame.h"
+#include "platform/EntryNames.h"
 #include "platform/Paths.h"
 
 namespace fs = std::filesystem;
@@ -112,6 +113,22 @@ protected:
             }
         }
         return true;
+    }
+    // A real double click on the picture of a row, as a person opens a design.
+    void DoubleClickRow(const std::u16string& text) {
+        const int row = Row(text);
+        ASSERT_GE(row, 0) << std::string(text.begin(), text.end());
+        View().FileList().EnsureRowVisible(row);
+        guitest::Pump(20);
+        const wxRect rect = View().FileList().GetRowRect(row);
+        const wxPoint at(rect.x + rect.width / 2, rect.y + 60);
+        guitest::WaitApartFromLastClick(&View().FileList(), at);
+        guitest::DoubleClick(&View().FileList(), at);
+    }
+    void OpenFolder(const fs::path& folder) {
+        List().SetFolder(FILE_KIND_DESKTOP, platform::PathToEntryText(folder), 1);
+        ASSERT_TRUE(guitest::WaitFor([&] { return !List().IsReading() && ThumbnailsDone(); }));
+        guitest::Pump(50);
     }
     void OpenSamples() {
         ClickRow(u"Desktop");
@@ -364,4 +381,55 @@ TEST_F(SelectScreen, AFolderReadInStepsFillsTheListAsItIsReadAndTheInformationVi
     ASSERT_TRUE(guitest::WaitFor([&] { return !List().IsReading() && ThumbnailsDone(); }));
     guitest::Pump(20);
     EXPECT_NEAR(fraction(), before, 0.02);
+}
+
+// A design whose name is not UTF-8 keeps its bytes from the folder's listing to its opening: its
+// thumbnail is drawn, a double click adds that very design, and a look-alike name in UTF-8 (the
+// replacement character itself) beside it stays a design of its own.
+TEST_F(SelectScreen, ADesignNamedInBytesThatAreNotUtf8IsShownAndOpenedNotItsLookAlike) {
+    const fs::path alone = places.desktop / "Alone";
+    const fs::path pair = places.desktop / "Pair";
+    fs::create_directories(alone);
+    fs::create_directories(pair);
+    const std::string latin1 = "r\xE9sum\xE9.ovm";
+    const std::string lookAlike = "r\xEF\xBF\xBDsum\xEF\xBF\xBD.ovm";
+    auto star = samples::ShapeDesign(samples::Star, 420, 3, 4);
+    auto square = samples::ShapeDesign(samples::Square, 350, 1, 30);
+    ASSERT_TRUE(samples::WriteDesign(alone / latin1, *star, 48));
+    ASSERT_TRUE(samples::WriteDesign(pair / latin1, *star, 48));
+    ASSERT_TRUE(samples::WriteDesign(pair / lookAlike, *square, 48));
+    const std::u16string latin1Row = platform::EntryNameText(latin1);
+    const std::u16string lookAlikeRow = platform::EntryNameText(lookAlike);
+
+    OpenFolder(alone);
+    ASSERT_EQ(List().Rows().size(), 1u);
+    EXPECT_EQ(List().Rows()[0].text, latin1Row);
+    EXPECT_GE(List().Rows()[0].image, EMB_IMAGE_FIRST_THUMBNAIL);  // not the question mark
+    EXPECT_EQ(View().Title().GetLabel(), "( Desktop ) Alone");
+    EXPECT_TRUE(guitest::SaveScreenshot(frame, "select-screen-name-not-utf8"));
+    DoubleClickRow(latin1Row);
+    ASSERT_TRUE(guitest::WaitFor([&] { return frame->m_book->GetSelection() == SelectTestFrame::EditPage; }));
+    guitest::Pump(100);
+    ASSERT_EQ(frame->m_document.m_layout.m_nodes.size(), 1u);
+    EXPECT_EQ(frame->m_document.m_layout.m_nodes[0]->GetLayerCount(), 3);  // the star
+
+    frame->ShowSelectScreen();
+    OpenFolder(pair);
+    ASSERT_EQ(List().Rows().size(), 2u);
+    ASSERT_GE(Row(latin1Row), 0);
+    ASSERT_GE(Row(lookAlikeRow), 0);
+    for (const tagListRow& row : List().Rows()) {
+        EXPECT_GE(row.image, EMB_IMAGE_FIRST_THUMBNAIL);
+    }
+    EXPECT_TRUE(guitest::SaveScreenshot(frame, "select-screen-name-not-utf8-beside-look-alike"));
+    for (const auto& [row, layers] : {std::pair{latin1Row, 3}, std::pair{lookAlikeRow, 1}}) {
+        const std::size_t before = frame->m_document.m_layout.m_nodes.size();
+        DoubleClickRow(row);
+        ASSERT_TRUE(guitest::WaitFor([&] { return frame->m_book->GetSelection() == SelectTestFrame::EditPage; }));
+        guitest::Pump(100);
+        ASSERT_EQ(frame->m_document.m_layout.m_nodes.size(), before + 1);
+        EXPECT_EQ(frame->m_document.m_layout.m_nodes.back()->GetLayerCount(), layers);
+        frame->ShowSelectScreen();
+        ASSERT_TRUE(guitest::WaitFor([&] { return Row(latin1Row) >= 0 && ThumbnailsDone(); }));
+    }
 }
