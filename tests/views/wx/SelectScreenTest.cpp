@@ -76,8 +76,8 @@ protected:
         }
         return -1;
     }
-    // A real click on the picture of a row of the list.
-    void ClickRow(const std::u16string& text) {
+    // A real click (or double click, as a person opens a design) on the picture of a row.
+    void ClickRow(const std::u16string& text, bool twice = false) {
         const int row = Row(text);
         ASSERT_GE(row, 0) << std::string(text.begin(), text.end());
         View().FileList().EnsureRowVisible(row);
@@ -87,7 +87,7 @@ protected:
         // double click (one open): a person opening folder after folder clicks one at a time.
         const wxPoint at(rect.x + rect.width / 2, rect.y + 60);
         guitest::WaitApartFromLastClick(&View().FileList(), at);
-        guitest::Click(&View().FileList(), at);
+        twice ? guitest::DoubleClick(&View().FileList(), at) : guitest::Click(&View().FileList(), at);
     }
     void ClickTreeItem(const wxTreeItemId& item) {
         wxRect rect;
@@ -113,17 +113,6 @@ protected:
             }
         }
         return true;
-    }
-    // A real double click on the picture of a row, as a person opens a design.
-    void DoubleClickRow(const std::u16string& text) {
-        const int row = Row(text);
-        ASSERT_GE(row, 0) << std::string(text.begin(), text.end());
-        View().FileList().EnsureRowVisible(row);
-        guitest::Pump(20);
-        const wxRect rect = View().FileList().GetRowRect(row);
-        const wxPoint at(rect.x + rect.width / 2, rect.y + 60);
-        guitest::WaitApartFromLastClick(&View().FileList(), at);
-        guitest::DoubleClick(&View().FileList(), at);
     }
     void OpenFolder(const fs::path& folder) {
         List().SetFolder(FILE_KIND_DESKTOP, platform::PathToEntryText(folder), 1);
@@ -385,9 +374,10 @@ TEST_F(SelectScreen, AFolderReadInStepsFillsTheListAsItIsReadAndTheInformationVi
 
 // A design whose name is not UTF-8 keeps its bytes from the folder's listing to its opening: its
 // thumbnail is drawn, a double click adds that very design, and a look-alike name in UTF-8 (the
-// replacement character itself) beside it stays a design of its own.
+// replacement character itself) beside it stays a design of its own. A folder so named opens
+// from the tree.
 TEST_F(SelectScreen, ADesignNamedInBytesThatAreNotUtf8IsShownAndOpenedNotItsLookAlike) {
-    const fs::path alone = places.desktop / "Alone";
+    const fs::path alone = places.desktop / "Al\xF6ne";
     const fs::path pair = places.desktop / "Pair";
     fs::create_directories(alone);
     fs::create_directories(pair);
@@ -401,13 +391,18 @@ TEST_F(SelectScreen, ADesignNamedInBytesThatAreNotUtf8IsShownAndOpenedNotItsLook
     const std::u16string latin1Row = platform::EntryNameText(latin1);
     const std::u16string lookAlikeRow = platform::EntryNameText(lookAlike);
 
-    OpenFolder(alone);
-    ASSERT_EQ(List().Rows().size(), 1u);
+    const wxTreeItemId desktop = TreeChild(Tree().GetPcItem(), "Desktop");
+    Tree().Expand(desktop);
+    const wxTreeItemId aloneItem = TreeChild(desktop, wxString::FromUTF8("Al\xEF\xBF\xBDne"));  // as it is shown
+    ASSERT_TRUE(aloneItem.IsOk());
+    ClickTreeItem(aloneItem);
+    ASSERT_TRUE(guitest::WaitFor([&] { return List().Rows().size() == 1u && ThumbnailsDone(); }));
+    EXPECT_EQ(List().GetPath(), platform::PathToEntryText(alone));
     EXPECT_EQ(List().Rows()[0].text, latin1Row);
     EXPECT_GE(List().Rows()[0].image, EMB_IMAGE_FIRST_THUMBNAIL);  // not the question mark
-    EXPECT_EQ(View().Title().GetLabel(), "( Desktop ) Alone");
+    EXPECT_EQ(View().Title().GetLabel(), wxString::FromUTF8("( Desktop ) Al\xEF\xBF\xBDne"));
     EXPECT_TRUE(guitest::SaveScreenshot(frame, "select-screen-name-not-utf8"));
-    DoubleClickRow(latin1Row);
+    ClickRow(latin1Row, true);
     ASSERT_TRUE(guitest::WaitFor([&] { return frame->m_book->GetSelection() == SelectTestFrame::EditPage; }));
     guitest::Pump(100);
     ASSERT_EQ(frame->m_document.m_layout.m_nodes.size(), 1u);
@@ -424,7 +419,7 @@ TEST_F(SelectScreen, ADesignNamedInBytesThatAreNotUtf8IsShownAndOpenedNotItsLook
     EXPECT_TRUE(guitest::SaveScreenshot(frame, "select-screen-name-not-utf8-beside-look-alike"));
     for (const auto& [row, layers] : {std::pair{latin1Row, 3}, std::pair{lookAlikeRow, 1}}) {
         const std::size_t before = frame->m_document.m_layout.m_nodes.size();
-        DoubleClickRow(row);
+        ClickRow(row, true);
         ASSERT_TRUE(guitest::WaitFor([&] { return frame->m_book->GetSelection() == SelectTestFrame::EditPage; }));
         guitest::Pump(100);
         ASSERT_EQ(frame->m_document.m_layout.m_nodes.size(), before + 1);
