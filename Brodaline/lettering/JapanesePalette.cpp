@@ -89,11 +89,7 @@ bool CJapanesePaletteModel::ClickItem(int item, bool selected) {
     }
     const bool kana = !page.secondCodes.empty();
     if (kana && (item == PALETTE_WIDE_SPACE_ITEM || item == PALETTE_NARROW_SPACE_ITEM)) {
-        m_nSpace = item == PALETTE_WIDE_SPACE_ITEM ? PALETTE_WIDE_SPACE_MM : PALETTE_NARROW_SPACE_MM;
-        m_sink->SetSpaceWidth(m_nSpace);
-        if (m_host) {
-            m_host->ShowSpaceSize(m_nSpace);
-        }
+        m_sink->SetSpaceWidth(item == PALETTE_WIDE_SPACE_ITEM ? PALETTE_WIDE_SPACE_MM : PALETTE_NARROW_SPACE_MM);
     }
     const std::size_t i = static_cast<std::size_t>(item);
     const char16_t ch = page.chars[i];

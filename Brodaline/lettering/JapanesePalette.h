@@ -42,8 +42,9 @@ public:
     const tagPalettePage& Page() const { return PalettePage(m_nPalettePage); }
 
     // A picture was clicked (the item at the selection mark, when it is selected): its
-    // character goes to the letter window. The two full-width spaces first set the space width
-    // (18 or 9 mm), which becomes the pad's width too, so that the letter window keeps it.
+    // character goes to the letter window. The two full-width spaces first set the letter
+    // window's space width (18 or 9 mm); the pad's own width and the ribbon's stay as they were,
+    // and the pad's width is the letter window's again once the pad closes.
     bool ClickItem(int item, bool selected);
     // SP: the pad's width becomes the letter window's space width, then a space of it.
     void OnSpace() { Space(true); }

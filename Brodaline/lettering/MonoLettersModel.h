@@ -64,8 +64,9 @@ public:
 
     // All letters of the kind are there: OK may send.
     bool CanSend() const;
-    // The OK road: true when the monogram went to the frame (the dialog then empties itself
-    // and closes); false leaves the dialog and its letters as they were.
+    // The OK road: true when the monogram went to the frame (the model then empties itself);
+    // false (refused, with its message) leaves the letters as they were. OK closes the dialog
+    // either way.
     bool SendMonogram();
 
     // Measures the reference monogram ("AA" or "AAA") and the frame box once, without

@@ -162,6 +162,44 @@ int CMachineDevice::BeginTransfer(const MachineSettings& s, std::u16string_view 
 
 namespace {
 
+// A folder of that name in `folder` (found without regard to case), made when missing; the
+// folder it is, or closed when it is not a folder and cannot be made.
+platform::CFolderFd MadeChild(const platform::CFolderFd& folder, std::u16string_view name) {
+    if (!folder) {
+        return {};
+    }
+    if (const auto found = FindNoCase(folder, name)) {
+        return folder.OpenChild(*found);
+    }
+    const std::string made = platform::Utf16ToUtf8(name);
+    ::mkdirat(folder.Get(), made.c_str(), 0777);
+    return folder.OpenChild(made);
+}
+
+// What a plugged-in machine always has: its built-in memory, and in each storage it holds the
+// standard folders, designs under EMB and patterns under ORD, the built-in memory's own
+// patterns under ORD\(UserST). A storage of a USB flash drive not plugged in stays missing.
+// Nothing is made when the machine's folder has gone (the machine was unplugged).
+void MakeStandardFolders(const fs::path& machine, std::uint16_t location) {
+    const platform::CFolderFd root = platform::CFolderFd::Open(machine);
+    if (!root || location < 1 || location > 3) {
+        return;
+    }
+    const std::string storageName = std::to_string(location);
+    if (location == 1 && root.TypeOf(storageName) == 0) {
+        ::mkdirat(root.Get(), storageName.c_str(), 0777);
+    }
+    const platform::CFolderFd storage = root.OpenChild(storageName);
+    if (!storage) {
+        return;
+    }
+    MadeChild(storage, u"EMB");
+    const platform::CFolderFd patterns = MadeChild(storage, u"ORD");
+    if (location == 1) {
+        MadeChild(patterns, u"(UserST)");
+    }
+}
+
 // The storage folder of a location; nullopt when that storage is not in the machine.
 std::optional<fs::path> StorageOf(const fs::path& machine, std::uint16_t location) {
     if (location < 1 || location > 3) {
@@ -179,6 +217,7 @@ int CMachineDevice::Open(std::uint16_t location, std::u16string_view named, std:
     if (const int r = BeginTransfer(t.settings, named)) {
         return r;
     }
+    MakeStandardFolders(m_machine, location);
     if (!StorageOf(m_machine, location)) {
         return kNoUsbDrive;
     }

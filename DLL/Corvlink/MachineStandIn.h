@@ -18,8 +18,11 @@ constexpr std::uint64_t MACHINE_FILE_MAX_BYTES = std::uint64_t{64} << 20;
 // One connection to the machine a folder plays. The folder holds a sub-folder per storage
 // ("1" built-in memory, "2" and "3" the USB flash drives in the machine); a machine path such
 // as "\\EMB\Spring" names a folder inside one of them, its parts matched without regard to
-// case as the machine's own storage does. The settings file of the folder sets the machine's
-// type, state and injected faults (MachineSettings.h).
+// case as the machine's own storage does. As on a machine, the built-in memory is always
+// there and every storage has its standard folders (EMB, ORD, and ORD\(UserST) in the
+// built-in memory): those missing are made when the machine is first asked about a storage.
+// The settings file of the folder sets the machine's type, state and injected faults
+// (MachineSettings.h).
 class CMachineDevice {
 public:
     explicit CMachineDevice(std::filesystem::path machine) : m_machine(std::move(machine)) {}

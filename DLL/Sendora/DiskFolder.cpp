@@ -34,7 +34,7 @@ void ShowSystemError(int error, std::u16string_view after, platform::MessageIcon
     std::u16string text = SystemErrorText(error);
     if (!after.empty()) {
         text += u"\n";
-        text += after;
+        text += ShownEntryName(after);
     }
     ShowSendoraMessageText(text, IDS_CAPTION_ERROR, icon);
 }

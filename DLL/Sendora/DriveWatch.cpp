@@ -18,10 +18,9 @@ CDriveWatch::CDriveWatch() : m_last(Snapshot()) {}
 std::vector<std::u16string> CDriveWatch::Snapshot() const {
     std::vector<std::u16string> drives;
     for (const auto& drive : SendoraDrives()) {
-        if (drive.type == platform::DRIVE_TYPE_REMOVABLE) {
-            drives.push_back(std::u16string{drive.letter, drive.ready ? u'+' : u'-'} +
-                             platform::PathToUtf16(drive.root));
-        }
+        drives.push_back(std::u16string{drive.letter, static_cast<char16_t>(u'0' + drive.type),
+                                        drive.ready ? u'+' : u'-'} +
+                         platform::PathToUtf16(drive.root));
     }
     return drives;
 }

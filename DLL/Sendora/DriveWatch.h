@@ -4,9 +4,10 @@
 #include <string>
 #include <vector>
 
-// Notices removable drives coming and going: each look compares the drives present now with
-// those of the last look. The dialogs look every so often, as the system tells a window of
-// a volume that arrives or is removed.
+// Notices drives coming and going, of every type (removable, fixed, optical, network), and a
+// drive whose medium comes or goes: each look compares the drives present now with those of
+// the last look. The dialogs look every so often, as the system tells a window of a volume
+// that arrives or is removed.
 class CDriveWatch {
 public:
     CDriveWatch();

@@ -44,7 +44,7 @@ public:
         if (m_cancelAll) {
             return Answer::Skip;
         }
-        switch (ShowSendoraMessageText(std::u16string(name) + LoadSendoraString(IDS_ALREADY_EXISTS),
+        switch (ShowSendoraMessageText(ShownEntryName(name) + LoadSendoraString(IDS_ALREADY_EXISTS),
                                        IDS_CAPTION_SAVE_AS, platform::MessageIcon::Warning,
                                        platform::MessageButtons::YesNoCancel)) {
         case platform::MessageResult::Yes: return Answer::Replace;
@@ -146,12 +146,12 @@ public:
     void Record(const CopyFailure& failure, const std::u16string& name) {
         const Cause cause = CauseOf(failure);
         if (cause == Other || (!m_sending && (cause == WriteProtected || cause == PathNotFound))) {
-            ShowSendoraMessageText(SystemErrorText(failure.error) + u"\n" + name,
+            ShowSendoraMessageText(SystemErrorText(failure.error) + u"\n" + ShownEntryName(name),
                                    m_sending ? IDS_TITLE_SEND : IDS_TITLE_RECEIVE, platform::MessageIcon::Warning);
             return;
         }
         std::u16string& text = m_texts[cause];
-        text += text.empty() ? SystemErrorText(failure.error) + u"\n" + name : u"\n" + name;
+        text += (text.empty() ? SystemErrorText(failure.error) : std::u16string()) + u"\n" + ShownEntryName(name);
     }
     void Show() const {
         for (const std::u16string& text : m_texts) {
@@ -379,8 +379,14 @@ bool CFileManagerTransfers::ReceiveFromMachine() {
         targets[job.name] = job.target;
     }
     const TransferRun run = m_right.RunTransfer(std::move(request));
-    // What arrived is kept, also when the run stopped half-way. A name is checked before it
-    // becomes a path of the PC; a file that cannot be written is told with the reason.
+    if (!run.Ok() && !run.Quiet()) {
+        // A receive that failed, also half-way, writes none of its files: the PC gets all the
+        // files the user chose or none. A receive the user cancelled keeps what arrived.
+        ShowCommunicationErrorMessage(run.result);
+        return false;
+    }
+    // A name is checked before it becomes a path of the PC; a file that cannot be written is
+    // told with the reason.
     std::map<int, Names> failures;
     for (const auto& item : run.items) {
         if (item.bytes.empty()) {
@@ -400,9 +406,5 @@ bool CFileManagerTransfers::ReceiveFromMachine() {
                                platform::MessageIcon::Warning);
     }
     m_pc.Refill();
-    if (!run.Ok() && !run.Quiet()) {
-        ShowCommunicationErrorMessage(run.result);
-        return false;
-    }
     return true;
 }

@@ -4,6 +4,7 @@
 
 #include "DLL/Sendora/CommunicationError.h"
 #include "DLL/Sendora/DrivePaths.h"
+#include "DLL/Sendora/EntryNames.h"
 #include "DLL/Sendora/FileRoutines.h"
 #include "DLL/Sendora/MachineComm.h"
 #include "DLL/Sendora/MachineStatus.h"
@@ -145,8 +146,8 @@ bool CWriteDesignModel::Write() {
             existing = shown->text;
         }
     }
-    if (existing && ShowSendoraMessageText(*existing + LoadSendoraString(IDS_ALREADY_EXISTS), IDS_CAPTION_SAVE_AS,
-                                           platform::MessageIcon::Warning,
+    if (existing && ShowSendoraMessageText(ShownEntryName(*existing) + LoadSendoraString(IDS_ALREADY_EXISTS),
+                                           IDS_CAPTION_SAVE_AS, platform::MessageIcon::Warning,
                                            platform::MessageButtons::YesNo) != platform::MessageResult::Yes) {
         return false;
     }

@@ -10,6 +10,7 @@
 #include "Brodaline/app/CommandIds.h"
 #include "Brodaline/app/CommandTable.h"
 #include "Brodaline/app/wx/CustomRibbonBar.h"
+#include "Brodaline/app/wx/WxCommandIds.h"
 #include "platform/Paths.h"
 #include "platform/wx/WxText.h"
 #include "tests/gui/ShellFixture.h"
@@ -31,7 +32,7 @@ void ClickFileOpen(CMainFrame* frame) {
     guitest::Pump(100);
     wxRibbonButtonBar* bar = ribbon->GetButtonBar(ID_FILE_OPEN);
     ASSERT_NE(bar, nullptr);
-    const wxRect rect = bar->GetItemRect(ID_FILE_OPEN);
+    const wxRect rect = bar->GetItemRect(WxIdOfCommand(ID_FILE_OPEN));
     guitest::Click(bar, wxPoint(rect.x + rect.width / 2, rect.y + rect.height / 4));
 }
 

@@ -17,6 +17,7 @@
 #include "Brodaline/app/EditViewDisplay.h"
 #include "Brodaline/setup/ShellSettings.h"
 #include "Brodaline/app/wx/CustomRibbonBar.h"
+#include "Brodaline/app/wx/WxCommandIds.h"
 #include "Brodaline/app/wx/colours/ColorChangeDialog.h"
 #include "Brodaline/app/wx/colours/ColorLayerListCtrl.h"
 #include "Brodaline/lettering/wx/EmbLetter.h"
@@ -67,7 +68,7 @@ protected:
         ShowPageOf(id);
         wxRibbonButtonBar* bar = Ribbon()->GetButtonBar(id);
         ASSERT_NE(bar, nullptr) << id;
-        const wxRect rect = bar->GetItemRect(id);
+        const wxRect rect = bar->GetItemRect(WxIdOfCommand(id));
         guitest::Click(bar, wxPoint(rect.x + rect.width / 2, rect.y + rect.height / 4));
         guitest::Pump(50);
     }
@@ -118,7 +119,7 @@ protected:
             for (const char* click : {"choosing", "clicking the chosen one"}) {
                 ShowPageOf(id);
                 wxRibbonButtonBar* bar = Ribbon()->GetButtonBar(id);
-                const wxRect rect = bar->GetItemRect(id);
+                const wxRect rect = bar->GetItemRect(WxIdOfCommand(id));
                 guitest::WaitApartFromLastClick(bar, rect.GetPosition() + wxPoint(rect.width / 2, rect.height / 4));
                 Click(id);
                 EXPECT_TRUE(Frame()->GetCommandState(id).checked) << id;

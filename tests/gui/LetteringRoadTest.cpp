@@ -14,6 +14,7 @@
 #include "Brodaline/app/CommandIds.h"
 #include "Brodaline/app/CommandTable.h"
 #include "Brodaline/app/wx/CustomRibbonBar.h"
+#include "Brodaline/app/wx/WxCommandIds.h"
 #include "Brodaline/app/wx/RibbonGalleryPictures.h"
 #include "Brodaline/lettering/LetterFontTypes.h"
 #include "Brodaline/lettering/PadPictureIds.h"
@@ -29,7 +30,6 @@
 #include "embroidery/RecordList.h"
 #include "platform/TextCodec.h"
 #include "tests/gui/DialogDriver.h"
-#include "tests/gui/PopupChoice.h"
 #include "tests/gui/ShellFixture.h"
 
 namespace {
@@ -53,7 +53,7 @@ protected:
         guitest::Pump(100);
         wxRibbonButtonBar* bar = Ribbon().GetButtonBar(id);
         ASSERT_NE(bar, nullptr) << id;
-        const wxRect rect = bar->GetItemRect(id);
+        const wxRect rect = bar->GetItemRect(WxIdOfCommand(id));
         guitest::Click(bar, wxPoint(rect.x + rect.width / 2, rect.y + rect.height / 4));
     }
     // The Font gallery's item and the Size combo's entry as the ribbon hands them over.
@@ -223,11 +223,13 @@ TEST_F(LetteringRoad, TheFontGalleryShowsTheSewnFontsAndListsThemByGroup) {
         EXPECT_EQ(differing, 0) << item;
     }
 
-    {
-        PopupChoice choose(Frame(), 13, "program-font-gallery-groups");  // the second Cyrillic font
-        guitest::Click(gallery, wxPoint(gallery->GetSize().x - 6, gallery->GetSize().y - 6));
-        ASSERT_TRUE(guitest::WaitFor([&] { return Ribbon().GetFontSelection() == 12; }));
-    }
+    guitest::Click(gallery, wxPoint(gallery->GetSize().x - 6, gallery->GetSize().y - 6));
+    ASSERT_TRUE(guitest::WaitFor([&] { return Ribbon().GetExpandList() && Ribbon().GetExpandList()->IsShown(); }));
+    guitest::Pump(200);
+    EXPECT_TRUE(guitest::SaveScreenshot(Frame(), "program-font-gallery-groups"));
+    const wxRect second = Ribbon().GetExpandList()->ItemRect(12);  // the second Cyrillic font
+    guitest::Click(Ribbon().GetExpandList(), second.GetPosition() + wxPoint(second.width / 2, second.height / 2));
+    ASSERT_TRUE(guitest::WaitFor([&] { return Ribbon().GetFontSelection() == 12; }));
     EXPECT_TRUE(guitest::WaitFor([&] { return Letter().Model().m_nFontType == LETTER_FONT_CYRILLIC_2; }));
 }
 

@@ -8,6 +8,7 @@
 #include "Brodaline/app/CommandIds.h"
 #include "Brodaline/app/CommandTable.h"
 #include "Brodaline/app/wx/CustomRibbonBar.h"
+#include "Brodaline/app/wx/WxCommandIds.h"
 #include "embroidery/EmbFile.h"
 #include "tests/app/LayoutFiles.h"
 #include "tests/gui/ShellFixture.h"
@@ -53,7 +54,7 @@ protected:
             }
             ran = true;
         });
-        const wxRect rect = bar->GetItemRect(ID_WRITE_DESIGN);
+        const wxRect rect = bar->GetItemRect(WxIdOfCommand(ID_WRITE_DESIGN));
         guitest::Click(bar, wxPoint(rect.x + rect.width / 2, rect.y + rect.height / 4));
         EXPECT_TRUE(guitest::WaitFor([&] { return ran; }));
         guitest::Pump(100);

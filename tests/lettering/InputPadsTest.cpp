@@ -293,7 +293,7 @@ TEST(JapanesePalette, KanaGoAsPairsAndKanjiAlone) {
     EXPECT_TRUE(sink.pairs.empty());
 }
 
-TEST(JapanesePalette, TheFullWidthSpacesSetTheSpaceWidthThePadKeeps) {
+TEST(JapanesePalette, TheFullWidthSpacesSetOnlyTheLetterWindowsSpaceWidth) {
     const struct {
         int item;
         int width;
@@ -307,9 +307,14 @@ TEST(JapanesePalette, TheFullWidthSpacesSetTheSpaceWidthThePadKeeps) {
         EXPECT_TRUE(model.ClickItem(c.item, true));
         EXPECT_EQ(sink.spaceWidth, c.width);
         EXPECT_EQ(sink.pairs, (std::vector<std::pair<char16_t, char16_t>>{{u'\u3000', 0}}));
-        // The pane copies the pad's width back into the letter window after the pad.
-        EXPECT_EQ(model.Values().space, c.width);
-        EXPECT_EQ(host.ribbonSpace, c.width);
+        // The pad's width and the ribbon's Space Size stay as they were.
+        EXPECT_EQ(model.m_nSpace, 25);
+        EXPECT_EQ(model.Values().space, 25);
+        EXPECT_EQ(host.ribbonSpace, -1);
+        // SP still inserts a space of the pad's width.
+        model.OnSpace();
+        EXPECT_EQ(sink.spaceWidth, 25);
+        EXPECT_EQ(sink.spaces, std::vector<int>{25});
     }
     // On the kanji page the same items are kanji and leave the width.
     RecordingSink sink;

@@ -1,10 +1,12 @@
 // The machine stand-in and its binding: an incomplete library is not loaded; the folder
-// that plays the machine answers for its connection, its status and its faults.
+// that plays the machine answers for its connection, its status and its faults, and has the
+// standard folders of a machine.
 #include <filesystem>
 
 #include <gtest/gtest.h>
 
 #include "DLL/Sendora/MachineComm.h"
+#include "DLL/Sendora/MachineListBuffer.h"
 #include "DLL/Sendora/TransferTypes.h"
 #include "tests/sendora/StandInMachine.h"
 
@@ -101,4 +103,52 @@ TEST(Corvlink, FoldersSelectionAndBuffers) {
     EXPECT_EQ(std::string(buffer, buffer + count), "data");
     EXPECT_EQ(c.GlobalHeapFree(&buffer), 0);
     EXPECT_EQ(buffer, nullptr);
+}
+
+namespace {
+
+// The names a machine folder lists, folders ending with "\", in the listing's order; the
+// result code when the listing fails.
+std::vector<std::u16string> Listed(CorvlinkDevice d, std::uint16_t location, const char16_t* folder, int& result) {
+    std::uint8_t* buffer = nullptr;
+    std::uint32_t count = 0;
+    result = MachineComm().UploadList(d, location, folder, &buffer, &count);
+    std::vector<std::u16string> names;
+    if (result == 0) {
+        for (const auto& entry : ParseMachineListBuffer(std::span(buffer, count), platform::CodePage::Cp1252)) {
+            names.push_back(entry.name + (entry.IsFolder() ? u"\\" : u""));
+        }
+        MachineComm().GlobalHeapFree(&buffer);
+    }
+    return names;
+}
+
+} // namespace
+
+// A machine just plugged in, its folder empty, has its built-in memory with the standard
+// folders: designs under EMB, patterns under ORD and ORD\(UserST); a USB flash drive in it
+// gets EMB and ORD; a storage not plugged in stays missing, and so does an unplugged machine.
+TEST(Corvlink, APluggedInMachineHasItsStandardFolders) {
+    StandInMachine machine;
+    std::filesystem::remove_all(machine.Storage(1));
+    std::filesystem::create_directories(machine.Storage(2) / "emb");
+    CorvlinkDevice d = machine.Device();
+    using Names = std::vector<std::u16string>;
+    int result = -1;
+    EXPECT_EQ(Listed(d, 1, u"\\\\ORD\\(UserST)", result), Names{});
+    EXPECT_EQ(result, 0);
+    EXPECT_EQ(Listed(d, 1, u"\\\\", result), (Names{u"EMB\\", u"ORD\\"}));
+    EXPECT_EQ(Listed(d, 1, u"\\\\ORD", result), Names{u"(UserST)\\"});
+    EXPECT_EQ(Listed(d, 2, u"\\\\ORD", result), Names{});
+    EXPECT_EQ(result, 0);
+    EXPECT_EQ(Listed(d, 2, u"\\\\", result), (Names{u"ORD\\", u"emb\\"})) << "a folder there already is kept";
+    Listed(d, 3, u"\\\\EMB", result);
+    EXPECT_EQ(result, TR::MachineNoUsbDrive);
+    EXPECT_FALSE(std::filesystem::exists(machine.Storage(3)));
+    const std::uint8_t bytes[] = {1};
+    EXPECT_EQ(MachineComm().DownloadFile(d, 1, u"\\\\EMB\\Rose.ovm", bytes, 1), 0);
+    std::filesystem::remove_all(machine.Folder());
+    Listed(d, 1, u"\\\\EMB", result);
+    EXPECT_NE(result, 0);
+    EXPECT_FALSE(std::filesystem::exists(machine.Folder())) << "an unplugged machine stays unplugged";
 }

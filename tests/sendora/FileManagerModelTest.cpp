@@ -1,7 +1,8 @@
 // The File Manager without its window, against the machine stand-in and drives played by
 // folders: its button rules and counters, the four ways files move with the replace
 // question and its cancel-all, the checks and their reports, the 60-pattern limit, copy
-// failures grouped by cause, receives that keep what arrived, deletes, and context menus.
+// failures grouped by cause, receives that fail part-way and write nothing, deletes, and
+// context menus.
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -334,21 +335,35 @@ TEST_F(FileManager, AReadOnlyFileArrivesWritable) {
     EXPECT_NE(perms & fs::perms::owner_write, fs::perms::none);
 }
 
-TEST_F(FileManager, AReceiveThatFailsHalfWayKeepsTheFilesThatArrived) {
+// A receive from the machine that fails part-way writes none of its files, whether the
+// machine stops answering or one file fails alone; the failure is told.
+TEST_F(FileManager, AReceiveThatFailsPartWayWritesNoneOfItsFiles) {
     machine.Put("ORD/Mine/a.stx", "AAA", 2);
     machine.Put("ORD/Mine/b.stx", "BBB", 2);
     machine.Put("ORD/Mine/c.stx", "CCC", 2);
-    machine.Settings("\"DisconnectAfter\"=dword:4");  // two listings, then two files
-    CFileManagerModel& m = OpenOn(TRANSFER_MODE_MACHINE, {u"USB flash drive 1", u"Mine"});
-    rightItems.CheckAll();
-    EXPECT_FALSE(m.Receive());
-    EXPECT_TRUE(fs::exists(Desktop() / "a.stx"));
-    EXPECT_TRUE(fs::exists(Desktop() / "b.stx"));
-    EXPECT_FALSE(fs::exists(Desktop() / "c.stx"));
-    EXPECT_EQ(ItemTexts(pcItems), (Texts{u"a.stx", u"b.stx"}));
-    ASSERT_EQ(messages.shown.size(), 1u);
-    EXPECT_EQ(messages.shown[0].text, LoadSendoraString(IDS_RECONNECT_USB));
-    EXPECT_EQ(rightItems.checkedCount, 3) << "a failed receive keeps the check marks";
+    const struct {
+        const char* settings;
+        const char* failures;
+        std::uint32_t told;
+    } cases[] = {
+        {"\"DisconnectAfter\"=dword:4", "", IDS_RECONNECT_USB},  // two listings, then two files
+        {"", "\"b.stx\"=dword:32782", IDS_MACHINE_ERROR_BASE + 0x12},
+    };
+    for (const auto& c : cases) {
+        machine.Settings(c.settings, c.failures);
+        CFileManagerModel& m = OpenOn(TRANSFER_MODE_MACHINE, {u"USB flash drive 1", u"Mine"});
+        rightItems.CheckAll();
+        messages.shown.clear();
+        EXPECT_FALSE(m.Receive()) << c.settings << c.failures;
+        for (const char* name : {"a.stx", "b.stx", "c.stx"}) {
+            EXPECT_FALSE(fs::exists(Desktop() / name)) << name << " " << c.settings << c.failures;
+        }
+        EXPECT_TRUE(pcItems.items.empty());
+        ASSERT_EQ(messages.shown.size(), 1u);
+        EXPECT_EQ(messages.shown[0].text, LoadSendoraString(c.told));
+        EXPECT_EQ(rightItems.checkedCount, 3) << "a failed receive keeps the check marks";
+        model.reset();
+    }
 }
 
 TEST_F(FileManager, AFileThatCannotBeCreatedIsToldWithItsReason) {

@@ -17,6 +17,8 @@
 #include "Brodaline/app/BrodalineAppBase.h"
 #include "Brodaline/app/CommandIds.h"
 #include "Brodaline/app/wx/RibbonGalleryPictures.h"
+#include "Brodaline/app/wx/RibbonGalleryPopup.h"
+#include "Brodaline/app/wx/WxCommandIds.h"
 #include "Brodaline/lettering/LetterFontTypes.h"
 #include "Brodaline/res/BrodalineTexts.h"
 #include "Brodaline/res/wx/ResPictures.h"
@@ -26,6 +28,10 @@ namespace {
 
 constexpr int kButtonPicture = 32;
 constexpr int kContextSelect = 1;
+// The items in a row of a gallery's expand list, as many as the ribbon shows in a row.
+constexpr int kHoopListColumns = 2;
+constexpr int kShapeListColumns = 5;
+constexpr int kFontListColumns = 4;
 
 // The pages in the order the ribbon shows them, with their labels and context ids.
 struct PageInfo {
@@ -251,35 +257,42 @@ void CCustomRibbonBar::AddControl(PanelParts& parts, const CommandInfo& c) {
                         .GetBitmap(wxSize(kButtonPicture, kButtonPicture))
                   : wxBitmap();
     const wxString label = CommandLabel(c.textId);
+    const int id = WxIdOfCommand(c.id);
     switch (c.control) {
-    case CommandControl::Toggle: parts.buttons->AddToggleButton(c.id, label, picture, label); break;
-    case CommandControl::Menu: parts.buttons->AddDropdownButton(c.id, label, picture, label); break;
-    case CommandControl::Hybrid: parts.buttons->AddHybridButton(c.id, label, picture, label); break;
-    default: parts.buttons->AddButton(c.id, label, picture, label); break;
+    case CommandControl::Toggle: parts.buttons->AddToggleButton(id, label, picture, label); break;
+    case CommandControl::Menu: parts.buttons->AddDropdownButton(id, label, picture, label); break;
+    case CommandControl::Hybrid: parts.buttons->AddHybridButton(id, label, picture, label); break;
+    default: parts.buttons->AddButton(id, label, picture, label); break;
     }
     m_buttonBars[c.id] = parts.buttons;
 }
 
 void CCustomRibbonBar::BuildHoopGallery(wxWindow* panel) {
     m_hoopGallery = new CRibbonGallery(panel);
-    m_itemSizes[m_hoopGallery] = AppendItems(m_hoopGallery, HoopGalleryBitmaps(m_app.m_hoopList));
+    std::vector<wxBitmap> pictures = HoopGalleryBitmaps(m_app.m_hoopList);
+    m_itemSizes[m_hoopGallery] = AppendItems(m_hoopGallery, pictures);
     std::vector<wxString> labels;
     for (const machine_hoop_info& hoop : m_app.m_hoopList) {
         labels.push_back(platform::ToWx(FormatHoopLabel(m_app.m_hoopList, BrodalineTexts(), hoop.nHoopCode)));
     }
     NameItemsInTooltip(m_hoopGallery, labels);
     Remember(ID_HOOP_SIZE, m_hoopGallery);
+    const int count = static_cast<int>(pictures.size());
+    AddExpandList(m_hoopGallery, {std::move(pictures), std::move(labels), {{wxString(), 0, count}}, kHoopListColumns});
 }
 
 void CCustomRibbonBar::BuildShapeGallery(wxWindow* panel) {
     m_shapeGallery = new CRibbonGallery(panel);
-    m_itemSizes[m_shapeGallery] = AppendItems(m_shapeGallery, ShapeGalleryBitmaps());
+    std::vector<wxBitmap> pictures = ShapeGalleryBitmaps();
+    m_itemSizes[m_shapeGallery] = AppendItems(m_shapeGallery, pictures);
     std::vector<wxString> names;
     for (int i = 0; i < kShapeGalleryItems; ++i) {
         names.push_back(platform::ToWx(LoadResString(ShapeGalleryTextId(i))));
     }
     NameItemsInTooltip(m_shapeGallery, names);
     Remember(ID_CONVERT_STX, m_shapeGallery);
+    AddExpandList(m_shapeGallery,
+                  {std::move(pictures), std::move(names), {{wxString(), 0, kShapeGalleryItems}}, kShapeListColumns});
 }
 
 // The Alphabet group, and the Cyrillic group unless the interface is Japanese; the tooltips
@@ -287,43 +300,56 @@ void CCustomRibbonBar::BuildShapeGallery(wxWindow* panel) {
 void CCustomRibbonBar::BuildFontGallery(wxWindow* panel) {
     m_fontGallery = new CRibbonGallery(panel);
     const int count = m_app.IsJapaneseInterface() ? kFontGalleryAlphabetItems : kFontGalleryItems;
-    m_itemSizes[m_fontGallery] = AppendItems(m_fontGallery, FontGalleryBitmaps(count));
+    std::vector<wxBitmap> pictures = FontGalleryBitmaps(count);
+    m_itemSizes[m_fontGallery] = AppendItems(m_fontGallery, pictures);
     std::vector<wxString> names;
     for (int i = 0; i < kFontGalleryItems; ++i) {
         names.push_back(platform::ToWx(LoadResString(FontGalleryTextId(i))));
     }
     NameItemsInTooltip(m_fontGallery, names);
     Remember(ID_FONT_SELECT, m_fontGallery);
-    m_fontGallery->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { ShowFontGalleryGroups(); });
+    std::vector<CRibbonGalleryPopup::Group> groups;
+    for (const FontGalleryGroup& group : FontGalleryGroups(m_app.IsJapaneseInterface())) {
+        groups.push_back({platform::ToWx(LoadResString(group.titleId)), group.first, group.count});
+    }
+    AddExpandList(m_fontGallery, {std::move(pictures), std::move(names), std::move(groups), kFontListColumns});
 }
 
-// The gallery's expand button lists its items under their groups' titles; the item chosen there
-// is chosen in the gallery as by a click on it.
-void CCustomRibbonBar::ShowFontGalleryGroups() {
-    wxMenu menu;
-    const std::vector<wxBitmap> pictures = FontGalleryBitmaps(static_cast<int>(m_fontGallery->GetCount()));
-    constexpr int kFirstItemId = 1;
-    for (const FontGalleryGroup& group : FontGalleryGroups(m_app.IsJapaneseInterface())) {
-        if (menu.GetMenuItemCount() > 0) {
-            menu.AppendSeparator();
-        }
-        menu.Append(wxID_ANY, platform::ToWx(LoadResString(group.titleId)))->Enable(false);
-        for (int i = group.first; i < group.first + group.count && i < static_cast<int>(pictures.size()); ++i) {
-            auto* item = new wxMenuItem(&menu, kFirstItemId + i, platform::ToWx(LoadResString(FontGalleryTextId(i))));
-            item->SetBitmap(pictures[static_cast<std::size_t>(i)]);
-            menu.Append(item);
-        }
-    }
-    const int chosen = m_fontGallery->GetPopupMenuSelectionFromUser(menu) - kFirstItemId;
-    if (chosen < 0 || chosen >= static_cast<int>(m_fontGallery->GetCount())) {
+// The gallery's expand button opens the list of all its items.
+void CCustomRibbonBar::AddExpandList(wxRibbonGallery* gallery, CRibbonGalleryPopup::Content content) {
+    m_expandLists[gallery] = std::move(content);
+    gallery->Bind(wxEVT_BUTTON, [this, gallery](wxCommandEvent&) { ShowExpandList(gallery); });
+}
+
+// The list opens under the gallery; the item chosen there is chosen in the gallery as by a click
+// on it, also the item the gallery has chosen already. A click on the expand button while the
+// list is open only closes it.
+void CCustomRibbonBar::ShowExpandList(wxRibbonGallery* gallery) {
+    auto content = m_expandLists.find(gallery);
+    if (content == m_expandLists.end() || m_expandList) {
         return;
     }
-    SelectIndex(m_fontGallery, chosen);
-    wxRibbonGalleryEvent clicked(wxEVT_RIBBONGALLERY_CLICKED, m_fontGallery->GetId());
-    clicked.SetEventObject(m_fontGallery);
-    clicked.SetGallery(m_fontGallery);
-    clicked.SetGalleryItem(m_fontGallery->GetItem(static_cast<unsigned>(chosen)));
-    m_fontGallery->ProcessWindowEvent(clicked);
+    m_expandList = new CRibbonGalleryPopup(this, content->second, SelectedIndex(gallery), GetArtProvider(),
+                                           [this, gallery](int chosen) {
+                                               m_expandList->Destroy();
+                                               m_expandList = nullptr;
+                                               ClickGalleryItem(gallery, chosen);
+                                           });
+    m_expandList->ShowBelow(gallery->GetScreenRect());
+}
+
+void CCustomRibbonBar::ClickGalleryItem(wxRibbonGallery* gallery, int index) {
+    if (index < 0 || index >= static_cast<int>(gallery->GetCount())) {
+        return;
+    }
+    wxRibbonGalleryItem* item = gallery->GetItem(static_cast<unsigned>(index));
+    SelectIndex(gallery, index);
+    gallery->EnsureVisible(item);
+    wxRibbonGalleryEvent clicked(wxEVT_RIBBONGALLERY_CLICKED, gallery->GetId());
+    clicked.SetEventObject(gallery);
+    clicked.SetGallery(gallery);
+    clicked.SetGalleryItem(item);
+    gallery->ProcessWindowEvent(clicked);
 }
 
 // The galleries show whole items: the hoops one row of two, the shapes two rows of five, the fonts
@@ -394,9 +420,9 @@ bool CCustomRibbonBar::HasControl(int commandId) const {
 
 void CCustomRibbonBar::ApplyCommandState(const CommandInfo& command, const CommandState& state) {
     if (auto it = m_buttonBars.find(command.id); it != m_buttonBars.end()) {
-        it->second->EnableButton(command.id, state.enabled);
+        it->second->EnableButton(WxIdOfCommand(command.id), state.enabled);
         if (command.control == CommandControl::Toggle) {
-            it->second->ToggleButton(command.id, state.checked);
+            it->second->ToggleButton(WxIdOfCommand(command.id), state.checked);
         }
         return;
     }

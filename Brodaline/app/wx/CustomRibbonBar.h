@@ -6,6 +6,7 @@
 #include <wx/ribbon/bar.h>
 
 #include "Brodaline/app/CommandTable.h"
+#include "Brodaline/app/wx/RibbonGalleryPopup.h"
 
 class CBrodalineAppBase;
 class wxComboBox;
@@ -60,6 +61,8 @@ public:
     wxRibbonGallery* GetHoopGallery() const { return m_hoopGallery; }
     wxRibbonGallery* GetShapeGallery() const { return m_shapeGallery; }
     wxRibbonGallery* GetFontGallery() const { return m_fontGallery; }
+    // The expand list of a gallery while it is open (null otherwise).
+    CRibbonGalleryPopup* GetExpandList() const { return m_expandList; }
 
     // The items the command table lists under a Menu or Hybrid button, in table order.
     static std::vector<const CommandInfo*> MenuItemsOf(int parentId);
@@ -72,7 +75,9 @@ private:
     void BuildHoopGallery(wxWindow* panel);
     void BuildShapeGallery(wxWindow* panel);
     void BuildFontGallery(wxWindow* panel);
-    void ShowFontGalleryGroups();
+    void AddExpandList(wxRibbonGallery* gallery, CRibbonGalleryPopup::Content content);
+    void ShowExpandList(wxRibbonGallery* gallery);
+    void ClickGalleryItem(wxRibbonGallery* gallery, int index);
     void SetEditBoxValues();
     void SizeGalleries();
     void SetPageShown(wxRibbonPage* page, bool show);
@@ -89,6 +94,8 @@ private:
     wxRibbonGallery* m_fontGallery = nullptr;
     wxComboBox* m_sizeCombo = nullptr;
     std::map<wxRibbonGallery*, wxSize> m_itemSizes;
+    std::map<wxRibbonGallery*, CRibbonGalleryPopup::Content> m_expandLists;
+    CRibbonGalleryPopup* m_expandList = nullptr;
 
     int m_contextKey = 0;
     wxRibbonPage* m_restorePage = nullptr;

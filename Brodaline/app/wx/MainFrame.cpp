@@ -28,6 +28,7 @@
 #include "Brodaline/app/wx/PaneLookArt.h"
 #include "Brodaline/app/wx/PaneStatusBar.h"
 #include "Brodaline/app/wx/StatusBarPaneMenu.h"
+#include "Brodaline/app/wx/WxCommandIds.h"
 #include "Brodaline/lettering/wx/MonogramPane.h"
 #include "Brodaline/views/wx/LayoutPrinting.h"
 #include "Brodaline/res/BrodalineTexts.h"
@@ -81,7 +82,7 @@ wxColour Rgb(std::uint32_t rgb) {
 
 CMainFrame::CMainFrame(CBrodalineApp& app, CBrodalineDoc& doc)
     : wxFrame(nullptr, wxID_ANY, Text(IDS_APP_TITLE), wxDefaultPosition, wxSize(1100, 780)),
-      m_app(app), m_doc(doc), m_recentFiles(kRecentFiles, ID_FILE_MRU_FIRST),
+      m_app(app), m_doc(doc), m_recentFiles(kRecentFiles, WxIdOfCommand(ID_FILE_MRU_FIRST)),
       m_commandWindows(std::make_unique<CMainFrameWindows>(*this)),
       m_commands(std::make_unique<CFrameCommands>(app, *m_commandWindows)) {
     m_bShowCenterLine = app.m_bShowCenterLine;
@@ -219,7 +220,7 @@ void CMainFrame::SetAccelerators() {
         if (a.modifiers & ACCEL_SHIFT) {
             flags |= wxACCEL_SHIFT;
         }
-        entries.emplace_back(flags, a.key == kAcceleratorF6 ? WXK_F6 : a.key, a.commandId);
+        entries.emplace_back(flags, a.key == kAcceleratorF6 ? WXK_F6 : a.key, WxIdOfCommand(a.commandId));
     }
     SetAcceleratorTable(wxAcceleratorTable(static_cast<int>(entries.size()), entries.data()));
 }
@@ -284,7 +285,7 @@ void CMainFrame::OnIdle(wxIdleEvent& event) {
 }
 
 void CMainFrame::OnRibbonButton(wxRibbonButtonBarEvent& event) {
-    ExecuteCommand(event.GetId());
+    ExecuteCommand(CommandOfWxId(event.GetId()));
     // The bar flips a toggle's mark by itself when it is clicked, also on the item already
     // chosen: afterwards every mark is put back as the rules say.
     m_appliedStates.clear();
@@ -293,16 +294,17 @@ void CMainFrame::OnRibbonButton(wxRibbonButtonBarEvent& event) {
 
 void CMainFrame::ShowCommandMenu(wxRibbonButtonBarEvent& event) {
     wxMenu menu;
-    if (event.GetId() == ID_FILE_MRU_FIRST) {
+    const int command = CommandOfWxId(event.GetId());
+    if (command == ID_FILE_MRU_FIRST) {
         for (size_t i = 0; i < m_recentFiles.GetCount(); ++i) {
-            menu.Append(ID_FILE_MRU_FIRST + static_cast<int>(i),
-                        wxString::Format("&%zu %s", i + 1, m_recentFiles.GetHistoryFile(i)));
-            menu.Enable(ID_FILE_MRU_FIRST + static_cast<int>(i), m_app.m_nScreenMode != ScreenModeSelect);
+            const int id = WxIdOfCommand(ID_FILE_MRU_FIRST + static_cast<int>(i));
+            menu.Append(id, wxString::Format("&%zu %s", i + 1, m_recentFiles.GetHistoryFile(i)));
+            menu.Enable(id, m_app.m_nScreenMode != ScreenModeSelect);
         }
     } else {
-        for (const CommandInfo* item : CCustomRibbonBar::MenuItemsOf(event.GetId())) {
-            menu.Append(item->id, CommandLabel(item->textId));
-            menu.Enable(item->id, GetCommandState(item->id).enabled);
+        for (const CommandInfo* item : CCustomRibbonBar::MenuItemsOf(command)) {
+            menu.Append(WxIdOfCommand(item->id), CommandLabel(item->textId));
+            menu.Enable(WxIdOfCommand(item->id), GetCommandState(item->id).enabled);
         }
     }
     if (menu.GetMenuItemCount() > 0) {
@@ -315,7 +317,7 @@ void CMainFrame::OnGallery(wxRibbonGalleryEvent& event) {
 }
 
 void CMainFrame::OnMenuCommand(wxCommandEvent& event) {
-    const int id = event.GetId();
+    const int id = CommandOfWxId(event.GetId());
     if (id >= ID_FILE_MRU_FIRST && id < ID_FILE_MRU_FIRST + kRecentFiles) {
         OpenRecentFile(id - ID_FILE_MRU_FIRST);
         return;

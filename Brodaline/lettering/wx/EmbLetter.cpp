@@ -31,6 +31,22 @@ std::optional<LetterKey> LetterKeyOf(int code) {
     }
 }
 
+namespace {
+
+bool IsModifierKey(int code) {
+    switch (code) {
+    case WXK_SHIFT:
+    case WXK_CONTROL:
+    case WXK_ALT:
+    case WXK_WINDOWS_LEFT:
+    case WXK_WINDOWS_RIGHT:
+    case WXK_CAPITAL: return true;
+    default: return false;
+    }
+}
+
+} // namespace
+
 CEmbLetter::CEmbLetter(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size)
     : wxWindow(parent, id, pos, size, wxWANTS_CHARS | wxFULL_REPAINT_ON_RESIZE) {
     SetBackgroundStyle(wxBG_STYLE_PAINT);
@@ -46,6 +62,7 @@ CEmbLetter::CEmbLetter(wxWindow* parent, wxWindowID id, const wxPoint& pos, cons
     Bind(wxEVT_LEFT_DOWN, &CEmbLetter::OnLeftDown, this);
     Bind(wxEVT_SET_FOCUS, &CEmbLetter::OnFocus, this);
     Bind(wxEVT_KILL_FOCUS, &CEmbLetter::OnFocus, this);
+    m_imLink = std::make_unique<CImContextLink>(*this, [this] { OnCompositionStart(); });
 }
 
 bool CEmbLetter::SelectFontType(int type) {
@@ -64,14 +81,28 @@ void CEmbLetter::SetPadOpen(bool open) {
     Refresh(false);
 }
 
-void CEmbLetter::OpenInputBox() {
+void CEmbLetter::OnCompositionStart() {
+    if (m_bBoxPending || m_inputBox != nullptr || !(HasFocus() || m_model.m_bPadOpen)) {
+        return;
+    }
+    m_bBoxPending = true;
+    CallAfter([this, key = m_imLink->StartKey()] {
+        m_bBoxPending = false;
+        OpenInputBox(key);
+    });
+}
+
+void CEmbLetter::OpenInputBox(ImKeyPress startKey) {
+    m_imLink->EndComposition();
     std::u16string text;
     {
-        CInputDlg box(wxGetTopLevelParent(this));
+        CInputDlg box(wxGetTopLevelParent(this), std::move(startKey));
+        m_inputBox = &box;
         Refresh();
         if (box.ShowModal() == wxID_OK) {
             text = box.GetText();
         }
+        m_inputBox = nullptr;
     }
     for (char16_t ch : text) {
         m_model.TypeChar(ch);
@@ -131,6 +162,9 @@ void CEmbLetter::OnSize(wxSizeEvent& event) {
 void CEmbLetter::OnKeyDown(wxKeyEvent& event) {
     const std::optional<LetterKey> key = LetterKeyOf(event.GetKeyCode());
     if (!key || event.HasAnyModifiers()) {
+        if (!IsModifierKey(event.GetKeyCode())) {
+            m_imLink->KeepKeyPress();  // the input method has it next
+        }
         event.Skip();
         return;
     }
@@ -146,6 +180,11 @@ void CEmbLetter::OnChar(wxKeyEvent& event) {
     const wxChar ch = event.GetUnicodeKey();
     if (ch == WXK_NONE || ch < 0x20 || ch == 0x7F || ch > 0xFFFF || event.ControlDown() || event.AltDown()) {
         event.Skip();
+        return;
+    }
+    if (m_inputBox != nullptr) {
+        // Committed by the input method after the box took over its composition.
+        m_inputBox->TakeCommitted(wxString(wxUniChar(ch)));
         return;
     }
     InsertChar(static_cast<char16_t>(ch));

@@ -30,13 +30,7 @@ CJpnFontDialog::CJpnFontDialog(wxWindow* letterWindow, ILetterSink* sink, IInput
     LoadTemplate(letterWindow, "IDD_JAPANESE_FONT");
     m_lstPalette = new CPictureListCtrl(this, wxID_ANY, wxDefaultPosition, PlaceSize("IDC_PALETTE", wxSize(500, 300)));
     wxXmlResource::Get()->AttachUnknownControl("IDC_PALETTE", m_lstPalette, this);
-    m_lstPalette->SetChooseHandler([this](int item, bool selected) {
-        m_model.ClickItem(item, selected);
-        // The full-width spaces may have changed the pad's width.
-        if (m_editSpace != nullptr && platform::FromWx(m_editSpace->GetValue()) != PadNumberText(m_model.m_nSpace)) {
-            ShowSharedValues();
-        }
-    });
+    m_lstPalette->SetChooseHandler([this](int item, bool selected) { m_model.ClickItem(item, selected); });
 
     for (int page = 0; page < 3; ++page) {
         auto* button = XRCCTRL(*this, wxString::Format("IDC_PAGE_%d", page + 1), wxToggleButton);

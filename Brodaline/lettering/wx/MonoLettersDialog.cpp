@@ -157,11 +157,9 @@ void CMonoLettersDialog::OnCharHook(wxKeyEvent& event) {
 }
 
 void CMonoLettersDialog::OnOK(wxCommandEvent&) {
-    // A refused monogram (no document, larger than the hoop) keeps the dialog and its letters.
-    if (!m_model.SendMonogram()) {
-        Changed();
-        return;
-    }
+    // OK ends the dialog whether the frame took the monogram or it was refused (no document,
+    // larger than the hoop: the message has been shown).
+    m_model.SendMonogram();
     if (IsModal()) {
         EndModal(wxID_OK);
     } else {

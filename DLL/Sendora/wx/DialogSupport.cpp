@@ -1,5 +1,7 @@
 #include "DLL/Sendora/wx/DialogSupport.h"
 
+#include <memory>
+
 #include <wx/dialog.h>
 #include <wx/menu.h>
 #include <wx/xrc/xmlres.h>
@@ -38,7 +40,65 @@ void TidySeparators(wxMenu& menu) {
     }
 }
 
+// The window of a list that holds its rows (the list's other child is the report view's
+// header): list->HitTest takes points of it.
+wxWindow* RowsWindow(wxWindow* list) {
+    wxWindow* rows = nullptr;
+    for (wxWindow* child : list->GetChildren()) {
+        if (!rows || child->GetSize().y > rows->GetSize().y) {
+            rows = child;
+        }
+    }
+    return rows;
+}
+
+// The row of a list at a point of the screen, -1 on none.
+long RowAt(CFolderListCtrl* list, const wxPoint& screen) {
+    wxWindow* rows = RowsWindow(list);
+    if (!rows || !rows->GetScreenRect().Contains(screen)) {
+        return -1;
+    }
+    int flags = 0;
+    return list->HitTest(rows->ScreenToClient(screen), flags);
+}
+
 } // namespace
+
+void BindContextMenu(CFolderListCtrl* list, std::function<void(long row)> show) {
+    // A right click on a row reaches the list as two context menu events, the list's own and
+    // the toolkit's that follows it once the first has been handled (after its menu closed):
+    // each press of the right button gets one menu.
+    struct Presses {
+        int seen = 0;
+        int served = 0;
+    };
+    auto presses = std::make_shared<Presses>();
+    for (wxWindow* child : list->GetChildren()) {
+        child->Bind(wxEVT_RIGHT_DOWN, [presses](wxMouseEvent& event) {
+            ++presses->seen;
+            event.Skip();
+        });
+    }
+    list->Bind(wxEVT_CONTEXT_MENU, [list, show, presses](wxContextMenuEvent& event) {
+        const bool fromKeyboard = event.GetPosition() == wxDefaultPosition;
+        if (!fromKeyboard) {
+            if (presses->served == presses->seen) {
+                return;
+            }
+            presses->served = presses->seen;
+        }
+        const long row = fromKeyboard ? list->Selected() : RowAt(list, event.GetPosition());
+        if (row < 0) {
+            for (long i = list->Selected(); i >= 0; i = list->GetNextItem(i, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED)) {
+                list->SetItemState(i, 0, wxLIST_STATE_SELECTED);
+            }
+        } else if (list->Selected() != row) {
+            list->SetItemState(row, wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED,
+                               wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED);
+        }
+        show(row);
+    });
+}
 
 void BindListClicks(CFolderListCtrl* list, std::function<void(long row)> clicked) {
     for (wxWindow* child : list->GetChildren()) {

@@ -19,6 +19,11 @@ class CFolderListCtrl;
 // list has made its selection.
 void BindListClicks(CFolderListCtrl* list, std::function<void(long row)> clicked);
 
+// Calls `show` once for each right click on the list, and for the keyboard's menu key, with
+// the row the menu is for: the row under the pointer, which the click also chooses, or -1 on
+// empty space, where the click leaves no row chosen; from the keyboard, the chosen row.
+void BindContextMenu(CFolderListCtrl* list, std::function<void(long row)> show);
+
 // Shows a popup of a context menu at the mouse, without what the choice removes; its
 // commands go to the window as menu events (XRCID("IDM_OPEN"), ...).
 void PopupContextMenu(wxWindow* window, const ContextMenuChoice& choice);

@@ -99,10 +99,8 @@ CFileManagerDlg::CFileManagerDlg(const ManageStxRequest& request, wxWindow* pare
             OnDeviceOpen();
         }
     });
-    m_pcList->Bind(wxEVT_LIST_ITEM_RIGHT_CLICK, [this](wxListEvent& e) { ShowPcMenu(e.GetIndex()); });
-    m_deviceList->Bind(wxEVT_LIST_ITEM_RIGHT_CLICK, [this](wxListEvent& e) { ShowDeviceMenu(e.GetIndex()); });
-    m_pcList->Bind(wxEVT_CONTEXT_MENU, [this](wxContextMenuEvent&) { ShowPcMenu(m_pcList->Selected()); });
-    m_deviceList->Bind(wxEVT_CONTEXT_MENU, [this](wxContextMenuEvent&) { ShowDeviceMenu(m_deviceList->Selected()); });
+    BindContextMenu(m_pcList, [this](long row) { ShowPcMenu(row); });
+    BindContextMenu(m_deviceList, [this](long row) { ShowDeviceMenu(row); });
     BindListClicks(m_pcList, [this](long row) { OnPcClick(row); });
     BindListClicks(m_deviceList, [this](long row) { OnDeviceClick(row); });
     Bind(wxEVT_MENU, &CFileManagerDlg::OnMenu, this);

@@ -5,7 +5,7 @@
 #include <wx/string.h>
 
 #include "platform/MessageService.h"
-#include "platform/wx/WxMessageService.h"
+#include "DLL/Sendora/wx/SendoraMessageService.h"
 
 class wxDialog;
 class wxMenu;
@@ -57,7 +57,7 @@ public:
     };
 
 private:
-    platform::WxMessageService m_service;
+    CSendoraMessageService m_service;
     wxWindow* m_owner;
     platform::MessageService* m_previous;
     CSendoraMessageScope* m_outer;

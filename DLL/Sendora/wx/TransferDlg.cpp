@@ -11,6 +11,7 @@
 #include "DLL/Sendora/SendoraResource.h"
 #include "DLL/Sendora/TransferTypes.h"
 #include "DLL/Sendora/wx/SendoraWx.h"
+#include "DLL/Sendora/wx/ToolTipPause.h"
 #include "DLL/Sendora/TransferItems.h"
 #include "platform/wx/WxText.h"
 
@@ -102,6 +103,7 @@ int CTransferDlg::Run() {
         return SENDORA_IDCANCEL;
     }
     m_worker.SetSink(this);
+    CToolTipPause quiet(GetParent());
     const int modal = ShowModal();
     StopWorker();
     return DialogResultOf(modal);

@@ -13,6 +13,7 @@
 #include "DLL/Sendora/wx/RenameDlg.h"
 #include "DLL/Sendora/wx/SendoraPictures.h"
 #include "DLL/Sendora/wx/SendoraWx.h"
+#include "DLL/Sendora/wx/ToolTipPause.h"
 #include "platform/wx/WxText.h"
 
 CWriteDesignDlg::CWriteDesignDlg(const WriteDesignRequest& request, wxWindow* parent) : m_request(request) {
@@ -50,8 +51,7 @@ CWriteDesignDlg::CWriteDesignDlg(const WriteDesignRequest& request, wxWindow* pa
     m_style->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnStyle(); });
     m_places->Bind(wxEVT_COMBOBOX, [this](wxCommandEvent&) { OnPlace(); });
     m_list->Bind(wxEVT_LIST_ITEM_ACTIVATED, [this](wxListEvent&) { OnOpen(); });
-    m_list->Bind(wxEVT_LIST_ITEM_RIGHT_CLICK, [this](wxListEvent& e) { ShowContextMenu(e.GetIndex()); });
-    m_list->Bind(wxEVT_CONTEXT_MENU, [this](wxContextMenuEvent&) { ShowContextMenu(m_list->Selected()); });
+    BindContextMenu(m_list, [this](long row) { ShowContextMenu(row); });
     BindListClicks(m_list, [this](long row) { OnClick(row); });
     Bind(wxEVT_MENU, &CWriteDesignDlg::OnMenu, this);
     Bind(wxEVT_CHAR_HOOK, [this](wxKeyEvent& e) { HandleDialogKeys(this, e); });
@@ -93,6 +93,7 @@ void CWriteDesignDlg::UpdateButtons() {
 }
 
 std::optional<std::u16string> CWriteDesignDlg::AskNewName(const std::u16string& name) {
+    CToolTipPause quiet(this);
     CRenameDlg dialog(nullptr, name);
     if (dialog.Run() != SENDORA_IDOK) {
         return std::nullopt;

@@ -1,7 +1,12 @@
 // The input pads opened from the Monogram pane over the stitch fonts the build compiles into
 // DataFiles, driven through the X server: real clicks on their keys and pictures put the right
-// characters into the letter window (skipped where the build has no fonts).
+// characters into the letter window (skipped where the build has no fonts). A composition that
+// the input method starts in the letter window opens the input method box, which takes it over.
 #include <gtest/gtest.h>
+
+#include <dlfcn.h>
+
+#include <cstdlib>
 
 #include <wx/button.h>
 #include <wx/choice.h>
@@ -20,6 +25,7 @@
 #include "Brodaline/lettering/wx/JpnFontDialog.h"
 #include "Brodaline/lettering/wx/KeyboardDialog.h"
 #include "Brodaline/lettering/wx/PictureListCtrl.h"
+#include "embroidery/EmbCompChar.h"
 #include "tests/lettering/wx/LetteringTestFrame.h"
 #include "tests/lettering/wx/ModalScenario.h"
 #include "tests/support/RecordingMessages.h"
@@ -30,6 +36,21 @@ namespace {
 wxPoint Centre(wxWindow* window) {
     const wxSize size = window->GetClientSize();
     return wxPoint(size.GetWidth() / 2, size.GetHeight() / 2);
+}
+
+// Emits a signal of a GLib object, as the toolkit's input method does (looked up where the test runs).
+template <typename... Args>
+void EmitSignal(void* object, const char* signal, Args... args) {
+    using Emit = void (*)(void*, const char*, ...);
+    static auto emit = reinterpret_cast<Emit>(dlsym(RTLD_DEFAULT, "g_signal_emit_by_name"));
+    ASSERT_NE(emit, nullptr);
+    emit(object, signal, args...);
+}
+
+// How wide a space letter is sewn, in mm.
+double SpaceWidthMm(const CEmbCompChar& space) {
+    const CGlyphReader glyph(space.m_glyph.data(), space.m_glyph.size());
+    return glyph.Advance() * space.m_sizePercent / 1000.0;
 }
 
 void Press(wxWindow& dialog, const char* name) {
@@ -209,11 +230,16 @@ TEST_F(InputPadsGui, TheJapanesePaletteTypesKanaPairsKanjiAndSpaces) {
         guitest::Click(palette, palette->ItemCentre(60));   // が, as a pair
         guitest::Click(palette, palette->ItemCentre(38));   // the wide space
         ASSERT_TRUE(WaitForCount(3));
-        EXPECT_EQ(XRCCTRL(pad, "IDC_SPACE_SIZE", wxTextCtrl)->GetValue(), "18");
+        // Only the letter window's space width changed: the pad keeps its own.
+        EXPECT_EQ(Model().m_nSpaceWidth, 18);
+        EXPECT_EQ(XRCCTRL(pad, "IDC_SPACE_SIZE", wxTextCtrl)->GetValue(), "9");
+        EXPECT_EQ(m_frame->m_spaceText, u"");
+        Press(pad, "IDC_SP");                                // a space of the pad's 9 mm
+        ASSERT_TRUE(WaitForCount(4));
         Press(pad, "IDC_PAGE_3");                            // kanji
         ASSERT_EQ(palette->Layout().Count(), 101);
         guitest::Click(palette, palette->ItemCentre(7));    // 育
-        ASSERT_TRUE(WaitForCount(4));
+        ASSERT_TRUE(WaitForCount(5));
         ASSERT_TRUE(guitest::SaveScreenshot(&pad, "pad_japanese_palette_kanji"));
         // Marumoji: no kanji page, the letter window follows.
         auto* fonts = XRCCTRL(pad, "IDC_FONT", wxChoice);
@@ -225,7 +251,7 @@ TEST_F(InputPadsGui, TheJapanesePaletteTypesKanaPairsKanjiAndSpaces) {
         EXPECT_EQ(palette->Layout().Count(), 86);
         EXPECT_EQ(Model().m_nJapaneseFontType, LETTER_FONT_MARUMOJI);
         guitest::Click(palette, palette->ItemCentre(1));    // い in Marumoji
-        ASSERT_TRUE(WaitForCount(5));
+        ASSERT_TRUE(WaitForCount(6));
         palette->ItemCentre(0);
         ASSERT_TRUE(guitest::SaveScreenshot(&pad, "pad_japanese_palette_marumoji"));
         Press(pad, "wxID_CANCEL");
@@ -233,10 +259,14 @@ TEST_F(InputPadsGui, TheJapanesePaletteTypesKanaPairsKanjiAndSpaces) {
     m_frame->m_commands->OnKeyboard(2);  // the ribbon's Japanese keyboard
     ASSERT_TRUE(scenario.Ran());
     const auto& chars = Model().m_realText.m_chars;
-    ASSERT_EQ(chars.size(), 5u);
+    ASSERT_EQ(chars.size(), 6u);
     EXPECT_TRUE(chars[2].m_isSpace);
-    EXPECT_EQ(Model().m_nSpaceWidth, 18);   // the palette's width is kept
-    EXPECT_EQ(m_frame->m_spaceText, u"18");
+    EXPECT_TRUE(chars[3].m_isSpace);
+    EXPECT_NEAR(SpaceWidthMm(chars[2]), 18.0, 0.5);  // the palette's wide space
+    EXPECT_NEAR(SpaceWidthMm(chars[3]), 9.0, 0.5);   // SP: the pad's width
+    // After the pad the letter window takes the pad's width again, and so does the ribbon.
+    EXPECT_EQ(Model().m_nSpaceWidth, 9);
+    EXPECT_EQ(m_frame->m_spaceText, u"9");
     // The pair's block holds both glyphs: longer than the plain kana's.
     EXPECT_GT(chars[1].m_glyphLength, chars[0].m_glyphLength);
     EXPECT_EQ(Model().m_nJapaneseFontType, LETTER_FONT_MINCHO);  // the gallery's font again
@@ -332,6 +362,113 @@ TEST_F(InputPadsGui, TheInputBoxTypesItsTextAndRefusesMoreThanEightyCharacters) 
     });
     m_frame->Letter()->OpenInputBox();
     EXPECT_EQ(Model().LetterCount(), 4);
+}
+
+// The input method of the letter window: the toolkit's own (GTK's built-in input method, which
+// composes a character from its code: Ctrl+Shift+U, hex digits, then the modifiers released).
+class InputMethodGui : public InputPadsGui {
+protected:
+    void SetUp() override {
+        setenv("GTK_IM_MODULE", "gtk-im-context-simple", 1);
+        InputPadsGui::SetUp();
+        if (m_frame == nullptr) {
+            return;
+        }
+        CEmbLetter* letter = m_frame->Letter();
+        guitest::Click(letter, Centre(letter));
+        ASSERT_TRUE(guitest::WaitFor([&] { return letter->HasFocus(); }));
+    }
+    // The glyph block the fonts hold for a character (of the letter window's fonts).
+    std::vector<std::uint8_t> GlyphOf(char16_t ch) {
+        std::vector<std::uint8_t> glyph;
+        EXPECT_TRUE(Model().m_glyphIndex.ReadGlyph(ch, glyph));
+        return glyph;
+    }
+    void TapKey(int code) {
+        guitest::KeyDown(code);
+        guitest::KeyUp(code);
+    }
+};
+
+TEST_F(InputMethodGui, ACompositionStartedInTheLetterWindowGoesOnInTheInputBox) {
+    CEmbLetter* letter = m_frame->Letter();
+    wxString composed;
+    ModalScenario<CInputDlg> scenario([&](CInputDlg& box) {
+        guitest::KeyUp('U');
+        wxTextCtrl* text = box.TextCtrl();
+        ASSERT_TRUE(guitest::WaitFor([&] { return text->HasFocus(); }));
+        guitest::Pump(100);
+        // Still holding Ctrl and Shift: the code of あ goes on in the box's composition, which
+        // began with the key that started it in the letter window.
+        for (int digit : {'3', '0', '4', '2'}) TapKey(digit);
+        guitest::Pump(300);
+        EXPECT_EQ(text->GetValue(), "");  // composing, nothing committed yet
+        ASSERT_TRUE(guitest::SaveScreenshot(&box, "input_box_composing"));
+        ASSERT_TRUE(guitest::SaveScreenshot(m_frame, "input_box_over_the_letter_window"));
+        guitest::KeyUp(WXK_SHIFT);  // ends the composition
+        guitest::KeyUp(WXK_CONTROL);
+        EXPECT_TRUE(guitest::WaitFor([&] { return text->GetValue() == wxString::FromUTF8("あ"); }));
+        composed = text->GetValue();
+        ASSERT_TRUE(guitest::SaveScreenshot(&box, "input_box_composed"));
+        EXPECT_EQ(Model().LetterCount(), 0);
+        guitest::Key(WXK_RETURN);
+    });
+    guitest::KeyDown(WXK_CONTROL);
+    guitest::KeyDown(WXK_SHIFT);
+    guitest::KeyDown('U');
+    const bool opened = guitest::WaitFor([&] { return scenario.Ran(); }, std::chrono::seconds(3));
+    for (int key : {int('U'), int(WXK_SHIFT), int(WXK_CONTROL)}) guitest::KeyUp(key);
+    ASSERT_TRUE(opened) << "the composition did not open the input method box";
+    EXPECT_EQ(composed, wxString::FromUTF8("あ"));
+    ASSERT_TRUE(WaitForCount(1));
+    EXPECT_EQ(Model().m_realText.m_chars[0].m_glyph, GlyphOf(u'あ'));
+    EXPECT_TRUE(guitest::WaitFor([&] { return letter->HasFocus(); }));
+    EXPECT_TRUE(m_messages.shown.empty());
+}
+
+TEST_F(InputMethodGui, TheInputBoxTakesWhatTheLetterWindowsInputMethodCommits) {
+    CEmbLetter* letter = m_frame->Letter();
+    void* context = letter->m_imContext;
+    ASSERT_NE(context, nullptr);
+
+    // Without the focus the letter window has no composition to give away.
+    wxButton* keyboard = m_frame->m_pane->GetKeyboardButton();
+    keyboard->SetFocus();
+    ASSERT_TRUE(guitest::WaitFor([&] { return keyboard->HasFocus(); }));
+    {
+        ModalScenario<CInputDlg> none([](CInputDlg& box) { box.EndModal(wxID_CANCEL); });
+        EmitSignal(context, "preedit-start");
+        guitest::Pump(200);
+        EXPECT_FALSE(none.Ran());
+    }
+
+    letter->SetFocus();
+    ASSERT_TRUE(guitest::WaitFor([&] { return letter->HasFocus(); }));
+    ModalScenario<CInputDlg> scenario([&](CInputDlg& box) {
+        wxTextCtrl* text = box.TextCtrl();
+        EXPECT_TRUE(guitest::WaitFor([&] { return text->HasFocus(); }));
+        // What the input method still commits to the letter window lands in the box.
+        EmitSignal(context, "commit", "あい");
+        EXPECT_EQ(text->GetValue(), wxString::FromUTF8("あい"));
+        EXPECT_EQ(Model().LetterCount(), 0);
+        text->SetInsertionPointEnd();
+        ASSERT_TRUE(guitest::SaveScreenshot(&box, "input_box_taken_over"));
+        guitest::Key(WXK_RETURN);
+    });
+    EmitSignal(context, "preedit-start");
+    EmitSignal(context, "preedit-changed");
+    ASSERT_TRUE(guitest::WaitFor([&] { return scenario.Ran(); }, std::chrono::seconds(3)))
+        << "the composition did not open the input method box";
+    ASSERT_TRUE(WaitForCount(2));
+    EXPECT_EQ(Model().m_realText.m_chars[0].m_glyph, GlyphOf(u'あ'));
+    EXPECT_EQ(Model().m_realText.m_chars[1].m_glyph, GlyphOf(u'い'));
+    EXPECT_EQ(Model().m_nCaret, 2);
+    guitest::Pump(100);
+    EXPECT_TRUE(letter->HasFocus());
+    // Committed text without a box is typed into the letter window as before.
+    EmitSignal(context, "commit", "う");
+    EXPECT_TRUE(WaitForCount(3));
+    EXPECT_TRUE(m_messages.shown.empty());
 }
 
 } // namespace

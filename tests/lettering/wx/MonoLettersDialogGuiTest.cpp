@@ -7,6 +7,7 @@
 #include "Brodaline/lettering/wx/MonoLettersDialog.h"
 #include "tests/lettering/LetteringTestFonts.h"
 #include "tests/lettering/wx/LetteringTestFrame.h"
+#include "tests/lettering/wx/ModalScenario.h"
 #include "tests/support/RecordingMessages.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/wx/GuiTest.h"
@@ -80,28 +81,35 @@ TEST_F(MonoLettersGui, AFramedThreeLetterMonogramIsInserted) {
     EXPECT_TRUE(m_messages.shown.empty());
 }
 
-TEST_F(MonoLettersGui, OKAfterARefusalKeepsTheDialogAndTheLetters) {
+TEST_F(MonoLettersGui, OKAfterARefusalEndsTheDialog) {
     m_frame->m_document.SetHoop(33);  // 6 x 6 mm
-    CMonoLettersDialog& dialog = Open(MONOGRAM_TWO_LETTERS);
-    Press("IDC_LETTER_A");
-    Press("IDC_LETTER_B");
-    ASSERT_TRUE(guitest::WaitFor([&] { return dialog.Model().CanSend(); }));
-    guitest::Pump(50);
-    dialog.UpdateWindowUI();
-    Press("wxID_OK");
-    ASSERT_TRUE(guitest::WaitFor([&] { return m_messages.shown.size() == 1; }));
-    EXPECT_EQ(m_messages.shown[0].text, u"The embroidery design is larger than the hoop size.");
-    EXPECT_TRUE(dialog.IsShown());
-    EXPECT_EQ(dialog.Model().Letters(), (std::vector<char16_t>{u'A', u'B'}));
+    m_dialog = new CMonoLettersDialog(m_frame, MONOGRAM_TWO_LETTERS, m_frame, m_frame->m_dataFolder);
+    ModalScenario<CMonoLettersDialog> scenario([&](CMonoLettersDialog& dialog) {
+        CMonoLettersModel& model = dialog.Model();
+        Press("IDC_LETTER_A");
+        Press("IDC_LETTER_B");
+        ASSERT_TRUE(guitest::WaitFor([&] { return model.CanSend(); }));
+        // The editing keys of the dialog: Back Space, then a digit that the font lacks.
+        guitest::Key(WXK_BACK);
+        ASSERT_TRUE(guitest::WaitFor([&] { return model.Letters().size() == 1; }));
+        guitest::Type("5");
+        guitest::Pump(50);
+        EXPECT_EQ(model.Letters(), (std::vector<char16_t>{u'A'}));
+        ASSERT_TRUE(guitest::SaveScreenshot(&dialog, "monogram_dialog_placeholder"));
+        Press("IDC_LETTER_B");
+        ASSERT_TRUE(guitest::WaitFor([&] { return model.CanSend(); }));
+        guitest::Pump(50);
+        dialog.UpdateWindowUI();
+        ASSERT_TRUE(guitest::SaveScreenshot(&dialog, "monogram_dialog_too_large"));
+        Press("wxID_OK");
+        EXPECT_TRUE(guitest::WaitFor([&] { return !dialog.IsModal(); }, std::chrono::seconds(3)));
+    });
+    EXPECT_EQ(m_dialog->ShowModal(), wxID_OK);  // ended by OK although the frame refused
+    EXPECT_TRUE(scenario.Ran());
+    ASSERT_EQ(m_messages.shown.size(), 2u);
+    EXPECT_EQ(m_messages.shown[0].text, u"The character (5) cannot be converted.");
+    EXPECT_EQ(m_messages.shown[1].text, u"The embroidery design is larger than the hoop size.");
     EXPECT_TRUE(m_frame->m_document.m_layout.m_nodes.empty());
-
-    // The editing keys of the dialog: Back Space, then a digit that is ignored.
-    guitest::Key(WXK_BACK);
-    ASSERT_TRUE(guitest::WaitFor([&] { return dialog.Model().Letters().size() == 1; }));
-    guitest::Type("5");
-    guitest::Pump(50);
-    EXPECT_EQ(dialog.Model().Letters(), (std::vector<char16_t>{u'A'}));
-    ASSERT_TRUE(guitest::SaveScreenshot(&dialog, "monogram_dialog_placeholder"));
 }
 
 } // namespace

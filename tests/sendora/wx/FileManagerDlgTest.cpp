@@ -1,8 +1,13 @@
 // The File Manager on screen, driven by real clicks: three patterns checked on the PC go to
 // the machine stand-in with ">>" and come back with "<<", the counters following each
-// click; and the window closes itself when the machine it shows goes away.
+// click; a receive that fails part-way writes nothing; one right click shows one context
+// menu; the toolkit's own message boxes (the replace question with odd and long names, a
+// machine error under a button's tooltip); the Computer list following every drive; an
+// empty machine stand-in; and the window closes itself when the machine it shows goes away.
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include <gtest/gtest.h>
 #include <wx/bmpbuttn.h>
@@ -15,11 +20,17 @@
 #include "DLL/Sendora/wx/FileManagerDlg.h"
 #include "DLL/Sendora/wx/MacUsbListCtrl.h"
 #include "DLL/Sendora/wx/PcListCtrl.h"
+#include "DLL/Sendora/wx/SendoraWx.h"
+#include "DLL/Sendora/wx/TransferDlg.h"
+#include "DLL/Sendora/SendoraTexts.h"
 #include "platform/FileIO.h"
 #include "tests/sendora/HeadlessHost.h"
 #include "tests/sendora/StandInMachine.h"
+#include "tests/sendora/ListTexts.h"
 #include "tests/sendora/StxImages.h"
 #include "tests/sendora/wx/ListClicks.h"
+#include "tests/sendora/wx/MenuWatch.h"
+#include "tests/sendora/wx/MessageBoxAnswers.h"
 #include "tests/sendora/wx/ModalScript.h"
 #include "tests/support/RecordingMessages.h"
 
@@ -42,6 +53,13 @@ protected:
         fs::create_directories(path.parent_path());
         const auto bytes = stximage::Zigzag();
         std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    }
+    // Opens a place of the right list, then a folder in its root folder.
+    static void OpenRightFolder(CFileManagerDlg& d, std::u16string_view place, std::u16string_view folder) {
+        OpenRow(d.DeviceList(), place);
+        ASSERT_TRUE(guitest::WaitFor([&] { return d.DeviceList()->Mac().Depth() == 2; }));
+        OpenRow(d.DeviceList(), folder);
+        ASSERT_TRUE(guitest::WaitFor([&] { return d.DeviceList()->Mac().Depth() == 3; }));
     }
     ManageStxRequest Request(int mode) {
         ManageStxRequest r;
@@ -72,10 +90,7 @@ TEST_F(FileManagerWindow, CopiesThreePatternsToTheMachineAndBack) {
             EXPECT_FALSE(d.FindWindow(XRCID(name))->IsEnabled()) << name;
         }
         OpenRow(d.PcList(), u"Desktop");
-        OpenRow(d.DeviceList(), u"USB flash drive 1");
-        ASSERT_TRUE(guitest::WaitFor([&] { return d.DeviceList()->Mac().Depth() == 2; }));
-        OpenRow(d.DeviceList(), u"Mine");
-        ASSERT_TRUE(guitest::WaitFor([&] { return d.DeviceList()->Mac().Depth() == 3; }));
+        ASSERT_NO_FATAL_FAILURE(OpenRightFolder(d, u"USB flash drive 1", u"Mine"));
         for (const char16_t* name : {u"Ripple.stx", u"Wave.stx", u"Zigzag.stx"}) {
             ClickRow(d.PcList(), name);
         }
@@ -132,19 +147,13 @@ TEST_F(FileManagerWindow, TheDeleteButtonDeletesOnlyTheCheckedPatterns) {
             Press(d.FindWindow(XRCID("IDC_FM_DEVICE_DELETE")));
             ASSERT_TRUE(guitest::WaitFor([&] { return d.DeviceList()->Model().items.empty(); }));
         };
-        OpenRow(d.DeviceList(), u"STICK (E:)");
-        ASSERT_TRUE(guitest::WaitFor([&] { return d.DeviceList()->Mac().Depth() == 2; }));
-        OpenRow(d.DeviceList(), u"Ordf");
-        ASSERT_TRUE(guitest::WaitFor([&] { return d.DeviceList()->Mac().Depth() == 3; }));
+        ASSERT_NO_FATAL_FAILURE(OpenRightFolder(d, u"STICK (E:)", u"Ordf"));
         deleteChecked();
         Press(d.FindWindow(XRCID("IDC_FM_DEVICE_UP")));
         Press(d.FindWindow(XRCID("IDC_FM_DEVICE_UP")));
         Press(d.FindWindow(XRCID("IDC_FM_DEVICE_UP")));
         ASSERT_TRUE(guitest::WaitFor([&] { return d.DeviceList()->Mac().Depth() == 0; }));
-        OpenRow(d.DeviceList(), u"USB flash drive 1");
-        ASSERT_TRUE(guitest::WaitFor([&] { return d.DeviceList()->Mac().Depth() == 2; }));
-        OpenRow(d.DeviceList(), u"Mine");
-        ASSERT_TRUE(guitest::WaitFor([&] { return d.DeviceList()->Mac().Depth() == 3; }));
+        ASSERT_NO_FATAL_FAILURE(OpenRightFolder(d, u"USB flash drive 1", u"Mine"));
         deleteChecked();
     });
     EXPECT_FALSE(fs::exists(stick / "ORD" / "Ordf" / "Rose.stx"));
@@ -161,4 +170,271 @@ TEST_F(FileManagerWindow, ClosesItselfWhenItsMachineGoes) {
     });
     EXPECT_EQ(result, SENDORA_IDCANCEL);
     fs::rename(machine.Temp() / "unplugged", machine.Folder());
+}
+
+namespace {
+
+using MenuItems = std::vector<std::string>;
+using Menus = std::vector<MenuItems>;
+
+// A point of a list on no row.
+wxPoint EmptySpace(CFolderListCtrl* list) {
+    const wxPoint at(list->GetClientSize().x - 12, list->GetClientSize().y - 12);
+    int flags = 0;
+    EXPECT_EQ(list->HitTest(at, flags), wxNOT_FOUND);
+    return at;
+}
+
+} // namespace
+
+// One right click shows one menu, with the items of the row under the pointer: on a row, on
+// the row already chosen, on empty space (the folder's menu; no row stays chosen), and on
+// another row than the chosen one, whose "Delete" then takes that row and no further menu
+// follows.
+TEST_F(FileManagerWindow, ARightClickShowsOneMenuForTheRowUnderThePointer) {
+    const fs::path stick = machine.Temp() / "stick";
+    drives.Add(u'E', u"STICK", stick);
+    for (const char* name : {"Lily.stx", "Rose.stx"}) {
+        WritePattern(stick / "ORD" / "Ordf" / name);
+    }
+    CFileManagerDlg dialog(Request(TRANSFER_MODE_DRIVES), nullptr);
+    RunModalWith<CFileManagerDlg>(dialog, [&](CFileManagerDlg& d) {
+        MenuWatch menus(&d);
+        const MenuItems file{"Rename", "Delete", "Check all", "Uncheck all"};
+        auto rightClick = [&](CFolderListCtrl* list, std::u16string_view row) {
+            menus.menus.clear();
+            if (row.empty()) {
+                RightClickAt(list, EmptySpace(list));
+            } else {
+                RightClickRow(list, row);
+            }
+        };
+        rightClick(d.PcList(), u"Documents");
+        EXPECT_EQ(menus.menus, Menus{MenuItems{"Open"}}) << "a place";
+        OpenRow(d.PcList(), u"Desktop");
+        rightClick(d.PcList(), u"Wave.stx");
+        EXPECT_EQ(menus.menus, Menus{file});
+        ASSERT_NO_FATAL_FAILURE(OpenRightFolder(d, u"STICK (E:)", u"Ordf"));
+        menus.screenshot = "sendora_file_manager_context_menu";
+        rightClick(d.DeviceList(), u"Rose.stx");
+        EXPECT_EQ(menus.menus, Menus{file});
+        EXPECT_TRUE(wxRect(wxPoint(0, 0), wxGetDisplaySize()).Contains(menus.lastRect)) << "the menu is on the screen";
+        rightClick(d.DeviceList(), u"Rose.stx");
+        EXPECT_EQ(menus.menus, Menus{file}) << "the row already chosen";
+        rightClick(d.DeviceList(), u"");
+        EXPECT_EQ(menus.menus, (Menus{MenuItems{"Make a Folder", "Check all", "Uncheck all"}})) << "empty space";
+        EXPECT_EQ(d.DeviceList()->Selected(), -1);
+        rightClick(d.DeviceList(), u"Rose.stx");
+        messages.answer = platform::MessageResult::Yes;
+        menus.choose = "Delete";
+        rightClick(d.DeviceList(), u"Lily.stx");
+        EXPECT_EQ(menus.menus, Menus{file}) << "no menu after the Delete";
+        EXPECT_TRUE(guitest::WaitFor([&] { return !fs::exists(stick / "ORD" / "Ordf" / "Lily.stx"); }));
+        EXPECT_TRUE(fs::exists(stick / "ORD" / "Ordf" / "Rose.stx"));
+        EXPECT_EQ(ItemTexts(d.DeviceList()->Model()), Texts{u"Rose.stx"});
+    });
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0].caption, u"Confirm Deleting");
+}
+
+// The replace question shows a name as the lists show it (a backslash held in a name as a
+// backslash), and a name of 250 bytes keeps the question, its buttons included, on the screen.
+TEST_F(FileManagerWindow, TheReplaceQuestionShowsNamesAsTheListsDoAndStaysOnTheScreen) {
+    const fs::path stick = machine.Temp() / "stick";
+    drives.Add(u'E', u"STICK", stick);
+    const std::string longName = std::string(246, 'x') + ".stx";
+    for (const std::string& name : {std::string("a\\b.stx"), longName}) {
+        WritePattern(drives.places.documents / name);
+        WritePattern(stick / "ORD" / "Ordf" / name);
+    }
+    CSendoraMessageScope realBoxes(nullptr);
+    MessageBoxAnswers answers(gtkwindows::kResponseYes);
+    answers.screenshots = {"sendora_file_manager_replace_backslash", "sendora_file_manager_replace_long"};
+    CFileManagerDlg dialog(Request(TRANSFER_MODE_DRIVES), nullptr);
+    RunModalWith<CFileManagerDlg>(dialog, [&](CFileManagerDlg& d) {
+        OpenRow(d.PcList(), u"Documents");
+        ASSERT_NO_FATAL_FAILURE(OpenRightFolder(d, u"STICK (E:)", u"Ordf"));
+        Press(d.FindWindow(XRCID("IDC_FM_PC_STYLE")));  // the report view: rows of one line
+        ClickRow(d.PcList(), u"a\\b.stx");
+        ClickRow(d.PcList(), platform::Utf8ToUtf16(longName));
+        ASSERT_TRUE(guitest::WaitFor([&] { return d.PcCount()->GetLabel() == " 2"; }));
+        Press(d.SendButton());
+        ASSERT_TRUE(guitest::WaitFor([&] { return answers.seen.size() == 2 && d.PcCount()->GetLabel() == " 0"; }));
+    });
+    ASSERT_EQ(answers.seen.size(), 2u);
+    const std::string question = " already exists.\nDo you want to replace it?";
+    const std::string breakHere = "\u200B";
+    auto unbroken = [&](std::string text) {
+        for (std::size_t at; (at = text.find(breakHere)) != std::string::npos;) {
+            text.erase(at, breakHere.size());
+        }
+        return text;
+    };
+    EXPECT_EQ(unbroken(answers.seen[0].text), "a\\b.stx" + question);
+    EXPECT_EQ(unbroken(answers.seen[1].text), longName + question);
+    const wxRect screen(wxPoint(0, 0), wxGetDisplaySize());
+    for (const auto& box : answers.seen) {
+        EXPECT_FALSE(box.rect.IsEmpty());
+        EXPECT_TRUE(screen.Contains(box.rect)) << box.rect.x << "," << box.rect.y << " " << box.rect.width << "x"
+                                               << box.rect.height << " on " << screen.width << "x" << screen.height;
+    }
+}
+
+namespace {
+
+// Watches the progress dialog of a transfer while it is on screen: whether a tooltip showed
+// meanwhile; after a while it lets the held machine go on.
+class ProgressWatch : public wxTimer {
+public:
+    explicit ProgressWatch(std::function<void()> release) : m_release(std::move(release)) { Start(50); }
+    ~ProgressWatch() override { Stop(); }
+    void Notify() override {
+        const bool up = std::any_of(wxTopLevelWindows.begin(), wxTopLevelWindows.end(), [](wxWindow* w) {
+            return dynamic_cast<CTransferDlg*>(w) && w->IsShownOnScreen();
+        });
+        if (!up) {
+            return;
+        }
+        if (ticks++ == 0) {
+            seen = true;
+        }
+        tooltipShown = tooltipShown || !gtkwindows::Tooltips().empty();
+        if (ticks == 40) {
+            m_release();
+        }
+    }
+    bool seen = false;
+    bool tooltipShown = false;
+    int ticks = 0;
+
+private:
+    std::function<void()> m_release;
+};
+
+// Holds the pointer on a button until its tooltip shows.
+void HoverUntilTooltip(wxWindow* button) {
+    const wxPoint middle(button->GetSize().x / 2, button->GetSize().y / 2);
+    guitest::MoveMouse(button->GetParent(), button->GetPosition() - wxSize(20, 20));
+    guitest::MoveMouse(button, middle - wxSize(3, 3));
+    guitest::MoveMouse(button, middle);
+    ASSERT_TRUE(guitest::WaitFor([] { return !gtkwindows::Tooltips().empty(); }, std::chrono::seconds(5)))
+        << "the tooltip of " << button->GetToolTipText() << " shows";
+}
+
+} // namespace
+
+// A button's tooltip does not stay over the windows its click opened: the button held under
+// the pointer until its tooltip shows, then clicked. The right "Delete" asks, then shows the
+// progress dialog while the machine takes its time; ">>" raises a message when the machine
+// refuses the file.
+TEST_F(FileManagerWindow, AButtonsTooltipDoesNotStayOverTheWindowsItsClickOpened) {
+    WritePattern(machine.Storage(2) / "ORD" / "Mine" / "Old.stx");
+    CSendoraMessageScope realBoxes(nullptr);
+    MessageBoxAnswers answers(gtkwindows::kResponseYes, std::chrono::milliseconds(2000));
+    answers.screenshots = {"sendora_file_manager_question_after_click", "sendora_file_manager_message_after_click"};
+    CFileManagerDlg dialog(Request(TRANSFER_MODE_MACHINE), nullptr);
+    RunModalWith<CFileManagerDlg>(dialog, [&](CFileManagerDlg& d) {
+        OpenRow(d.PcList(), u"Desktop");
+        ASSERT_NO_FATAL_FAILURE(OpenRightFolder(d, u"USB flash drive 1", u"Mine"));
+        ClickRow(d.DeviceList(), u"Old.stx");
+        ASSERT_TRUE(guitest::WaitFor([&] { return d.DeviceCount()->GetLabel() == " 1"; }));
+        // The machine takes its time: the progress dialog stays up until it is let go.
+        machine.Settings("\"HoldAfter\"=dword:0");
+        {
+            ProgressWatch progress([&] { std::ofstream(machine.Folder() / "release") << ""; });
+            wxWindow* remove = d.FindWindow(XRCID("IDC_FM_DEVICE_DELETE"));
+            HoverUntilTooltip(remove);
+            Press(remove);
+            ASSERT_TRUE(guitest::WaitFor([&] { return !fs::exists(machine.Storage(2) / "ORD" / "Mine" / "Old.stx"); }));
+            EXPECT_TRUE(progress.seen);
+            EXPECT_FALSE(progress.tooltipShown) << "a tooltip over the progress dialog";
+        }
+        fs::remove(machine.Folder() / "release");
+        // The machine refuses the file: "Reconnect the USB cable.".
+        machine.Settings("", "\"Ripple.stx\"=dword:6");
+        ClickRow(d.PcList(), u"Ripple.stx");
+        ASSERT_TRUE(guitest::WaitFor([&] { return d.SendButton()->IsEnabled(); }));
+        HoverUntilTooltip(d.SendButton());
+        Press(d.SendButton());
+        ASSERT_TRUE(guitest::WaitFor([&] { return answers.seen.size() == 2 && gtkwindows::MessageBoxes().empty(); }));
+        EXPECT_NE(d.SendButton()->GetToolTip(), nullptr) << "the tooltip comes back";
+    });
+    ASSERT_EQ(answers.seen.size(), 2u);
+    EXPECT_EQ(answers.seen[0].text, platform::Utf16ToUtf8(LoadSendoraString(IDS_CONFIRM_DELETE)));
+    EXPECT_EQ(answers.seen[1].text, platform::Utf16ToUtf8(LoadSendoraString(IDS_RECONNECT_USB)));
+    for (const auto& box : answers.seen) {
+        EXPECT_FALSE(box.tooltipShown) << "a tooltip over " << box.text;
+    }
+}
+
+// A receive from the machine that fails part-way writes none of its files on the PC, and the
+// failure is told; the machine's files keep their check marks.
+TEST_F(FileManagerWindow, AReceiveThatFailsPartWayWritesNoFileOnThePc) {
+    for (const char* name : {"a.stx", "b.stx", "c.stx"}) {
+        WritePattern(machine.Storage(2) / "ORD" / "Mine" / name);
+    }
+    machine.Settings("", "\"b.stx\"=dword:32782");
+    CFileManagerDlg dialog(Request(TRANSFER_MODE_MACHINE), nullptr);
+    RunModalWith<CFileManagerDlg>(dialog, [&](CFileManagerDlg& d) {
+        OpenRow(d.PcList(), u"Documents");
+        ASSERT_NO_FATAL_FAILURE(OpenRightFolder(d, u"USB flash drive 1", u"Mine"));
+        Press(d.FindWindow(XRCID("IDC_FM_DEVICE_STYLE")));  // the report view: a click only checks
+        for (const char16_t* name : {u"a.stx", u"b.stx", u"c.stx"}) {
+            ClickRow(d.DeviceList(), name);
+        }
+        ASSERT_TRUE(guitest::WaitFor([&] { return d.DeviceCount()->GetLabel() == " 3"; }));
+        Press(d.ReceiveButton());
+        ASSERT_TRUE(guitest::WaitFor([&] { return !messages.shown.empty(); }));
+        guitest::Pump(200);
+        EXPECT_EQ(d.DeviceCount()->GetLabel(), " 3");
+        EXPECT_TRUE(d.PcList()->Model().items.empty());
+    });
+    for (const char* name : {"a.stx", "b.stx", "c.stx"}) {
+        EXPECT_FALSE(fs::exists(drives.places.documents / name)) << name;
+    }
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0].text, u"The machine failed to open the file.");
+}
+
+// A drive of any type that comes or goes refreshes the Computer list: a fixed drive, an
+// optical one, and the fixed one going again.
+TEST_F(FileManagerWindow, EveryDriveThatComesOrGoesRefreshesTheComputerList) {
+    drives.Add(u'E', u"STICK", machine.Temp() / "stick");
+    CFileManagerDlg dialog(Request(TRANSFER_MODE_DRIVES), nullptr);
+    RunModalWith<CFileManagerDlg>(dialog, [&](CFileManagerDlg& d) {
+        OpenRow(d.PcList(), u"Computer");
+        ASSERT_TRUE(guitest::WaitFor([&] { return d.PcList()->FindItem(-1, "STICK (E:)") >= 0; }));
+        auto shows = [&](const char* name) {
+            d.DeviceWatch()->LookAtDrives();
+            guitest::Pump(50);
+            return d.PcList()->FindItem(-1, name) >= 0;
+        };
+        drives.AddFixed(u'F', u"DATA", machine.Temp() / "data");
+        EXPECT_TRUE(shows("DATA (F:)"));
+        drives.places.drives.push_back({u'G', platform::DRIVE_TYPE_CDROM, true, u"DISC", machine.Temp() / "disc"});
+        EXPECT_TRUE(shows("DISC (G:)"));
+        drives.Remove(u'F');
+        EXPECT_FALSE(shows("DATA (F:)"));
+        EXPECT_TRUE(d.PcList()->FindItem(-1, "DISC (G:)") >= 0);
+    });
+}
+
+// A machine stand-in just plugged in with nothing in it: its built-in memory and a USB flash
+// drive in it open at their pattern folders, with nothing to tell.
+TEST_F(FileManagerWindow, AnEmptyMachineOpensAtItsPatternFolders) {
+    fs::remove_all(machine.Storage(1));
+    fs::remove_all(machine.Storage(2));
+    fs::create_directories(machine.Storage(2));
+    CFileManagerDlg dialog(Request(TRANSFER_MODE_MACHINE), nullptr);
+    RunModalWith<CFileManagerDlg>(dialog, [&](CFileManagerDlg& d) {
+        OpenRow(d.DeviceList(), u"Built-in");
+        ASSERT_TRUE(guitest::WaitFor([&] { return d.DeviceList()->Mac().Depth() == 1; }));
+        EXPECT_EQ(d.DeviceList()->Mac().CurrentFolder(), u"\\\\ORD\\(UserST)");
+        Press(d.FindWindow(XRCID("IDC_FM_DEVICE_UP")));
+        ASSERT_TRUE(guitest::WaitFor([&] { return d.DeviceList()->Mac().Depth() == 0; }));
+        OpenRow(d.DeviceList(), u"USB flash drive 1");
+        ASSERT_TRUE(guitest::WaitFor([&] { return d.DeviceList()->Mac().Depth() == 2; }));
+        EXPECT_EQ(d.DeviceList()->Mac().CurrentFolder(), u"\\\\ORD");
+    });
+    EXPECT_TRUE(messages.shown.empty()) << (messages.shown.empty() ? "" : platform::Utf16ToUtf8(messages.shown[0].text));
 }

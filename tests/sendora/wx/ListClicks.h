@@ -9,6 +9,7 @@
 
 #include "platform/TextCodec.h"
 #include "platform/wx/WxText.h"
+#include "tests/gui/PopupChoice.h"
 #include "tests/support/wx/GuiTest.h"
 
 // Real clicks on the rows of a folder list, found by their text. A click on the place of the
@@ -35,6 +36,16 @@ inline void OpenRow(CFolderListCtrl* list, std::u16string_view text) {
     guitest::WaitApartFromLastClick(list, at);
     guitest::DoubleClick(list, at);
     guitest::Pump(60);
+}
+// A right click as a person makes it, at a point of the list (on a row or on empty space);
+// the menu it opens is answered meanwhile (MenuWatch.h), so the events of the click are all
+// handled when this returns.
+inline void RightClickAt(CFolderListCtrl* list, const wxPoint& at) {
+    RightClick(list, at);
+    guitest::Pump(1500);
+}
+inline void RightClickRow(CFolderListCtrl* list, std::u16string_view text) {
+    RightClickAt(list, RowCentre(list, text));
 }
 inline void Press(wxWindow* button) {
     ASSERT_TRUE(button->IsEnabled()) << button->GetName();

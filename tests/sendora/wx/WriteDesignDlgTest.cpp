@@ -1,6 +1,6 @@
 // Write a Design on screen, driven by real clicks: a design written to a drive played by a
-// folder, the same sent to the machine stand-in and selected there, and the window in both
-// of its views.
+// folder, the same sent to the machine stand-in and selected there, the window in both of
+// its views, and one context menu for one right click.
 #include <filesystem>
 
 #include <gtest/gtest.h>
@@ -17,6 +17,7 @@
 #include "tests/sendora/HeadlessHost.h"
 #include "tests/sendora/StandInMachine.h"
 #include "tests/sendora/wx/ListClicks.h"
+#include "tests/sendora/wx/MenuWatch.h"
 #include "tests/sendora/wx/ModalScript.h"
 #include "tests/support/RecordingMessages.h"
 
@@ -112,4 +113,39 @@ TEST_F(WriteDesignWindow, ClosesItselfWhenTheOnlyDriveIsRemoved) {
         EXPECT_TRUE(guitest::WaitFor([&] { return !d.IsModal(); }));
     });
     EXPECT_EQ(result, SENDORA_IDCANCEL);
+}
+
+// One right click shows one menu, with the items of the row under the pointer: on a folder,
+// on the folder already chosen, on empty space (no row stays chosen), and its "Open" opens
+// the folder it was shown for, with no further menu.
+TEST_F(WriteDesignWindow, ARightClickShowsOneMenuForTheRowUnderThePointer) {
+    fs::create_directories(machine.Temp() / "stick" / "EMB" / "Embf");
+    fs::create_directories(machine.Temp() / "stick" / "EMB" / "Roses");
+    CWriteDesignDlg dialog(Request(TRANSFER_MODE_DRIVES), nullptr);
+    RunModalWith<CWriteDesignDlg>(dialog, [&](CWriteDesignDlg& d) {
+        using Items = std::vector<std::string>;
+        using Menus = std::vector<Items>;
+        MenuWatch menus(&d);
+        const Items folder{"Open", "Rename", "Delete"};
+        OpenRow(d.List(), u"STICK (E:)");
+        ASSERT_TRUE(guitest::WaitFor([&] { return d.List()->Mac().Depth() == 2; }));
+        menus.screenshot = "sendora_write_design_context_menu";
+        RightClickRow(d.List(), u"Roses");
+        EXPECT_EQ(menus.menus, Menus{folder});
+        menus.menus.clear();
+        RightClickRow(d.List(), u"Roses");
+        EXPECT_EQ(menus.menus, Menus{folder}) << "the row already chosen";
+        menus.menus.clear();
+        const wxPoint empty(d.List()->GetClientSize().x - 12, d.List()->GetClientSize().y - 12);
+        RightClickAt(d.List(), empty);
+        EXPECT_EQ(menus.menus, Menus{Items{"Make a Folder"}}) << "empty space";
+        EXPECT_EQ(d.List()->Selected(), -1);
+        RightClickRow(d.List(), u"Embf");
+        menus.menus.clear();
+        menus.choose = "Open";
+        RightClickRow(d.List(), u"Roses");
+        EXPECT_EQ(menus.menus, Menus{folder}) << "no menu after the Open";
+        EXPECT_TRUE(guitest::WaitFor([&] { return d.List()->Mac().CurrentFolder() == u"E:\\EMB\\Roses"; }));
+    });
+    EXPECT_TRUE(messages.shown.empty());
 }

@@ -11,6 +11,7 @@
 #include "Brodaline/app/CommandIds.h"
 #include "Brodaline/app/CommandTable.h"
 #include "Brodaline/app/wx/CustomRibbonBar.h"
+#include "Brodaline/app/wx/WxCommandIds.h"
 #include "Brodaline/shapeconv/wx/OrdShapeDialog.h"
 #include "Brodaline/shapeconv/wx/OrdTemplateDialog.h"
 #include "Brodaline/views/wx/DesignListCtrl.h"
@@ -83,7 +84,7 @@ protected:
         guitest::Pump(100);
         wxRibbonButtonBar* bar = ribbon->GetButtonBar(id);
         ASSERT_NE(bar, nullptr) << id;
-        const wxRect rect = bar->GetItemRect(id);
+        const wxRect rect = bar->GetItemRect(WxIdOfCommand(id));
         guitest::Click(bar, wxPoint(rect.x + rect.width / 2, rect.y + rect.height / 4));
     }
 

@@ -279,7 +279,7 @@ Window XWindowOf(void* widget) {
     return gdkWindow && windowXid ? windowXid(gdkWindow) : 0;
 }
 
-bool SavePicture(const wxImage& image, const std::string& name) {
+bool SavePng(const wxImage& image, const std::string& name) {
     if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG)) {
         wxImage::AddHandler(new wxPNGHandler);
     }
@@ -312,7 +312,7 @@ bool AnswerMessageBox(wxDialog* box, int key, const std::string& screenshot) {
         int x = 0, y = 0;
         Window child;
         XTranslateCoordinates(display, window, DefaultRootWindow(display), 0, 0, &x, &y, &child);
-        SavePicture(CaptureScreen(wxRect(x, y, attributes.width, attributes.height)), screenshot);
+        SaveScreenArea(wxRect(x, y, attributes.width, attributes.height), screenshot);
     }
     XSetInputFocus(display, window, RevertToParent, CurrentTime);
     XSync(display, False);
@@ -322,7 +322,11 @@ bool AnswerMessageBox(wxDialog* box, int key, const std::string& screenshot) {
 
 bool SaveScreenshot(wxWindow* window, const std::string& name) {
     Pump(50);
-    return SavePicture(GrabWindow(window), name);
+    return SavePng(GrabWindow(window), name);
+}
+
+bool SaveScreenArea(const wxRect& rect, const std::string& name) {
+    return SavePng(CaptureScreen(rect), name);
 }
 
 } // namespace guitest

@@ -8,6 +8,7 @@ class wxImage;
 class wxDialog;
 class wxWindow;
 class wxPoint;
+class wxRect;
 
 // Helpers for tests that drive real windows under an X server (Xvfb in CI). The test binary
 // links GuiTestMain, which starts wxWidgets once for all its tests.
@@ -57,5 +58,7 @@ wxImage GrabWindow(wxWindow* window);
 // Writes what the screen shows of the window (decorations excluded) as a PNG file named
 // name + ".png" in ScreenshotDir(); false when it could not be written.
 bool SaveScreenshot(wxWindow* window, const std::string& name);
+// The same for a rectangle of the screen (a popup menu or a message box beside a window).
+bool SaveScreenArea(const wxRect& rect, const std::string& name);
 
 } // namespace guitest
