@@ -5,6 +5,7 @@
 
 #include "platform/BinaryReader.h"
 #include "platform/BinaryWriter.h"
+#include "platform/MessageService.h"
 
 namespace {
 
@@ -27,7 +28,17 @@ bool IsKnownDepth(std::uint16_t bits) {
     return bits == 1 || bits == 4 || bits == 8 || bits == 16 || bits == 24 || bits == 32;
 }
 
+bool Fail(const char16_t* text) {
+    ShowDibMessage(text);
+    return false;
+}
+
 } // namespace
+
+// The empty caption is the application's own.
+void ShowDibMessage(const char16_t* text) {
+    platform::CurrentMessages().Show(text, u"", platform::MessageIcon::Information, platform::MessageButtons::Ok);
+}
 
 std::uint32_t CDib::InfoU32(int offset) const {
     const std::uint8_t* p = m_infoBlock.data() + offset;
@@ -69,6 +80,14 @@ void CDib::Free() {
 }
 
 bool CDib::Read(platform::BinaryReader& file) {
+    return ReadBitmap(file) || Fail(DIB_READ_ERROR_TEXT);
+}
+
+bool CDib::Write(platform::BinaryWriter& file) {
+    return WriteBitmap(file) || Fail(DIB_WRITE_ERROR_TEXT);
+}
+
+bool CDib::ReadBitmap(platform::BinaryReader& file) {
     Free();
     try {
         if (file.Remaining() < DIB_FILE_HEADER_BYTES) {
@@ -174,7 +193,7 @@ bool CDib::BuildPalette() {
     return true;
 }
 
-bool CDib::Write(platform::BinaryWriter& file) {
+bool CDib::WriteBitmap(platform::BinaryWriter& file) {
     if (IsEmpty() || TableEnd() > m_infoBlock.size() || m_pixels.size() < m_pixelBytes) {
         return false;
     }

@@ -8,9 +8,12 @@ class BinaryReader;
 class BinaryWriter;
 }
 
-// Texts the caller shows when Read or Write fails.
+// The messages Read and Write show when they fail, in a message box with the application's
+// own caption and an OK button.
 constexpr const char16_t* DIB_READ_ERROR_TEXT = u"Read error";
 constexpr const char16_t* DIB_WRITE_ERROR_TEXT = u"Write error";
+// Shows one of them as Read and Write do.
+void ShowDibMessage(const char16_t* text);
 
 constexpr std::uint16_t DIB_SIGNATURE = 0x4D42;  // "BM"
 constexpr int DIB_FILE_HEADER_BYTES = 14;
@@ -26,18 +29,18 @@ struct tagDibPaletteEntry {
 
 // One device-independent bitmap in the form of a BMP file: the 40-byte information header
 // with its colour table, the pixel rows as stored in the file, and a palette made from the
-// colour table. Read and Write return false on failure; the caller shows DIB_READ_ERROR_TEXT
-// or DIB_WRITE_ERROR_TEXT.
+// colour table. Read and Write that fail show DIB_READ_ERROR_TEXT or DIB_WRITE_ERROR_TEXT
+// themselves and return false.
 class CDib {
 public:
     virtual ~CDib() { Free(); }
 
     // Reads a BMP file at the reader's position. Every size in the headers is checked
-    // against the bytes that remain before anything is allocated; a failure leaves the
-    // object empty.
+    // against the bytes that remain before anything is allocated; a failure shows "Read error"
+    // and leaves the object empty.
     bool Read(platform::BinaryReader& file);
     // Writes the bitmap as a BMP file with no gap between the colour table and the pixels.
-    // False, with nothing written, when no bitmap is loaded.
+    // A failure (no bitmap loaded, no memory) shows "Write error" and writes nothing.
     bool Write(platform::BinaryWriter& file);
     // Releases everything and makes the object empty.
     void Free();
@@ -63,6 +66,8 @@ public:
     std::vector<tagDibPaletteEntry> m_gdiPalette;  // empty when there is no colour table
 
 private:
+    bool ReadBitmap(platform::BinaryReader& file);
+    bool WriteBitmap(platform::BinaryWriter& file);
     std::uint32_t MaskBytes() const;
     std::uint64_t TableEnd() const;
     std::uint32_t InfoU32(int offset) const;

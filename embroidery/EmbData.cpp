@@ -248,10 +248,8 @@ int CEmbData::CheckStitches(StitchCheck& check, bool keepEmptyLayers) const {
     const auto onEvent = [&](const tagStitchEvent& e) {
         switch (e.kind) {
         case STITCH_EVENT_MARK:
-            return true;
         case STITCH_EVENT_UNKNOWN:
-            result = STITCH_ERR_UNKNOWN_COMMAND;
-            return false;
+            return true;  // a part mark, or a code without a meaning: skipped, no operand
         case STITCH_EVENT_END:
             result = k != layerCount ? STITCH_ERR_LAYERS : e.next == n ? 0 : STITCH_ERR_END_NOT_LAST;
             return false;
@@ -267,11 +265,8 @@ int CEmbData::CheckStitches(StitchCheck& check, bool keepEmptyLayers) const {
             break;
         }
         // A run: its first operand must be a plain pair; the operands of further moves are
-        // taken as they are.
-        result = e.escapedOperand ? STITCH_ERR_ESCAPED_OPERAND
-                 : e.strayCommand ? STITCH_ERR_UNKNOWN_COMMAND
-                 : e.truncated    ? STITCH_ERR_NO_END
-                                  : 0;
+        // taken as they are, and marks and codes without a meaning inside it are skipped.
+        result = e.escapedOperand ? STITCH_ERR_ESCAPED_OPERAND : e.truncated ? STITCH_ERR_NO_END : 0;
         if (result != 0) {
             return false;
         }

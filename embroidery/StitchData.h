@@ -47,7 +47,6 @@ enum StitchError : int {
     STITCH_ERR_END_NOT_LAST = -3,       // words after the end word
     STITCH_ERR_NO_END = -4,             // no end word, or a command missing its operand word
     STITCH_ERR_ESCAPED_OPERAND = -5,    // an operand word with the escape in its low byte
-    STITCH_ERR_UNKNOWN_COMMAND = -6,    // a command code without a meaning
 };
 
 constexpr bool IsKnownCommand(std::uint8_t command) {

@@ -20,7 +20,7 @@ void CStitchReader::ReadCommand(tagStitchEvent& e) {
 void CStitchReader::ReadRun(tagStitchEvent& e) {
     e.closedBy = STITCH_RUN_BY_NOTHING;
     e.moves = 0;
-    e.splitMark = e.escapedOperand = e.strayCommand = e.truncated = false;
+    e.splitMark = e.escapedOperand = e.truncated = false;
     e.stitchDx = e.stitchDy = 0;
     if (m_pos >= m_count) {
         e.dx = e.dy = 0;
@@ -63,8 +63,6 @@ void CStitchReader::ReadRun(tagStitchEvent& e) {
             dy += StitchDy(m_words[m_pos]);
             ++m_pos;
             ++e.moves;
-        } else if (command != STITCH_CMD_MARK) {
-            e.strayCommand = true;
         }
     }
     e.dx = dx;

@@ -63,7 +63,6 @@ struct tagStitchEvent {
     int moves = 0;                  // move words whose operand was read, the opener included
     bool splitMark = false;         // the first operand has a component of +-119
     bool escapedOperand = false;    // the first operand word has the escape in its low byte
-    bool strayCommand = false;      // a command code without a meaning was passed over inside
     bool truncated = false;         // an operand word is past the array
     std::int64_t stitchDx = 0;      // the closing stitch (0 unless closed by a stitch)
     std::int64_t stitchDy = 0;

@@ -26,7 +26,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     platform::BinaryReader reader(layout.m_thumbnail);
     CDib dib;
-    bool unreadable = true;
     if (dib.Read(reader)) {
         if (auto image = DecodeDib(dib)) {
             if (image->pixels.size() != static_cast<std::size_t>(image->width) * image->height) {
@@ -34,9 +33,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             }
             CPreviewBitmap panel(64, 192, 0xDCDCDC);
             StretchInto(*image, panel, 64, 64);
-            unreadable = false;
         }
     }
-    LayoutInformation(layout.m_sheetWidth, layout.m_sheetHeight, static_cast<int>(layout.m_designs.size()), unreadable);
+    LayoutInformation(layout.m_sheetWidth, layout.m_sheetHeight, static_cast<int>(layout.m_designs.size()));
     return 0;
 }

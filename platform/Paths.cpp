@@ -7,6 +7,7 @@
 #include <unistd.h>
 #include <vector>
 
+#include "platform/EntryNames.h"
 #include "platform/TextCodec.h"
 
 namespace platform {
@@ -68,7 +69,7 @@ std::optional<fs::path> FindFileNoCase(const fs::path& folder, std::u16string_vi
 }
 
 fs::path PathFromUtf16(std::u16string_view text) {
-    return fs::path(Utf16ToUtf8(text));
+    return fs::path(EntryNameBytes(text));
 }
 
 std::u16string PathToUtf16(const fs::path& path) {
@@ -112,6 +113,10 @@ std::filesystem::path NormalFilePath(const std::filesystem::path& path) {
         return normal;
     }
     return normal.parent_path();  // no trailing separator
+}
+
+std::u16string PathToEntryText(const fs::path& path) {
+    return EntryNameText(path.native());
 }
 
 } // namespace platform

@@ -30,8 +30,11 @@ std::optional<std::filesystem::path> FindFileNoCase(const std::filesystem::path&
 // the link, so the plain form names the same file as the path.
 std::filesystem::path NormalFilePath(const std::filesystem::path& path);
 
-// A path from and to UTF-16 text (file names on this system are UTF-8).
+// A path from and to UTF-16 text (file names on this system are UTF-8). PathToUtf16 is the
+// text a person reads: bytes that are not UTF-8 become U+FFFD. PathToEntryText keeps them
+// (EntryNames.h), and PathFromUtf16 turns such a text back into the very bytes it came from.
 std::filesystem::path PathFromUtf16(std::u16string_view text);
 std::u16string PathToUtf16(const std::filesystem::path& path);
+std::u16string PathToEntryText(const std::filesystem::path& path);
 
 } // namespace platform

@@ -9,7 +9,7 @@ packages=(
   libwxgtk3.2-dev libcairo2-dev
   clang libclang-rt-14-dev
   wx-common
-  xvfb xauth x11-utils libx11-dev poppler-utils xdg-utils
+  xvfb xauth x11-utils libx11-dev poppler-utils xdg-utils openbox
   libfreetype-dev hershey-fonts-data fonts-ipaexfont-mincho fonts-ipaexfont-gothic fonts-dejavu-core
   fonts-liberation2
   libcups2-dev cups-daemon

@@ -50,7 +50,7 @@ int ShowOpenFileDialog(std::u16string& path, int mode, std::u16string_view filte
     }
     wxWindow* owner = parent ? parent : app->m_pMainFrame->MainWindow();
     if (PeekwellDialogFn* preview = app->m_libraries.Preview().peekwellDialog) {
-        std::u16string start = path.empty() ? platform::PathToUtf16(DefaultDialogFolder()) : path;
+        std::u16string start = path.empty() ? platform::PathToEntryText(DefaultDialogFolder()) : path;
         const int result = ShowPreviewDialog(preview, start, mode, filter, title, owner);
         if (result == kOpenDialogOk) {
             path = std::move(start);
@@ -64,6 +64,6 @@ int ShowOpenFileDialog(std::u16string& path, int mode, std::u16string_view filte
     if (!chosen) {
         return kOpenDialogCancel;
     }
-    path = platform::PathToUtf16(*chosen);
+    path = platform::PathToEntryText(*chosen);
     return kOpenDialogOk;
 }

@@ -29,6 +29,8 @@ public:
     // Shows or hides the Design List pane; only with track set does the change become the
     // user's choice.
     virtual void ShowDesignListPane(bool show, bool track) = 0;
+    // The Design List pane is kept at least this wide, so that its rows are never cut.
+    virtual void SetDesignListMinWidth(int width) { (void)width; }
     virtual void HideMonogramPane() = 0;
     // The Delete command: deletes the selected designs with their undo record.
     virtual void OnDeleteDesigns() = 0;

@@ -9,6 +9,7 @@
 #include "Brodaline/views/DesignHoopProbe.h"
 #include "Brodaline/views/FolderPath.h"
 #include "embroidery/EmbFile.h"
+#include "platform/EntryNames.h"
 #include "platform/FileIO.h"
 #include "platform/Paths.h"
 
@@ -67,7 +68,7 @@ bool CEmbFileListModel::AddFileItem(const fs::path& fullPath) {
     const EmbExtents& reach = probe->reach;
     item->hoopCode = SelectHoopForDesign(m_hoops, probe->hoopCode, reach.left, reach.up, reach.right, reach.down);
     item->imageIndex = EMB_IMAGE_NOT_READY;
-    item->name = platform::PathToUtf16(fullPath.filename());
+    item->name = platform::PathToEntryText(fullPath.filename());
     m_presentPages |= PageBitOfHoop(item->hoopCode);
     m_files.push_back(std::move(item));
     return true;
@@ -185,7 +186,7 @@ std::u16string CEmbFileListModel::GetFolderTitle() {
     if (!name.empty()) {
         title = u"( " + name + u" ) ";
     }
-    return title + folderpath::LastComponentsText(GetPath(), GetDepth());
+    return title + platform::ShownEntryName(folderpath::LastComponentsText(GetPath(), GetDepth()));
 }
 
 std::u16string CEmbFileListModel::GetGroupHeader(int group) const {

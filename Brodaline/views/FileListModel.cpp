@@ -126,7 +126,7 @@ void CFileListModel::ListFolder() {
     }
     std::error_code ec;
     for (fs::directory_iterator it(folderpath::ToPath(m_path), ec), end; !ec && it != end; it.increment(ec)) {
-        std::u16string name = platform::PathToUtf16(it->path().filename());
+        std::u16string name = platform::PathToEntryText(it->path().filename());
         if (!folderpath::IsHiddenName(name)) {
             m_entries.push_back({std::move(name), *it});
         }
@@ -164,7 +164,7 @@ bool CFileListModel::AddFileItem(const fs::path& fullPath) {
     }
     auto item = std::make_unique<CFileItem>();
     item->kind = FILE_KIND_FILE;
-    item->name = platform::PathToUtf16(fullPath.filename());
+    item->name = platform::PathToEntryText(fullPath.filename());
     m_files.push_back(std::move(item));
     return true;
 }
@@ -235,7 +235,7 @@ const tagDriveInfo* CFileListModel::FindDriveOfPath(const std::vector<tagDriveIn
     const tagDriveInfo* best = nullptr;
     std::size_t bestLength = 0;
     for (const tagDriveInfo& drive : drives) {
-        const std::u16string root = platform::PathToUtf16(drive.root);
+        const std::u16string root = platform::PathToEntryText(drive.root);
         if (folderpath::IsAtOrBelow(path, root) && (!best || root.size() > bestLength)) {
             best = &drive;
             bestLength = root.size();
@@ -268,7 +268,7 @@ bool CFileListModel::RootPathOf(IPlacesProvider& places, const tagFolderEntry& e
     if (root.empty()) {
         return false;
     }
-    path = platform::PathToUtf16(root);
+    path = platform::PathToEntryText(root);
     return true;
 }
 

@@ -30,7 +30,7 @@ template <typename Visit>
 void ForEachVisibleSubFolder(std::u16string_view path, Visit visit) {
     std::error_code ec;
     for (fs::directory_iterator it(ToPath(path), ec), end; !ec && it != end; it.increment(ec)) {
-        const std::u16string name = platform::PathToUtf16(it->path().filename());
+        const std::u16string name = platform::PathToEntryText(it->path().filename());
         std::error_code typeError;
         if (!IsHiddenName(name) && it->is_directory(typeError) && !visit(name)) {
             return;

@@ -7,7 +7,8 @@
 #include <vector>
 
 // Folder paths of the design browser: UTF-16 texts with "/" between the components and no
-// separator at the end except for the root "/".
+// separator at the end except for the root "/". Paths and names keep the bytes they have on
+// the disk (platform::PathToEntryText); they are shown with platform::ShownEntryName.
 namespace folderpath {
 
 inline constexpr char16_t kSeparator = u'/';

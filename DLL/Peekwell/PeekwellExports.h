@@ -20,9 +20,10 @@ using PeekwellChangeLanguageFn = int(int languageId);
 // followed by zeros; emptied otherwise. pathBufferBytes: its size in bytes; nothing is written
 // past it, and a path that would not fit with its terminating zero is not returned (the result
 // is then 2). title, defaultExtension, fileName and filter may be null; the filter is in the
-// string table's form ("Text|*.a;*.b|...||"). flags: kPeekwellOverwritePrompt asks before a
-// save replaces a file, kPeekwellFileMustExist refuses a name that does not exist. parent: the
-// owner window or null. Returns 1 (OK) or 2 (cancelled, or nothing could be returned).
+// string table's form ("Text|*.a;*.b|...||"). flags: kPeekwellFileMustExist refuses a name that
+// does not exist; the dialog adds kPeekwellOverwritePrompt itself, so a save always asks before
+// it replaces a file. parent: the owner window or null. Returns 1 (OK) or 2 (cancelled, or
+// nothing could be returned).
 using PeekwellDialogFn = int(int openDialog, int metric, int mode, char16_t* pathBuffer,
                              std::uint32_t pathBufferBytes, const char16_t* title, const char16_t* defaultExtension,
                              const char16_t* fileName, std::uint32_t flags, const char16_t* filter,

@@ -151,10 +151,6 @@ void CPeekwellModel::PreviewFile(const std::filesystem::path& path) {
     ++m_generation;
 }
 
-void CPeekwellModel::ShowUnreadable() {
-    m_text = UnreadableInformation();
-}
-
 void CPeekwellModel::ShowStitchInfo(const CEmbData& design) {
     const EmbExtents& e = design.m_extents;
     m_text = StitchInformation(CountStitches(design), design.GetLayerCount(),
@@ -170,8 +166,7 @@ void CPeekwellModel::PreviewDesign(const std::filesystem::path& path, int fileTy
     CEmbFile file(fileType, EMB_LIBRARY_PREVIEW);
     CEmbData design;
     if (!bytes || !file.ReadMemory(bytes->data(), bytes->size(), &design)) {
-        ShowUnreadable();
-        return;
+        return;  // the panel stays cleared
     }
     const int attribute = design.m_attribute;
     if (attribute == DESIGN_ATTR_CUTWORK || attribute == DESIGN_ATTR_STIPPLING_ALT) {
@@ -208,29 +203,27 @@ void CPeekwellModel::PreviewLayout(const std::filesystem::path& path, int readMo
     const auto bytes = ReadPreviewFile(path);
     CLayoutFile layout(readMode);
     if (!bytes || !layout.Read(*bytes)) {
-        ShowUnreadable();
         return;
     }
-    bool pictureUnreadable = false;
-    DrawLayoutThumbnail(layout.m_thumbnail, pictureUnreadable);
-    m_text = LayoutInformation(layout.m_sheetWidth, layout.m_sheetHeight, static_cast<int>(layout.m_designs.size()),
-                               pictureUnreadable);
+    DrawLayoutThumbnail(layout.m_thumbnail);
+    m_text = LayoutInformation(layout.m_sheetWidth, layout.m_sheetHeight, static_cast<int>(layout.m_designs.size()));
 }
 
-// The layout's own picture stretched over the panel; a picture that is not a bitmap this
-// preview can show leaves the panel grey and is said in the text instead of a message.
-void CPeekwellModel::DrawLayoutThumbnail(const std::vector<std::uint8_t>& thumbnail, bool& unreadable) {
+// The layout's own picture stretched over the panel. A picture that is not a bitmap, or not
+// one this preview can draw, shows the bitmap's "Read error" box once and leaves the panel
+// grey.
+void CPeekwellModel::DrawLayoutThumbnail(const std::vector<std::uint8_t>& thumbnail) {
     if (thumbnail.empty()) {
         return;
     }
     platform::BinaryReader reader(thumbnail);
     CDib dib;
-    std::optional<tagDibImage> image;
-    if (dib.Read(reader)) {
-        image = DecodeDib(dib);
+    if (!dib.Read(reader)) {
+        return;  // the read said so
     }
+    const std::optional<tagDibImage> image = DecodeDib(dib);
     if (!image) {
-        unreadable = true;
+        ShowDibMessage(DIB_READ_ERROR_TEXT);
         return;
     }
     StretchInto(*image, m_bitmap, m_previewWidth, m_previewHeight);
@@ -240,7 +233,6 @@ void CPeekwellModel::PreviewStx(const std::filesystem::path& path) {
     const auto bytes = ReadPreviewFile(path);
     CStxFile stx;
     if (!bytes || !stx.Read(*bytes)) {
-        ShowUnreadable();
         return;
     }
     m_text = StxInformation(StxStitchCount(stx), StxAutoWidth(stx), StxAutoLength(stx));
@@ -264,7 +256,6 @@ void CPeekwellModel::PreviewTemplate(const std::filesystem::path& path) {
     const auto bytes = ReadPreviewFile(path);
     const auto capacity = bytes ? TemplateOutlineCapacity(*bytes) : std::nullopt;
     if (!capacity) {
-        ShowUnreadable();
         return;
     }
     std::vector<tagOutlinePoint> points(*capacity);

@@ -86,8 +86,7 @@ public:
 
 private:
     void ShowStitchInfo(const CEmbData& design);
-    void ShowUnreadable();
-    void DrawLayoutThumbnail(const std::vector<std::uint8_t>& thumbnail, bool& unreadable);
+    void DrawLayoutThumbnail(const std::vector<std::uint8_t>& thumbnail);
     void DrawStxPicture(const CStxFile& stx);
     int FrameHeight() const { return m_previewHeight + 5; }
 

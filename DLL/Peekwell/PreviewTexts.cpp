@@ -5,7 +5,6 @@
 #include <initializer_list>
 
 #include "DLL/Peekwell/PeekwellTexts.h"
-#include "embroidery/Dib.h"
 
 namespace {
 
@@ -94,13 +93,10 @@ std::optional<tagPreviewText> MultipleDesignInformation(const tagEditArea& area,
     return tagPreviewText{Text(IDS_MULTIPLE_DESIGN_PROPERTY), text};
 }
 
-tagPreviewText LayoutInformation(int sheetWidth, int sheetHeight, int designs, bool pictureUnreadable) {
+tagPreviewText LayoutInformation(int sheetWidth, int sheetHeight, int designs) {
     std::u16string text = u"\n" + Text(IDS_LAYOUT_MODE) + u"\n\n";
     text += Text(IDS_SHEET_SIZE) + u" " + Number(sheetWidth) + u" x " + Number(sheetHeight) + u"\n\n";
     text += Number(designs) + u" " + Text(designs > 1 ? IDS_DESIGNS : IDS_DESIGN) + u"\n\n";
-    if (pictureUnreadable) {
-        text += std::u16string(DIB_READ_ERROR_TEXT) + u"\n";
-    }
     return {Text(IDS_LAYOUT_INFORMATION), text};
 }
 
@@ -115,8 +111,4 @@ tagPreviewText StxInformation(int stitches, int autoWidth, int autoLength) {
 
 tagPreviewText TemplateInformation(int widthMm, int heightMm, bool metric) {
     return {Text(IDS_INFORMATION), SizeBlock(IDS_TEMPLATE_SIZE, widthMm, heightMm, metric)};
-}
-
-tagPreviewText UnreadableInformation() {
-    return {Text(IDS_INFORMATION), std::u16string(DIB_READ_ERROR_TEXT) + u"\n"};
 }

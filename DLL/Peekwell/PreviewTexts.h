@@ -35,13 +35,10 @@ tagPreviewText StitchInformation(int stitches, int colors, double widthMm, doubl
 // rows x single height) and the single editing size; none when any of the four sizes is 0
 // or is not a size at all (not finite, or beyond a billion).
 std::optional<tagPreviewText> MultipleDesignInformation(const tagEditArea& area, bool metric);
-// "Layout Information": the layout mode, the sheet size and the number of designs; a short
-// note follows when the layout's picture could not be read.
-tagPreviewText LayoutInformation(int sheetWidth, int sheetHeight, int designs, bool pictureUnreadable);
+// "Layout Information": the layout mode, the sheet size and the number of designs.
+tagPreviewText LayoutInformation(int sheetWidth, int sheetHeight, int designs);
 // An STX pattern's stitches and automatic stitch width and length (hundredths of a mm),
 // always in millimetres.
 tagPreviewText StxInformation(int stitches, int autoWidth, int autoLength);
 // A template's size in whole millimetres, shown in millimetres or inches.
 tagPreviewText TemplateInformation(int widthMm, int heightMm, bool metric);
-// What the panel says about a file of a kind it previews but cannot read.
-tagPreviewText UnreadableInformation();

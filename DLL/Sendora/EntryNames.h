@@ -1,15 +1,9 @@
 #pragma once
 
-#include <string>
-#include <string_view>
+// The transfer library keeps the names of PC and drive entries as the platform layer's entry
+// texts: each turns back into its own bytes.
+#include "platform/EntryNames.h"
 
-// The names of entries of PC and drive folders as the lists hold them. A name on the disk is
-// bytes; the lists keep it as UTF-16 text that turns back into the very same bytes, so each
-// row acts on its own entry: a byte that is not part of UTF-8 becomes U+DC00 plus the byte,
-// and a backslash, which separates the parts of the library's drive paths, becomes U+DC5C,
-// so that a name is always one part. Shown, the first reads U+FFFD and the second "\".
-
-std::u16string EntryNameText(std::string_view bytes);
-std::string EntryNameBytes(std::u16string_view text);
-// The text a person sees for a name (or a path) held this way.
-std::u16string ShownEntryName(std::u16string_view text);
+using platform::EntryNameBytes;
+using platform::EntryNameText;
+using platform::ShownEntryName;

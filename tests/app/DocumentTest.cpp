@@ -2,6 +2,7 @@
 // the hoop change, the one edit call, saving and the modified flag.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <csignal>
 #include <sys/resource.h>
 
@@ -11,6 +12,7 @@
 #include "platform/FileIO.h"
 #include "tests/app/LayoutFiles.h"
 #include "tests/app/ShellFakes.h"
+#include "tests/embroidery/DesignBuilder.h"
 #include "tests/support/HostileFiles.h"
 #include "tests/support/RecordingMessages.h"
 #include "tests/support/TempFolder.h"
@@ -69,6 +71,36 @@ TEST_F(Document, OpensEachLayoutFormatWithItsHoop) {
     EXPECT_EQ(Count(), 1);
     EXPECT_EQ(Doc().m_layout.m_nodes[0]->GetLayerCount(), 2);
     EXPECT_GE(m_world.frame.galleryRefreshes, 4);
+}
+
+// A design file made elsewhere may hold a stitch word whose command code has no meaning here:
+// the word is passed over and the file opens with its stitches.
+TEST_F(Document, AFileWithACommandCodeWithoutAMeaningOpens) {
+    Nodes nodes;
+    nodes.push_back(testutil::MakeDesign(testutil::Words().St(10, 0).St(37, -41).St(0, 10).St(-5, 5).End()));
+    std::vector<std::uint8_t> image = LayoutImage(EMB_FILE_OVM, nodes);
+    // The marked stitch (37, -41) becomes the command word of code 0x07.
+    const std::uint8_t marked[] = {37, static_cast<std::uint8_t>(-41)};
+    const auto at = std::search(image.begin(), image.end(), std::begin(marked), std::end(marked));
+    ASSERT_NE(at, image.end());
+    ASSERT_EQ(std::search(at + 1, image.end(), std::begin(marked), std::end(marked)), image.end());
+    at[0] = STITCH_ESCAPE;
+    at[1] = 0x07;
+    const fs::path path = File("elsewhere.ovm");
+    platform::WriteFileAtomic(path, image);
+
+    ASSERT_TRUE(Doc().OnOpenDocument(path));
+    EXPECT_EQ(Doc().m_nLoadError, LOAD_OK);
+    EXPECT_TRUE(m_messages.shown.empty());
+    ASSERT_EQ(Count(), 1);
+    CEmbData* design = Doc().m_layout.m_nodes[0]->AsData();
+    ASSERT_NE(design, nullptr);
+    EXPECT_GT(design->m_stitchState, 0);
+    const auto words = design->Words();
+    EXPECT_NE(std::find(words.begin(), words.end(), MakeCommandWord(0x07)), words.end());
+    // The code moved nothing: from the start the stitches left reach 10 across and 15 up.
+    EXPECT_EQ(design->m_extents.left + design->m_extents.right, 10);
+    EXPECT_EQ(design->m_extents.up + design->m_extents.down, 15);
 }
 
 TEST_F(Document, FileOpenTakesThePathAndRestartsTheHistory) {

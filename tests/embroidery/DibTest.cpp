@@ -6,6 +6,7 @@
 #include "embroidery/Dib.h"
 #include "platform/BinaryReader.h"
 #include "platform/BinaryWriter.h"
+#include "tests/support/RecordingMessages.h"
 
 namespace {
 
@@ -168,9 +169,16 @@ TEST(Dib, BadFilesFailAndLeaveTheObjectEmpty) {
         {"run-length with no size", with([](BmpBuilder& b) { b.bits = 8; b.tableEntries = 256; b.compression = 1; })},
     };
     for (const Case& c : cases) {
+        RecordingMessages messages;
         CDib dib;
         ASSERT_TRUE(ReadBmp(dib, good));
+        EXPECT_TRUE(messages.shown.empty()) << c.what;
         EXPECT_FALSE(ReadBmp(dib, c.bytes)) << c.what;
+        // The read says so itself: one "Read error" box with the application's caption.
+        ASSERT_EQ(messages.shown.size(), 1u) << c.what;
+        EXPECT_EQ(messages.shown[0].text, u"Read error") << c.what;
+        EXPECT_EQ(messages.shown[0].caption, u"") << c.what;
+        EXPECT_EQ(messages.shown[0].buttons, platform::MessageButtons::Ok) << c.what;
         EXPECT_TRUE(dib.IsEmpty()) << c.what;
         EXPECT_TRUE(dib.m_pixels.empty()) << c.what;
         EXPECT_EQ(dib.m_pixelBytes, 0u) << c.what;
@@ -240,6 +248,7 @@ TEST(Dib, ReadingASecondBitmapReplacesTheFirst) {
 }
 
 TEST(Dib, WriteOnAnEmptyBitmapFailsAndWritesNothing) {
+    RecordingMessages messages;
     CDib dib;
     platform::BinaryWriter w;
     EXPECT_FALSE(dib.Write(w));
@@ -248,6 +257,9 @@ TEST(Dib, WriteOnAnEmptyBitmapFailsAndWritesNothing) {
     dib.Free();
     EXPECT_FALSE(dib.Write(w));
     EXPECT_EQ(w.Size(), 0u);
+    ASSERT_EQ(messages.shown.size(), 2u);
+    EXPECT_EQ(messages.shown[0].text, u"Write error");
+    EXPECT_EQ(messages.shown[1].text, u"Write error");
 }
 
 TEST(Dib, ReadsAtTheReadersPosition) {

@@ -54,9 +54,6 @@ TEST(ValidateStitches, InvalidStreamsGiveTheirErrors) {
         {"move as last word", Words().St(1, 1).Cmd(STITCH_CMD_MOVE), 1, STITCH_ERR_NO_END},
         {"colour change as last word", Words().St(1, 1).Cmd(STITCH_CMD_COLOR), 2, STITCH_ERR_NO_END},
         {"further move as last word", Words().Mv(1, 1).Cmd(STITCH_CMD_MOVE), 1, STITCH_ERR_NO_END},
-        {"unknown command", Words().St(1, 1).Cmd(0x07).St(1, 1).End(), 1, STITCH_ERR_UNKNOWN_COMMAND},
-        {"unknown command inside a run", Words().Mv(1, 1).Cmd(0x22).St(1, 1).End(), 1,
-         STITCH_ERR_UNKNOWN_COMMAND},
         {"no layers", Words().St(1, 1).End(), 0, STITCH_ERR_NONE},
         {"no words", Words(), 1, STITCH_ERR_NONE},
     };
@@ -64,6 +61,32 @@ TEST(ValidateStitches, InvalidStreamsGiveTheirErrors) {
         auto d = MakeDesign(c.words, c.layers);
         EXPECT_EQ(d->m_stitchState, c.expected) << c.name;
         EXPECT_FALSE(d->HasValidStitches()) << c.name;
+    }
+}
+
+// A command code without a meaning is passed over like a mark: it takes no operand, moves
+// nothing and does not end a run, wherever it stands.
+TEST(ValidateStitches, CodesWithoutAMeaningAreSkipped) {
+    struct Case {
+        const char* name;
+        Words words;
+        int layers;
+        int state;
+        EmbExtents extents;
+    };
+    const Case cases[] = {
+        {"between stitches", Words().St(1, 1).Cmd(0x07).St(1, 1).End(), 1, 2, {0, 2, 2, 0}},
+        {"inside a run", Words().Mv(1, 1).Cmd(0x22).St(1, 1).End(), 1, 1, {0, 2, 2, 0}},
+        {"first word", Words().Cmd(0xFF).St(3, 0).End(), 1, 2, {0, 0, 3, 0}},
+        {"before the end", Words().St(0, 4).Cmd(0x11).End(), 1, 2, {0, 4, 0, 0}},
+        {"after a colour change", Words().St(2, 0).Col(1, 0).Cmd(0x05).St(1, 0).End(), 2, 2, {0, 0, 4, 0}},
+    };
+    for (const auto& c : cases) {
+        auto d = MakeDesign(c.words, c.layers);
+        EXPECT_EQ(d->m_stitchState, c.state) << c.name;
+        EXPECT_EQ(d->m_layerCount, c.layers) << c.name;
+        EXPECT_EQ(d->m_extents, c.extents) << c.name;
+        EXPECT_EQ(d->m_stitches, c.words.Get()) << c.name;  // the code stays in the words
     }
 }
 

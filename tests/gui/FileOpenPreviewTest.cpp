@@ -25,6 +25,17 @@ struct KeepWorkingFolder {
     ~KeepWorkingFolder() { std::filesystem::current_path(folder); }
 };
 
+// A click on the ribbon's Open button, as a person opens a layout.
+void ClickFileOpen(CMainFrame* frame) {
+    CCustomRibbonBar* ribbon = frame->GetRibbonBar();
+    ribbon->SetActivePage(ribbon->GetRibbonPage(FindCommand(ID_FILE_OPEN)->page));
+    guitest::Pump(100);
+    wxRibbonButtonBar* bar = ribbon->GetButtonBar(ID_FILE_OPEN);
+    ASSERT_NE(bar, nullptr);
+    const wxRect rect = bar->GetItemRect(WxIdOfCommand(ID_FILE_OPEN));
+    guitest::Click(bar, wxPoint(rect.x + rect.width / 2, rect.y + rect.height / 4));
+}
+
 }  // namespace
 
 TEST_F(ShellTest, FileOpenPreviewsADesignAndOpensIt) {
@@ -51,16 +62,39 @@ TEST_F(ShellTest, FileOpenPreviewsADesignAndOpensIt) {
         shown = true;
         peekwellhost::ClickButton(dialog.FindWindow(wxID_OK));
     });
-    CCustomRibbonBar* ribbon = Frame()->GetRibbonBar();
-    ribbon->SetActivePage(ribbon->GetRibbonPage(FindCommand(ID_FILE_OPEN)->page));
-    guitest::Pump(100);
-    wxRibbonButtonBar* bar = ribbon->GetButtonBar(ID_FILE_OPEN);
-    ASSERT_NE(bar, nullptr);
-    const wxRect rect = bar->GetItemRect(WxIdOfCommand(ID_FILE_OPEN));
-    guitest::Click(bar, wxPoint(rect.x + rect.width / 2, rect.y + rect.height / 4));
+    ClickFileOpen(Frame());
     ASSERT_TRUE(guitest::WaitFor([&] { return Doc().GetPathName() == file; }));
     EXPECT_TRUE(shown);
     EXPECT_FALSE(Doc().m_layout.m_nodes.empty());
+    EXPECT_TRUE(m_messages.shown.empty());
+}
+
+// A layout whose name is not UTF-8 is previewed in the dialog and opened, not a look-alike named
+// with the replacement character itself beside it.
+TEST_F(ShellTest, FileOpenOpensALayoutNamedInBytesThatAreNotUtf8) {
+    const KeepWorkingFolder keep;
+    StartupOptions options = Options();
+    options.enterSampleFolder = true;
+    options.programFolder = BRODALINE_HELP_DIR;
+    std::filesystem::create_directories(options.sampleFolder);
+    const std::filesystem::path file = options.sampleFolder / "r\xE9sum\xE9.ovm+";
+    const std::filesystem::path lookAlike = options.sampleFolder / "r\xEF\xBF\xBDsum\xEF\xBF\xBD.ovm+";
+    ASSERT_TRUE(samples::WriteDesign(file, *samples::ShapeDesign(samples::Flower, 400, 3, 9), 15));
+    ASSERT_TRUE(samples::WriteDesign(lookAlike, *samples::ShapeDesign(samples::Square, 300, 1, 4), 15));
+    ASSERT_EQ(Start(options), StartResult::Running);
+
+    peekwellhost::WhenShown([&](wxDialog& dialog) {
+        peekwellhost::ClickFile(dialog, file.filename().native());
+        EXPECT_TRUE(guitest::WaitFor([&] { return peekwellhost::Caption(dialog) == "Stitch Information"; }))
+            << peekwellhost::Caption(dialog);
+        EXPECT_NE(peekwellhost::InfoText(dialog).find("Total Colors\n3 colors"), std::string::npos)
+            << peekwellhost::InfoText(dialog);
+        peekwellhost::ClickButton(dialog.FindWindow(wxID_OK));
+    });
+    ClickFileOpen(Frame());
+    ASSERT_TRUE(guitest::WaitFor([&] { return Doc().GetPathName() == file; })) << Doc().GetPathName();
+    ASSERT_EQ(Doc().m_layout.m_nodes.size(), 1u);
+    EXPECT_EQ(Doc().m_layout.m_nodes[0]->GetLayerCount(), 3);
     EXPECT_TRUE(m_messages.shown.empty());
 }
 
@@ -86,15 +120,11 @@ TEST_F(ShellTest, AFirstStartsFileDialogsStartInTheSampleFolder) {
         peekwellhost::ClickButton(dialog.FindWindow(wxID_CANCEL));
     };
     peekwellhost::WhenShown(cancelPreviewDialog);
-    CCustomRibbonBar* ribbon = Frame()->GetRibbonBar();
-    ribbon->SetActivePage(ribbon->GetRibbonPage(FindCommand(ID_FILE_OPEN)->page));
-    guitest::Pump(100);
-    wxRibbonButtonBar* bar = ribbon->GetButtonBar(ID_FILE_OPEN);
-    const wxRect rect = bar->GetItemRect(WxIdOfCommand(ID_FILE_OPEN));
-    guitest::Click(bar, wxPoint(rect.x + rect.width / 2, rect.y + rect.height / 4));
+    ClickFileOpen(Frame());
     ASSERT_TRUE(guitest::WaitFor([&] { return starts.size() == 1; }));
 
     peekwellhost::WhenShown(cancelPreviewDialog);
+    CCustomRibbonBar* ribbon = Frame()->GetRibbonBar();
     ribbon->GetShapeGallery()->SetSelection(ribbon->GetShapeGallery()->GetItem(0));
     EXPECT_TRUE(Frame()->ExecuteCommand(ID_CONVERT_STX));
     ASSERT_TRUE(guitest::WaitFor([&] { return starts.size() == 2; }));

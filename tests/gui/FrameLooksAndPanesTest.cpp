@@ -8,7 +8,10 @@
 #include "Brodaline/app/ApplicationLook.h"
 #include "Brodaline/app/CommandIds.h"
 #include "Brodaline/app/StatusBarPanes.h"
+#include "Brodaline/views/wx/DesignListCtrl.h"
+#include "Brodaline/views/wx/DesignListPane.h"
 #include "platform/wx/WxText.h"
+#include "tests/app/LayoutFiles.h"
 #include "tests/gui/PopupChoice.h"
 #include "tests/gui/ShellFixture.h"
 
@@ -22,7 +25,57 @@ std::vector<int> FieldWidths(wxStatusBar* bar) {
     return widths;
 }
 
+CDesignListPane* DesignListPane(CMainFrame& frame) {
+    for (wxWindow* child : frame.GetPaneWindow(ID_PANE_DESIGN_LIST)->GetChildren()) {
+        if (auto* pane = dynamic_cast<CDesignListPane*>(child)) {
+            return pane;
+        }
+    }
+    return nullptr;
+}
+
+// Drags the sash on the left of the Design List's dock by dx pixels, as a person widens or
+// narrows the pane: the sash lies left of the pane's gripper and border.
+void DragDesignListSash(CMainFrame& frame, int dx) {
+    wxWindow* pane = frame.GetPaneWindow(ID_PANE_DESIGN_LIST);
+    wxAuiDockArt* art = frame.GetPaneManager().GetArtProvider();
+    const int sashMiddle = art->GetMetric(wxAUI_DOCKART_GRIPPER_SIZE) + art->GetMetric(wxAUI_DOCKART_PANE_BORDER_SIZE) +
+                           art->GetMetric(wxAUI_DOCKART_SASH_SIZE) / 2;
+    wxWindow* site = pane->GetParent();
+    const wxPoint from = site->ScreenToClient(pane->GetScreenPosition()) + wxPoint(-sashMiddle, pane->GetSize().y / 2);
+    guitest::Drag(site, from, from + wxPoint(dx, 0));
+    guitest::Pump(100);
+}
+
 } // namespace
+
+// The Design List is as wide as the user made it: hidden and shown again it comes back at that
+// width, and it never becomes narrower than its rows, whose texts are then never cut.
+TEST_F(ShellTest, TheDesignListKeepsTheWidthGivenItAndNeverCutsItsRows) {
+    ASSERT_EQ(Start(), StartResult::Running);
+    const auto image = layoutfiles::LayoutImage(EMB_FILE_OVMPLUS, layoutfiles::Boxes(3, 200, 100));
+    ASSERT_TRUE(Doc().InsertDesignImage(image.data(), image.size(), EMB_FILE_OVMPLUS));
+    guitest::Pump(100);
+    CDesignListPane* pane = DesignListPane(*Frame());
+    ASSERT_NE(pane, nullptr);
+    ASSERT_EQ(pane->GetList()->GetItemCount(), 3);
+    wxWindow* paneWindow = Frame()->GetPaneWindow(ID_PANE_DESIGN_LIST);
+    const int before = paneWindow->GetSize().x;
+
+    DragDesignListSash(*Frame(), -60);
+    ASSERT_EQ(paneWindow->GetSize().x, before + 60);
+    ASSERT_TRUE(Frame()->ExecuteCommand(ID_VIEW_DESIGN_LIST));
+    ASSERT_FALSE(Frame()->IsPaneVisible(ID_PANE_DESIGN_LIST));
+    ASSERT_TRUE(Frame()->ExecuteCommand(ID_VIEW_DESIGN_LIST));
+    guitest::Pump(100);
+    EXPECT_EQ(paneWindow->GetSize().x, before + 60);
+
+    // Narrowed by far more than it is wide: the pane stops where its rows end.
+    DragDesignListSash(*Frame(), 400);
+    EXPECT_EQ(pane->GetSize().x, pane->RowsPaneWidth());
+    EXPECT_GE(pane->GetList()->GetClientSize().x, pane->GetList()->RowsWidth());
+    EXPECT_TRUE(guitest::SaveScreenshot(Frame(), "shell-design-list-narrowest"));
+}
 
 TEST_F(ShellTest, ARightClickOnTheStatusBarHidesAndShowsPanesKeptAcrossStarts) {
     ASSERT_EQ(Start(), StartResult::Running);

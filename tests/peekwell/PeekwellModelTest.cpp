@@ -5,10 +5,12 @@
 #include <algorithm>
 #include <sys/stat.h>
 
+#include "DLL/Peekwell/DibImage.h"
 #include "DLL/Peekwell/PeekwellModel.h"
 #include "DLL/Peekwell/PreviewPictures.h"
 #include "platform/FileIO.h"
 #include "tests/peekwell/PeekwellSamples.h"
+#include "tests/support/RecordingMessages.h"
 #include "tests/support/TempFolder.h"
 
 using peekwelltest::Bytes;
@@ -209,7 +211,7 @@ TEST_F(PeekwellModelTest, APipeIsNeverWaitedOn) {
     ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
     CPeekwellModel model(1, PEEKWELL_MODE_STITCH_INFO, kFrame, kFrame);
     model.OnFileNameChange(pipe);  // returns at once: nothing writes to the pipe
-    EXPECT_EQ(model.Text(), (tagPreviewText{u"Information", u"Read error\n"}));
+    EXPECT_TRUE(ShowsNothing(model));
 }
 
 TEST_F(PeekwellModelTest, VqsFilesReadAsOvzAndLightDesignsLieOnGrey) {
@@ -236,7 +238,9 @@ TEST_F(PeekwellModelTest, InchesForTheDesignsSizeWhenNotMetric) {
         model.Text().text.begin(), model.Text().text.end());
 }
 
-TEST_F(PeekwellModelTest, UnreadableFilesShowAShortTextInsteadOfAMessage) {
+// A file the panel cannot read leaves it cleared: no text, no picture and no message.
+TEST_F(PeekwellModelTest, UnreadableFilesLeaveThePanelClearedWithoutAMessage) {
+    RecordingMessages messages;
     auto design = Flower();
     ASSERT_TRUE(samples::WriteDesign(Path("whole.ovm+"), *design, 15));
     Bytes cut = *platform::ReadWholeFile(Path("whole.ovm+"));
@@ -251,9 +255,9 @@ TEST_F(PeekwellModelTest, UnreadableFilesShowAShortTextInsteadOfAMessage) {
     for (const char* name : {"cut.ovm+", "refused.eld", "broken.stx", "broken.vrw"}) {
         CPeekwellModel model(1, PEEKWELL_MODE_LAYOUTS, kFrame, kFrame);
         model.OnFileNameChange(Path(name));
-        EXPECT_EQ(model.Text(), (tagPreviewText{u"Information", u"Read error\n"})) << name;
-        EXPECT_EQ(InkPixels(model), 0) << name;
+        EXPECT_TRUE(ShowsNothing(model)) << name;
     }
+    EXPECT_TRUE(messages.shown.empty());
     // A companion file holds no design: nothing at all.
     peekwelltest::WriteFile(Path("design.ovk"), Bytes(100, 1));
     CPeekwellModel model(1, PEEKWELL_MODE_STITCH_INFO, kFrame, kFrame);
@@ -261,7 +265,10 @@ TEST_F(PeekwellModelTest, UnreadableFilesShowAShortTextInsteadOfAMessage) {
     EXPECT_TRUE(ShowsNothing(model));
 }
 
+// A layout whose picture is not a bitmap, or one too large to draw, shows one "Read error" box
+// and then its text without a picture.
 TEST_F(PeekwellModelTest, ALayoutShowsItsOwnPictureOrSaysItCannot) {
+    RecordingMessages messages;
     auto designs = peekwelltest::LayoutDesigns();
     peekwelltest::EldBuilder eld;
     eld.designs.push_back(designs[0].get());
@@ -269,6 +276,8 @@ TEST_F(PeekwellModelTest, ALayoutShowsItsOwnPictureOrSaysItCannot) {
     peekwelltest::WriteFile(Path("red-blue.eld"), eld.Build());
     eld.picture[0] = 'X';  // not a bitmap
     peekwelltest::WriteFile(Path("bad-picture.eld"), eld.Build());
+    eld.picture = peekwelltest::BitmapBytes(kMaxDibSide + 1, 1, 24, [](int, int) { return 0x00FF00u; });
+    peekwelltest::WriteFile(Path("too-wide.eld"), eld.Build());
 
     CPeekwellModel model(1, PEEKWELL_MODE_LAYOUTS, kFrame, kFrame);
     model.OnFileNameChange(Path("red-blue.eld"));
@@ -276,10 +285,17 @@ TEST_F(PeekwellModelTest, ALayoutShowsItsOwnPictureOrSaysItCannot) {
     EXPECT_EQ(model.Bitmap().Pixel(10, 10), 0x0000FFu);
     EXPECT_EQ(model.Bitmap().Pixel(190, 190), 0xFF0000u);
     EXPECT_EQ(model.Bitmap().Pixel(10, 210), kClearedPanelColor);  // below the first band
+    EXPECT_TRUE(messages.shown.empty());
 
-    model.OnFileNameChange(Path("bad-picture.eld"));
-    EXPECT_EQ(model.Text().text, u"\nLayout Mode\n\nSheet Size 297 x 210\n\n1 design\n\nRead error\n");
-    EXPECT_EQ(InkPixels(model), 0);
+    for (const char* name : {"bad-picture.eld", "too-wide.eld"}) {
+        messages.shown.clear();
+        model.OnFileNameChange(Path(name));
+        EXPECT_EQ(model.Text().text, u"\nLayout Mode\n\nSheet Size 297 x 210\n\n1 design\n\n") << name;
+        EXPECT_EQ(InkPixels(model), 0) << name;
+        ASSERT_EQ(messages.shown.size(), 1u) << name;
+        EXPECT_EQ(messages.shown[0].text, u"Read error") << name;
+        EXPECT_EQ(messages.shown[0].buttons, platform::MessageButtons::Ok) << name;
+    }
 }
 
 TEST_F(PeekwellModelTest, UncheckingPreviewClearsAndStopsPreviewing) {

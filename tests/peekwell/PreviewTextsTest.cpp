@@ -63,10 +63,9 @@ TEST(PreviewTexts, MultipleDesignPropertyNeedsFourRealSizes) {
 }
 
 TEST(PreviewTexts, LayoutStxAndTemplateTexts) {
-    EXPECT_EQ(LayoutInformation(297, 210, 2, false),
+    EXPECT_EQ(LayoutInformation(297, 210, 2),
               (tagPreviewText{u"Layout Information", u"\nLayout Mode\n\nSheet Size 297 x 210\n\n2 designs\n\n"}));
-    EXPECT_EQ(LayoutInformation(100, 100, 1, true).text,
-              u"\nLayout Mode\n\nSheet Size 100 x 100\n\n1 design\n\nRead error\n");
+    EXPECT_EQ(LayoutInformation(100, 100, 1).text, u"\nLayout Mode\n\nSheet Size 100 x 100\n\n1 design\n\n");
     EXPECT_EQ(StxInformation(15, 430, 250),
               (tagPreviewText{u"Information", u"Total Stitches\n15 stitches\n\nStitch Width(Auto)\n4.3 mm\n\n"
                                               u"Stitch Length(Auto)\n2.5 mm\n\n"}));

@@ -16,6 +16,19 @@ TEST(Paths, ProgramAndSampleFolders) {
     EXPECT_EQ(PathToUtf16(PathFromUtf16(u"\x65E5\x672C.ovm")), u"\x65E5\x672C.ovm");
 }
 
+// A name whose bytes are not UTF-8 reads with U+FFFD, like its look-alike in UTF-8; its entry
+// text keeps it apart and turns back into its own bytes.
+TEST(Paths, EntryTextsKeepTheBytesOfANameThatIsNotUtf8) {
+    const std::filesystem::path latin1("/tmp/r\xE9/d\xE9sign.ovm");
+    const std::filesystem::path lookAlike("/tmp/r\xEF\xBF\xBD/d\xEF\xBF\xBDsign.ovm");
+    EXPECT_EQ(PathToUtf16(latin1), PathToUtf16(lookAlike));
+    EXPECT_NE(PathToEntryText(latin1), PathToEntryText(lookAlike));
+    EXPECT_EQ(PathFromUtf16(PathToEntryText(latin1)), latin1);
+    EXPECT_EQ(PathFromUtf16(PathToEntryText(lookAlike)), lookAlike);
+    EXPECT_EQ(PathToEntryText(std::filesystem::path("a\\b.ovm")), u"a\xDC5C" u"b.ovm");
+    EXPECT_EQ(PathFromUtf16(u"a\xDC5C" u"b.ovm"), std::filesystem::path("a\\b.ovm"));
+}
+
 TEST(Paths, FindsAFileNameWithoutRegardToCase) {
     TempFolder temp;
     for (const char* name : {"UserDef.clr", "userdef.CLR", "Minchou.KNJ"}) {

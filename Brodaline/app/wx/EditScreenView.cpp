@@ -84,6 +84,17 @@ void CMainFrameEditLink::ShowDesignListPane(bool show, bool track) {
     m_frame.ShowDesignListPane(show, track);
 }
 
+// The pane's least width becomes its rows' width; a dock narrower than that widens at once.
+void CMainFrameEditLink::SetDesignListMinWidth(int width) {
+    wxAuiManager& panes = m_frame.GetPaneManager();
+    wxAuiPaneInfo& pane = panes.GetPane(m_frame.GetPaneWindow(ID_PANE_DESIGN_LIST));
+    if (!pane.IsOk() || pane.min_size.x == width) {
+        return;
+    }
+    pane.MinSize(width, pane.min_size.y);
+    panes.Update();
+}
+
 void CMainFrameEditLink::HideMonogramPane() {
     if (m_frame.IsPaneVisible(ID_PANE_MONOGRAM)) {
         m_frame.ShowPane(ID_PANE_MONOGRAM, false);

@@ -31,6 +31,7 @@ public:
     void RecalcRibbonLayout() override;
     void UpdateHoopPane() override;
     void ShowDesignListPane(bool show, bool track) override;
+    void SetDesignListMinWidth(int width) override;
     void HideMonogramPane() override;
     void OnDeleteDesigns() override;
 

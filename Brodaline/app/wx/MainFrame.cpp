@@ -126,6 +126,10 @@ bool CMainFrame::Create() {
     OnApplicationLook(m_app.m_nAppLook, false);
     CreateDockingPanes();
     RestorePaneStates();
+    // The contents take the frame's size at once: the panes are laid out at the sizes they
+    // will have, also when a window manager sends the first size event only later.
+    root->SetSize(GetClientSize());
+    root->Layout();
     m_mgr.Update();
     m_wndRibbonBar->ShowMonogramContext(IsPaneVisible(ID_PANE_MONOGRAM), false);
 
@@ -402,9 +406,25 @@ void CMainFrame::ShowPane(int paneId, bool show) {
     if (!pane.IsOk() || pane.IsShown() == show) {
         return;
     }
+    if (!show && pane.IsDocked()) {
+        KeepDockedSize(pane);
+    }
     pane.Show(show);
     m_mgr.Update();
     OnPaneVisibilityChanged(paneId, show);
+}
+
+// A docked pane that is hidden gives up its dock, which is made anew from the pane's best size
+// when it shows again: the best size becomes the one the pane has now, so that it comes back
+// as wide (or as high) as it was. A new dock adds the pane's border and caption around its best
+// size, but not its gripper.
+void CMainFrame::KeepDockedSize(wxAuiPaneInfo& pane) {
+    wxSize size = pane.window->GetSize();
+    if (pane.HasGripper()) {
+        const int gripper = m_mgr.GetArtProvider()->GetMetric(wxAUI_DOCKART_GRIPPER_SIZE);
+        (pane.HasGripperTop() ? size.y : size.x) += gripper;
+    }
+    pane.BestSize(size);
 }
 
 void CMainFrame::SetPaneContentSize(int paneId, const wxSize& size) {
@@ -418,8 +438,11 @@ void CMainFrame::SetPaneContentSize(int paneId, const wxSize& size) {
 }
 
 void CMainFrame::OnPaneClose(wxAuiManagerEvent& event) {
-    const wxAuiPaneInfo* pane = event.GetPane();
+    wxAuiPaneInfo* pane = event.GetPane();
     if (pane && pane->window) {
+        if (pane->IsDocked()) {
+            KeepDockedSize(*pane);
+        }
         OnPaneVisibilityChanged(pane->window->GetId(), false);
         // Closing the Folders pane while its tree has the focus hands the focus to the view
         // beside it, so that the keyboard does not go on to a hidden tree.

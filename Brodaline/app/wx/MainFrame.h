@@ -137,6 +137,7 @@ public:
     bool m_bPrintPreview = false;
 
 private:
+    void KeepDockedSize(wxAuiPaneInfo& pane);
     void CreateDockingPanes();
     wxPanel* AddDockingPane(int paneId, int direction, const wxSize& size);
     void RestorePaneStates();

@@ -4,6 +4,7 @@
 
 #include <wx/bmpbndl.h>
 #include <wx/dcmemory.h>
+#include <wx/dcscreen.h>
 #include <wx/image.h>
 
 #include "Brodaline/views/ThumbnailPicture.h"
@@ -148,6 +149,11 @@ wxBitmap MakeBadge(int badgeId) {
     return wxBitmap();
 }
 
+wxFont ArialOfEmPixels(int em) {
+    const int ppi = wxScreenDC().GetPPI().y;
+    return wxFont(wxFontInfo(em * 72.0 / (ppi > 0 ? ppi : 96)).FaceName("Arial"));
+}
+
 wxBitmap ComposeThumbnail(const wxBitmap& emptyTile, const tagThumbnailPicture& picture) {
     const int h = emptyTile.GetHeight();
     wxBitmap out = emptyTile.GetSubBitmap(wxRect(0, 0, emptyTile.GetWidth(), h));
@@ -158,17 +164,17 @@ wxBitmap ComposeThumbnail(const wxBitmap& emptyTile, const tagThumbnailPicture& 
     dc.SetPen(wxPen(wxColour(0x7F, 0x7F, 0x7F)));
     dc.DrawLine(9, h - 119, 118, h - 119);
     if (picture.attribute) {
-        dc.SetFont(wxFontInfo(wxSize(0, 12)).FaceName("Arial"));
+        dc.SetFont(ArialOfEmPixels(kAttributeEmPixels));
         dc.SetTextForeground(*wxBLACK);
         dc.SetBackgroundMode(wxBRUSHSTYLE_TRANSPARENT);
         int y = h - 118;
         for (const std::u16string& line : ThumbnailAttributeLines(picture)) {
             dc.DrawText(platform::ToWx(line), 123, y);
-            y += 15;
+            y += kAttributeCellHeight;
         }
         const wxBitmap badge = MakeBadge(ThumbnailBadgeId(picture.fileType, picture.designAttribute));
         if (badge.IsOk()) {
-            dc.DrawBitmap(badge, 123, h - 118 + 45);
+            dc.DrawBitmap(badge, 123, h - 118 + 3 * kAttributeCellHeight);
         }
     }
     return out;

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include <wx/bitmap.h>
+#include <wx/font.h>
 
 struct tagThumbnailPicture;
 
@@ -23,6 +24,14 @@ std::vector<wxBitmap> MakeTreeImages();
 
 // A file-type badge of 56 by 26 pixels (ids 315..320); an invalid bitmap for other ids.
 wxBitmap MakeBadge(int badgeId);
+
+// The Information view's text lines: each one cell of 15 pixels (ascent and descent), which
+// Arial fills with an em of 13 pixels.
+inline constexpr int kAttributeCellHeight = 15;
+inline constexpr int kAttributeEmPixels = 13;
+// Arial with an em of the given pixels on the screen (wx's pixel size names a font's whole
+// height instead, and rounds it to whole points).
+wxFont ArialOfEmPixels(int em);
 
 // A design's thumbnail: the empty tile with the picture in its square, the two frame lines,
 // and in the Attribute view the three text lines and the badge to its right.

@@ -81,19 +81,25 @@ void CDesignListCtrl::FormatItemText(tagEmbListItem* item) {
 
 void CDesignListCtrl::FillDesignList(const std::vector<CEmbNode*>& nodes) {
     DeleteAllItems();
-    if (nodes.empty()) {
-        return;
-    }
-    Freeze();
-    for (std::size_t i = 0; i < nodes.size(); ++i) {
-        const int row = AddDesignItem(nodes[i], static_cast<int>(i));
-        if (row >= 0 && nodes[i]->m_selected) {
-            Select(static_cast<size_t>(row));
+    if (!nodes.empty()) {
+        Freeze();
+        for (std::size_t i = 0; i < nodes.size(); ++i) {
+            const int row = AddDesignItem(nodes[i], static_cast<int>(i));
+            if (row >= 0 && nodes[i]->m_selected) {
+                Select(static_cast<size_t>(row));
+            }
         }
+        SortItemsByNumber();
+        Thaw();
+        Refresh();
     }
-    SortItemsByNumber();
-    Thaw();
-    Refresh();
+    TellRowsChanged();
+}
+
+void CDesignListCtrl::TellRowsChanged() {
+    if (m_rowsChanged) {
+        m_rowsChanged();
+    }
 }
 
 void CDesignListCtrl::RefreshRows() {
@@ -103,6 +109,7 @@ void CDesignListCtrl::RefreshRows() {
         Select(static_cast<size_t>(row), item->m_node && item->m_node->m_selected);
     }
     Refresh();
+    TellRowsChanged();
 }
 
 tagListHit CDesignListCtrl::HitAt(const wxPoint& point) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -33,11 +34,14 @@ public:
     void RefreshRows() override;
 
     bool IsDragging() const { return m_dragging; }
+    // Called after the rows or their texts were rebuilt (the pane keeps their width).
+    void SetRowsChangedHandler(std::function<void()> handler) { m_rowsChanged = std::move(handler); }
 
 private:
     // The linked edit view's model; null when no edit view is linked.
     IDesignListTarget* Target() const;
     tagListHit HitAt(const wxPoint& point) const;
+    void TellRowsChanged();
     void OnLeftDown(wxMouseEvent& event);
     void OnLeftUp(wxMouseEvent& event);
     void OnMotion(wxMouseEvent& event);
@@ -56,6 +60,7 @@ private:
 
     CDesignListModel m_model;
     IEditScreenFrame* m_frame;
+    std::function<void()> m_rowsChanged;
     wxTimer m_scrollTimer;
     wxPopupWindow* m_dragPicture = nullptr;
     bool m_dragging = false;

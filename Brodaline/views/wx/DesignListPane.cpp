@@ -15,7 +15,9 @@ CDesignListPane::CDesignListPane(wxWindow* parent, IEditScreenFrame* frame, wxWi
     Bind(wxEVT_PAINT, &CDesignListPane::OnPaint, this);
     Bind(wxEVT_SET_FOCUS, [this](wxFocusEvent&) { m_list->SetFocus(); });
     Bind(wxEVT_SHOW, &CDesignListPane::OnShow, this);
+    m_list->SetRowsChangedHandler([this] { KeepRowsWidth(); });
     AdjustLayout();
+    KeepRowsWidth();
 }
 
 CDesignListPane::CDesignListPane(wxWindow* parent, std::unique_ptr<IEditScreenFrame> frame, wxWindowID id)
@@ -25,6 +27,18 @@ CDesignListPane::CDesignListPane(wxWindow* parent, std::unique_ptr<IEditScreenFr
 
 void CDesignListPane::AdjustLayout() {
     m_list->SetSize(GetClientRect().Deflate(1));
+}
+
+int CDesignListPane::RowsPaneWidth() const {
+    return m_list->RowsWidth() + wxSystemSettings::GetMetric(wxSYS_VSCROLL_X, m_list) + 2;
+}
+
+void CDesignListPane::KeepRowsWidth() {
+    const int width = RowsPaneWidth();
+    if (width != m_keptWidth && m_frame) {
+        m_keptWidth = width;
+        m_frame->SetDesignListMinWidth(width);
+    }
 }
 
 void CDesignListPane::OnPaint(wxPaintEvent&) {

@@ -20,6 +20,9 @@ public:
 
     CDesignListCtrl* GetList() const { return m_list; }
     void AdjustLayout();
+    // The width the pane needs to show its rows uncut: theirs, the list's scroll bar and the
+    // frame around the list. The frame keeps the pane at least that wide.
+    int RowsPaneWidth() const;
 
     // The frame switches it off while it shows or hides the pane with the edit screen.
     bool m_trackVisibility = true;
@@ -27,8 +30,10 @@ public:
 private:
     void OnPaint(wxPaintEvent& event);
     void OnShow(wxShowEvent& event);
+    void KeepRowsWidth();
 
     std::unique_ptr<IEditScreenFrame> m_ownedFrame;
     IEditScreenFrame* m_frame;
     CDesignListCtrl* m_list;
+    int m_keptWidth = 0;  // the width last given to the frame
 };

@@ -1,5 +1,7 @@
 #include "Brodaline/views/wx/EmbListCtrl.h"
 
+#include <algorithm>
+
 #include <wx/dc.h>
 #include <wx/pen.h>
 #include <wx/settings.h>
@@ -12,6 +14,7 @@ namespace {
 
 constexpr double kMmPerInch = 25.4;
 constexpr int kRowPadding = 16;
+constexpr int kTextMargin = 8;  // right of the widest text line
 
 } // namespace
 
@@ -39,6 +42,34 @@ void CEmbListCtrl::FormatItemText(tagEmbListItem*) {}
 
 int CEmbListCtrl::MeasureItem() const {
     return m_layout.thumbHeight + kRowPadding;
+}
+
+int CEmbListCtrl::RowsWidth() const {
+    int width = kMinRowsWidth;
+    for (int row = 0; row < m_rows.Count(); ++row) {
+        const tagEmbListItem* item = m_rows.At(row);
+        for (int line = 0; line < 4; ++line) {
+            const std::u16string& text = item->m_text[static_cast<std::size_t>(line)];
+            if (!text.empty()) {
+                width = std::max(width, m_layout.LineLeft(line) + TextWidth(text) + kTextMargin);
+            }
+        }
+    }
+    return width;
+}
+
+// The rows' texts repeat ("Size : 100", "Shape Copy") and are measured again whenever a
+// selection changes: each is measured once.
+int CEmbListCtrl::TextWidth(const std::u16string& text) const {
+    constexpr std::size_t kMostKept = 1024;
+    auto it = m_textWidths.find(text);
+    if (it == m_textWidths.end()) {
+        if (m_textWidths.size() >= kMostKept) {
+            m_textWidths.clear();
+        }
+        it = m_textWidths.emplace(text, GetTextExtent(platform::ToWx(text)).x).first;
+    }
+    return it->second;
 }
 
 double CEmbListCtrl::PixelsPerMm() const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <unordered_map>
 
 #include <wx/bitmap.h>
@@ -35,6 +36,10 @@ public:
     virtual void DrawItem(wxDC& dc, const wxRect& rect, size_t row) const;
     // Height of every row: the thumbnail box's height + 16.
     virtual int MeasureItem() const;
+    // The width the rows need so that no text line is cut: the right end of the widest line
+    // and a margin, at least kMinRowsWidth.
+    int RowsWidth() const;
+    static constexpr int kMinRowsWidth = 200;
 
     // A row for the node at index (number index + 1, its thumbnail, its texts); the row it
     // got.
@@ -86,9 +91,11 @@ protected:
 
 private:
     const wxBitmap& ThumbnailBitmap(const tagEmbListItem& item) const;
+    int TextWidth(const std::u16string& text) const;
     void SetDefaultColours();
 
     CEmbListRows m_rows;
     wxWeakRef<wxWindow> m_view;
     mutable std::unordered_map<const tagEmbListItem*, wxBitmap> m_bitmaps;
+    mutable std::unordered_map<std::u16string, int> m_textWidths;
 };

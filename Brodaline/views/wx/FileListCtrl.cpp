@@ -9,6 +9,7 @@
 #include <wx/time.h>
 
 #include "Brodaline/views/FolderPath.h"
+#include "platform/EntryNames.h"
 #include "platform/wx/WxText.h"
 
 namespace {
@@ -301,7 +302,7 @@ const CFileListCtrl::Label& CFileListCtrl::LabelOf(wxDC& dc, int row, int width)
     }
     Label& label = m_labels[static_cast<std::size_t>(row)];
     if (label.width < 0) {
-        label.text = platform::ToWx(m_model->Rows()[static_cast<std::size_t>(row)].text);
+        label.text = platform::ToWx(platform::ShownEntryName(m_model->Rows()[static_cast<std::size_t>(row)].text));
         label.width = dc.GetTextExtent(label.text).x;
         if (label.width > width) {
             label.text = wxControl::Ellipsize(label.text, dc, wxELLIPSIZE_MIDDLE, width);

@@ -9,14 +9,16 @@
 #include "Brodaline/views/FolderPath.h"
 #include "Brodaline/views/FolderTreeRules.h"
 #include "Brodaline/views/wx/FileListCtrl.h"
+#include "platform/EntryNames.h"
 #include "platform/wx/WxText.h"
 
 namespace {
 
 class FolderItemData : public wxTreeItemData {
 public:
-    explicit FolderItemData(tagFolderEntry entry) : m_entry(entry) {}
+    explicit FolderItemData(tagFolderEntry entry, std::u16string name = {}) : m_entry(entry), m_name(std::move(name)) {}
     tagFolderEntry m_entry;
+    std::u16string m_name;  // a folder's name as the disk has it
 };
 
 // Sets a flag for the length of a scope.
@@ -72,6 +74,11 @@ tagFolderEntry CFolderTreeCtrl::GetEntry(const wxTreeItemId& item) const {
     return {};
 }
 
+std::u16string CFolderTreeCtrl::GetFolderName(const wxTreeItemId& item) const {
+    auto* data = item.IsOk() ? dynamic_cast<FolderItemData*>(GetItemData(item)) : nullptr;
+    return data ? data->m_name : std::u16string();
+}
+
 void CFolderTreeCtrl::FillRoots() {
     DeleteAllItems();
     m_pc = AddRoot(platform::ToWx(LoadResString(IDS_PC)), GetImageIndex(FILE_KIND_PC), GetImageIndex(FILE_KIND_PC),
@@ -93,9 +100,10 @@ wxTreeItemId CFolderTreeCtrl::InsertRootChild(int kind, const wxString& text, ch
     return item;
 }
 
-wxTreeItemId CFolderTreeCtrl::InsertFolderChild(const wxTreeItemId& parent, const wxString& text) {
+wxTreeItemId CFolderTreeCtrl::InsertFolderChild(const wxTreeItemId& parent, const std::u16string& name) {
     const int image = GetImageIndex(FILE_KIND_FOLDER);
-    return AppendItem(parent, text, image, image, new FolderItemData({FILE_KIND_FOLDER, 0}));
+    return AppendItem(parent, platform::ToWx(platform::ShownEntryName(name)), image, image,
+                      new FolderItemData({FILE_KIND_FOLDER, 0}, name));
 }
 
 int CFolderTreeCtrl::GetItemPath(const wxTreeItemId& item, int& kind, std::u16string& path) const {
@@ -110,7 +118,7 @@ int CFolderTreeCtrl::GetItemPath(const wxTreeItemId& item, int& kind, std::u16st
         return 0;
     }
     const int depth = GetItemPath(GetItemParent(item), kind, path);
-    const std::u16string text = platform::FromWx(GetItemText(item));
+    const std::u16string text = GetFolderName(item);
     if (path.empty()) {
         path = text;
         return depth;
@@ -155,17 +163,17 @@ void CFolderTreeCtrl::ReadChildren(const wxTreeItemId& item) {
     std::vector<std::u16string> current;
     wxTreeItemIdValue cookie;
     for (wxTreeItemId child = GetFirstChild(item, cookie); child.IsOk(); child = GetNextChild(item, cookie)) {
-        current.push_back(platform::FromWx(GetItemText(child)));
+        current.push_back(GetFolderName(child));
     }
     if (!foldertree::ChildrenMatchFolders(current, folders)) {
         DeleteChildren(item);
         for (const std::u16string& folder : folders) {
-            InsertFolderChild(item, platform::ToWx(folder));
+            InsertFolderChild(item, folder);
         }
     }
     SortChildren(item);
     for (wxTreeItemId child = GetFirstChild(item, cookie); child.IsOk(); child = GetNextChild(item, cookie)) {
-        const bool hasSub = folderpath::HasSubFolder(folderpath::Join(path, platform::FromWx(GetItemText(child))));
+        const bool hasSub = folderpath::HasSubFolder(folderpath::Join(path, GetFolderName(child)));
         if (ItemHasChildren(child) != hasSub) {
             SetItemHasChildren(child, hasSub);
         }
@@ -189,7 +197,7 @@ void CFolderTreeCtrl::OnItemExpanding(wxTreeEvent& event) {
 wxTreeItemId CFolderTreeCtrl::FindChild(const wxTreeItemId& parent, const std::u16string& text) const {
     wxTreeItemIdValue cookie;
     for (wxTreeItemId child = GetFirstChild(parent, cookie); child.IsOk(); child = GetNextChild(parent, cookie)) {
-        if (folderpath::EqualsNoCase(platform::FromWx(GetItemText(child)), text)) {
+        if (folderpath::EqualsNoCase(GetFolderName(child), text)) {
             return child;
         }
     }

@@ -30,9 +30,12 @@ public:
     wxTreeItemId GetPcItem() const { return m_pc; }
     // The record of an item; kind 0 and drive 0 when it has none.
     tagFolderEntry GetEntry(const wxTreeItemId& item) const;
+    // A folder item's name with the bytes it has on the disk.
+    std::u16string GetFolderName(const wxTreeItemId& item) const;
 
     wxTreeItemId InsertRootChild(int kind, const wxString& text, char16_t drive);
-    wxTreeItemId InsertFolderChild(const wxTreeItemId& parent, const wxString& text);
+    // A folder item named by its entry text (FolderPath.h), shown as a person reads it.
+    wxTreeItemId InsertFolderChild(const wxTreeItemId& parent, const std::u16string& name);
     // The list position of an item: its kind and folder; the depth below the root.
     int GetItemPath(const wxTreeItemId& item, int& kind, std::u16string& path) const;
     // Rebuilds the drive items below "PC".

@@ -8,6 +8,7 @@
 #include "DLL/Peekwell/PeekwellApp.h"
 #include "DLL/Peekwell/PeekwellExports.h"
 #include "DLL/Peekwell/wx/PeekwellDialog.h"
+#include "DLL/Peekwell/wx/PeekwellMessages.h"
 
 #define PEEKWELL_EXPORT __attribute__((visibility("default")))
 
@@ -44,9 +45,12 @@ extern "C" PEEKWELL_EXPORT int PeekwellDialog(int openDialog, int metric, int mo
         arguments.title = TextOf(title);
         arguments.defaultExtension = TextOf(defaultExtension);
         arguments.fileName = TextOf(fileName);
-        arguments.flags = flags;
+        // A save always asks before it replaces a file.
+        arguments.flags = flags | kPeekwellOverwritePrompt;
         arguments.filter = TextOf(filter);
+        CPeekwellMessages messages;
         CPeekwellDialog dialog(parent, arguments);
+        messages.SetOwner(&dialog);
         if (dialog.ShowModal() != wxID_OK) {
             EmptyPathBuffer(pathBuffer, pathBufferBytes);
             return kPeekwellCancel;

@@ -31,8 +31,16 @@ namespace {
 constexpr int kFrameSideDialogUnits = 90;
 const char* const kResourceName = "PeekwellDialog.xrc";
 
-std::filesystem::path PathOf(const std::u16string& text) {
-    return platform::PathFromUtf16(text);
+// The file control's texts hold, for the bytes of a name that are not UTF-8, the characters
+// the toolkit's file-name encoding gives them: paths go to and from the control through it, so
+// that each keeps the bytes it has on the disk.
+std::filesystem::path PathOfControl(const wxString& text) {
+    const wxScopedCharBuffer bytes = text.fn_str();
+    return std::filesystem::path(std::string(bytes.data(), bytes.length()));
+}
+
+wxString ControlTextOf(const std::filesystem::path& path) {
+    return wxString(path.c_str(), wxConvFile);
 }
 
 // The template, loaded into a resource object of the library's own: nothing of it is left in
@@ -52,13 +60,14 @@ Control* Find(wxWindow* dialog, const char* name) {
     return static_cast<Control*>(dialog->FindWindow(XRCID(name)));
 }
 
+// The caller's folder (an entry text, which keeps the bytes of its names), else the current one.
 wxString StartFolder(const std::u16string& text) {
     std::error_code ec;
-    const std::filesystem::path folder = PathOf(text);
+    const std::filesystem::path folder = platform::PathFromUtf16(text);
     if (!text.empty() && std::filesystem::is_directory(folder, ec)) {
-        return platform::ToWx(platform::PathToUtf16(folder));
+        return ControlTextOf(folder);
     }
-    return platform::ToWx(platform::PathToUtf16(std::filesystem::current_path(ec)));
+    return ControlTextOf(std::filesystem::current_path(ec));
 }
 
 } // namespace
@@ -137,8 +146,8 @@ void CPeekwellDialog::BindEvents() {
     wxDialog::Bind(wxEVT_BUTTON, &CPeekwellDialog::OnOk, this, wxID_OK);
 }
 
-std::u16string CPeekwellDialog::CurrentPath() const {
-    return m_files->GetFilename().empty() ? std::u16string() : platform::FromWx(m_files->GetPath());
+std::filesystem::path CPeekwellDialog::CurrentPath() const {
+    return m_files->GetFilename().empty() ? std::filesystem::path() : PathOfControl(m_files->GetPath());
 }
 
 void CPeekwellDialog::ShowModel() {
@@ -155,12 +164,12 @@ void CPeekwellDialog::ShowModel() {
 }
 
 void CPeekwellDialog::OnSelectionChanged(wxFileCtrlEvent&) {
-    m_model->OnFileNameChange(PathOf(CurrentPath()));
+    m_model->OnFileNameChange(CurrentPath());
     ShowModel();
 }
 
 void CPeekwellDialog::OnFolderChanged(wxFileCtrlEvent& event) {
-    m_model->OnFolderChange(PathOf(platform::FromWx(event.GetDirectory())));
+    m_model->OnFolderChange(PathOfControl(event.GetDirectory()));
     ShowModel();
 }
 
@@ -169,7 +178,7 @@ void CPeekwellDialog::OnFileActivated(wxFileCtrlEvent&) {
 }
 
 void CPeekwellDialog::OnPreviewClicked(wxCommandEvent& event) {
-    m_model->OnPreviewClicked(event.IsChecked(), PathOf(CurrentPath()));
+    m_model->OnPreviewClicked(event.IsChecked(), CurrentPath());
     ShowModel();
 }
 
@@ -207,10 +216,10 @@ void CPeekwellDialog::Choose() {
     if (m_files->GetFilename().empty()) {
         return;
     }
-    std::filesystem::path path = PathOf(platform::FromWx(m_files->GetPath()));
+    std::filesystem::path path = PathOfControl(m_files->GetPath());
     std::error_code ec;
     if (std::filesystem::is_directory(path, ec)) {
-        m_files->SetDirectory(platform::ToWx(platform::PathToUtf16(path)));
+        m_files->SetDirectory(ControlTextOf(path));
         m_files->SetFilename(wxString());
         return;
     }
@@ -230,7 +239,7 @@ void CPeekwellDialog::Choose() {
             return;
         }
     }
-    m_chosenPath = platform::PathToUtf16(path);
+    m_chosenPath = platform::PathToEntryText(path);
     EndModal(wxID_OK);
 }
 

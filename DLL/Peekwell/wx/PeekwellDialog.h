@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -51,7 +52,7 @@ private:
     void CreateControls(wxXmlResource& resource);
     void SetTexts();
     void BindEvents();
-    std::u16string CurrentPath() const;
+    std::filesystem::path CurrentPath() const;
     // The dialog as the model says: picture, caption, text, scroll bar.
     void ShowModel();
 

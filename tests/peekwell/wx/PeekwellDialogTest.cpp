@@ -9,6 +9,7 @@
 #include <wx/image.h>
 #include <wx/scrolbar.h>
 
+#include "platform/FileIO.h"
 #include "platform/Paths.h"
 #include "tests/peekwell/PeekwellSamples.h"
 #include "tests/peekwell/wx/PeekwellHost.h"
@@ -213,4 +214,90 @@ TEST_F(PeekwellDialogTest, JapaneseTextsAfterTheLanguageSwitch) {
         EXPECT_EQ(Find<wxCheckBox>(dialog, "IDC_PREVIEW")->GetLabel().utf8_string(), "Preview");
     });
     ShowDialog(0, Folder());
+}
+
+// A file whose name is not UTF-8 keeps its bytes from the file control to the caller: its
+// preview shows it, and OK returns a path that opens that very file, not its look-alike named
+// with the replacement character itself.
+TEST_F(PeekwellDialogTest, AFileNamedInBytesThatAreNotUtf8IsPreviewedAndReturnedNotItsLookAlike) {
+    const std::string latin1 = "r\xE9sum\xE9.ovm+";
+    const std::string lookAlike = "r\xEF\xBF\xBDsum\xEF\xBF\xBD.ovm+";
+    std::filesystem::copy_file(m_samples.design, m_folder.Path() / latin1);  // three colours
+    ASSERT_TRUE(samples::WriteDesign(m_folder.Path() / lookAlike, *samples::ShapeDesign(samples::Square, 300, 1, 4), 15));
+    struct Case {
+        std::string name;
+        const char* text;
+        const char* screenshot;
+    };
+    for (const Case& c : {Case{latin1, "Total Colors\n3 colors", "peekwell-name-not-utf8"},
+                          Case{lookAlike, "Total Colors\n1 color\n", nullptr}}) {
+        WhenShown([&](wxDialog& dialog) {
+            ClickFile(dialog, c.name);
+            EXPECT_TRUE(guitest::WaitFor([&] { return Caption(dialog) == "Stitch Information"; })) << Caption(dialog);
+            EXPECT_TRUE(Contains(InfoText(dialog), c.text)) << InfoText(dialog);
+            EXPECT_GT(PictureInk(dialog), 100);
+            if (c.screenshot) {
+                EXPECT_TRUE(guitest::SaveScreenshot(&dialog, c.screenshot));
+            }
+            ClickButton(dialog.FindWindow(wxID_OK));
+        });
+        const Call call = ShowDialog(0, Folder());
+        EXPECT_EQ(call.result, kPeekwellOk);
+        EXPECT_EQ(platform::PathFromUtf16(call.Text()), m_folder.Path() / c.name);
+    }
+}
+
+// A save dialog asks before it replaces a file whatever flags the caller gives: "No" keeps the
+// dialog open, "Yes" returns the file.
+TEST_F(PeekwellDialogTest, SavingOverAFileThatExistsAsksFirst) {
+    for (int key : {WXK_ESCAPE, WXK_RETURN}) {
+        MessageBoxes boxes(key);
+        bool stillOpen = false;
+        WhenShown([&](wxDialog& dialog) {
+            ClickFile(dialog, "flower.ovm+");
+            ClickButton(dialog.FindWindow(wxID_OK));
+            ASSERT_TRUE(guitest::WaitFor([&] { return !boxes.shown.empty(); }));
+            guitest::Pump(200);
+            stillOpen = dialog.IsModal();
+        });
+        const Call call = ShowSaveDialog(Folder());
+        ASSERT_EQ(boxes.shown.size(), 1u) << key;
+        EXPECT_NE(boxes.shown[0].text.find("flower.ovm+"), std::string::npos) << boxes.shown[0].text;
+        if (key == WXK_ESCAPE) {
+            EXPECT_TRUE(stillOpen);
+            EXPECT_EQ(call.result, kPeekwellCancel);
+        } else {
+            EXPECT_EQ(call.result, kPeekwellOk);
+            EXPECT_EQ(call.Text(), platform::PathToUtf16(m_samples.design));
+        }
+    }
+}
+
+// A layout whose picture is not a bitmap shows one "Read error" box; the panel then shows the
+// layout's text without a picture. A design file the panel cannot read shows nothing at all.
+TEST_F(PeekwellDialogTest, ALayoutWithABadPictureShowsOneReadErrorBox) {
+    peekwelltest::Bytes layout = peekwelltest::SampleLayout();
+    layout[32] = 'X';  // the picture's "BM"
+    peekwelltest::WriteFile(m_folder.Path() / "bad-picture.eld", layout);
+    peekwelltest::Bytes cut = *platform::ReadWholeFile(m_samples.design);
+    cut.resize(100);
+    peekwelltest::WriteFile(m_folder.Path() / "cut.ovm+", cut);
+    MessageBoxes boxes(WXK_RETURN, "peekwell-read-error-box");
+    WhenShown([&](wxDialog& dialog) {
+        ClickFile(dialog, "bad-picture.eld");
+        ASSERT_TRUE(guitest::WaitFor([&] { return Caption(dialog) == "Layout Information"; })) << Caption(dialog);
+        EXPECT_EQ(InfoText(dialog), "\nLayout Mode\n\nSheet Size 297 x 210\n\n2 designs\n\n");
+        EXPECT_EQ(PictureInk(dialog), 0);
+        EXPECT_TRUE(guitest::SaveScreenshot(&dialog, "peekwell-layout-bad-picture"));
+        ClickFile(dialog, "cut.ovm+");
+        guitest::Pump(100);
+        EXPECT_EQ(Caption(dialog), "Information");
+        EXPECT_EQ(InfoText(dialog), "");
+        EXPECT_EQ(PictureInk(dialog), 0);
+        EXPECT_TRUE(guitest::SaveScreenshot(&dialog, "peekwell-unreadable"));
+    });
+    ShowDialog(3, Folder());
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].text, "Read error");
+    EXPECT_EQ(boxes.shown[0].caption, wxTheApp->GetAppDisplayName().utf8_string());
 }

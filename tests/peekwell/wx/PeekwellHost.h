@@ -7,12 +7,16 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include <gtest/gtest.h>
 #include <wx/app.h>
 #include <wx/generic/filectrlg.h>
 #include <wx/image.h>
 #include <wx/listctrl.h>
+#include <wx/modalhook.h>
+#include <wx/msgdlg.h>
 #include <wx/stattext.h>
 #include <wx/statbox.h>
 #include <wx/timer.h>
@@ -63,6 +67,65 @@ inline Call ShowDialog(int mode, const std::u16string& folder, const char16_t* f
     return call;
 }
 
+// The dialog as a save dialog, with the flags the caller gives (none: the dialog's own).
+inline Call ShowSaveDialog(const std::u16string& folder, std::uint32_t flags = 0) {
+    Call call;
+    std::copy(folder.begin(), folder.end(), call.buffer.begin());
+    const auto bytes = static_cast<std::uint32_t>(sizeof call.buffer);
+    call.result = Loaded().dialog(0, 1, 0, call.buffer.data(), bytes, u"Save As", nullptr, nullptr, flags,
+                                  u"All files|*||", nullptr);
+    return call;
+}
+
+// The message boxes the library shows, as a person meets them: each is seen when it opens
+// (its text and caption) and, once it is on the screen, answered with a key: Return takes the
+// button it offers first ("OK", "Yes"), Escape the last ("No"). The toolkit's boxes run a loop
+// of their own, which keeps the timer going.
+class MessageBoxes : public wxModalDialogHook {
+public:
+    struct Box {
+        std::string text;
+        std::string caption;
+    };
+
+    // screenshot: the name of a picture of the first box, taken before it is answered.
+    explicit MessageBoxes(int answerKey = WXK_RETURN, std::string screenshot = {})
+        : m_key(answerKey), m_screenshot(std::move(screenshot)) {
+        Register();
+        m_timer.Bind(wxEVT_TIMER, [this](wxTimerEvent&) { AnswerOpenBox(); });
+        m_timer.Start(50);
+    }
+    ~MessageBoxes() override { m_timer.Stop(); }
+
+    std::vector<Box> shown;
+
+protected:
+    int Enter(wxDialog* dialog) override {
+        if (auto* box = dynamic_cast<wxMessageDialogBase*>(dialog)) {
+            shown.push_back({box->GetMessage().utf8_string(), box->GetCaption().utf8_string()});
+            m_open = dialog;
+        }
+        return wxID_NONE;
+    }
+    void Exit(wxDialog* dialog) override {
+        if (dialog == m_open) {
+            m_open = nullptr;
+        }
+    }
+
+private:
+    void AnswerOpenBox() {
+        if (m_open && guitest::AnswerMessageBox(m_open, m_key, m_screenshot)) {
+            m_screenshot.clear();
+        }
+    }
+
+    int m_key;
+    std::string m_screenshot;
+    wxTimer m_timer;
+    wxDialog* m_open = nullptr;
+};
+
 inline constexpr const char* kDialogName = "PeekwellDialog";
 
 inline wxTopLevelWindow* FindDialog() {
@@ -112,10 +175,16 @@ inline std::string Caption(wxWindow& dialog) {
     return Find<wxStaticBox>(dialog, "IDC_INFORMATION")->GetLabel().utf8_string();
 }
 
+// A name as the file control shows it: bytes that are not UTF-8 read as the toolkit's file
+// name encoding gives them.
+inline wxString ShownName(const std::string& name) {
+    return wxString(name.c_str(), wxConvFile);
+}
+
 // Clicks the row of a file in the file control's list, as a person would.
 inline void ClickFile(wxWindow& dialog, const std::string& name, bool twice = false) {
     wxFileListCtrl* list = Files(dialog)->GetFileList();
-    const long row = list->FindItem(-1, wxString::FromUTF8(name));
+    const long row = list->FindItem(-1, ShownName(name));
     ASSERT_GE(row, 0) << name;
     list->EnsureVisible(row);
     guitest::Pump(50);

@@ -7,6 +7,7 @@
 
 #include <wx/app.h>
 #include <wx/bitmap.h>
+#include <wx/dialog.h>
 #include <wx/evtloop.h>
 #include <wx/image.h>
 #include <wx/uiaction.h>
@@ -32,14 +33,16 @@ void PumpOnce() {
 // Waits until the X server has handed this program every event that the simulated input made:
 // a round trip on the toolkit's own connection comes back only after the server has queued them.
 // A loaded machine then still gets them on the next pump, not after a fixed time.
-void Settle() {
+// The toolkit's own connection to the X server.
+Display* ToolkitDisplay() {
     using DefaultDisplay = Display* (*)();
-    static auto defaultDisplay =
-        reinterpret_cast<DefaultDisplay>(dlsym(RTLD_DEFAULT, "gdk_x11_get_default_xdisplay"));
-    if (defaultDisplay != nullptr) {
-        if (Display* display = defaultDisplay()) {
-            XSync(display, False);
-        }
+    static auto defaultDisplay = reinterpret_cast<DefaultDisplay>(dlsym(RTLD_DEFAULT, "gdk_x11_get_default_xdisplay"));
+    return defaultDisplay ? defaultDisplay() : nullptr;
+}
+
+void Settle() {
+    if (Display* display = ToolkitDisplay()) {
+        XSync(display, False);
     }
     PumpOnce();
 }
@@ -266,6 +269,16 @@ wxImage GrabWindow(wxWindow* window) {
 
 namespace {
 
+// The X window of a toolkit window (a GtkWidget) once it has one.
+Window XWindowOf(void* widget) {
+    using WidgetWindow = void* (*)(void*);
+    using WindowXid = unsigned long (*)(void*);
+    static auto widgetWindow = reinterpret_cast<WidgetWindow>(dlsym(RTLD_DEFAULT, "gtk_widget_get_window"));
+    static auto windowXid = reinterpret_cast<WindowXid>(dlsym(RTLD_DEFAULT, "gdk_x11_window_get_xid"));
+    void* gdkWindow = widget && widgetWindow ? widgetWindow(widget) : nullptr;
+    return gdkWindow && windowXid ? windowXid(gdkWindow) : 0;
+}
+
 bool SavePng(const wxImage& image, const std::string& name) {
     if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG)) {
         wxImage::AddHandler(new wxPNGHandler);
@@ -275,6 +288,37 @@ bool SavePng(const wxImage& image, const std::string& name) {
 }
 
 } // namespace
+
+bool AnswerMessageBox(wxDialog* box, int key, const std::string& screenshot) {
+    static const wxDialog* seen = nullptr;  // the box on the screen, and since when
+    static std::chrono::steady_clock::time_point seenAt;
+    Display* display = ToolkitDisplay();
+    const Window window = box ? XWindowOf(box->GetHandle()) : 0;
+    XWindowAttributes attributes;
+    if (!display || !window || !XGetWindowAttributes(display, window, &attributes) ||
+        attributes.map_state != IsViewable) {
+        return false;
+    }
+    const auto now = std::chrono::steady_clock::now();
+    if (seen != box) {
+        seen = box;
+        seenAt = now;
+    }
+    if (now - seenAt < std::chrono::milliseconds(300)) {
+        return false;  // it draws itself first
+    }
+    seen = nullptr;
+    if (!screenshot.empty()) {
+        int x = 0, y = 0;
+        Window child;
+        XTranslateCoordinates(display, window, DefaultRootWindow(display), 0, 0, &x, &y, &child);
+        SaveScreenArea(wxRect(x, y, attributes.width, attributes.height), screenshot);
+    }
+    XSetInputFocus(display, window, RevertToParent, CurrentTime);
+    XSync(display, False);
+    wxUIActionSimulator().Char(key);
+    return true;
+}
 
 bool SaveScreenshot(wxWindow* window, const std::string& name) {
     Pump(50);

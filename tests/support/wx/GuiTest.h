@@ -5,6 +5,7 @@
 #include <string>
 
 class wxImage;
+class wxDialog;
 class wxWindow;
 class wxPoint;
 class wxRect;
@@ -40,6 +41,12 @@ void KeyUp(int keyCode);
 // modifiers (wxMOD_CONTROL, wxMOD_SHIFT) are held meanwhile. False without the X test extension.
 bool Wheel(wxWindow* window, const wxPoint& at, int notches, int keyModifiers = 0);
 void Type(const std::string& text);
+
+// A message box of the toolkit's own (wx's message dialogs on GTK run the toolkit's loop), as
+// a person answers it: once it is on the screen it is given the keyboard (no window manager
+// does), a picture of it is saved when a name is given, and the key is pressed. False, with
+// nothing done, while it is not on the screen yet.
+bool AnswerMessageBox(wxDialog* box, int key, const std::string& screenshot = {});
 
 // The folder screenshots are written to: $BRODALINE_SCREENSHOT_DIR, else "screenshots" in the
 // current folder; created when missing.

@@ -15,6 +15,7 @@
 #include "tests/support/FakePlaces.h"
 #include "tests/views/SampleDesigns.h"
 #include "tests/views/wx/SelectTestFrame.h"
+#include "platform/EntryNames.h"
 #include "platform/Paths.h"
 
 namespace fs = std::filesystem;
@@ -75,8 +76,8 @@ protected:
         }
         return -1;
     }
-    // A real click on the picture of a row of the list.
-    void ClickRow(const std::u16string& text) {
+    // A real click (or double click, as a person opens a design) on the picture of a row.
+    void ClickRow(const std::u16string& text, bool twice = false) {
         const int row = Row(text);
         ASSERT_GE(row, 0) << std::string(text.begin(), text.end());
         View().FileList().EnsureRowVisible(row);
@@ -86,7 +87,7 @@ protected:
         // double click (one open): a person opening folder after folder clicks one at a time.
         const wxPoint at(rect.x + rect.width / 2, rect.y + 60);
         guitest::WaitApartFromLastClick(&View().FileList(), at);
-        guitest::Click(&View().FileList(), at);
+        twice ? guitest::DoubleClick(&View().FileList(), at) : guitest::Click(&View().FileList(), at);
     }
     void ClickTreeItem(const wxTreeItemId& item) {
         wxRect rect;
@@ -112,6 +113,11 @@ protected:
             }
         }
         return true;
+    }
+    void OpenFolder(const fs::path& folder) {
+        List().SetFolder(FILE_KIND_DESKTOP, platform::PathToEntryText(folder), 1);
+        ASSERT_TRUE(guitest::WaitFor([&] { return !List().IsReading() && ThumbnailsDone(); }));
+        guitest::Pump(50);
     }
     void OpenSamples() {
         ClickRow(u"Desktop");
@@ -364,4 +370,61 @@ TEST_F(SelectScreen, AFolderReadInStepsFillsTheListAsItIsReadAndTheInformationVi
     ASSERT_TRUE(guitest::WaitFor([&] { return !List().IsReading() && ThumbnailsDone(); }));
     guitest::Pump(20);
     EXPECT_NEAR(fraction(), before, 0.02);
+}
+
+// A design whose name is not UTF-8 keeps its bytes from the folder's listing to its opening: its
+// thumbnail is drawn, a double click adds that very design, and a look-alike name in UTF-8 (the
+// replacement character itself) beside it stays a design of its own. A folder so named opens
+// from the tree.
+TEST_F(SelectScreen, ADesignNamedInBytesThatAreNotUtf8IsShownAndOpenedNotItsLookAlike) {
+    const fs::path alone = places.desktop / "Al\xF6ne";
+    const fs::path pair = places.desktop / "Pair";
+    fs::create_directories(alone);
+    fs::create_directories(pair);
+    const std::string latin1 = "r\xE9sum\xE9.ovm";
+    const std::string lookAlike = "r\xEF\xBF\xBDsum\xEF\xBF\xBD.ovm";
+    auto star = samples::ShapeDesign(samples::Star, 420, 3, 4);
+    auto square = samples::ShapeDesign(samples::Square, 350, 1, 30);
+    ASSERT_TRUE(samples::WriteDesign(alone / latin1, *star, 48));
+    ASSERT_TRUE(samples::WriteDesign(pair / latin1, *star, 48));
+    ASSERT_TRUE(samples::WriteDesign(pair / lookAlike, *square, 48));
+    const std::u16string latin1Row = platform::EntryNameText(latin1);
+    const std::u16string lookAlikeRow = platform::EntryNameText(lookAlike);
+
+    const wxTreeItemId desktop = TreeChild(Tree().GetPcItem(), "Desktop");
+    Tree().Expand(desktop);
+    const wxTreeItemId aloneItem = TreeChild(desktop, wxString::FromUTF8("Al\xEF\xBF\xBDne"));  // as it is shown
+    ASSERT_TRUE(aloneItem.IsOk());
+    ClickTreeItem(aloneItem);
+    ASSERT_TRUE(guitest::WaitFor([&] { return List().Rows().size() == 1u && ThumbnailsDone(); }));
+    EXPECT_EQ(List().GetPath(), platform::PathToEntryText(alone));
+    EXPECT_EQ(List().Rows()[0].text, latin1Row);
+    EXPECT_GE(List().Rows()[0].image, EMB_IMAGE_FIRST_THUMBNAIL);  // not the question mark
+    EXPECT_EQ(View().Title().GetLabel(), wxString::FromUTF8("( Desktop ) Al\xEF\xBF\xBDne"));
+    EXPECT_TRUE(guitest::SaveScreenshot(frame, "select-screen-name-not-utf8"));
+    ClickRow(latin1Row, true);
+    ASSERT_TRUE(guitest::WaitFor([&] { return frame->m_book->GetSelection() == SelectTestFrame::EditPage; }));
+    guitest::Pump(100);
+    ASSERT_EQ(frame->m_document.m_layout.m_nodes.size(), 1u);
+    EXPECT_EQ(frame->m_document.m_layout.m_nodes[0]->GetLayerCount(), 3);  // the star
+
+    frame->ShowSelectScreen();
+    OpenFolder(pair);
+    ASSERT_EQ(List().Rows().size(), 2u);
+    ASSERT_GE(Row(latin1Row), 0);
+    ASSERT_GE(Row(lookAlikeRow), 0);
+    for (const tagListRow& row : List().Rows()) {
+        EXPECT_GE(row.image, EMB_IMAGE_FIRST_THUMBNAIL);
+    }
+    EXPECT_TRUE(guitest::SaveScreenshot(frame, "select-screen-name-not-utf8-beside-look-alike"));
+    for (const auto& [row, layers] : {std::pair{latin1Row, 3}, std::pair{lookAlikeRow, 1}}) {
+        const std::size_t before = frame->m_document.m_layout.m_nodes.size();
+        ClickRow(row, true);
+        ASSERT_TRUE(guitest::WaitFor([&] { return frame->m_book->GetSelection() == SelectTestFrame::EditPage; }));
+        guitest::Pump(100);
+        ASSERT_EQ(frame->m_document.m_layout.m_nodes.size(), before + 1);
+        EXPECT_EQ(frame->m_document.m_layout.m_nodes.back()->GetLayerCount(), layers);
+        frame->ShowSelectScreen();
+        ASSERT_TRUE(guitest::WaitFor([&] { return Row(latin1Row) >= 0 && ThumbnailsDone(); }));
+    }
 }

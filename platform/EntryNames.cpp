@@ -1,6 +1,8 @@
-#include "DLL/Sendora/EntryNames.h"
+#include "platform/EntryNames.h"
 
 #include "platform/TextCodec.h"
+
+namespace platform {
 
 namespace {
 
@@ -90,12 +92,12 @@ std::string EntryNameBytes(std::u16string_view text) {
         if (pair) {
             ++i;
         } else if (IsEscape(text[i])) {
-            bytes += platform::Utf16ToUtf8(text.substr(run, i - run));
+            bytes += Utf16ToUtf8(text.substr(run, i - run));
             bytes.push_back(static_cast<char>(text[i] - kEscapeBase));
             run = i + 1;
         }
     }
-    return bytes + platform::Utf16ToUtf8(text.substr(run));
+    return bytes + Utf16ToUtf8(text.substr(run));
 }
 
 std::u16string ShownEntryName(std::u16string_view text) {
@@ -111,3 +113,5 @@ std::u16string ShownEntryName(std::u16string_view text) {
     }
     return shown;
 }
+
+} // namespace platform
