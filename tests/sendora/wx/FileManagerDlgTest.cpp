@@ -440,6 +440,7 @@ TEST_F(FileManagerWindow, AnEmptyMachineOpensAtItsPatternFolders) {
         EXPECT_EQ(d.DeviceList()->Mac().CurrentFolder(), u"\\\\ORD");
     });
     EXPECT_TRUE(messages.shown.empty()) << (messages.shown.empty() ? "" : platform::Utf16ToUtf8(messages.shown[0].text));
+}
 
 TEST_F(FileManagerWindow, OpeningAnEmptyDriveMakesItsPatternFolderToSendInto) {
     const fs::path stick = machine.Temp() / "stick";
