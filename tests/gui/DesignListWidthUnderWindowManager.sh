@@ -19,7 +19,8 @@ settings=$home/.config/Brodaline/settings
 
 # One start without a file that closes itself; prints the Design List dock's stored width.
 start_and_exit() {
-  BRODALINE_TEST_CLOSE_MS=3000 run_program >"$home/program.log" 2>&1 || {
+  # run_program ends its shell in the program: a subshell of its own.
+  (BRODALINE_TEST_CLOSE_MS=3000 run_program) >"$home/program.log" 2>&1 || {
     echo "the program failed"; cat "$home/program.log"; exit 1; }
   grep -o 'dock_size(2,0,0)=[0-9]*' "$settings" | cut -d= -f2
 }
