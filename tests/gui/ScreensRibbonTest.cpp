@@ -416,11 +416,10 @@ TEST_F(ScreensRibbonTest, AButtonThatOpenedADialogKeepsNeitherTooltipNorHighligh
                 });
                 choose.StartOnce(700);
                 guitest::Click(target.control, rect.GetBottomRight() - wxPoint(4, 4));
-                EXPECT_TRUE(guitest::WaitFor([&] { return done && !watch.dialog; })) << c.id;
             } else {
                 guitest::Click(target.control, target.at);
-                EXPECT_TRUE(guitest::WaitFor([&] { return done && !watch.dialog; })) << c.id;
             }
+            EXPECT_TRUE(guitest::WaitFor([&] { return done && !watch.dialog; })) << c.id;
         } else {
             guitest::Click(target.control, target.at);
             ASSERT_TRUE(guitest::WaitFor([&] { return ShownPreview() != nullptr; }));
