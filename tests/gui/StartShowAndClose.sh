@@ -2,8 +2,7 @@
 # StartShowAndClose.sh PROGRAM LIBRARIES BUILD
 # Starts the program with a home of its own, waits until its main window "Untitled - Brodaline"
 # is mapped, and expects the program to report its first paint ("painted", the start-up
-# benchmark's mark), close that window by itself and end with status 0, having written no critical
-# message of the toolkit.
+# benchmark's mark), close that window by itself and end with status 0.
 # Without a display it runs itself again under xvfb-run.
 set -euo pipefail
 source "$(dirname "$0")/ProgramFolder.sh"
@@ -41,5 +40,6 @@ test -d "$home/Motiforge/Brodaline" || { echo "the sample folder was not made"; 
 test -f "$home/Motiforge/Brodaline/Garden Layout.ovm+" || { echo "the sample designs were not copied"; exit 1; }
 grep -q '"SampleVersion"=dword:3' "$home/.config/Brodaline/settings" || { echo "the sample copy was not marked"; exit 1; }
 grep -qx 'painted' "$log" || { echo "the first paint was not reported"; cat "$log"; exit 1; }
+# The start writes no critical message of the toolkit (a widget laid out below its own size, ...).
 if grep -q -- '-CRITICAL' "$log"; then echo "the start wrote critical messages of the toolkit"; cat "$log"; exit 1; fi
 echo "closed cleanly"
