@@ -1,5 +1,8 @@
 #include "Brodaline/app/ApplicationLook.h"
 
+#include <algorithm>
+#include <array>
+
 #include "Brodaline/app/BrodalineAppBase.h"
 
 namespace {
@@ -7,12 +10,12 @@ namespace {
 constexpr int kFirstLook = 205;
 constexpr int kLastLook = 219;
 
-constexpr LookScheme kBlue{RibbonArt::Shaded, 0xC2D8F1, 0xFFDF72, 0x15428B};
-constexpr LookScheme kBlack{RibbonArt::Shaded, 0x535353, 0xFFC65B, 0xFFFFFF};
-constexpr LookScheme kSilver{RibbonArt::Shaded, 0xD4D8DE, 0xFFDF72, 0x2B2B2B};
-constexpr LookScheme kClassic{RibbonArt::Flat, 0xF0F0F0, 0x3399FF, 0x000000};
+constexpr LookScheme kBlue{RibbonArt::Shaded, 0xC2D8F1, 0xFFDF72, 0x15428B, 0x8D8D8D};
+constexpr LookScheme kBlack{RibbonArt::Shaded, 0x535353, 0xFFC65B, 0xFFFFFF, 0x979797};
+constexpr LookScheme kSilver{RibbonArt::Shaded, 0xD4D8DE, 0xFFDF72, 0x2B2B2B, 0x8D8D8D};
+constexpr LookScheme kClassic{RibbonArt::Flat, 0xF0F0F0, 0x3399FF, 0x000000, 0x8D8D8D};
 // The framework-era looks 205..210, kept for stored values.
-constexpr LookScheme kPlain{RibbonArt::Flat, 0xECE9D8, 0x316AC5, 0x000000};
+constexpr LookScheme kPlain{RibbonArt::Flat, 0xECE9D8, 0x316AC5, 0x000000, 0xACA899};
 
 // Pane looks: background, border, active caption (two colours, text), inactive caption (two
 // colours, text), status bar and its text, bold captions.
@@ -73,4 +76,23 @@ PaneLook PaneLookFor(int id, int currentStyle) {
     case 217: return kSilverPanes;
     default: return kBlackPanes;
     }
+}
+
+bool IsHighContrastTheme(std::u16string_view themeName) {
+    // Letters only, in lower case: "High-Contrast", "high_contrast" and "HighContrast" are alike.
+    std::u16string letters;
+    for (char16_t c : themeName) {
+        if (c >= u'A' && c <= u'Z') {
+            letters.push_back(static_cast<char16_t>(c - u'A' + u'a'));
+        } else if (c >= u'a' && c <= u'z') {
+            letters.push_back(c);
+        }
+    }
+    constexpr std::array<std::u16string_view, 2> marks = {u"highcontrast", u"contrasthigh"};
+    return std::any_of(marks.begin(), marks.end(),
+                       [&](std::u16string_view mark) { return letters.find(mark) != std::u16string::npos; });
+}
+
+bool LooksDrawTheirOwnColours(const LookDisplay& display) {
+    return display.bitsPerPixel > 8 && !IsHighContrastTheme(display.themeName);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 // The application looks (ids 205..219) mapped onto the ribbon's art providers and colour
@@ -14,6 +15,8 @@ struct LookScheme {
     std::uint32_t primary = 0;
     std::uint32_t secondary = 0;
     std::uint32_t tertiary = 0;
+    // The labels of disabled buttons and of the fields whose boxes are disabled.
+    std::uint32_t disabledText = 0;
 };
 
 // The colours a look gives the docking panes (their area, borders, captions) and the status bar,
@@ -51,3 +54,19 @@ PaneLook PaneLookFor(int id, int currentStyle);
 // The shaded style a look leaves in force for a later 211..214 (its own colour for 215..218,
 // else the one before).
 int StyleAfterLook(int id, int currentStyle);
+
+// What the display offers the looks: its bits a pixel and the desktop's theme (the toolkit's
+// theme name, or a name the user forced on the toolkit, when there is one).
+struct LookDisplay {
+    int bitsPerPixel = 24;
+    std::u16string themeName;
+};
+
+// A theme made for high contrast, by its name ("HighContrast", "HighContrastInverse",
+// "ContrastHighInverse", "high-contrast", ... in any case).
+bool IsHighContrastTheme(std::u16string_view themeName);
+
+// Whether the looks draw with their own colours: on a display of more than 8 bits a pixel without
+// a high-contrast theme. Otherwise the ribbon, the panes and the status bar are drawn the
+// toolkit's own way, whatever look is chosen.
+bool LooksDrawTheirOwnColours(const LookDisplay& display);

@@ -106,6 +106,36 @@ TEST(ApplicationLook, EachLookColoursThePanesAndTheStatusBarAsItsRibbon) {
     EXPECT_NE(PaneLookFor(205, 215).background, blue.background);
 }
 
+TEST(ApplicationLook, EachLookGreysDisabledLabelsInAColourOfItsOwn) {
+    for (int id : {205, 215, 216, 217, 219}) {
+        const LookScheme scheme = SchemeForLook(id, 216);
+        EXPECT_NE(scheme.disabledText, scheme.tertiary) << id;
+        EXPECT_NE(scheme.disabledText, scheme.primary) << id;
+    }
+}
+
+// The looks draw their own colours on a display of more than 8 bits a pixel whose theme is not
+// one made for high contrast; otherwise the toolkit draws.
+TEST(ApplicationLook, HighContrastThemesAndShallowDisplaysLeaveTheDrawingToTheToolkit) {
+    const struct {
+        std::u16string_view theme;
+        bool highContrast;
+    } themes[] = {
+        {u"HighContrast", true},        {u"HighContrastInverse", true}, {u"ContrastHighInverse", true},
+        {u"high-contrast", true},       {u"HIGH_CONTRAST:dark", true},  {u"Adwaita", false},
+        {u"Adwaita:dark", false},       {u"Contrast", false},           {u"", false},
+    };
+    for (const auto& t : themes) {
+        EXPECT_EQ(IsHighContrastTheme(t.theme), t.highContrast) << std::string(t.theme.begin(), t.theme.end());
+        EXPECT_EQ(LooksDrawTheirOwnColours({24, std::u16string(t.theme)}), !t.highContrast);
+    }
+    EXPECT_TRUE(LooksDrawTheirOwnColours({16, u"Adwaita"}));
+    EXPECT_TRUE(LooksDrawTheirOwnColours({9, u"Adwaita"}));
+    EXPECT_FALSE(LooksDrawTheirOwnColours({8, u"Adwaita"}));
+    EXPECT_FALSE(LooksDrawTheirOwnColours({4, u"Adwaita"}));
+    EXPECT_FALSE(LooksDrawTheirOwnColours({1, u""}));
+}
+
 TEST(StatusBarPanes, HiddenPanesGetNoWidthAndAreKeptAcrossStarts) {
     platform::MemorySettingsStore store;
     CStatusPaneChoice choice;

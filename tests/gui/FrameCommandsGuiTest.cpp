@@ -72,16 +72,6 @@ protected:
         guitest::Click(bar, wxPoint(rect.x + rect.width / 2, rect.y + rect.height / 4));
         guitest::Pump(50);
     }
-    // The print preview's window while it is shown.
-    static CLayoutPreviewFrame* ShownPreview() {
-        for (wxWindow* window : wxTopLevelWindows) {
-            auto* shown = dynamic_cast<CLayoutPreviewFrame*>(window);
-            if (shown && shown->IsShown()) {
-                return shown;
-            }
-        }
-        return nullptr;
-    }
     void OpenAndClosePreview(const std::function<void()>& whileShown) {
         Click(ID_FILE_PRINT_PREVIEW);
         ASSERT_TRUE(guitest::WaitFor([&] { return Frame()->m_bPrintPreview && ShownPreview() != nullptr; }));

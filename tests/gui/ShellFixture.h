@@ -9,10 +9,12 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <wx/toplevel.h>
 
 #include "Brodaline/app/BrodalineDoc.h"
 #include "Brodaline/app/wx/BrodalineApp.h"
 #include "Brodaline/app/wx/MainFrame.h"
+#include "Brodaline/views/wx/LayoutPrinting.h"
 #include "platform/MemorySettingsStore.h"
 #include "tests/support/RecordingMessages.h"
 #include "tests/support/TempFolder.h"
@@ -62,6 +64,16 @@ protected:
     }
 
     CMainFrame* Frame() const { return m_app ? m_app->GetMainFrame() : nullptr; }
+    // The print preview's window while it is shown.
+    static CLayoutPreviewFrame* ShownPreview() {
+        for (wxWindow* window : wxTopLevelWindows) {
+            auto* shown = dynamic_cast<CLayoutPreviewFrame*>(window);
+            if (shown && shown->IsShown()) {
+                return shown;
+            }
+        }
+        return nullptr;
+    }
     CBrodalineDoc& Doc() const { return *m_app->m_pDocument; }
     std::vector<std::u16string> Texts() const {
         std::vector<std::u16string> texts;

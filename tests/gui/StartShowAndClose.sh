@@ -40,4 +40,6 @@ test -d "$home/Motiforge/Brodaline" || { echo "the sample folder was not made"; 
 test -f "$home/Motiforge/Brodaline/Garden Layout.ovm+" || { echo "the sample designs were not copied"; exit 1; }
 grep -q '"SampleVersion"=dword:3' "$home/.config/Brodaline/settings" || { echo "the sample copy was not marked"; exit 1; }
 grep -qx 'painted' "$log" || { echo "the first paint was not reported"; cat "$log"; exit 1; }
+# The start writes no critical message of the toolkit (a widget laid out below its own size, ...).
+if grep -q -- '-CRITICAL' "$log"; then echo "the start wrote critical messages of the toolkit"; cat "$log"; exit 1; fi
 echo "closed cleanly"

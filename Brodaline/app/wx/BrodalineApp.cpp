@@ -1,9 +1,11 @@
 #include "Brodaline/app/wx/BrodalineApp.h"
 
+#include <wx/bookctrl.h>
 #include <wx/filename.h>
 #include <wx/filesys.h>
 #include <wx/fs_zip.h>
 #include <wx/html/helpctrl.h>
+#include <wx/html/helpfrm.h>
 #include <wx/image.h>
 #include <wx/sizer.h>
 #include <wx/toplevel.h>
@@ -30,6 +32,38 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr char kLanguageModule[] = "BrodalineJ";
+
+// The pages of a book that were never shown (the help window's Index and Search) keep the small
+// size their lists were made with, smaller than the lists' own scroll bars, until they are first
+// chosen; the toolkit lays them out in that size when the window opens and complains of every such
+// list. They are laid out in the book's size before.
+void LayOutHiddenPages(wxWindow* window) {
+    for (wxWindow* child : window->GetChildren()) {
+        if (auto* book = dynamic_cast<wxBookCtrlBase*>(child)) {
+            for (size_t i = 0; i < book->GetPageCount(); ++i) {
+                if (book->GetPage(i) != book->GetCurrentPage()) {
+                    book->GetPage(i)->SetSize(book->GetClientSize());
+                    book->GetPage(i)->Layout();
+                }
+            }
+        }
+        LayOutHiddenPages(child);
+    }
+}
+
+// The help window is laid out whole before it is first shown.
+class CHelpController : public wxHtmlHelpController {
+public:
+    using wxHtmlHelpController::wxHtmlHelpController;
+
+protected:
+    wxHtmlHelpFrame* CreateHelpFrame(wxHtmlHelpData* data) override {
+        wxHtmlHelpFrame* frame = wxHtmlHelpController::CreateHelpFrame(data);
+        frame->Layout();
+        LayOutHiddenPages(frame);
+        return frame;
+    }
+};
 
 } // namespace
 
@@ -347,7 +381,7 @@ void CBrodalineApp::OnHelp() {
         if (!wxFileSystem::HasHandlerForPath("file:x.zip#zip:y")) {
             wxFileSystem::AddHandler(new wxZipFSHandler);  // the book is a zip archive
         }
-        m_help = std::make_unique<wxHtmlHelpController>(wxHF_DEFAULT_STYLE, m_frame);
+        m_help = std::make_unique<CHelpController>(wxHF_DEFAULT_STYLE, m_frame);
         m_help->AddBook(wxFileName(m_helpFile.string()));
     }
     m_help->DisplayContents();

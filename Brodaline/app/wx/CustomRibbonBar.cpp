@@ -13,6 +13,8 @@
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
+#include <wx/utils.h>
+#include <wx/weakref.h>
 
 #include "Brodaline/app/BrodalineAppBase.h"
 #include "Brodaline/app/CommandIds.h"
@@ -163,6 +165,9 @@ void CCustomRibbonBar::Initialize() {
 
 void CCustomRibbonBar::ApplyArt(wxRibbonArtProvider* art) {
     SetArtProvider(art);
+    for (const auto& [commandId, label] : m_fieldLabels) {
+        ColourFieldLabel(commandId);
+    }
     SizeGalleries();
     Realize();
     InvalidateBestSize();
@@ -170,6 +175,20 @@ void CCustomRibbonBar::ApplyArt(wxRibbonArtProvider* art) {
         GetParent()->Layout();
     }
     Refresh();
+}
+
+wxSize CCustomRibbonBar::GetMinSize() const {
+    wxSize size = wxRibbonBar::GetMinSize();
+    if (size.y == wxDefaultCoord || !ArePanelsShown()) {
+        return size;
+    }
+    for (const auto& [which, page] : m_pages) {
+        const int height = page->GetMinSize().y;
+        if (height != wxDefaultCoord) {
+            size.y = std::max(size.y, height + m_tab_height);
+        }
+    }
+    return size;
 }
 
 void CCustomRibbonBar::BuildPage(RibbonPage which, std::uint32_t labelId) {
@@ -230,7 +249,8 @@ void CCustomRibbonBar::AddControl(PanelParts& parts, const CommandInfo& c) {
         if (!parts.fields) {
             parts.fields = new wxFlexGridSizer(2, 3, 4);
         }
-        parts.fields->Add(new wxStaticText(panel, wxID_ANY, CommandLabel(c.textId)), 0, wxALIGN_CENTER_VERTICAL);
+        m_fieldLabels[c.id] = new wxStaticText(panel, wxID_ANY, CommandLabel(c.textId));
+        parts.fields->Add(m_fieldLabels[c.id], 0, wxALIGN_CENTER_VERTICAL);
         wxWindow* field = nullptr;
         if (c.control == CommandControl::EditBox) {
             field = new wxTextCtrl(panel, wxID_ANY, wxString(), wxDefaultPosition, wxSize(EditWidth(c.id), -1),
@@ -418,6 +438,35 @@ bool CCustomRibbonBar::HasControl(int commandId) const {
     return m_buttonBars.contains(commandId) || m_windows.contains(commandId);
 }
 
+void CCustomRibbonBar::RunFromControl(wxWindow* control, const std::function<void()>& run) {
+    if (!control) {
+        run();
+        return;
+    }
+    control->UnsetToolTip();
+    const wxWeakRef<wxWindow> alive(control);
+    run();
+    if (alive) {
+        FollowPointer(alive);
+    }
+}
+
+// The toolkit tells a control nothing of the pointer's moves while a dialog or menu holds the
+// mouse: the control lets go of its hovered item, and takes it again (with its tooltip) when the
+// pointer is over it now.
+void CCustomRibbonBar::FollowPointer(wxWindow* control) {
+    const wxPoint pointer = wxGetMousePosition();
+    wxMouseEvent leave(wxEVT_LEAVE_WINDOW);
+    leave.SetEventObject(control);
+    control->GetEventHandler()->ProcessEvent(leave);
+    if (wxFindWindowAtPoint(pointer) == control) {
+        wxMouseEvent motion(wxEVT_MOTION);
+        motion.SetEventObject(control);
+        motion.SetPosition(control->ScreenToClient(pointer));
+        control->GetEventHandler()->ProcessEvent(motion);
+    }
+}
+
 void CCustomRibbonBar::ApplyCommandState(const CommandInfo& command, const CommandState& state) {
     if (auto it = m_buttonBars.find(command.id); it != m_buttonBars.end()) {
         it->second->EnableButton(WxIdOfCommand(command.id), state.enabled);
@@ -428,7 +477,23 @@ void CCustomRibbonBar::ApplyCommandState(const CommandInfo& command, const Comma
     }
     if (auto it = m_windows.find(command.id); it != m_windows.end()) {
         it->second->Enable(state.enabled);
+        ColourFieldLabel(command.id);
     }
+}
+
+// A field's label is written as the label of a button in the same state: greyed with its box.
+void CCustomRibbonBar::ColourFieldLabel(int commandId) {
+    const auto label = m_fieldLabels.find(commandId);
+    const auto field = m_windows.find(commandId);
+    wxRibbonArtProvider* art = GetArtProvider();
+    if (label == m_fieldLabels.end() || field == m_windows.end() || !art) {
+        return;
+    }
+    const bool enabled = field->second->IsEnabled();
+    label->second->Enable(enabled);
+    label->second->SetForegroundColour(
+        art->GetColour(enabled ? wxRIBBON_ART_BUTTON_BAR_LABEL_COLOUR : wxRIBBON_ART_BUTTON_BAR_LABEL_DISABLED_COLOUR));
+    label->second->Refresh();
 }
 
 void CCustomRibbonBar::SetPageShown(wxRibbonPage* page, bool show) {
@@ -446,6 +511,10 @@ void CCustomRibbonBar::ShowContextCategories(int key) {
         m_restorePage = wxRibbonBar::GetPage(std::max(0, GetActivePage()));
         for (const PageInfo& p : kPages) {
             wxRibbonPage* page = m_pages[p.page];
+            // The File page holds the application menu's commands: it stays on every screen.
+            if (p.page == RibbonPage::File) {
+                continue;
+            }
             if (IsPageShown(static_cast<size_t>(GetPageNumber(page)))) {
                 m_hiddenForContext.push_back(page);
                 SetPageShown(page, false);
@@ -521,10 +590,8 @@ int CCustomRibbonBar::GetShapeSelection() const {
 // the mouse), so its hovered item is let go as well.
 void CCustomRibbonBar::ClearShapeSelection() {
     SelectIndex(m_shapeGallery, -1);
-    if (m_shapeGallery && !m_shapeGallery->GetScreenRect().Contains(wxGetMousePosition())) {
-        wxMouseEvent leave(wxEVT_LEAVE_WINDOW);
-        leave.SetEventObject(m_shapeGallery);
-        m_shapeGallery->GetEventHandler()->ProcessEvent(leave);
+    if (m_shapeGallery) {
+        FollowPointer(m_shapeGallery);
     }
 }
 

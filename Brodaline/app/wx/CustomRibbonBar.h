@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <vector>
 
@@ -14,6 +15,7 @@ class wxRibbonArtProvider;
 class wxRibbonButtonBar;
 class wxRibbonGallery;
 class wxRibbonPage;
+class wxStaticText;
 class wxTextCtrl;
 
 // The main frame's ribbon: the pages File, Home, Select, Edit, View and the lettering page
@@ -29,15 +31,23 @@ public:
     // edit boxes' first values, hides the Select page and realizes the bar.
     void Initialize();
 
-    // A new look: the art, and every size measured with it again.
+    // A new look: the art, and every size measured with it again. The fields' labels take the
+    // art's label colours, as the buttons' labels do.
     void ApplyArt(wxRibbonArtProvider* art);
 
-    // 0 restores the normal pages; another key shows only the pages of that context.
+    // 0 restores the normal pages; another key hides them and shows the pages of that context
+    // beside the File page, which stays on every screen.
     void ShowContextCategories(int key);
     bool ShowsNormalCategories() const { return m_contextKey == 0; }
     // The Style page is shown while the Monogram pane is (made the active page when shown, unless
     // `activate` is false).
     void ShowMonogramContext(bool show, bool activate = true);
+
+    // Runs a command clicked on one of the ribbon's controls (a button bar or a gallery). The
+    // control's tooltip is taken down first, so that it does not stay over the dialog or menu the
+    // command opens; afterwards the control is told where the pointer is, as it may have left the
+    // control while the dialog or menu held it.
+    void RunFromControl(wxWindow* control, const std::function<void()>& run);
 
     // The update handlers' result for one command's control.
     void ApplyCommandState(const CommandInfo& command, const CommandState& state);
@@ -67,6 +77,10 @@ public:
     // The items the command table lists under a Menu or Hybrid button, in table order.
     static std::vector<const CommandInfo*> MenuItemsOf(int parentId);
 
+    // As high as the tallest page, whichever pages are shown: a screen's pages never squeeze
+    // the galleries of another.
+    wxSize GetMinSize() const override;
+
 private:
     struct PanelParts;
     void BuildPage(RibbonPage page, std::uint32_t labelId);
@@ -81,6 +95,8 @@ private:
     void SetEditBoxValues();
     void SizeGalleries();
     void SetPageShown(wxRibbonPage* page, bool show);
+    void ColourFieldLabel(int commandId);
+    static void FollowPointer(wxWindow* control);
     void Remember(int commandId, wxWindow* window);
     void OnMouseWheel(wxMouseEvent& event);
 
@@ -88,6 +104,7 @@ private:
     std::map<RibbonPage, wxRibbonPage*> m_pages;
     std::map<int, wxRibbonButtonBar*> m_buttonBars;   // command id -> the bar holding its button
     std::map<int, wxWindow*> m_windows;               // galleries, edit boxes, combo by command id
+    std::map<int, wxStaticText*> m_fieldLabels;       // the labels beside the edit boxes and combo
     std::map<int, int> m_commandOfWindow;             // their window ids -> command ids
     wxRibbonGallery* m_hoopGallery = nullptr;
     wxRibbonGallery* m_shapeGallery = nullptr;

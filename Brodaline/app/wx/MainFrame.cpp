@@ -28,6 +28,7 @@
 #include "Brodaline/app/wx/PaneLookArt.h"
 #include "Brodaline/app/wx/PaneStatusBar.h"
 #include "Brodaline/app/wx/StatusBarPaneMenu.h"
+#include "Brodaline/app/wx/ToolkitTheme.h"
 #include "Brodaline/app/wx/WxCommandIds.h"
 #include "Brodaline/lettering/wx/MonogramPane.h"
 #include "Brodaline/views/wx/LayoutPrinting.h"
@@ -76,6 +77,10 @@ wxString Text(std::uint32_t id) {
 
 wxColour Rgb(std::uint32_t rgb) {
     return wxColour((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF);
+}
+
+LookDisplay CurrentLookDisplay() {
+    return LookDisplay{wxDisplayDepth(), ToolkitThemeName()};
 }
 
 } // namespace
@@ -205,6 +210,12 @@ void CMainFrame::BindEvents() {
     Bind(wxEVT_COMBOBOX, &CMainFrame::OnEditEnter, this);
     Bind(wxEVT_CLOSE_WINDOW, &CMainFrame::OnClose, this);
     Bind(wxEVT_IDLE, &CMainFrame::OnIdle, this);
+    // A new desktop theme may allow or forbid the look's own colours. The look is applied again
+    // once the windows have taken the theme's colours (the panes' art takes them too).
+    Bind(wxEVT_SYS_COLOUR_CHANGED, [this](wxSysColourChangedEvent& event) {
+        event.Skip();
+        CallAfter([this] { OnApplicationLook(m_app.m_nAppLook, false); });
+    });
     m_mgr.Bind(wxEVT_AUI_PANE_CLOSE, &CMainFrame::OnPaneClose, this);
     DragAcceptFiles(true);
     Bind(wxEVT_DROP_FILES, &CMainFrame::OnDropFiles, this);
@@ -285,7 +296,7 @@ void CMainFrame::OnIdle(wxIdleEvent& event) {
 }
 
 void CMainFrame::OnRibbonButton(wxRibbonButtonBarEvent& event) {
-    ExecuteCommand(CommandOfWxId(event.GetId()));
+    m_wndRibbonBar->RunFromControl(event.GetBar(), [&] { ExecuteCommand(CommandOfWxId(event.GetId())); });
     // The bar flips a toggle's mark by itself when it is clicked, also on the item already
     // chosen: afterwards every mark is put back as the rules say.
     m_appliedStates.clear();
@@ -308,12 +319,13 @@ void CMainFrame::ShowCommandMenu(wxRibbonButtonBarEvent& event) {
         }
     }
     if (menu.GetMenuItemCount() > 0) {
-        event.PopupMenu(&menu);
+        m_wndRibbonBar->RunFromControl(event.GetBar(), [&] { event.PopupMenu(&menu); });
     }
 }
 
 void CMainFrame::OnGallery(wxRibbonGalleryEvent& event) {
-    ExecuteCommand(m_wndRibbonBar->CommandOfWindow(event.GetId()));
+    m_wndRibbonBar->RunFromControl(event.GetGallery(),
+                                   [&] { ExecuteCommand(m_wndRibbonBar->CommandOfWindow(event.GetId())); });
 }
 
 void CMainFrame::OnMenuCommand(wxCommandEvent& event) {
@@ -340,8 +352,9 @@ void CMainFrame::OpenRecentFile(int index) {
     OpenFileAsked(platform::PathFromUtf16(platform::FromWx(m_recentFiles.GetHistoryFile(static_cast<size_t>(index)))));
 }
 
+// A file dropped on the design-select screen opens too; the document then shows the edit screen.
 void CMainFrame::OnDropFiles(wxDropFilesEvent& event) {
-    if (event.GetNumberOfFiles() > 0 && m_app.m_nScreenMode != ScreenModeSelect && !m_bPrintPreview) {
+    if (event.GetNumberOfFiles() > 0 && !m_bPrintPreview) {
         OpenFileAsked(platform::PathFromUtf16(platform::FromWx(event.GetFiles()[0])));
     }
 }
@@ -356,7 +369,7 @@ void CMainFrame::OpenFileAsked(const std::filesystem::path& path) {
 // ---- Closing ----
 
 void CMainFrame::OnClose(wxCloseEvent& event) {
-    if (m_bSelectScreen) {
+    if (m_bSelectScreen && event.CanVeto()) {
         if (!m_bPrintPreview && m_app.m_nScreenMode == ScreenModeSelect &&
             m_app.GetActiveView() == m_app.m_pViews[VIEW_SELECT]) {
             m_app.ActivateEditView();
@@ -630,17 +643,26 @@ void CMainFrame::SetMonogramFont(int fontType) {
     }
 }
 
+// The look's own colours, or the toolkit's drawing where the display cannot show them (a
+// high-contrast theme, 8 bits a pixel or fewer); the chosen look is kept for a better display.
 void CMainFrame::OnApplicationLook(int id, bool store) {
     wxBusyCursor wait;
     id = NormalizeLookId(id);
     m_app.m_nAppLook = id;
     const LookScheme scheme = SchemeForLook(id, m_currentStyleLook);
     m_currentStyleLook = StyleAfterLook(id, m_currentStyleLook);
-    wxRibbonArtProvider* art = scheme.art == RibbonArt::Flat ? static_cast<wxRibbonArtProvider*>(new wxRibbonAUIArtProvider)
-                                                             : new wxRibbonMSWArtProvider;
-    art->SetColourScheme(Rgb(scheme.primary), Rgb(scheme.secondary), Rgb(scheme.tertiary));
-    m_wndRibbonBar->ApplyArt(art);
-    ApplyPaneLook(m_mgr, m_wndStatusBar, PaneLookFor(id, m_currentStyleLook));
+    if (LooksDrawTheirOwnColours(CurrentLookDisplay())) {
+        wxRibbonArtProvider* art = scheme.art == RibbonArt::Flat
+                                       ? static_cast<wxRibbonArtProvider*>(new wxRibbonAUIArtProvider)
+                                       : new wxRibbonMSWArtProvider;
+        art->SetColourScheme(Rgb(scheme.primary), Rgb(scheme.secondary), Rgb(scheme.tertiary));
+        art->SetColour(wxRIBBON_ART_BUTTON_BAR_LABEL_DISABLED_COLOUR, Rgb(scheme.disabledText));
+        m_wndRibbonBar->ApplyArt(art);
+        ApplyPaneLook(m_mgr, m_wndStatusBar, PaneLookFor(id, m_currentStyleLook));
+    } else {
+        m_wndRibbonBar->ApplyArt(new wxRibbonDefaultArtProvider);
+        ApplyToolkitPaneLook(m_mgr, m_wndStatusBar);
+    }
     Refresh();
     if (store) {
         platform::CurrentSettings().WriteDword(kWorkspaceKey, kApplicationLookValue, static_cast<std::uint32_t>(id));

@@ -192,20 +192,24 @@ void CMainFrame::OnPrint(bool prompt) {
 }
 
 // Print Preview opens the preview of the layout, or closes the open one. The Monogram pane is
-// set aside while the preview is shown.
+// set aside while the preview is shown; afterwards the ribbon shows the page it showed before.
 void CMainFrame::OnPrintPreview() {
     if (m_preview) {
         m_preview->Close(true);
         return;
     }
     const bool monogram = IsPaneVisible(ID_PANE_MONOGRAM);
+    wxRibbonPage* shownPage = m_wndRibbonBar->GetPage(m_wndRibbonBar->GetActivePage());
     ShowPane(ID_PANE_MONOGRAM, false);
     m_preview = PrintPreviewLayout(this, std::make_shared<CDocumentPrintSource>(m_doc), m_app.PrintData(),
-                                   [this, monogram] {
+                                   [this, monogram, shownPage] {
         m_preview = nullptr;
         m_bPrintPreview = false;
         if (monogram) {
             ShowPane(ID_PANE_MONOGRAM, true);
+        }
+        if (shownPage && !m_closing) {
+            m_wndRibbonBar->SetActivePage(shownPage);
         }
         if (std::exchange(m_reopenPreview, false) && !m_closing) {
             CallAfter([this] { ExecuteCommand(ID_FILE_PRINT_PREVIEW); });

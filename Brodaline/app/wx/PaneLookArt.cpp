@@ -45,3 +45,17 @@ void ApplyPaneLook(wxAuiManager& panes, wxStatusBar* bar, const PaneLook& look) 
         bar->Refresh();
     }
 }
+
+void ApplyToolkitPaneLook(wxAuiManager& panes, wxStatusBar* bar) {
+    panes.SetArtProvider(new wxAuiDefaultDockArt);
+    if (wxWindow* area = panes.GetManagedWindow()) {
+        area->SetBackgroundColour(wxNullColour);
+        panes.Update();
+        area->Refresh();
+    }
+    if (bar) {
+        bar->SetBackgroundColour(wxNullColour);
+        bar->SetForegroundColour(wxNullColour);
+        bar->Refresh();
+    }
+}

@@ -118,7 +118,10 @@ public:
         ribbon->SetActivePage(ribbon->GetRibbonPage(RibbonPage::Home));
         frame->ExecuteCommand(ID_DESIGN_SELECT);
         failures += !Save(frame, "main-select");
+        ribbon->SetActivePage(ribbon->GetRibbonPage(RibbonPage::File));
+        failures += !Save(frame, "main-select-file");
         frame->ExecuteCommand(ID_SELECT_EXIT);
+        failures += !Save(frame, "main-edit-after-select");
 
         for (int look : {ID_VIEW_APPLOOK_OFF_2007_BLUE, ID_VIEW_APPLOOK_OFF_2007_SILVER, ID_VIEW_APPLOOK_WINDOWS_7}) {
             frame->ExecuteCommand(look);
