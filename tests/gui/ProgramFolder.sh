@@ -30,9 +30,11 @@ run_program() {
   HOME=$home XDG_CONFIG_HOME=$home/.config XDG_RUNTIME_DIR=$home/run NO_AT_BRIDGE=1 exec "$program" "$@"
 }
 
-# The id of the mapped top-level window whose name is exactly $1, or nothing.
+# The id of the mapped top-level window whose name is exactly $1, or nothing. The names are read
+# as UTF-8 whatever the test command's locale: in the C locale xwininfo shows a name with a
+# character beyond ASCII as a conversion failure.
 window_id() {
-  xwininfo -root -tree 2>/dev/null | grep -F "\"$1\"" | awk '{print $1}' | while read -r id; do
+  LC_ALL=C.UTF-8 xwininfo -root -tree 2>/dev/null | grep -F "\"$1\"" | awk '{print $1}' | while read -r id; do
     if xwininfo -id "$id" 2>/dev/null | grep -q 'Map State: IsViewable'; then echo "$id"; break; fi
   done
 }
