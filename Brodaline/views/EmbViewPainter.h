@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "Brodaline/views/PaintWorkers.h"
 #include "Brodaline/views/ViewBackgroundState.h"
 #include "Brodaline/views/ViewGeometry.h"
 #include "embroidery/RasterCanvas.h"
@@ -38,6 +39,13 @@ public:
     // null (only the background). The result lives until the next call.
     const CRasterCanvas& Paint(const CEmbViewModel& view, CEmbCtrl* layout, const ViewRect& band);
 
+    // Changes whenever a buffer that Paint returns is drawn again: a frame at the same address
+    // and of the same version holds the same pixels.
+    std::uint64_t Version() const {
+        return static_cast<std::uint64_t>(m_backgroundBuilds) + static_cast<std::uint64_t>(m_lowerBuilds) +
+               static_cast<std::uint64_t>(m_upperBuilds) + static_cast<std::uint64_t>(m_frameCopies);
+    }
+
     // How often each buffer was drawn and how many designs were drawn into them, for the tests
     // of what a frame draws.
     int m_backgroundBuilds = 0;
@@ -65,6 +73,8 @@ private:
     void EnsureBackground(const CEmbViewModel& view);
     LayerKey KeyFor(const CEmbViewModel& view, const CEmbCtrl& layout, int from, int to, bool withBackground) const;
     void DrawNodes(CRasterCanvas& raster, const CEmbViewModel& view, CEmbCtrl& layout, int from, int to);
+    void DrawRows(CRasterCanvas& rows, int top, const CEmbViewModel& view, CEmbCtrl& layout,
+                  const std::vector<CEmbNode*>& nodes);
     void DrawBand(const ViewRect& band);
 
     CRasterCanvas m_background;
@@ -77,4 +87,5 @@ private:
     LayerKey m_upperKey;
     bool m_upperUsed = false;
     std::uint64_t m_designGeneration = 0;
+    CPaintWorkers m_workers;
 };
