@@ -115,7 +115,7 @@ std::uint64_t RendererHash(const CDrawCtrl& r) {
 
 CEmbViewPainter::CEmbViewPainter()
     : m_background(0, 0), m_lower(0, 0), m_upper(0, 0), m_frame(0, 0),
-      m_workers(std::min(platform::UsableProcessors(), kMostBands)) {}
+      m_workers(std::make_unique<CPaintWorkers>(std::min(platform::UsableProcessors(), kMostBands))) {}
 
 void CEmbViewPainter::RebuildBackground(const CEmbViewModel& view) {
     const ViewSize size = view.m_client;
@@ -169,13 +169,13 @@ void CEmbViewPainter::DrawNodes(CRasterCanvas& raster, const CEmbViewModel& view
         }
     }
     m_designsDrawn += static_cast<int>(nodes.size());
-    const int bands = std::min({m_workers.Threads(), static_cast<int>(words / kWordsPerBand),
+    const int bands = std::min({m_workers->Threads(), static_cast<int>(words / kWordsPerBand),
                                 raster.Height() / kRowsPerBand});
     if (bands <= 1) {
         DrawRows(raster, 0, view, layout, nodes);
         return;
     }
-    m_workers.Run(bands, [&](int band) {
+    m_workers->Run(bands, [&](int band) {
         const int top = static_cast<int>(static_cast<long long>(raster.Height()) * band / bands);
         const int bottom = static_cast<int>(static_cast<long long>(raster.Height()) * (band + 1) / bands);
         CRasterCanvas rows = CRasterCanvas::RowsOf(raster, top, bottom);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "Brodaline/views/PaintWorkers.h"
@@ -33,6 +34,9 @@ public:
     void RebuildBackground(const CEmbViewModel& view);
     // Something changed in the designs that their positions and sizes may not show.
     void InvalidateDesigns() { ++m_designGeneration; }
+    // How many threads draw a large repaint (a few, as many as the processors the program may
+    // run on; 1 draws on the caller's thread only).
+    void SetThreads(int threads) { m_workers = std::make_unique<CPaintWorkers>(threads); }
 
     // The frame: the background, every placed design in sewing order, the frames of the
     // selected designs and the rubber band (when not empty), in client pixels. layout may be
@@ -87,5 +91,5 @@ private:
     LayerKey m_upperKey;
     bool m_upperUsed = false;
     std::uint64_t m_designGeneration = 0;
-    CPaintWorkers m_workers;
+    std::unique_ptr<CPaintWorkers> m_workers;
 };
