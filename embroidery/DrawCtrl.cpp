@@ -117,8 +117,16 @@ private:
             std::clamp<std::int64_t>(q, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
     }
     int Dev(double v) const { return EmbRound(m_zoom * v / 100); }
-    int DevX() const { return m_whole ? DevOf(m_ix, m_zoom) : Dev(m_x); }
-    int DevY() const { return m_whole ? DevOf(m_iy, m_zoom) : Dev(m_y); }
+    // At zoom 100 a whole position is its own device point.
+    int WholeDev(std::int64_t v) const {
+        if (m_zoom == 100) {
+            return static_cast<int>(
+                std::clamp<std::int64_t>(v, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+        }
+        return DevOf(v, m_zoom);
+    }
+    int DevX() const { return m_whole ? WholeDev(m_ix) : Dev(m_x); }
+    int DevY() const { return m_whole ? WholeDev(m_iy) : Dev(m_y); }
 
     void Step(std::int64_t dx, std::int64_t dy) {
         if (m_whole) {
