@@ -169,8 +169,12 @@ void CEmbViewPainter::DrawNodes(CRasterCanvas& raster, const CEmbViewModel& view
         }
     }
     m_designsDrawn += static_cast<int>(nodes.size());
-    const int bands = std::min({m_workers->Threads(), static_cast<int>(words / kWordsPerBand),
-                                raster.Height() / kRowsPerBand});
+    int bands = std::min({m_workers->Threads(), static_cast<int>(words / kWordsPerBand),
+                          raster.Height() / kRowsPerBand});
+    if (bands > 1 && !m_threadsSet) {
+        // Helpers that wait for a processor would hold the frame back: only idle ones help.
+        bands = std::min(bands, platform::IdleProcessors());
+    }
     if (bands <= 1) {
         DrawRows(raster, 0, view, layout, nodes);
         return;

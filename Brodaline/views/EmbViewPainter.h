@@ -34,9 +34,12 @@ public:
     void RebuildBackground(const CEmbViewModel& view);
     // Something changed in the designs that their positions and sizes may not show.
     void InvalidateDesigns() { ++m_designGeneration; }
-    // How many threads draw a large repaint (a few, as many as the processors the program may
-    // run on; 1 draws on the caller's thread only).
-    void SetThreads(int threads) { m_workers = std::make_unique<CPaintWorkers>(threads); }
+    // How many threads draw a large repaint, whatever the load (1: the caller's thread only).
+    // Unless set, a few: as many as the processors the program may run on that are idle.
+    void SetThreads(int threads) {
+        m_workers = std::make_unique<CPaintWorkers>(threads);
+        m_threadsSet = true;
+    }
 
     // The frame: the background, every placed design in sewing order, the frames of the
     // selected designs and the rubber band (when not empty), in client pixels. layout may be
@@ -92,4 +95,5 @@ private:
     bool m_upperUsed = false;
     std::uint64_t m_designGeneration = 0;
     std::unique_ptr<CPaintWorkers> m_workers;
+    bool m_threadsSet = false;
 };
