@@ -5,7 +5,11 @@
 // the screen) is measured in a real window by build/bin/brodaline_editwindow_bench.
 #include <benchmark/benchmark.h>
 
+#include "Brodaline/views/MetricCanvas.h"
+#include "embroidery/RecordingCanvas.h"
 #include "tests/views/SampleLayoutView.h"
+
+#include "bench/CairoStrokes.h"
 
 namespace {
 
@@ -87,3 +91,54 @@ static void BM_EditViewDragFrame(benchmark::State& state) {
     state.SetLabel("200,000 stitches in the layout; arg = the selected design's place in sewing order");
 }
 BENCHMARK(BM_EditViewDragFrame)->Arg(0)->Arg(40)->Unit(benchmark::kMillisecond);
+
+#if BRODALINE_HAVE_CAIRO
+// The frame of BM_EditViewRepaintAll/100 made by cairo (antialiasing off, like for like with our
+// raster): the background painted, then the same segments stroked (every design's, also those
+// our painter leaves out as wholly outside the client); arg = lines per stroked path.
+static void BM_EditViewFrameByCairoNoAntialias(benchmark::State& state) {
+    layouttest::SampleLayoutView s(kClient, 100);
+    CRasterCanvas background(kClient.cx, kClient.cy);
+    s.view.DrawBackground(background);
+    cairo_surface_t* backgroundSurface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, kClient.cx, kClient.cy);
+    cairo_surface_flush(backgroundSurface);
+    unsigned char* data = cairo_image_surface_get_data(backgroundSurface);
+    const int stride = cairo_image_surface_get_stride(backgroundSurface);
+    for (int y = 0; y < kClient.cy; ++y) {
+        auto* row = reinterpret_cast<std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
+        for (int x = 0; x < kClient.cx; ++x) {
+            const COLORREF p = background.Pixel(x, y);
+            row[x] = (ColorRefRed(p) << 16) | (ColorRefGreen(p) << 8) | ColorRefBlue(p);
+        }
+    }
+    cairo_surface_mark_dirty(backgroundSurface);
+    CRecordingCanvas recording;
+    {
+        CMetricCanvas canvas(recording, s.view.m_mapping.PixelsPerMm());
+        for (CEmbNode* node : s.doc.m_layout.m_nodes) {
+            if (node->m_nodeKind == EMB_NODE_DATA) {
+                s.doc.m_layout.m_drawCtrl.DrawData(node->AsData(), &canvas, s.view.m_zoom, 0, 0);
+            }
+        }
+    }
+    const ViewPoint origin = s.view.BufferOrigin();
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, kClient.cx, kClient.cy);
+    cairo_t* cr = cairo_create(surface);
+    cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
+    for (auto _ : state) {
+        cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+        cairo_set_source_surface(cr, backgroundSurface, 0, 0);
+        cairo_paint(cr);
+        cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+        benchcairo::Stroke(cr, recording.m_ops, origin.x, origin.y, true, static_cast<int>(state.range(0)));
+        cairo_surface_flush(surface);
+        benchmark::DoNotOptimize(cairo_image_surface_get_data(surface));
+    }
+    cairo_destroy(cr);
+    cairo_surface_destroy(surface);
+    cairo_surface_destroy(backgroundSurface);
+    state.SetLabel("like for like with BM_EditViewRepaintAll/100 drawn on one thread");
+}
+BENCHMARK(BM_EditViewFrameByCairoNoAntialias)->Arg(16)->Arg(256)->Unit(benchmark::kMillisecond);
+#endif

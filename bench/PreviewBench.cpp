@@ -2,9 +2,10 @@
 // the file read and its picture and text made, for the largest files of each kind the panel
 // previews. Each must stay well under one 16 ms frame.
 //
-// Allocation is not isolated between the cases: run together, each case meets the heap the
-// cases before it left, as the program meets it on each selection, and the page faults of an
-// iteration (the counter "faults") show what that costs. For each case in a fresh process:
+// Each case is a selection of a file of a kind the panel has shown before (one selection of it
+// comes before the timing): the panel reads and decodes into what it kept from then, so a case
+// allocates nothing large and its figure does not depend on the heap the cases before it left.
+// The counter "faults" is the page faults of an iteration. For each case in a fresh process:
 //     bench/separately.sh build BM_Preview
 #include <benchmark/benchmark.h>
 
@@ -81,6 +82,7 @@ long MinorFaults() {
 
 void PreviewOnce(benchmark::State& state, const std::filesystem::path& path, int mode) {
     CPeekwellModel model(1, mode, kFrame, kFrame);
+    model.OnFileNameChange(path);
     const long faults = MinorFaults();
     for (auto _ : state) {
         model.OnFileNameChange(path);

@@ -15,9 +15,7 @@
 #include "embroidery/RecordingCanvas.h"
 #include "embroidery/StitchData.h"
 
-#if BRODALINE_HAVE_CAIRO
-#include <cairo.h>
-#endif
+#include "bench/CairoStrokes.h"
 
 namespace {
 
@@ -138,50 +136,17 @@ void BM_SegmentsIntoRaster(benchmark::State& state) {
 BENCHMARK(BM_SegmentsIntoRaster)->Unit(benchmark::kMillisecond);
 
 #if BRODALINE_HAVE_CAIRO
-// The same calls stroked by cairo: one path per pen, in the raster's pixel coordinates
-// (y up about the centre), pixel centres at half units as cairo wants for one-pixel lines.
-// A path is stroked when the pen changes and after every `chunk` lines: cairo strokes short
-// paths much faster than long self-crossing ones.
+// The same calls stroked by cairo (bench/CairoStrokes.h), y up about the raster's centre.
 void StrokeWithCairo(benchmark::State& state, cairo_antialias_t antialias, int chunk) {
     cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, RASTER, RASTER);
     cairo_t* cr = cairo_create(surface);
     cairo_set_antialias(cr, antialias);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
     const auto& ops = Segments().m_ops;
-    auto px = [](int x) { return RASTER / 2 + x + 0.5; };
-    auto py = [](int y) { return RASTER / 2 - y + 0.5; };
     for (auto _ : state) {
         cairo_set_source_rgb(cr, 1, 1, 1);
         cairo_paint(cr);
-        double cx = 0, cy = 0;
-        int lines = 0;
-        for (const tagCanvasOp& op : ops) {
-            switch (op.m_kind) {
-            case CANVAS_OP_PEN:
-                cairo_stroke(cr);
-                cairo_set_source_rgb(cr, ColorRefRed(op.m_pen.m_color) / 255.0,
-                                     ColorRefGreen(op.m_pen.m_color) / 255.0,
-                                     ColorRefBlue(op.m_pen.m_color) / 255.0);
-                cairo_set_line_width(cr, op.m_pen.m_width);
-                cairo_move_to(cr, cx, cy);
-                break;
-            case CANVAS_OP_MOVE:
-                cx = px(op.m_x);
-                cy = py(op.m_y);
-                cairo_move_to(cr, cx, cy);
-                break;
-            default:
-                cx = px(op.m_x);
-                cy = py(op.m_y);
-                cairo_line_to(cr, cx, cy);
-                if (++lines % chunk == 0) {
-                    cairo_stroke(cr);
-                    cairo_move_to(cr, cx, cy);
-                }
-                break;
-            }
-        }
-        cairo_stroke(cr);
+        benchcairo::Stroke(cr, ops, RASTER / 2, RASTER / 2, true, chunk);
         cairo_surface_flush(surface);
         benchmark::DoNotOptimize(cairo_image_surface_get_data(surface));
     }

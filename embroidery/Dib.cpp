@@ -71,6 +71,14 @@ const std::uint8_t* CDib::RgbTable() const {
     return m_tableSize > 0 ? m_infoBlock.data() + DIB_INFO_HEADER_BYTES + MaskBytes() : nullptr;
 }
 
+void CDib::Clear() {
+    m_pixels.clear();
+    m_infoBlock.clear();
+    m_gdiPalette.clear();
+    m_pixelBytes = 0;
+    m_tableSize = 0;
+}
+
 void CDib::Free() {
     m_pixels = {};
     m_infoBlock = {};
@@ -88,7 +96,7 @@ bool CDib::Write(platform::BinaryWriter& file) {
 }
 
 bool CDib::ReadBitmap(platform::BinaryReader& file) {
-    Free();
+    Clear();
     try {
         if (file.Remaining() < DIB_FILE_HEADER_BYTES) {
             return false;
@@ -100,13 +108,15 @@ bool CDib::ReadBitmap(platform::BinaryReader& file) {
             pixelOffset - DIB_FILE_HEADER_BYTES > file.Remaining()) {
             return false;
         }
-        m_infoBlock = file.CopyBytes(pixelOffset - DIB_FILE_HEADER_BYTES);
+        const auto info = file.Bytes(pixelOffset - DIB_FILE_HEADER_BYTES);
+        m_infoBlock.assign(info.begin(), info.end());
         if (!CheckHeader(file.Remaining()) || !CountColors(BitsPerPixel())) {
             Free();
             return false;
         }
         BuildPalette();
-        m_pixels = file.CopyBytes(m_pixelBytes);
+        const auto pixels = file.Bytes(m_pixelBytes);
+        m_pixels.assign(pixels.begin(), pixels.end());
         return true;
     } catch (const platform::FormatError&) {
     } catch (const std::bad_alloc&) {

@@ -44,6 +44,9 @@ public:
     bool Write(platform::BinaryWriter& file);
     // Releases everything and makes the object empty.
     void Free();
+    // Makes the object empty and keeps its memory for the next Read (a bitmap read again and
+    // again, as a preview does, then allocates nothing).
+    void Clear();
 
     // The steps of Read.
     bool CheckHeader(std::uint64_t bytesAfterInfo);

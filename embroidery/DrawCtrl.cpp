@@ -83,28 +83,29 @@ public:
     template <typename NextLayer>
     void Paint(std::size_t i, bool oneLayer, NextLayer&& nextLayer) {
         CStitchReader reader(m_words, i);
-        tagStitchEvent e;
-        while (reader.Next(e)) {
-            switch (e.kind) {
-            case STITCH_EVENT_STITCH:
-                Stitch(static_cast<int>(e.dx), static_cast<int>(e.dy));
-                break;
-            case STITCH_EVENT_END:
-                return;
-            case STITCH_EVENT_COLOR:
-                if (oneLayer) {
-                    return;
+        reader.Walk(
+            [this](int dx, int dy) {
+                Stitch(dx, dy);
+                return true;
+            },
+            [&](const tagStitchEvent& e) {
+                switch (e.kind) {
+                case STITCH_EVENT_END:
+                    return false;
+                case STITCH_EVENT_COLOR:
+                    if (oneLayer) {
+                        return false;
+                    }
+                    nextLayer();
+                    MoveRun(e, false);
+                    return true;
+                case STITCH_EVENT_MOVE:
+                    MoveRun(e, true);
+                    return true;
+                default:
+                    return true;  // marks and codes without a meaning
                 }
-                nextLayer();
-                MoveRun(e, false);
-                break;
-            case STITCH_EVENT_MOVE:
-                MoveRun(e, true);
-                break;
-            default:
-                break;  // marks and codes without a meaning
-            }
-        }
+            });
     }
 
 private:
@@ -116,8 +117,16 @@ private:
             std::clamp<std::int64_t>(q, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
     }
     int Dev(double v) const { return EmbRound(m_zoom * v / 100); }
-    int DevX() const { return m_whole ? DevOf(m_ix, m_zoom) : Dev(m_x); }
-    int DevY() const { return m_whole ? DevOf(m_iy, m_zoom) : Dev(m_y); }
+    // At zoom 100 a whole position is its own device point.
+    int WholeDev(std::int64_t v) const {
+        if (m_zoom == 100) {
+            return static_cast<int>(
+                std::clamp<std::int64_t>(v, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+        }
+        return DevOf(v, m_zoom);
+    }
+    int DevX() const { return m_whole ? WholeDev(m_ix) : Dev(m_x); }
+    int DevY() const { return m_whole ? WholeDev(m_iy) : Dev(m_y); }
 
     void Step(std::int64_t dx, std::int64_t dy) {
         if (m_whole) {
@@ -125,8 +134,11 @@ private:
             m_iy += m_t.m_sy * dy;
             return;
         }
-        const double u = static_cast<double>(m_t.m_sx * dx * m_t.m_scale) / 100;
-        const double w = static_cast<double>(m_t.m_sy * dy * m_t.m_scale) / 100;
+        // At scale 100 the quotient is the whole step itself: no division needed.
+        const double u = m_t.m_scale == 100 ? static_cast<double>(m_t.m_sx * dx)
+                                            : static_cast<double>(m_t.m_sx * dx * m_t.m_scale) / 100;
+        const double w = m_t.m_scale == 100 ? static_cast<double>(m_t.m_sy * dy)
+                                            : static_cast<double>(m_t.m_sy * dy * m_t.m_scale) / 100;
         m_x += u * m_t.m_cos - w * m_t.m_sin;
         m_y += u * m_t.m_sin + w * m_t.m_cos;
     }
@@ -151,11 +163,15 @@ private:
     }
 
     void Stitch(int dx, int dy) {
-        if (!m_tick) {
+        if (!m_tick) [[likely]] {
             Step(dx, dy);
             Line();
             return;
         }
+        TickStitch(dx, dy);
+    }
+
+    [[gnu::noinline]] void TickStitch(int dx, int dy) {
         // A tick layer marks each needle point with a short fixed tick instead of a line.
         int ox = -4, oy = -4;
         switch (m_tickCode) {

@@ -13,11 +13,20 @@ inline std::int32_t EmbRound(double v) {
     if (std::isnan(v)) {
         return 0;
     }
-    double r = v >= 0 ? std::floor(v + 0.5) : std::ceil(v - 0.5);
-    if (r >= static_cast<double>(std::numeric_limits<std::int32_t>::max())) {
+    constexpr double kLimit = 4294967296.0;  // far beyond the int32 range, well inside int64's
+    if (v >= kLimit) {
         return std::numeric_limits<std::int32_t>::max();
     }
-    if (r <= static_cast<double>(std::numeric_limits<std::int32_t>::min())) {
+    if (v <= -kLimit) {
+        return std::numeric_limits<std::int32_t>::min();
+    }
+    // v + 0.5 is not negative for v >= 0 and v - 0.5 is negative otherwise, so truncating
+    // them is taking their floor and their ceiling.
+    const std::int64_t r = v >= 0 ? static_cast<std::int64_t>(v + 0.5) : static_cast<std::int64_t>(v - 0.5);
+    if (r >= std::numeric_limits<std::int32_t>::max()) {
+        return std::numeric_limits<std::int32_t>::max();
+    }
+    if (r <= std::numeric_limits<std::int32_t>::min()) {
         return std::numeric_limits<std::int32_t>::min();
     }
     return static_cast<std::int32_t>(r);

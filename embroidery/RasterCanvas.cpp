@@ -138,10 +138,70 @@ struct LineWalk {
 
 CRasterCanvas::CRasterCanvas(int width, int height, COLORREF background)
     : m_width(std::max(width, 0)), m_height(std::max(height, 0)),
-      m_pixels(static_cast<std::size_t>(m_width) * m_height, background) {}
+      m_pixels(static_cast<std::size_t>(m_width) * m_height, background), m_data(m_pixels.data()) {}
+
+CRasterCanvas::CRasterCanvas(int width, int height, std::uint32_t* rows)
+    : m_width(width), m_height(height), m_data(rows), m_band(true) {}
+
+CRasterCanvas CRasterCanvas::RowsOf(CRasterCanvas& canvas, int top, int bottom) {
+    top = std::clamp(top, 0, canvas.m_height);
+    bottom = std::clamp(bottom, top, canvas.m_height);
+    return CRasterCanvas(canvas.m_width, bottom - top,
+                         canvas.m_data ? canvas.m_data + static_cast<std::size_t>(top) * canvas.m_width : nullptr);
+}
+
+CRasterCanvas::CRasterCanvas(const CRasterCanvas& other)
+    : m_width(other.m_width), m_height(other.m_height), m_pixels(other.m_data, other.m_data + other.Count()),
+      m_data(m_pixels.data()) {
+    CopySettings(other);
+}
+
+CRasterCanvas::CRasterCanvas(CRasterCanvas&& other) noexcept
+    : m_width(other.m_width), m_height(other.m_height), m_pixels(std::move(other.m_pixels)),
+      m_data(other.m_band ? other.m_data : m_pixels.data()), m_band(other.m_band) {
+    CopySettings(other);
+    other.m_data = other.m_pixels.data();
+    other.m_width = other.m_height = 0;
+}
+
+CRasterCanvas& CRasterCanvas::operator=(const CRasterCanvas& other) {
+    if (this != &other) {
+        // A buffer of the same size is written over where it lies.
+        m_pixels.assign(other.m_data, other.m_data + other.Count());
+        m_width = other.m_width;
+        m_height = other.m_height;
+        m_data = m_pixels.data();
+        m_band = false;
+        CopySettings(other);
+    }
+    return *this;
+}
+
+CRasterCanvas& CRasterCanvas::operator=(CRasterCanvas&& other) noexcept {
+    if (this != &other) {
+        m_pixels = std::move(other.m_pixels);
+        m_width = other.m_width;
+        m_height = other.m_height;
+        m_band = other.m_band;
+        m_data = m_band ? other.m_data : m_pixels.data();
+        CopySettings(other);
+        other.m_data = other.m_pixels.data();
+        other.m_width = other.m_height = 0;
+    }
+    return *this;
+}
+
+void CRasterCanvas::CopySettings(const CRasterCanvas& other) {
+    m_originX = other.m_originX;
+    m_originY = other.m_originY;
+    m_yUp = other.m_yUp;
+    m_pen = other.m_pen;
+    m_curX = other.m_curX;
+    m_curY = other.m_curY;
+}
 
 void CRasterCanvas::Fill(COLORREF color) {
-    std::fill(m_pixels.begin(), m_pixels.end(), color);
+    std::fill(m_data, m_data + Count(), color);
 }
 
 void CRasterCanvas::FillRect(int left, int top, int right, int bottom, COLORREF color) {
@@ -153,7 +213,7 @@ void CRasterCanvas::FillRect(int left, int top, int right, int bottom, COLORREF 
         return;
     }
     for (int y = top; y < bottom; ++y) {
-        std::uint32_t* row = m_pixels.data() + static_cast<std::size_t>(y) * m_width;
+        std::uint32_t* row = m_data + static_cast<std::size_t>(y) * m_width;
         std::fill(row + left, row + right, color);
     }
 }
@@ -162,9 +222,9 @@ void CRasterCanvas::DrawOver(const CRasterCanvas& layer, std::uint32_t transpare
     if (layer.m_width != m_width || layer.m_height != m_height) {
         return;
     }
-    const std::uint32_t* from = layer.m_pixels.data();
-    std::uint32_t* to = m_pixels.data();
-    const std::size_t count = m_pixels.size();
+    const std::uint32_t* from = layer.m_data;
+    std::uint32_t* to = m_data;
+    const std::size_t count = Count();
     for (std::size_t i = 0; i < count; ++i) {
         const std::uint32_t p = from[i];
         to[i] = p != transparent ? p : to[i];
@@ -175,7 +235,7 @@ COLORREF CRasterCanvas::Pixel(int x, int y) const {
     if (x < 0 || y < 0 || x >= m_width || y >= m_height) {
         return 0;
     }
-    return m_pixels[static_cast<std::size_t>(y) * m_width + x];
+    return m_data[static_cast<std::size_t>(y) * m_width + x];
 }
 
 void CRasterCanvas::SetOrigin(int x, int y) {
@@ -201,13 +261,22 @@ void CRasterCanvas::LineTo(int x, int y) {
 }
 
 void CRasterCanvas::PolylineTo(const tagCanvasPoint* points, std::size_t count) {
-    if (!m_pixels.empty() && m_pen.m_width <= 1 && m_pen.m_style != CANVAS_PEN_DOT) {
+    if (Count() > 0 && m_pen.m_width <= 1 && m_pen.m_style != CANVAS_PEN_DOT) {
         // The common pen: each line straight to the one-pixel walk.
         const std::int64_t originX = m_originX, originY = m_originY, ySign = m_yUp ? -1 : 1;
+        const std::uint64_t width = static_cast<std::uint64_t>(m_width), height = static_cast<std::uint64_t>(m_height);
+        std::uint32_t* const origin = m_data;
         std::int64_t x0 = PixelX(m_curX), y0 = PixelY(m_curY);
         for (std::size_t i = 0; i < count; ++i) {
             const std::int64_t x1 = originX + points[i].m_x, y1 = originY + ySign * points[i].m_y;
-            if (x0 != x1 || y0 != y1) {
+            const std::int64_t dx = x1 - x0, dy = y1 - y0;
+            const std::int64_t adx = dx < 0 ? -dx : dx, ady = dy < 0 ? -dy : dy;
+            // Most lines of a frame are short and lie inside: walked here, without a call.
+            if (static_cast<std::uint64_t>(x0) < width && static_cast<std::uint64_t>(x1) < width &&
+                static_cast<std::uint64_t>(y0) < height && static_cast<std::uint64_t>(y1) < height &&
+                adx < SHORT_LINE && ady < SHORT_LINE) {
+                DrawShortInside(origin + y0 * m_width + x0, dx, dy, adx, ady);
+            } else {
                 DrawThinSolid(x0, y0, x1, y1);
             }
             x0 = x1;
@@ -227,7 +296,7 @@ void CRasterCanvas::PolylineTo(const tagCanvasPoint* points, std::size_t count) 
 }
 
 void CRasterCanvas::DrawPixelLine(std::int64_t x0, std::int64_t y0, std::int64_t x1, std::int64_t y1) {
-    if (m_pixels.empty() || (x0 == x1 && y0 == y1)) {
+    if (Count() == 0 || (x0 == x1 && y0 == y1)) {
         return;
     }
     if (m_pen.m_width <= 1 && m_pen.m_style != CANVAS_PEN_DOT) {
@@ -260,7 +329,7 @@ void CRasterCanvas::DrawPixelLine(std::int64_t x0, std::int64_t y0, std::int64_t
 
 // The common case: a one-pixel solid line, one pixel a step, clipped beforehand.
 void CRasterCanvas::DrawThinSolid(std::int64_t x0, std::int64_t y0, std::int64_t x1, std::int64_t y1) {
-    std::uint32_t* const origin = m_pixels.data();
+    std::uint32_t* const origin = m_data;
     const std::uint32_t color = m_pen.m_color;
     const auto inside = [](std::int64_t v, std::int64_t size) {
         return static_cast<std::uint64_t>(v) < static_cast<std::uint64_t>(size);
@@ -314,7 +383,7 @@ void CRasterCanvas::DrawThinSolid(std::int64_t x0, std::int64_t y0, std::int64_t
 // tested on its minor one.
 void CRasterCanvas::DrawShortAcross(std::int64_t x0, std::int64_t y0, std::int64_t dx, std::int64_t dy,
                                     std::int64_t adx, std::int64_t ady) {
-    std::uint32_t* const origin = m_pixels.data();
+    std::uint32_t* const origin = m_data;
     const std::uint32_t color = m_pen.m_color;
     const bool xMajor = adx >= ady;
     const std::int64_t amaj = xMajor ? adx : ady, amin = xMajor ? ady : adx;
@@ -347,7 +416,7 @@ void CRasterCanvas::Span(std::int64_t y, std::int64_t xFrom, std::int64_t xTo) {
     if (xFrom > xTo) {
         return;
     }
-    std::uint32_t* row = m_pixels.data() + y * m_width;
+    std::uint32_t* row = m_data + y * m_width;
     std::fill(row + xFrom, row + xTo + 1, m_pen.m_color);
 }
 
@@ -358,7 +427,7 @@ void CRasterCanvas::ColumnSpan(std::int64_t x, std::int64_t yFrom, std::int64_t 
     yFrom = std::max<std::int64_t>(yFrom, 0);
     yTo = std::min<std::int64_t>(yTo, m_height - 1);
     for (std::int64_t y = yFrom; y <= yTo; ++y) {
-        m_pixels[static_cast<std::size_t>(y * m_width + x)] = m_pen.m_color;
+        m_data[static_cast<std::size_t>(y * m_width + x)] = m_pen.m_color;
     }
 }
 

@@ -18,6 +18,19 @@
 class CRasterCanvas : public CCanvas {
 public:
     CRasterCanvas(int width, int height, COLORREF background = 0xFFFFFF);
+    // A copy owns its pixels, also the copy of a band.
+    CRasterCanvas(const CRasterCanvas& other);
+    CRasterCanvas(CRasterCanvas&& other) noexcept;
+    CRasterCanvas& operator=(const CRasterCanvas& other);
+    CRasterCanvas& operator=(CRasterCanvas&& other) noexcept;
+    ~CRasterCanvas() override = default;
+
+    // A canvas as wide as the given one that draws into its rows from top up to but not
+    // including bottom (its row 0 is their first), with an origin, pen and current point of its
+    // own. Lines are clipped to those rows exactly as to the whole buffer, so bands drawn side
+    // by side give the pixels of the whole. The given canvas must outlive the band and keep its
+    // size; the band's Pixels() is empty.
+    static CRasterCanvas RowsOf(CRasterCanvas& canvas, int top, int bottom);
 
     int Width() const { return m_width; }
     int Height() const { return m_height; }
@@ -30,6 +43,8 @@ public:
     // The colour of a pixel; 0 outside the buffer.
     COLORREF Pixel(int x, int y) const;
     const std::vector<std::uint32_t>& Pixels() const { return m_pixels; }
+    // The first pixel of the buffer, a band's too.
+    const std::uint32_t* Data() const { return m_data; }
 
     void SetOrigin(int x, int y);
     void SetYUp(bool yUp) { m_yUp = yUp; }
@@ -57,9 +72,16 @@ private:
     void Dot(std::int64_t cx, std::int64_t cy, std::int64_t w);
     std::int64_t DrawnWidth() const;
 
+    CRasterCanvas(int width, int height, std::uint32_t* rows);
+    std::size_t Count() const { return static_cast<std::size_t>(m_width) * static_cast<std::size_t>(m_height); }
+    void CopySettings(const CRasterCanvas& other);
+
     int m_width;
     int m_height;
     std::vector<std::uint32_t> m_pixels;
+    // The pixels drawn into: the vector's, or a band's rows of another canvas.
+    std::uint32_t* m_data = nullptr;
+    bool m_band = false;
     int m_originX = 0;
     int m_originY = 0;
     bool m_yUp = true;

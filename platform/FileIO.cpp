@@ -31,6 +31,11 @@ std::optional<std::vector<std::uint8_t>> ReadWholeFile(const std::filesystem::pa
     return ReadOpenFile(::open(path.c_str(), kReadFlags), maxBytes);
 }
 
+bool ReadWholeFileInto(const std::filesystem::path& path, std::uint64_t maxBytes, std::vector<std::uint8_t>& bytes) {
+    const auto file = RegularFile::Adopt(::open(path.c_str(), kReadFlags), maxBytes);
+    return file && file->ReadAllInto(bytes, maxBytes);
+}
+
 std::optional<std::vector<std::uint8_t>> ReadWholeFileAt(int folderFd, const std::string& name,
                                                          std::uint64_t maxBytes) {
     return ReadOpenFile(::openat(folderFd, name.c_str(), kReadFlags | O_NOFOLLOW), maxBytes);

@@ -14,6 +14,9 @@ namespace platform {
 // more than maxBytes (refused before anything is read).
 std::optional<std::vector<std::uint8_t>> ReadWholeFile(const std::filesystem::path& path,
                                                        std::uint64_t maxBytes = UINT64_MAX);
+// The same into a buffer the caller keeps between reads (its memory is used again where it
+// suffices); false where ReadWholeFile gives nothing.
+bool ReadWholeFileInto(const std::filesystem::path& path, std::uint64_t maxBytes, std::vector<std::uint8_t>& bytes);
 // The same for the entry `name` of an open folder; a symbolic link is never followed.
 std::optional<std::vector<std::uint8_t>> ReadWholeFileAt(int folderFd, const std::string& name,
                                                          std::uint64_t maxBytes = UINT64_MAX);

@@ -74,18 +74,26 @@ std::optional<std::size_t> RegularFile::ReadAt(std::uint64_t offset, std::span<s
 
 std::optional<std::vector<std::uint8_t>> RegularFile::ReadAll(std::uint64_t maxBytes) const {
     std::vector<std::uint8_t> bytes;
+    if (!ReadAllInto(bytes, maxBytes)) {
+        return std::nullopt;
+    }
+    return bytes;
+}
+
+bool RegularFile::ReadAllInto(std::vector<std::uint8_t>& bytes, std::uint64_t maxBytes) const {
+    bytes.clear();
     bytes.reserve(static_cast<std::size_t>(m_size));
     std::uint8_t chunk[65536];
     for (;;) {
         const auto n = ReadAt(bytes.size(), chunk);
         if (!n) {
-            return std::nullopt;
+            return false;
         }
         if (*n == 0) {
-            return bytes;
+            return true;
         }
         if (*n > maxBytes - bytes.size()) {
-            return std::nullopt;  // the file grew past the limit while it was read
+            return false;  // the file grew past the limit while it was read
         }
         bytes.insert(bytes.end(), chunk, chunk + *n);
     }

@@ -35,6 +35,9 @@ public:
 
     // The whole file; nothing on a read error or when it grew past maxBytes while it was read.
     std::optional<std::vector<std::uint8_t>> ReadAll(std::uint64_t maxBytes) const;
+    // The same into a buffer the caller keeps (its memory is used again where it suffices);
+    // false as ReadAll gives nothing, the buffer's contents then undefined.
+    bool ReadAllInto(std::vector<std::uint8_t>& bytes, std::uint64_t maxBytes) const;
 
 private:
     RegularFile(int fd, std::uint64_t size) : m_fd(fd), m_size(size) {}

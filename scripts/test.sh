@@ -15,7 +15,7 @@ jobs=$(nproc)
 stage() { echo "== $1 ($(date +%T), ${SECONDS}s)"; }
 # The tests that run worker threads (CThreadCtrl, the thumbnail worker, the transfer worker
 # against a machine unplugged mid-transfer, and the shape dialogs' preview worker).
-tsan_tests='^(ThreadCtrl|ThumbnailChain|FileManagerThreads|ShapePreviewThreads)\.'
+tsan_tests='^(ThreadCtrl|ThumbnailChain|PaintWorkers|EmbViewPainter|FileManagerThreads|ShapePreviewThreads)\.'
 
 stage "core tests under ASan and UBSan"
 "$root/scripts/build.sh" build-sanfuzz -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \

@@ -9,6 +9,7 @@
 #include "embroidery/EmbData.h"
 #include "embroidery/EmbGroup.h"
 #include "embroidery/EmbMath.h"
+#include "platform/Processors.h"
 
 namespace {
 
@@ -59,7 +60,8 @@ void AddNode(Hash& h, const CEmbNode& node) {
 // at the design's origin, which the box takes in. The box of a turned or scaled design is summed
 // with sines and cosines to 1/10000, the drawing with doubles: each step of at most 127 units on
 // each axis may part them by 254 / 20000 units at scale 100, which the margin allows for.
-bool WhollyOutside(const CEmbViewModel& view, const CDrawCtrl& renderer, CEmbNode& node, int width, int height) {
+bool WhollyOutside(const CEmbViewModel& view, const CDrawCtrl& renderer, CEmbNode& node, int width, int top,
+                   int bottom) {
     const CEmbData* data = node.AsData();
     if (!data || !node.IsData() || node.m_dirty || !renderer.m_applyTransform || renderer.m_dottedMoves) {
         return false;
@@ -77,9 +79,30 @@ bool WhollyOutside(const CEmbViewModel& view, const CDrawCtrl& renderer, CEmbNod
     const ViewPoint topLeft = view.DesignToClient(clamp(x - left - margin), clamp(y + up + margin));
     const ViewPoint bottomRight = view.DesignToClient(clamp(x + right + margin), clamp(y - down - margin));
     const int pad = std::max(1, view.m_mapping.ToPixels(renderer.m_penWidth)) + 2;
-    return bottomRight.x + pad < 0 || topLeft.x - pad >= width || bottomRight.y + pad < 0 ||
-           topLeft.y - pad >= height;
+    return bottomRight.x + pad < 0 || topLeft.x - pad >= width || bottomRight.y + pad < top ||
+           topLeft.y - pad >= bottom;
 }
+
+// The stitch words a node draws, its children's included.
+std::size_t WordsOf(CEmbNode& node) {
+    if (const CEmbData* data = node.AsData()) {
+        return data->Words().size();
+    }
+    std::size_t words = 0;
+    if (const CEmbGroup* group = node.AsGroup()) {
+        for (CEmbNode* child : group->m_children) {
+            words += child ? WordsOf(*child) : 0;
+        }
+    }
+    return words;
+}
+
+// Below this many stitch words the designs are drawn on one thread: the helpers' hand-over
+// would cost more than they save.
+constexpr std::size_t kWordsPerBand = 20000;
+// A band is at least this many rows high.
+constexpr int kRowsPerBand = 64;
+constexpr int kMostBands = 4;
 
 std::uint64_t RendererHash(const CDrawCtrl& r) {
     Hash h;
@@ -90,7 +113,9 @@ std::uint64_t RendererHash(const CDrawCtrl& r) {
 
 } // namespace
 
-CEmbViewPainter::CEmbViewPainter() : m_background(0, 0), m_lower(0, 0), m_upper(0, 0), m_frame(0, 0) {}
+CEmbViewPainter::CEmbViewPainter()
+    : m_background(0, 0), m_lower(0, 0), m_upper(0, 0), m_frame(0, 0),
+      m_workers(std::make_unique<CPaintWorkers>(std::min(platform::UsableProcessors(), kMostBands))) {}
 
 void CEmbViewPainter::RebuildBackground(const CEmbViewModel& view) {
     const ViewSize size = view.m_client;
@@ -129,15 +154,48 @@ CEmbViewPainter::LayerKey CEmbViewPainter::KeyFor(const CEmbViewModel& view, con
     return key;
 }
 
+// Each design drawn whole, or the buffer cut into bands of rows that threads draw side by side:
+// every band draws, in sewing order, the designs that reach into it, clipped to its rows, so the
+// pixels are those of one pass.
 void CEmbViewPainter::DrawNodes(CRasterCanvas& raster, const CEmbViewModel& view, CEmbCtrl& layout, int from,
                                 int to) {
-    const ViewPoint origin = view.BufferOrigin();
-    raster.SetOrigin(origin.x, origin.y);
-    raster.SetYUp(true);
-    CMetricCanvas canvas(raster, view.m_mapping.PixelsPerMm());
+    std::vector<CEmbNode*> nodes;
+    std::size_t words = 0;
     for (int i = from; i < to; ++i) {
         CEmbNode* node = layout.m_nodes[static_cast<std::size_t>(i)];
-        if (WhollyOutside(view, layout.m_drawCtrl, *node, raster.Width(), raster.Height())) {
+        if (!WhollyOutside(view, layout.m_drawCtrl, *node, raster.Width(), 0, raster.Height())) {
+            nodes.push_back(node);
+            words += WordsOf(*node);
+        }
+    }
+    m_designsDrawn += static_cast<int>(nodes.size());
+    int bands = std::min({m_workers->Threads(), static_cast<int>(words / kWordsPerBand),
+                          raster.Height() / kRowsPerBand});
+    if (bands > 1 && !m_threadsSet) {
+        // Helpers that wait for a processor would hold the frame back: only idle ones help.
+        bands = std::min(bands, platform::IdleProcessors());
+    }
+    if (bands <= 1) {
+        DrawRows(raster, 0, view, layout, nodes);
+        return;
+    }
+    m_workers->Run(bands, [&](int band) {
+        const int top = static_cast<int>(static_cast<long long>(raster.Height()) * band / bands);
+        const int bottom = static_cast<int>(static_cast<long long>(raster.Height()) * (band + 1) / bands);
+        CRasterCanvas rows = CRasterCanvas::RowsOf(raster, top, bottom);
+        DrawRows(rows, top, view, layout, nodes);
+    });
+}
+
+// The designs into a buffer whose row 0 is row `top` of the frame.
+void CEmbViewPainter::DrawRows(CRasterCanvas& rows, int top, const CEmbViewModel& view, CEmbCtrl& layout,
+                               const std::vector<CEmbNode*>& nodes) {
+    const ViewPoint origin = view.BufferOrigin();
+    rows.SetOrigin(origin.x, origin.y - top);
+    rows.SetYUp(true);
+    CMetricCanvas canvas(rows, view.m_mapping.PixelsPerMm());
+    for (CEmbNode* node : nodes) {
+        if (WhollyOutside(view, layout.m_drawCtrl, *node, rows.Width(), top, top + rows.Height())) {
             continue;
         }
         if (node->m_nodeKind == EMB_NODE_DATA) {
@@ -145,7 +203,6 @@ void CEmbViewPainter::DrawNodes(CRasterCanvas& raster, const CEmbViewModel& view
         } else if (node->m_nodeKind == EMB_NODE_GROUP) {
             layout.m_drawCtrl.DrawGroup(node->AsGroup(), &canvas, view.m_zoom);
         }
-        ++m_designsDrawn;
     }
 }
 

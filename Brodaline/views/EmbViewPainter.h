@@ -1,8 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
+#include "Brodaline/views/PaintWorkers.h"
 #include "Brodaline/views/ViewBackgroundState.h"
 #include "Brodaline/views/ViewGeometry.h"
 #include "embroidery/RasterCanvas.h"
@@ -32,11 +34,24 @@ public:
     void RebuildBackground(const CEmbViewModel& view);
     // Something changed in the designs that their positions and sizes may not show.
     void InvalidateDesigns() { ++m_designGeneration; }
+    // How many threads draw a large repaint, whatever the load (1: the caller's thread only).
+    // Unless set, a few: as many as the processors the program may run on that are idle.
+    void SetThreads(int threads) {
+        m_workers = std::make_unique<CPaintWorkers>(threads);
+        m_threadsSet = true;
+    }
 
     // The frame: the background, every placed design in sewing order, the frames of the
     // selected designs and the rubber band (when not empty), in client pixels. layout may be
     // null (only the background). The result lives until the next call.
     const CRasterCanvas& Paint(const CEmbViewModel& view, CEmbCtrl* layout, const ViewRect& band);
+
+    // Changes whenever a buffer that Paint returns is drawn again: a frame at the same address
+    // and of the same version holds the same pixels.
+    std::uint64_t Version() const {
+        return static_cast<std::uint64_t>(m_backgroundBuilds) + static_cast<std::uint64_t>(m_lowerBuilds) +
+               static_cast<std::uint64_t>(m_upperBuilds) + static_cast<std::uint64_t>(m_frameCopies);
+    }
 
     // How often each buffer was drawn and how many designs were drawn into them, for the tests
     // of what a frame draws.
@@ -65,6 +80,8 @@ private:
     void EnsureBackground(const CEmbViewModel& view);
     LayerKey KeyFor(const CEmbViewModel& view, const CEmbCtrl& layout, int from, int to, bool withBackground) const;
     void DrawNodes(CRasterCanvas& raster, const CEmbViewModel& view, CEmbCtrl& layout, int from, int to);
+    void DrawRows(CRasterCanvas& rows, int top, const CEmbViewModel& view, CEmbCtrl& layout,
+                  const std::vector<CEmbNode*>& nodes);
     void DrawBand(const ViewRect& band);
 
     CRasterCanvas m_background;
@@ -77,4 +94,6 @@ private:
     LayerKey m_upperKey;
     bool m_upperUsed = false;
     std::uint64_t m_designGeneration = 0;
+    std::unique_ptr<CPaintWorkers> m_workers;
+    bool m_threadsSet = false;
 };

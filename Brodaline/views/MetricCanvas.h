@@ -20,11 +20,15 @@ public:
     }
     // Logical units (0.1 mm) to device pixels, rounded half away from zero.
     static int ToPixels(long long units, double pixelsPerMm);
-    // The same at a whole number of pixels per inch, in integers: round(units * perInch / 254).
+    // The same at an even whole number of pixels per inch, in integers: round(units * perInch /
+    // 254). There n = units * perInch is even, so n / 254 is never a half and rounding it is the
+    // floor of (n + 127) / 254; n is lifted above zero by a multiple of 254 for an unsigned
+    // division, which needs no correction for the sign.
     static int ToPixelsPerInch(long long units, int perInch) {
-        // |units| stays below 2^33 and perInch below 2^14: the product fits.
-        const long long n = units * perInch;
-        const long long q = n >= 0 ? (n + 127) / 254 : -((127 - n) / 254);
+        // |units| stays below 2^33 and perInch below 2^14: the product fits, below the lift.
+        constexpr unsigned long long kLift = 254ULL << 48;
+        const unsigned long long n = static_cast<unsigned long long>(units * perInch + 127) + kLift;
+        const long long q = static_cast<long long>(n / 254) - static_cast<long long>(kLift / 254);
         return static_cast<int>(q < kIntMin ? kIntMin : q > kIntMax ? kIntMax : q);
     }
     // The even whole number of pixels per inch (at most 9600) whose pixels per millimetre are

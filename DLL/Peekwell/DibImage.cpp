@@ -169,26 +169,30 @@ private:
 } // namespace
 
 std::optional<tagDibImage> DecodeDib(const CDib& dib) {
-    if (dib.IsEmpty()) {
+    tagDibImage image;
+    if (!DecodeDib(dib, image)) {
         return std::nullopt;
+    }
+    return image;
+}
+
+bool DecodeDib(const CDib& dib, tagDibImage& image) {
+    if (dib.IsEmpty()) {
+        return false;
     }
     const std::int64_t width = dib.Width();
     const std::int64_t height = std::llabs(static_cast<std::int64_t>(dib.Height()));
     if (width < 1 || height < 1 || width > kMaxDibSide || height > kMaxDibSide || width * height > kMaxDibPixels) {
-        return std::nullopt;
+        return false;
     }
-    tagDibImage image;
     image.width = static_cast<int>(width);
     image.height = static_cast<int>(height);
     try {
         image.pixels.assign(static_cast<std::size_t>(width * height), 0);
     } catch (const std::bad_alloc&) {
-        return std::nullopt;
+        return false;
     }
-    if (!DibDecoder(dib, image).Decode()) {
-        return std::nullopt;
-    }
-    return image;
+    return DibDecoder(dib, image).Decode();
 }
 
 void StretchInto(const tagDibImage& image, CPreviewBitmap& into, int width, int height) {

@@ -27,6 +27,9 @@ struct tagDibImage {
 // take colour 0 of the table). Nothing for an empty bitmap, another form, or one larger than
 // the bounds above.
 std::optional<tagDibImage> DecodeDib(const CDib& dib);
+// The same into an image the caller keeps (its memory is used again where it suffices); false
+// where the above gives nothing.
+bool DecodeDib(const CDib& dib, tagDibImage& image);
 
 // Stretches the image over the rectangle (0, 0) .. (width, height) of the bitmap, each
 // pixel taking the colour of the image pixel under its top-left corner.

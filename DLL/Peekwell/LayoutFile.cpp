@@ -67,7 +67,9 @@ void CLayoutFile::ReadBody(platform::BinaryReader& file) {
         throw LAYOUT_ERR_SIZE;
     }
     try {
-        m_thumbnail = file.CopyBytes(static_cast<std::uint64_t>(thumbnailSize));
+        // Into the vector as it stands: a file object read again uses its memory again.
+        const auto thumbnail = file.Bytes(static_cast<std::uint64_t>(thumbnailSize));
+        m_thumbnail.assign(thumbnail.begin(), thumbnail.end());
     } catch (const std::bad_alloc&) {
         throw LAYOUT_ERR_MEMORY;
     }

@@ -44,15 +44,31 @@ tagEditArea EditAreaOf(const CEmbFile& file) {
 
 } // namespace
 
+struct CPeekwellModel::Buffers {
+    std::vector<std::uint8_t> file;
+    CLayoutFile layout;
+    CDib dib;
+    tagDibImage image;
+};
+
 CPeekwellModel::CPeekwellModel(int metric, int mode, int frameWidth, int frameHeight)
     : m_previewWidth(std::max(frameWidth - kFrameInset, 1)),
       m_previewHeight(std::max(frameHeight - kFrameInset, 1)),
       m_previewLeft(kPictureOffset),
       m_previewTop(kPictureOffset),
       m_metric(metric),
-      m_mode(mode) {
+      m_mode(mode),
+      m_buffers(std::make_unique<Buffers>()) {
     m_bitmap = CPreviewBitmap(m_previewWidth, 3 * m_previewHeight, kClearedPanelColor);
     ClearPreview();
+}
+
+CPeekwellModel::~CPeekwellModel() = default;
+CPeekwellModel::CPeekwellModel(CPeekwellModel&&) noexcept = default;
+CPeekwellModel& CPeekwellModel::operator=(CPeekwellModel&&) noexcept = default;
+
+const std::vector<std::uint8_t>* CPeekwellModel::ReadFile(const std::filesystem::path& path) {
+    return ReadPreviewFile(path, m_buffers->file) ? &m_buffers->file : nullptr;
 }
 
 void CPeekwellModel::ClearPreview() {
@@ -162,7 +178,7 @@ void CPeekwellModel::PreviewDesign(const std::filesystem::path& path, int fileTy
     if (fileType == EMB_FILE_OVK) {
         return;  // companion files hold no design
     }
-    const auto bytes = ReadPreviewFile(path);
+    const auto* bytes = ReadFile(path);
     CEmbFile file(fileType, EMB_LIBRARY_PREVIEW);
     CEmbData design;
     if (!bytes || !file.ReadMemory(bytes->data(), bytes->size(), &design)) {
@@ -200,8 +216,9 @@ void CPeekwellModel::PreviewLayout(const std::filesystem::path& path, int readMo
     if (m_mode != PEEKWELL_MODE_LAYOUTS) {
         return;
     }
-    const auto bytes = ReadPreviewFile(path);
-    CLayoutFile layout(readMode);
+    const auto* bytes = ReadFile(path);
+    CLayoutFile& layout = m_buffers->layout;
+    layout.m_readMode = readMode;
     if (!bytes || !layout.Read(*bytes)) {
         return;
     }
@@ -217,20 +234,20 @@ void CPeekwellModel::DrawLayoutThumbnail(const std::vector<std::uint8_t>& thumbn
         return;
     }
     platform::BinaryReader reader(thumbnail);
-    CDib dib;
+    CDib& dib = m_buffers->dib;
+    tagDibImage& image = m_buffers->image;
     if (!dib.Read(reader)) {
         return;  // the read said so
     }
-    const std::optional<tagDibImage> image = DecodeDib(dib);
-    if (!image) {
+    if (!DecodeDib(dib, image)) {
         ShowDibMessage(DIB_READ_ERROR_TEXT);
         return;
     }
-    StretchInto(*image, m_bitmap, m_previewWidth, m_previewHeight);
+    StretchInto(image, m_bitmap, m_previewWidth, m_previewHeight);
 }
 
 void CPeekwellModel::PreviewStx(const std::filesystem::path& path) {
-    const auto bytes = ReadPreviewFile(path);
+    const auto* bytes = ReadFile(path);
     CStxFile stx;
     if (!bytes || !stx.Read(*bytes)) {
         return;
@@ -253,7 +270,7 @@ void CPeekwellModel::DrawStxPicture(const CStxFile& stx) {
 }
 
 void CPeekwellModel::PreviewTemplate(const std::filesystem::path& path) {
-    const auto bytes = ReadPreviewFile(path);
+    const auto* bytes = ReadFile(path);
     const auto capacity = bytes ? TemplateOutlineCapacity(*bytes) : std::nullopt;
     if (!capacity) {
         return;

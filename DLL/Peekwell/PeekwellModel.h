@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <memory>
 #include <string>
 
 #include "DLL/Peekwell/PreviewBitmap.h"
@@ -47,6 +48,9 @@ public:
     // metric: non-zero for millimetres. The preview frame's size in pixels: the picture is
     // 5 pixels smaller and sits 2 pixels inside it.
     CPeekwellModel(int metric, int mode, int frameWidth, int frameHeight);
+    ~CPeekwellModel();
+    CPeekwellModel(CPeekwellModel&&) noexcept;
+    CPeekwellModel& operator=(CPeekwellModel&&) noexcept;
 
     // Events of the dialog.
     void OnFileNameChange(const std::filesystem::path& path);
@@ -87,6 +91,8 @@ public:
 private:
     void ShowStitchInfo(const CEmbData& design);
     void DrawLayoutThumbnail(const std::vector<std::uint8_t>& thumbnail);
+    // The file's bytes, in the buffer kept for them.
+    const std::vector<std::uint8_t>* ReadFile(const std::filesystem::path& path);
     void DrawStxPicture(const CStxFile& stx);
     int FrameHeight() const { return m_previewHeight + 5; }
 
@@ -104,4 +110,8 @@ private:
     tagPreviewText m_text;
     ScrollState m_scroll;
     unsigned m_generation = 0;
+    // What a selection reads and decodes, kept from one selection to the next: selecting files
+    // of a kind again allocates nothing large, whatever the heap looks like by then.
+    struct Buffers;
+    std::unique_ptr<Buffers> m_buffers;
 };

@@ -2,9 +2,6 @@
 
 #include "platform/FileIO.h"
 
-std::optional<std::vector<std::uint8_t>> ReadPreviewFile(const std::filesystem::path& path) {
-    if (path.empty()) {
-        return std::nullopt;
-    }
-    return platform::ReadWholeFile(path, kMaxPreviewFileBytes);
+bool ReadPreviewFile(const std::filesystem::path& path, std::vector<std::uint8_t>& bytes) {
+    return !path.empty() && platform::ReadWholeFileInto(path, kMaxPreviewFileBytes, bytes);
 }

@@ -1,9 +1,16 @@
 // The edit view in a real window under an X server, over the sample layout of real designs
 // (tests/embroidery/SampleLayout.h, 200,000 stitches): each step as the user meets it, from the
-// change to the frame handed to the screen and the X server done with it. The counter "faults"
-// is the page faults of one step.
+// change to the frame handed to the screen and the X server done with it (a round trip to the
+// server after the paint): the headline time is what the user waits for. The counters split it:
+// "change_ms" the change itself (a drag step's move of the design), "model_ms" the frame made by
+// the view's model (timed inside the window's paint, as the paint meets the caches),
+// "handover_ms" the rest of the paint (the frame written into the window's picture and handed to
+// the toolkit), "x_server_ms" the wait until the server is done with it. "faults" is the page
+// faults of one step.
 // Run: xvfb-run -a build/bin/brodaline_editwindow_bench
 #include <sys/resource.h>
+
+#include <chrono>
 
 #include <benchmark/benchmark.h>
 #include <wx/frame.h>
@@ -17,6 +24,12 @@
 #include "bench/wx/ToolkitDisplay.h"  // last: the X macros clash with names above
 
 namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double Ms(Clock::duration d) {
+    return std::chrono::duration<double, std::milli>(d).count();
+}
 
 long MinorFaults() {
     rusage usage{};
@@ -46,8 +59,12 @@ public:
         view->Model().m_hoop = layouttest::kSampleHoop;
         view->Model().SetZoom(zoom);
         view->OnUpdate();
+        // Runs before the view's own paint handler, which then finds the frame made.
         view->Bind(wxEVT_PAINT, [this](wxPaintEvent& e) {
             ++paints;
+            const auto start = Clock::now();
+            view->Model().Paint();
+            modelTime += Clock::now() - start;
             e.Skip();
         });
         Step([] {});
@@ -60,13 +77,21 @@ public:
     // The change, its paint, and the X server done with what the paint sent.
     template <typename Change>
     void Step(Change&& change) {
+        const auto start = Clock::now();
         change();
+        const auto changed = Clock::now();
         view->Refresh(false);
         view->Update();
+        const auto painted = Clock::now();
         if (Display* display = ToolkitDisplay()) {
             XSync(display, False);
         }
+        changeTime += changed - start;
+        paintTime += painted - changed;
+        serverTime += Clock::now() - painted;
     }
+
+    void ResetTimes() { changeTime = modelTime = paintTime = serverTime = Clock::duration::zero(); }
 
     wxSize Client() const { return view->GetClientSize(); }
 
@@ -76,17 +101,27 @@ public:
     CEmbEditView* view = nullptr;
     std::vector<CEmbData*> nodes;
     int paints = 0;
+    Clock::duration changeTime{};
+    Clock::duration modelTime{};
+    Clock::duration paintTime{};  // the paint, the model's part included
+    Clock::duration serverTime{};  // the wait for the server after the paint
 };
 
 template <typename Change>
 void Measure(benchmark::State& state, EditWindow& w, Change&& change) {
     const int paints = w.paints;
     const long faults = MinorFaults();
+    w.ResetTimes();
     for (auto _ : state) {
         w.Step(change);
     }
     state.counters["faults"] =
         benchmark::Counter(static_cast<double>(MinorFaults() - faults), benchmark::Counter::kAvgIterations);
+    const double n = static_cast<double>(state.iterations());
+    state.counters["change_ms"] = Ms(w.changeTime) / n;
+    state.counters["model_ms"] = Ms(w.modelTime) / n;
+    state.counters["handover_ms"] = Ms(w.paintTime - w.modelTime) / n;
+    state.counters["x_server_ms"] = Ms(w.serverTime) / n;
     if (w.paints - paints != static_cast<int>(state.iterations())) {
         state.SkipWithError("a step was not painted");
     }

@@ -3,8 +3,9 @@
 // main thread was busy in one event (opening the folder itself counts as one: it is what a
 // click does). longest_event_ms is our handlers' longest run; longest_loop_turn_ms is the
 // longest turn of the event loop, the toolkit's own drawing of the window included.
-// full_repaint_ms is our paint handler's time for a repaint of the whole filled list (the
-// median of several), the toolkit's part of the paint not included.
+// full_repaint_ms is a repaint of the whole filled list as the user waits for it: from the
+// request to the X server done with what the paint sent (a round trip after the paint), the
+// median of several.
 // Needs a display: xvfb-run -a build/bin/brodaline_select_bench
 #include <benchmark/benchmark.h>
 
@@ -27,6 +28,8 @@
 #include "tests/support/FakePlaces.h"
 #include "tests/views/SampleDesigns.h"
 
+#include "bench/wx/ToolkitDisplay.h"  // last: the X macros clash with names above
+
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 
@@ -48,9 +51,6 @@ public:
         wxApp::CallEventHandler(handler, functor, event);
         const Clock::duration busy = Clock::now() - start;
         Note(busy);
-        if (event.GetEventType() == wxEVT_PAINT) {
-            m_lastPaint = busy;
-        }
         --m_depth;
     }
     void Note(Clock::duration busy) const { m_longest = std::max(m_longest, busy); }
@@ -58,13 +58,11 @@ public:
     void ResetLongest() { m_longest = m_longestTurn = Clock::duration::zero(); }
     Clock::duration Longest() const { return m_longest; }
     Clock::duration LongestTurn() const { return m_longestTurn; }
-    Clock::duration LastPaint() const { return m_lastPaint; }
 
 private:
     mutable int m_depth = 0;
     mutable Clock::duration m_longest{};
     mutable Clock::duration m_longestTurn{};
-    mutable Clock::duration m_lastPaint{};
 };
 
 BenchApp& App() {
@@ -129,15 +127,23 @@ double Ms(Clock::duration d) {
     return std::chrono::duration<double, std::milli>(d).count();
 }
 
-// Our paint handler's time for a repaint of the whole list, the median of a few.
+// A repaint of the whole list until the X server is done with it, the median of a few.
 double FullRepaintMs(CFileListCtrl& list) {
     constexpr int kRepaints = 9;
     std::vector<double> times;
     for (int i = 0; i < kRepaints; ++i) {
         const long paints = list.GetPaintCount();
+        const auto start = Clock::now();
         list.Refresh();
-        PumpUntil([&] { return list.GetPaintCount() > paints; });
-        times.push_back(Ms(App().LastPaint()));
+        list.Update();
+        if (Display* display = ToolkitDisplay()) {
+            XSync(display, False);
+        }
+        const auto done = Clock::now();
+        if (list.GetPaintCount() == paints) {
+            return -1;  // the repaint did not happen: no figure
+        }
+        times.push_back(Ms(done - start));
     }
     std::nth_element(times.begin(), times.begin() + kRepaints / 2, times.end());
     return times[kRepaints / 2];

@@ -225,3 +225,101 @@ TEST(RasterCanvas, DrawOverCopiesAllButTheTransparentPixels) {
     other.DrawOver(layer, KEY);  // another size: nothing
     EXPECT_TRUE(Inked(other).empty());
 }
+
+namespace {
+
+// Random runs of lines of every kind: short ones inside, ones that leave the buffer, long ones
+// across it and far outside, with thin, wide and dotted pens, drawn on any canvas.
+void DrawRandomRuns(CRasterCanvas& canvas, bool asRuns, unsigned seed) {
+    std::mt19937 random(seed);
+    std::uniform_int_distribution<int> near(-30, 130), far(-3000, 3000), step(-25, 25), kind(0, 9);
+    const tagCanvasPen pens[] = {{RED, 1, CANVAS_PEN_SOLID}, {0x00FF00, 3, CANVAS_PEN_SOLID},
+                                 {0xFF0000, 1, CANVAS_PEN_DOT}, {0x123456, 1, CANVAS_PEN_SOLID}};
+    for (int run = 0; run < 60; ++run) {
+        canvas.SelectPen(pens[run % 4]);
+        int x = near(random), y = near(random);
+        canvas.MoveTo(x, y);
+        std::vector<tagCanvasPoint> points;
+        for (int n = 0; n < 40; ++n) {
+            const int k = kind(random);
+            if (k == 0) {
+                x = far(random);
+                y = far(random);
+            } else {
+                x += step(random);
+                y += step(random);
+            }
+            points.push_back({x, y});
+        }
+        if (asRuns) {
+            canvas.PolylineTo(points.data(), points.size());
+        } else {
+            for (const tagCanvasPoint& p : points) {
+                canvas.LineTo(p.m_x, p.m_y);
+            }
+        }
+    }
+}
+
+} // namespace
+
+TEST(RasterCanvas, RunsOfLinesDrawWhatTheirLinesDrawOneByOne) {
+    for (unsigned seed = 1; seed <= 20; ++seed) {
+        for (bool yUp : {true, false}) {
+            CRasterCanvas byLine(100, 70, WHITE), byRun(100, 70, WHITE);
+            for (CRasterCanvas* c : {&byLine, &byRun}) {
+                c->SetOrigin(50, 35);
+                c->SetYUp(yUp);
+            }
+            DrawRandomRuns(byLine, false, seed);
+            DrawRandomRuns(byRun, true, seed);
+            ASSERT_EQ(byRun.Pixels(), byLine.Pixels()) << seed;
+        }
+    }
+}
+
+// The edit view draws its frames in bands of rows side by side; together they must be the
+// frame drawn whole, at every cut, whatever crosses it.
+TEST(RasterCanvas, BandsOfRowsDrawnSideBySideGiveThePixelsOfTheWhole) {
+    const struct {
+        int height;
+        std::vector<int> cuts;
+    } cases[] = {{70, {35}}, {70, {1, 2, 3, 40, 69}}, {70, {0, 17, 17, 70}}, {71, {10, 20, 30, 40, 50, 60}}};
+    for (const auto& c : cases) {
+        for (unsigned seed = 1; seed <= 8; ++seed) {
+            CRasterCanvas whole(100, c.height, WHITE);
+            whole.SetOrigin(50, 35);
+            DrawRandomRuns(whole, true, seed);
+
+            CRasterCanvas banded(100, c.height, WHITE);
+            std::vector<int> edges = {0};
+            edges.insert(edges.end(), c.cuts.begin(), c.cuts.end());
+            edges.push_back(c.height);
+            for (std::size_t i = 0; i + 1 < edges.size(); ++i) {
+                CRasterCanvas band = CRasterCanvas::RowsOf(banded, edges[i], edges[i + 1]);
+                EXPECT_EQ(band.Height(), edges[i + 1] - edges[i]);
+                EXPECT_TRUE(band.Pixels().empty());
+                band.SetOrigin(50, 35 - edges[i]);
+                DrawRandomRuns(band, true, seed);
+            }
+            ASSERT_EQ(banded.Pixels(), whole.Pixels()) << c.height << " rows, seed " << seed;
+        }
+    }
+}
+
+TEST(RasterCanvas, ACopyOfABandOwnsItsRows) {
+    CRasterCanvas canvas(6, 5, WHITE);
+    canvas.FillRect(0, 2, 6, 3, RED);
+    CRasterCanvas band = CRasterCanvas::RowsOf(canvas, 2, 4);
+    CRasterCanvas copy = band;
+    EXPECT_EQ(copy.Height(), 2);
+    EXPECT_EQ(copy.Pixels().size(), 12u);
+    EXPECT_EQ(copy.Pixel(3, 0), RED);
+    EXPECT_EQ(copy.Pixel(3, 1), WHITE);
+    copy.Fill(0x00FF00);
+    EXPECT_EQ(canvas.Pixel(3, 2), RED);  // the copy draws on its own pixels
+    band.Fill(0x00FF00);
+    EXPECT_EQ(canvas.Pixel(3, 3), 0x00FF00u);  // the band on the canvas's rows
+    EXPECT_EQ(canvas.Pixel(3, 4), WHITE);
+    EXPECT_EQ(CRasterCanvas::RowsOf(canvas, 4, 99).Height(), 1);  // clamped to the canvas
+}

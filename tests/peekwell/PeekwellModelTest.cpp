@@ -3,7 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <malloc.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "DLL/Peekwell/DibImage.h"
 #include "DLL/Peekwell/PeekwellModel.h"
@@ -76,6 +80,12 @@ Columns InkColumns(const CPeekwellModel& model) {
         }
     }
     return c;
+}
+
+long MinorFaults() {
+    rusage usage{};
+    ::getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_minflt;
 }
 
 class PeekwellModelTest : public ::testing::Test {
@@ -296,6 +306,40 @@ TEST_F(PeekwellModelTest, ALayoutShowsItsOwnPictureOrSaysItCannot) {
         EXPECT_EQ(messages.shown[0].text, u"Read error") << name;
         EXPECT_EQ(messages.shown[0].buttons, platform::MessageButtons::Ok) << name;
     }
+}
+
+// A selection of a large layout again, on a heap that hands large blocks back to the system as
+// soon as they are freed (as the C library does for a while after start-up, and again after
+// other work has moved its thresholds): the preview reads and decodes into what it kept from the
+// first selection, so no page has to be faulted in again. Run in a child process, whose heap
+// settings die with it.
+TEST_F(PeekwellModelTest, ALargeLayoutSelectedAgainFaultsInNoPages) {
+    auto designs = peekwelltest::LayoutDesigns();
+    peekwelltest::EldBuilder eld;
+    eld.designs.push_back(designs[0].get());
+    eld.picture = peekwelltest::BitmapBytes(1024, 768, 24, [](int x, int y) { return 0x010101u * ((x ^ y) & 0xFF); });
+    peekwelltest::WriteFile(Path("large.eld"), eld.Build());
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        ::mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+        ::mallopt(M_TRIM_THRESHOLD, 128 * 1024);
+        CPeekwellModel model(1, PEEKWELL_MODE_LAYOUTS, kFrame, kFrame);
+        model.OnFileNameChange(Path("large.eld"));
+        const long before = MinorFaults();
+        for (int i = 0; i < 3; ++i) {
+            model.OnFileNameChange(Path("large.eld"));
+        }
+        const long faults = MinorFaults() - before;
+        const bool shown = model.Bitmap().Pixel(100, 100) != kClearedPanelColor;
+        ::_exit(!shown ? 255 : static_cast<int>(std::min(faults / 10, 254L)));
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    ASSERT_NE(WEXITSTATUS(status), 255) << "the layout's picture was not shown";
+    // A few faults for the stack or lazily bound calls, never the megabytes of a file.
+    EXPECT_LT(WEXITSTATUS(status) * 10, 100) << "page faults in three selections";
 }
 
 TEST_F(PeekwellModelTest, UncheckingPreviewClearsAndStopsPreviewing) {

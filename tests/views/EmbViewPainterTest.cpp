@@ -162,3 +162,32 @@ TEST(EmbViewPainter, DesignsWhollyOutsideTheClientAreLeftOutWithTheSamePixels) {
         EXPECT_EQ(frame.Pixels(), every.Pixels()) << c.zoom;
     }
 }
+
+// A large repaint is drawn in bands of rows on a few threads: whatever their number, the frames
+// (whole, zoomed in and out, with a design selected and dragged) are those drawn on one thread.
+TEST(EmbViewPainter, FramesDrawnOnSeveralThreadsAreThoseDrawnOnOne) {
+    struct Case {
+        int zoom;
+        ViewPoint centre;
+        int selected;  // -1: none
+    };
+    const Case cases[] = {{100, {500, 500}, -1}, {35, {500, 500}, -1}, {200, {450, 520}, -1}, {100, {500, 500}, 40}};
+    for (const Case& c : cases) {
+        std::vector<std::uint32_t> single;
+        for (int threads : {1, 2, 3, 4}) {
+            layouttest::SampleLayoutView s({1000, 777}, c.zoom, c.centre);
+            s.view.m_painter.SetThreads(threads);
+            if (c.selected >= 0) {
+                s.Select({c.selected});
+                s.view.Paint();
+                s.doc.m_layout.MoveSelected(31, -17);
+            }
+            const CRasterCanvas& frame = s.view.Paint();
+            if (threads == 1) {
+                single = frame.Pixels();
+            } else {
+                EXPECT_EQ(frame.Pixels(), single) << "zoom " << c.zoom << ", " << threads << " threads";
+            }
+        }
+    }
+}

@@ -99,7 +99,8 @@ void CEmbView::ScrollWindow(int, int, const wxRect*) {
 void CEmbView::OnPaint(wxPaintEvent&) {
     wxPaintDC dc(this);
     SyncModel();
-    m_screen->Draw(dc, m_model->Paint());
+    const CRasterCanvas& frame = m_model->Paint();
+    m_screen->Draw(dc, frame, m_model->m_painter.Version());
 }
 
 void CEmbView::OnSize(wxSizeEvent& event) {

@@ -232,3 +232,40 @@ TEST(EditViewGui, TheScreenPictureIsKeptUntilTheClientChangesSize) {
     EXPECT_EQ(picture.m_builds, resized);
     EXPECT_EQ(PixelsOffTheFrame(s.view), 0);
 }
+
+// The window writes the frame into its picture only when the frame changed: an expose with
+// nothing changed hands the picture over as it is; selecting and deselecting (another buffer of
+// the same drawings) and zooming write it again, and the screen shows the frame each time.
+TEST(EditViewGui, AnExposeWithNothingChangedWritesNothingIntoThePicture) {
+    EditScreen s;
+    const CScreenBitmap& picture = s.view->ScreenPicture();
+    s.view->Refresh(false);
+    s.view->Update();
+    const int writes = picture.m_writes;
+    EXPECT_GE(writes, 1);
+    for (int i = 0; i < 5; ++i) {
+        s.view->Refresh(false);
+        s.view->Update();
+    }
+    EXPECT_EQ(picture.m_writes, writes);
+    EXPECT_EQ(PixelsOffTheFrame(s.view), 0) << "exposed";
+
+    guitest::Click(s.view, s.At(s.b));
+    ASSERT_TRUE(guitest::WaitFor([&] { return s.b->m_selected; }));
+    s.view->Update();
+    EXPECT_GT(picture.m_writes, writes);
+    EXPECT_EQ(PixelsOffTheFrame(s.view), 0) << "selected";
+    ASSERT_TRUE(guitest::SaveScreenshot(s.frameWindow, "edit_view_selected_after_exposes"));
+
+    guitest::Click(s.view, s.At(0, 480));  // empty hoop area: nothing selected
+    ASSERT_TRUE(guitest::WaitFor([&] { return !s.b->m_selected; }));
+    s.view->Update();
+    EXPECT_EQ(PixelsOffTheFrame(s.view), 0) << "deselected";
+
+    const int before = picture.m_writes;
+    s.view->Model().SetZoom(60);
+    s.view->Update();
+    EXPECT_GT(picture.m_writes, before);
+    EXPECT_EQ(PixelsOffTheFrame(s.view), 0) << "zoomed out";
+    ASSERT_TRUE(guitest::SaveScreenshot(s.frameWindow, "edit_view_zoom60_after_exposes"));
+}
