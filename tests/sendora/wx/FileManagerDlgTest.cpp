@@ -64,6 +64,12 @@ protected:
         OpenRow(d.DeviceList(), folder);
         ASSERT_TRUE(guitest::WaitFor([&] { return d.DeviceList()->Mac().Depth() == 3; }));
     }
+    // A USB flash drive "STICK (E:)" played by a folder.
+    fs::path AddStick() {
+        const fs::path stick = machine.Temp() / "stick";
+        drives.Add(u'E', u"STICK", stick);
+        return stick;
+    }
     ManageStxRequest Request(int mode) {
         ManageStxRequest r;
         int status = 0;
@@ -135,8 +141,7 @@ TEST_F(FileManagerWindow, CopiesThreePatternsToTheMachineAndBack) {
 }
 
 TEST_F(FileManagerWindow, TheDeleteButtonDeletesOnlyTheCheckedPatterns) {
-    const fs::path stick = machine.Temp() / "stick";
-    drives.Add(u'E', u"STICK", stick);
+    const fs::path stick = AddStick();
     for (const fs::path& folder : {stick / "ORD" / "Ordf", machine.Storage(2) / "ORD" / "Mine"}) {
         WritePattern(folder / "Rose.stx");
         std::ofstream(folder / "Rose.sbx") << "companion";
@@ -195,8 +200,7 @@ wxPoint EmptySpace(CFolderListCtrl* list) {
 // another row than the chosen one, whose "Delete" then takes that row and no further menu
 // follows.
 TEST_F(FileManagerWindow, ARightClickShowsOneMenuForTheRowUnderThePointer) {
-    const fs::path stick = machine.Temp() / "stick";
-    drives.Add(u'E', u"STICK", stick);
+    const fs::path stick = AddStick();
     for (const char* name : {"Lily.stx", "Rose.stx"}) {
         WritePattern(stick / "ORD" / "Ordf" / name);
     }
@@ -243,8 +247,7 @@ TEST_F(FileManagerWindow, ARightClickShowsOneMenuForTheRowUnderThePointer) {
 // The replace question shows a name as the lists show it (a backslash held in a name as a
 // backslash), and a name of 250 bytes keeps the question, its buttons included, on the screen.
 TEST_F(FileManagerWindow, TheReplaceQuestionShowsNamesAsTheListsDoAndStaysOnTheScreen) {
-    const fs::path stick = machine.Temp() / "stick";
-    drives.Add(u'E', u"STICK", stick);
+    const fs::path stick = AddStick();
     const std::string longName = std::string(246, 'x') + ".stx";
     for (const std::string& name : {std::string("a\\b.stx"), longName}) {
         WritePattern(drives.places.documents / name);
@@ -402,7 +405,7 @@ TEST_F(FileManagerWindow, AReceiveThatFailsPartWayWritesNoFileOnThePc) {
 // A drive of any type that comes or goes refreshes the Computer list: a fixed drive, an
 // optical one, and the fixed one going again.
 TEST_F(FileManagerWindow, EveryDriveThatComesOrGoesRefreshesTheComputerList) {
-    drives.Add(u'E', u"STICK", machine.Temp() / "stick");
+    AddStick();
     CFileManagerDlg dialog(Request(TRANSFER_MODE_DRIVES), nullptr);
     RunModalWith<CFileManagerDlg>(dialog, [&](CFileManagerDlg& d) {
         OpenRow(d.PcList(), u"Computer");
@@ -443,8 +446,7 @@ TEST_F(FileManagerWindow, AnEmptyMachineOpensAtItsPatternFolders) {
 }
 
 TEST_F(FileManagerWindow, OpeningAnEmptyDriveMakesItsPatternFolderToSendInto) {
-    const fs::path stick = machine.Temp() / "stick";
-    drives.Add(u'E', u"STICK", stick);
+    const fs::path stick = AddStick();
     CFileManagerDlg dialog(Request(TRANSFER_MODE_DRIVES), nullptr);
     RunModalWith<CFileManagerDlg>(dialog, [&](CFileManagerDlg& d) {
         OpenRow(d.DeviceList(), u"STICK (E:)");
@@ -522,4 +524,33 @@ TEST_F(FileManagerWindow, AnUnsupportedMachineIsToldAndWorkedWithThroughTheExpor
     EXPECT_EQ(platform::ReadWholeFile(machine.Storage(2) / "ORD" / "Mine" / "Ripple.stx"),
               std::optional(stximage::Zigzag()));
     EXPECT_EQ(messages.shown.size(), 1u);
+}
+
+// In the right list's places view shown in its groups (the machine and the drives) a right
+// click on a place shows its menu reduced to "Open", as in the places view without groups;
+// on empty space none; and its "Open" opens the place it was shown for.
+TEST_F(FileManagerWindow, ARightClickOnAGroupedPlaceShowsOnlyOpen) {
+    AddStick();
+    CFileManagerDlg dialog(Request(TRANSFER_MODE_BOTH), nullptr);
+    RunModalWith<CFileManagerDlg>(dialog, [&](CFileManagerDlg& d) {
+        const Menus open{MenuItems{"Open"}};
+        MenuWatch menus(&d);
+        CMacUsbListCtrl* list = d.DeviceList();
+        menus.screenshot = "sendora_file_manager_places_groups_menu";
+        RightClickRow(list, u"USB flash drive 1");
+        EXPECT_EQ(menus.menus, open) << "a storage of the machine";
+        EXPECT_EQ(list->Selected(), list->FindItem(-1, "USB flash drive 1"));
+        menus.menus.clear();
+        RightClickRow(list, u"STICK (E:)");
+        EXPECT_EQ(menus.menus, open) << "a drive";
+        menus.menus.clear();
+        RightClickAt(list, wxPoint(list->GetClientSize().x - 12, list->GetClientSize().y - 12));
+        EXPECT_TRUE(menus.menus.empty()) << "empty space";
+        EXPECT_EQ(list->Selected(), -1);
+        menus.choose = "Open";
+        RightClickRow(list, u"USB flash drive 1");
+        EXPECT_EQ(menus.menus, open);
+        EXPECT_TRUE(guitest::WaitFor([&] { return list->Mac().CurrentFolder() == u"\\\\ORD"; }));
+    });
+    EXPECT_TRUE(messages.shown.empty());
 }

@@ -188,6 +188,38 @@ TEST_F(WriteDesignWindow, ARightClickShowsOneMenuForTheRowUnderThePointer) {
     EXPECT_TRUE(messages.shown.empty());
 }
 
+// In the places view shown in its groups (the machine and the drives) a right click shows
+// one menu for the place under the pointer, without Rename and Delete, as in the places
+// view without groups; on empty space none; and its "Open" opens the place it was shown for.
+TEST_F(WriteDesignWindow, ARightClickOnAGroupedPlaceShowsItsMenu) {
+    machine.Folders("EMB");
+    CWriteDesignDlg dialog(Request(TRANSFER_MODE_BOTH), nullptr);
+    RunModalWith<CWriteDesignDlg>(dialog, [&](CWriteDesignDlg& d) {
+        using Menus = std::vector<std::vector<std::string>>;
+        const Menus open{{"Open"}};
+        MenuWatch menus(&d);
+        CMacUsbListCtrl* list = d.List();
+        ASSERT_TRUE(guitest::WaitFor([&] { return !ShownRect(list, u"STICK (E:)").IsEmpty(); }));
+        menus.screenshot = "sendora_write_design_places_groups_menu";
+        RightClickRow(list, u"Built-in");
+        EXPECT_EQ(menus.menus, open) << "a storage of the machine";
+        EXPECT_EQ(list->Selected(), list->FindItem(-1, "Built-in"));
+        menus.menus.clear();
+        RightClickRow(list, u"STICK (E:)");
+        EXPECT_EQ(menus.menus, open) << "a drive";
+        EXPECT_EQ(list->Selected(), list->FindItem(-1, "STICK (E:)"));
+        menus.menus.clear();
+        RightClickAt(list, wxPoint(list->GetClientSize().x - 12, list->GetClientSize().y - 12));
+        EXPECT_TRUE(menus.menus.empty()) << "empty space";
+        EXPECT_EQ(list->Selected(), -1);
+        menus.choose = "Open";
+        RightClickRow(list, u"Built-in");
+        EXPECT_EQ(menus.menus, open);
+        EXPECT_TRUE(guitest::WaitFor([&] { return list->Mac().CurrentFolder() == u"\\\\EMB"; }));
+    });
+    EXPECT_TRUE(messages.shown.empty());
+}
+
 TEST_F(WriteDesignWindow, ThePlacesViewShowsTheMachineAndThePcInGroups) {
     machine.Folders("EMB");
     CWriteDesignDlg dialog(Request(TRANSFER_MODE_BOTH), nullptr);
