@@ -147,6 +147,13 @@ TEST_F(FileManager, ButtonsFollowTheDepthsAndTheCheckMarks) {
     EXPECT_FALSE(m.Buttons().receive);
     ASSERT_TRUE(pc.GoUp());
     EXPECT_FALSE(m.Buttons().receive);
+
+    // A click on a place, drive or folder enables that list's "Open" alone; a click on a file
+    // or on nothing updates the buttons, and every update leaves both "Open"s disabled.
+    EXPECT_EQ(m.ClickPc(RowOf(pcItems, u"Documents")), ClickEffect::EnableOpen);
+    EXPECT_EQ(m.ClickRight(RowOf(rightItems, u"z.stx"), true), ClickEffect::UpdateButtons);
+    EXPECT_EQ(m.ClickPc(-1), ClickEffect::UpdateButtons);
+    EXPECT_FALSE(m.Buttons().leftOpen || m.Buttons().rightOpen);
 }
 
 TEST_F(FileManager, WithNothingOnTheRightItSaysWhatToConnect) {

@@ -554,3 +554,47 @@ TEST_F(FileManagerWindow, ARightClickOnAGroupedPlaceShowsOnlyOpen) {
     });
     EXPECT_TRUE(messages.shown.empty());
 }
+
+// Every update of the buttons disables both "Open"s; only a click on a place or folder of a
+// list enables that list's "Open": a click that checks a file on the other side, "Check all"
+// and a transfer each leave both disabled.
+TEST_F(FileManagerWindow, BothOpensAreDisabledByEveryUpdateOfTheButtons) {
+    fs::create_directories(drives.places.desktop / "Roses");
+    WritePattern(machine.Storage(2) / "ORD" / "Mine" / "Old.stx");
+    machine.Folders("ORD/Mine/Inner", 2);
+    CFileManagerDlg dialog(Request(TRANSFER_MODE_MACHINE), nullptr);
+    RunModalWith<CFileManagerDlg>(dialog, [&](CFileManagerDlg& d) {
+        MenuWatch menus(&d);
+        wxWindow* pcOpen = d.FindWindow(XRCID("IDC_FM_PC_OPEN"));
+        wxWindow* deviceOpen = d.FindWindow(XRCID("IDC_FM_DEVICE_OPEN"));
+        OpenRow(d.PcList(), u"Desktop");
+        ASSERT_NO_FATAL_FAILURE(OpenRightFolder(d, u"USB flash drive 1", u"Mine"));
+        Press(d.FindWindow(XRCID("IDC_FM_DEVICE_STYLE")));  // the report view: a click only checks
+        // A folder chosen on the left, a file checked on the right.
+        ClickRow(d.PcList(), u"Roses");
+        ASSERT_TRUE(guitest::WaitFor([&] { return pcOpen->IsEnabled(); }));
+        ClickRow(d.DeviceList(), u"Old.stx");
+        ASSERT_TRUE(guitest::WaitFor([&] { return d.DeviceCount()->GetLabel() == " 1"; }));
+        EXPECT_FALSE(pcOpen->IsEnabled()) << "after a file checked on the right";
+        // A folder chosen on the right, a file checked on the left.
+        ClickRow(d.DeviceList(), u"Inner");
+        ASSERT_TRUE(guitest::WaitFor([&] { return deviceOpen->IsEnabled(); }));
+        ClickRow(d.PcList(), u"Wave.stx");
+        ASSERT_TRUE(guitest::WaitFor([&] { return d.PcCount()->GetLabel() == " 1"; }));
+        EXPECT_FALSE(deviceOpen->IsEnabled()) << "after a file checked on the left";
+        // "Check all" of the PC's menu.
+        ClickRow(d.PcList(), u"Roses");
+        ASSERT_TRUE(guitest::WaitFor([&] { return pcOpen->IsEnabled(); }));
+        menus.choose = "Check all";
+        RightClickAt(d.PcList(), EmptySpace(d.PcList()));
+        ASSERT_TRUE(guitest::WaitFor([&] { return d.PcCount()->GetLabel() == " 3"; }));
+        EXPECT_FALSE(pcOpen->IsEnabled()) << "after Check all";
+        // A transfer.
+        ClickRow(d.DeviceList(), u"Inner");
+        ASSERT_TRUE(guitest::WaitFor([&] { return deviceOpen->IsEnabled(); }));
+        Press(d.SendButton());
+        ASSERT_TRUE(guitest::WaitFor([&] { return d.PcCount()->GetLabel() == " 0"; }));
+        EXPECT_FALSE(deviceOpen->IsEnabled()) << "after a send";
+    });
+    EXPECT_TRUE(messages.shown.empty());
+}

@@ -4,6 +4,7 @@
 // only for a row chosen, and a machine the library does not support, opened through the
 // export and plugged in later.
 #include <filesystem>
+#include <fstream>
 
 #include <gtest/gtest.h>
 #include <wx/bmpbuttn.h>
@@ -218,6 +219,50 @@ TEST_F(WriteDesignWindow, ARightClickOnAGroupedPlaceShowsItsMenu) {
         EXPECT_TRUE(guitest::WaitFor([&] { return list->Mac().CurrentFolder() == u"\\\\EMB"; }));
     });
     EXPECT_TRUE(messages.shown.empty());
+}
+
+// Every update of the buttons disables "Open"; only a click on a place or folder enables it:
+// a folder chosen, then deleted with the context menu, a new folder made, or a write refused.
+TEST_F(WriteDesignWindow, OpenIsDisabledByEveryUpdateOfTheButtons) {
+    for (const char* folder : {"Embf", "Roses", "Tulips"}) {
+        fs::create_directories(machine.Temp() / "stick" / "EMB" / folder);
+    }
+    std::ofstream(machine.Temp() / "stick" / "EMB" / "Rose.ovz") << "an older design";
+    WriteDesignRequest r = Request(TRANSFER_MODE_DRIVES);
+    r.deepFolders = true;  // ">>" at every depth
+    CWriteDesignDlg dialog(r, nullptr);
+    RunModalWith<CWriteDesignDlg>(dialog, [&](CWriteDesignDlg& d) {
+        MenuWatch menus(&d);
+        OpenRow(d.List(), u"STICK (E:)");
+        ASSERT_TRUE(guitest::WaitFor([&] { return d.List()->Mac().Depth() == 2; }));
+        auto chosen = [&](std::u16string_view folder) {
+            ClickRow(d.List(), folder);
+            return guitest::WaitFor([&] { return d.OpenButton()->IsEnabled(); });
+        };
+        // The chosen folder deleted.
+        ASSERT_TRUE(chosen(u"Roses"));
+        messages.answer = platform::MessageResult::Yes;
+        menus.choose = "Delete";
+        RightClickRow(d.List(), u"Roses");
+        ASSERT_TRUE(guitest::WaitFor([&] { return d.List()->FindItem(-1, "Roses") < 0; }));
+        EXPECT_FALSE(d.OpenButton()->IsEnabled()) << "after Delete";
+        // A new folder.
+        ASSERT_TRUE(chosen(u"Tulips"));
+        Press(d.NewButton());
+        ASSERT_TRUE(guitest::WaitFor([&] { return d.List()->FindItem(-1, "New Folder") >= 0; }));
+        EXPECT_FALSE(d.OpenButton()->IsEnabled()) << "after New";
+        guitest::Key(WXK_ESCAPE);
+        guitest::Pump(100);
+        // A write refused at the replace question.
+        ASSERT_TRUE(chosen(u"Tulips"));
+        messages.answer = platform::MessageResult::No;
+        Press(d.WriteButton());
+        ASSERT_TRUE(guitest::WaitFor([&] { return !messages.shown.empty() &&
+                                                  messages.shown.back().caption == u"Save As"; }));
+        guitest::Pump(100);
+        EXPECT_FALSE(d.OpenButton()->IsEnabled()) << "after a write refused";
+        EXPECT_TRUE(d.IsModal());
+    });
 }
 
 TEST_F(WriteDesignWindow, ThePlacesViewShowsTheMachineAndThePcInGroups) {
