@@ -29,6 +29,26 @@ bool ValidRow(const CFolderListModel& list, int row) {
     return row >= 0 && row < static_cast<int>(list.items.size());
 }
 
+// The wait cursor, shown through the dialog while it lives.
+class CWaitCursorScope {
+public:
+    explicit CWaitCursorScope(const std::function<void(bool)>& show) : m_show(show) {
+        if (m_show) {
+            m_show(true);
+        }
+    }
+    ~CWaitCursorScope() {
+        if (m_show) {
+            m_show(false);
+        }
+    }
+    CWaitCursorScope(const CWaitCursorScope&) = delete;
+    CWaitCursorScope& operator=(const CWaitCursorScope&) = delete;
+
+private:
+    const std::function<void(bool)>& m_show;
+};
+
 } // namespace
 
 CFileManagerModel::CFileManagerModel(const ManageStxRequest& request, CPcListModel& pc, CMacUsbListModel& right)
@@ -171,6 +191,7 @@ void CFileManagerModel::DeletePcRow(int selected) {
     if (!ValidRow(m_pc.List(), selected) || m_pc.Depth() == 0 || !AskDeleteSelected()) {
         return;
     }
+    const CWaitCursorScope wait(waitCursor);
     DeleteRowOnDisk(m_pc.List(), selected, false);
     m_pc.Refill();
 }

@@ -82,6 +82,8 @@ public:
     CorvlinkDevice Device() const { return m_device; }
     // Told whenever a counter changes in the middle of a flow.
     std::function<void()> countsChanged;
+    // Told when the wait cursor is to show (true) and when it goes again (false).
+    std::function<void(bool shown)> waitCursor;
 
 private:
     void CountsChanged() const {

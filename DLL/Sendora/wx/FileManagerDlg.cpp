@@ -58,6 +58,13 @@ CFileManagerDlg::CFileManagerDlg(const ManageStxRequest& request, wxWindow* pare
         m_pcList->ShowModel();
         m_deviceList->ShowModel();
     };
+    m_model->waitCursor = [](bool shown) {
+        if (shown) {
+            wxBeginBusyCursor();
+        } else {
+            wxEndBusyCursor();
+        }
+    };
 
     m_send->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnSend(); });
     m_receive->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnReceive(); });

@@ -598,3 +598,41 @@ TEST_F(FileManagerWindow, BothOpensAreDisabledByEveryUpdateOfTheButtons) {
     });
     EXPECT_TRUE(messages.shown.empty());
 }
+
+namespace {
+
+// Records, with every message, whether the wait cursor showed meanwhile.
+class WaitRecordingMessages : public RecordingMessages {
+public:
+    platform::MessageResult Show(std::u16string_view text, std::u16string_view caption, platform::MessageIcon icon,
+                                 platform::MessageButtons buttons) override {
+        waiting.push_back(wxIsBusy());
+        return RecordingMessages::Show(text, caption, icon, buttons);
+    }
+    std::vector<bool> waiting;
+};
+
+} // namespace
+
+// "Delete" of the PC list's menu asks first, then deletes with the wait cursor shown: a file
+// that went from the folder behind the list's back is told meanwhile.
+TEST_F(FileManagerWindow, ThePcMenusDeleteWorksUnderTheWaitCursor) {
+    WaitRecordingMessages waits;
+    waits.answer = platform::MessageResult::Yes;
+    CFileManagerDlg dialog(Request(TRANSFER_MODE_MACHINE), nullptr);
+    RunModalWith<CFileManagerDlg>(dialog, [&](CFileManagerDlg& d) {
+        MenuWatch menus(&d);
+        OpenRow(d.PcList(), u"Desktop");
+        fs::remove(drives.places.desktop / "Wave.stx");
+        menus.choose = "Delete";
+        RightClickRow(d.PcList(), u"Wave.stx");
+        ASSERT_TRUE(guitest::WaitFor([&] { return waits.shown.size() == 2; }));
+        guitest::Pump(100);
+        EXPECT_EQ(ItemTexts(d.PcList()->Model()), (Texts{u"Ripple.stx", u"Zigzag.stx"}));
+    });
+    ASSERT_EQ(waits.shown.size(), 2u);
+    EXPECT_EQ(waits.shown[0].caption, u"Confirm Deleting");
+    EXPECT_FALSE(waits.waiting[0]) << "the question";
+    EXPECT_EQ(waits.shown[1].caption, u"Error");
+    EXPECT_TRUE(waits.waiting[1]) << "the deletion";
+}
