@@ -1,8 +1,8 @@
 // Write a Design on screen, driven by real clicks: a design written to a drive played by a
 // folder, the same sent to the machine stand-in and selected there, the window in both of
-// its views, one context menu for one right click, the places view in its groups, "Open"
-// only for a row chosen, and a machine the library does not support, opened through the
-// export and plugged in later.
+// its views, one context menu for one right click (also on a place of the places view in
+// its groups), "Open" only for a row chosen and off after every update of the buttons, and
+// a machine the library does not support, opened through the export and plugged in later.
 #include <filesystem>
 #include <fstream>
 
