@@ -23,11 +23,6 @@ bool Exists(const std::u16string& path) {
     return folder && folder.TypeOf(name) != 0;
 }
 
-// A folder reached without a link on a drive.
-bool IsFolder(const std::u16string& path) {
-    return static_cast<bool>(OpenLibraryFolder(path));
-}
-
 } // namespace
 
 void ShowSystemError(int error, std::u16string_view after, platform::MessageIcon icon) {
@@ -169,24 +164,6 @@ int NewFolderOnDisk(CFolderListModel& list) {
         }
     }
     return -1;
-}
-
-int MakeFolderChain(const std::u16string& folder) {
-    if (SystemPathOf(folder).empty()) {
-        return ENOENT;
-    }
-    if (IsFolder(folder)) {
-        return 0;
-    }
-    const std::u16string parent = ParentFolderOf(folder);
-    if (parent.empty() || parent == folder) {
-        return ENOENT;
-    }
-    if (const int error = MakeFolderChain(parent)) {
-        return error;
-    }
-    const int error = CreateFolderAt(folder);
-    return error == EEXIST && IsFolder(folder) ? 0 : error;
 }
 
 std::optional<std::u16string> ExistingEntryName(const std::u16string& folder, std::u16string_view name) {

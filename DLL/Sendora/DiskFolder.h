@@ -47,8 +47,6 @@ bool DeleteRowOnDisk(CFolderListModel& list, int index, bool companions);
 int NewFolderOnDisk(CFolderListModel& list);
 // Creates one folder; a failure is told. True when created.
 bool CreateFolderTold(const std::u16string& path);
-// Creates every missing folder of a drive path; 0 or the system's error code.
-int MakeFolderChain(const std::u16string& folder);
 
 // The name of the entry of a folder that equals `name` without regard to case.
 std::optional<std::u16string> ExistingEntryName(const std::u16string& folder, std::u16string_view name);

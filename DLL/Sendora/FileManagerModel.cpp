@@ -29,6 +29,26 @@ bool ValidRow(const CFolderListModel& list, int row) {
     return row >= 0 && row < static_cast<int>(list.items.size());
 }
 
+// The wait cursor, shown through the dialog while it lives.
+class CWaitCursorScope {
+public:
+    explicit CWaitCursorScope(const std::function<void(bool)>& show) : m_show(show) {
+        if (m_show) {
+            m_show(true);
+        }
+    }
+    ~CWaitCursorScope() {
+        if (m_show) {
+            m_show(false);
+        }
+    }
+    CWaitCursorScope(const CWaitCursorScope&) = delete;
+    CWaitCursorScope& operator=(const CWaitCursorScope&) = delete;
+
+private:
+    const std::function<void(bool)>& m_show;
+};
+
 } // namespace
 
 CFileManagerModel::CFileManagerModel(const ManageStxRequest& request, CPcListModel& pc, CMacUsbListModel& right)
@@ -57,8 +77,6 @@ FileManagerButtons CFileManagerModel::Buttons() const {
     const int pcChecked = m_pc.List().checkedCount;
     const int rightChecked = m_right.List().checkedCount;
     FileManagerButtons b;
-    b.leftOpen = m_leftOpen;
-    b.rightOpen = m_rightOpen;
     b.leftUp = b.leftNew = pcDepth > 0;
     b.rightUp = rightDepth > 0;
     b.rightNew = rightDepth > 0 && rightDepth < Limit() && m_right.Location() != MACHINE_LOCATION_BUILTIN;
@@ -71,30 +89,27 @@ FileManagerButtons CFileManagerModel::Buttons() const {
     return b;
 }
 
-void CFileManagerModel::ClickPc(int selected) {
-    m_leftOpen = false;
+ClickEffect CFileManagerModel::ClickPc(int selected) {
     CFolderListModel& list = m_pc.List();
     if (!ValidRow(list, selected)) {
-        return;
+        return ClickEffect::UpdateButtons;
     }
     if (list.items[selected].kind != ItemKind::File) {
-        m_leftOpen = true;
-        return;
+        return ClickEffect::EnableOpen;
     }
     list.ToggleCheck(selected);
+    return ClickEffect::UpdateButtons;
 }
 
-void CFileManagerModel::ClickRight(int selected, bool reportView) {
+ClickEffect CFileManagerModel::ClickRight(int selected, bool reportView) {
     const Busy busy(m_right);
-    m_rightOpen = false;
     CFolderListModel& list = m_right.List();
     if (!ValidRow(list, selected)) {
-        return;
+        return ClickEffect::UpdateButtons;
     }
     FolderListItem& item = list.items[selected];
     if (item.kind != ItemKind::File) {
-        m_rightOpen = true;
-        return;
+        return ClickEffect::EnableOpen;
     }
     if (item.image < 26 && !reportView && m_right.InMachineFolder()) {
         const std::u16string name = item.text;
@@ -102,10 +117,10 @@ void CFileManagerModel::ClickRight(int selected, bool reportView) {
             {m_device, m_right.Location(), m_right.CurrentFolder(), TRANSFER_RECEIVE, {MakeNameItem(name)}});
         if (!run.Ok() && !run.Quiet()) {
             ShowCommunicationErrorMessage(run.result);
-            return;
+            return ClickEffect::None;
         }
         if (run.items.empty() || run.items[0].bytes.empty()) {
-            return;
+            return ClickEffect::None;
         }
         const int picture =
             m_right.Host().FetchedPicture(name, run.items[0].bytes, IsCheckedImage(list.items[selected].image), false);
@@ -114,6 +129,7 @@ void CFileManagerModel::ClickRight(int selected, bool reportView) {
         }
     }
     list.ToggleCheck(selected);
+    return ClickEffect::UpdateButtons;
 }
 
 bool CFileManagerModel::Send() {
@@ -175,6 +191,7 @@ void CFileManagerModel::DeletePcRow(int selected) {
     if (!ValidRow(m_pc.List(), selected) || m_pc.Depth() == 0 || !AskDeleteSelected()) {
         return;
     }
+    const CWaitCursorScope wait(waitCursor);
     DeleteRowOnDisk(m_pc.List(), selected, false);
     m_pc.Refill();
 }
@@ -221,7 +238,5 @@ bool CFileManagerModel::DeviceChanged(bool deviceInterface, std::uint32_t driveM
     if (m_pc.Place() == PC_PLACE_COMPUTER) {
         m_pc.ListDrives();
     }
-    PcRowsChanged();
-    RightRowsChanged();
     return !(m_right.List().items.empty() && m_right.CurrentFolder().empty());
 }

@@ -10,6 +10,8 @@
 #include "DLL/Sendora/PcListModel.h"
 #include "DLL/Sendora/WaitingDeviceChange.h"
 
+// The buttons as an update of the buttons leaves them: both "Open"s are always disabled (a
+// click on a place or folder of a list enables that list's, ClickEffect).
 struct FileManagerButtons {
     bool leftOpen = false;
     bool leftUp = false;
@@ -44,12 +46,8 @@ public:
 
     // Clicks (-1: on no row). A right-hand machine file without its picture in the icon view
     // is fetched to draw it before its check mark changes.
-    void ClickPc(int selected);
-    void ClickRight(int selected, bool reportView);
-    // A list shows other rows (opened, Up, another place): none of them is chosen yet, and
-    // its "Open" waits for the next click on one.
-    void PcRowsChanged() { m_leftOpen = false; }
-    void RightRowsChanged() { m_rightOpen = false; }
+    ClickEffect ClickPc(int selected);
+    ClickEffect ClickRight(int selected, bool reportView);
 
     // ">>" and "<<": true when the source list's check marks were cleared.
     bool Send();
@@ -84,6 +82,8 @@ public:
     CorvlinkDevice Device() const { return m_device; }
     // Told whenever a counter changes in the middle of a flow.
     std::function<void()> countsChanged;
+    // Told when the wait cursor is to show (true) and when it goes again (false).
+    std::function<void(bool shown)> waitCursor;
 
 private:
     void CountsChanged() const {
@@ -96,7 +96,5 @@ private:
     CPcListModel& m_pc;
     CMacUsbListModel& m_right;
     CorvlinkDevice m_device;
-    bool m_leftOpen = false;
-    bool m_rightOpen = false;
     CWaitingDeviceChange m_waiting;
 };

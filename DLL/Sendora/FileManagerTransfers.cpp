@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <vector>
 
 #include "DLL/Sendora/CommunicationError.h"
+#include "DLL/Sendora/DrivePaths.h"
 #include "DLL/Sendora/EntryNames.h"
 #include "DLL/Sendora/FileRoutines.h"
 #include "DLL/Sendora/NameRules.h"
@@ -15,16 +17,18 @@
 #include "DLL/Sendora/SendoraTexts.h"
 #include "DLL/Sendora/StxFile.h"
 #include "DLL/Sendora/TransferItems.h"
+#include "platform/RegularFile.h"
 #include "platform/TextCodec.h"
 
 namespace {
 
 using Names = std::vector<std::u16string>;
 
-// The row of a list that shows a file of that name (without regard to case), or -1.
+// The row of a list that shows that name (without regard to case), a file's or a folder's,
+// or -1.
 int ShownRow(const CFolderListModel& list, std::u16string_view name) {
     for (int i = 0; i < static_cast<int>(list.items.size()); ++i) {
-        if (list.items[i].kind == ItemKind::File && platform::EqualsNoCase(list.items[i].text, name)) {
+        if (platform::EqualsNoCase(list.items[i].text, name)) {
             return i;
         }
     }
@@ -93,6 +97,12 @@ std::u16string Joined(const Names& names, std::u16string_view before, std::u16st
     return text;
 }
 
+// "Files are not found." and a line for each name.
+void ShowFilesNotFound(const Names& names, std::uint32_t caption) {
+    ShowSendoraMessageText(LoadSendoraString(IDS_FILES_NOT_FOUND) + u"\n" + Joined(names, u"", u"\n"), caption,
+                           platform::MessageIcon::Warning);
+}
+
 // The reports of the checks of ">>", each only when it found a file.
 struct CheckReports {
     Names notOnMachine;
@@ -106,8 +116,7 @@ struct CheckReports {
                                    IDS_CAPTION_CONFIRM, warning);
         }
         if (!notFound.empty()) {
-            ShowSendoraMessageText(LoadSendoraString(IDS_FILES_NOT_FOUND) + u"\n" + Joined(notFound, u"", u"\n"),
-                                   IDS_TITLE_SEND, warning);
+            ShowFilesNotFound(notFound, IDS_TITLE_SEND);
         }
         if (!faulty.empty()) {
             ShowSendoraMessageText(LoadSendoraString(IDS_FILE_ERROR) + Joined(faulty, u"\n", u""),
@@ -116,13 +125,18 @@ struct CheckReports {
     }
 };
 
-// Checks 2 and 3 of ">>": the file reads and, for a pattern list, is a pattern the machine
-// can use. The file's item when it passes.
+// Checks 2 and 3 of ">>": the file opens for reading (else it is not found), and its bytes
+// make an item the machine takes (not empty, not too large) and, for a pattern list, a
+// pattern the machine can use (else there is an error in it). The file's item when it passes.
 std::optional<CCommunicationData> ReadChecked(const std::u16string& path, const std::u16string& name, int kind,
                                               CheckReports& reports) {
+    if (!platform::RegularFile::Open(SystemPathOf(path), UINT64_MAX)) {
+        reports.notFound.push_back(name);
+        return std::nullopt;
+    }
     auto item = MakeFileItem(path);
     if (!item) {
-        reports.notFound.push_back(name);
+        reports.faulty.push_back(name);
         return std::nullopt;
     }
     if (kind == FOLDER_LIST_STX) {
@@ -146,8 +160,8 @@ public:
     void Record(const CopyFailure& failure, const std::u16string& name) {
         const Cause cause = CauseOf(failure);
         if (cause == Other || (!m_sending && (cause == WriteProtected || cause == PathNotFound))) {
-            ShowSendoraMessageText(SystemErrorText(failure.error) + u"\n" + ShownEntryName(name),
-                                   m_sending ? IDS_TITLE_SEND : IDS_TITLE_RECEIVE, platform::MessageIcon::Warning);
+            ShowSendoraMessageText(SystemErrorText(failure.error), m_sending ? IDS_TITLE_SEND : IDS_TITLE_RECEIVE,
+                                   platform::MessageIcon::Warning);
             return;
         }
         std::u16string& text = m_texts[cause];
@@ -185,19 +199,14 @@ struct CopyJob {
     std::u16string target;  // the destination's own spelling of a file it has
 };
 
-// Copies the accepted files from one folder to another, telling what failed.
+// Copies the accepted files from one folder to another, telling what failed. A destination
+// folder that went meanwhile is not made again: each copy into it fails.
 void CopyAll(const std::vector<CopyJob>& jobs, const std::u16string& from, const std::u16string& to, bool sending) {
     CCopyErrors errors(sending);
-    if (const int error = MakeFolderChain(to)) {
-        for (const auto& job : jobs) {
-            errors.Record({error, false}, job.name);
-        }
-    } else {
-        for (const auto& job : jobs) {
-            const CopyFailure failure = CopyFileReplacing(JoinPath(from, job.name), JoinPath(to, job.target));
-            if (failure.error != 0) {
-                errors.Record(failure, job.name);
-            }
+    for (const auto& job : jobs) {
+        const CopyFailure failure = CopyFileReplacing(JoinPath(from, job.name), JoinPath(to, job.target));
+        if (failure.error != 0) {
+            errors.Record(failure, job.name);
         }
     }
     errors.Show();
@@ -317,6 +326,7 @@ bool CFileManagerTransfers::SendToMachine() {
         FolderListItem& item = target.items[row];
         if (takeSent(item.text)) {
             item.image = GetFileIcon(item.text, true) + (IsCheckedImage(item.image) ? 1 : 0);
+            item.kind = ItemKind::File;
         }
     }
     for (const auto& name : newNames) {
@@ -385,25 +395,21 @@ bool CFileManagerTransfers::ReceiveFromMachine() {
         ShowCommunicationErrorMessage(run.result);
         return false;
     }
-    // A name is checked before it becomes a path of the PC; a file that cannot be written is
-    // told with the reason.
-    std::map<int, Names> failures;
+    // A name is checked before it becomes a path of the PC; the files that cannot be written
+    // are told together.
+    Names notWritten;
     for (const auto& item : run.items) {
         if (item.bytes.empty()) {
             continue;
         }
         const auto target = targets.find(item.name);
-        if (target == targets.end() || !IsSafeEntryName(target->second)) {
-            failures[EINVAL].push_back(item.name);
-            continue;
-        }
-        if (const int error = WriteFileReplacing(JoinPath(to, target->second), item.bytes)) {
-            failures[error].push_back(item.name);
+        if (target == targets.end() || !IsSafeEntryName(target->second) ||
+            WriteFileReplacing(JoinPath(to, target->second), item.bytes) != 0) {
+            notWritten.push_back(item.name);
         }
     }
-    for (const auto& [error, names] : failures) {
-        ShowSendoraMessageText(SystemErrorText(error) + Joined(names, u"\n", u""), IDS_TITLE_RECEIVE,
-                               platform::MessageIcon::Warning);
+    if (!notWritten.empty()) {
+        ShowFilesNotFound(notWritten, IDS_TITLE_RECEIVE);
     }
     m_pc.Refill();
     return true;

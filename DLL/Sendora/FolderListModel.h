@@ -12,6 +12,11 @@
 // What a row of a folder list stands for.
 enum class ItemKind : std::uint8_t { File, Folder, Place, Drive };
 
+// What a click on a row of a folder list does to its dialog's buttons: they are updated
+// (which disables "Open"), the list's "Open" alone is enabled (a place, drive or folder was
+// chosen), or nothing changes.
+enum class ClickEffect { UpdateButtons, EnableOpen, None };
+
 // One row of a folder list: its text, its picture and what it stands for (told by the row
 // itself, never by its picture). Pictures 0-15 are the fixed strip (places, drives, folders,
 // type pictures); from 16 on they come in pairs, the even one the unchecked and the odd one

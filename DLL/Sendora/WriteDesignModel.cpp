@@ -111,7 +111,6 @@ bool CWriteDesignModel::Open() {
 WriteDesignButtons CWriteDesignModel::Buttons() const {
     const int depth = m_list.Depth();
     WriteDesignButtons b;
-    b.open = m_openEnabled;
     b.up = depth > 0;
     b.newFolder = depth > 0 && depth < Limit() && !m_list.IsStxBuiltIn();
     b.write = m_request.deepFolders ? depth > 0 : depth == 3;
@@ -241,19 +240,17 @@ void CWriteDesignModel::Rename() {
     }
 }
 
-void CWriteDesignModel::Click(int selected, bool reportView) {
+ClickEffect CWriteDesignModel::Click(int selected, bool reportView) {
     const CMacUsbListModel::BusyScope busy(m_list);
-    m_openEnabled = false;
     auto& items = m_list.List().items;
     if (selected < 0 || selected >= static_cast<int>(items.size())) {
-        return;
+        return ClickEffect::UpdateButtons;
     }
     if (items[selected].kind != ItemKind::File) {
-        m_openEnabled = true;
-        return;
+        return ClickEffect::EnableOpen;
     }
     if (reportView || items[selected].image > 25 || !m_list.InMachineFolder()) {
-        return;
+        return ClickEffect::UpdateButtons;
     }
     const std::u16string name = items[selected].text;
     TransferRun run = m_list.RunTransfer(
@@ -261,13 +258,13 @@ void CWriteDesignModel::Click(int selected, bool reportView) {
     if (!run.Ok()) {
         ShowCommunicationErrorMessage(run.result);
     }
-    if (run.items.empty() || run.items[0].bytes.empty()) {
-        return;
+    if (!run.items.empty() && !run.items[0].bytes.empty()) {
+        const int picture = m_list.Host().FetchedPicture(name, run.items[0].bytes, false, true);
+        if (picture >= 0 && selected < static_cast<int>(items.size()) && items[selected].text == name) {
+            items[selected].image = picture;
+        }
     }
-    const int picture = m_list.Host().FetchedPicture(name, run.items[0].bytes, false, true);
-    if (picture >= 0 && selected < static_cast<int>(items.size()) && items[selected].text == name) {
-        items[selected].image = picture;
-    }
+    return ClickEffect::UpdateButtons;
 }
 
 ContextMenuChoice CWriteDesignModel::ContextMenu(int selected) const {
@@ -306,6 +303,5 @@ bool CWriteDesignModel::DeviceChanged(bool deviceInterface, std::uint32_t driveM
         m_device = m_list.ReconnectMachine(m_device);
     }
     m_list.RefreshAfterDeviceChange(driveMask);
-    RowsChanged();
     return !(m_list.List().items.empty() && m_list.CurrentFolder().empty());
 }

@@ -17,6 +17,8 @@ public:
     virtual std::optional<std::u16string> AskNewName(const std::u16string& name) = 0;
 };
 
+// The buttons as an update of the buttons leaves them: "Open" is always disabled (a click on
+// a place or folder enables it, ClickEffect).
 struct WriteDesignButtons {
     bool open = false;
     bool up = false;
@@ -48,10 +50,7 @@ public:
     void Rename();
     // A click on a row (-1: on none); a machine file without its picture in the icon view
     // is fetched to draw it.
-    void Click(int selected, bool reportView);
-    // The list shows other rows (opened, Up, another place): none of them is chosen yet, and
-    // "Open" waits for the next click on one.
-    void RowsChanged() { m_openEnabled = false; }
+    ClickEffect Click(int selected, bool reportView);
     ContextMenuChoice ContextMenu(int selected) const;
     // "Delete" of the context menu, asked first.
     void Delete(int selected);
@@ -82,7 +81,6 @@ private:
     std::u16string m_fileName;
     std::u16string m_chosenFolder;
     int m_checkAndSelect = 0;
-    bool m_openEnabled = false;
     CWaitingDeviceChange m_waiting;
 };
 

@@ -147,6 +147,13 @@ TEST_F(FileManager, ButtonsFollowTheDepthsAndTheCheckMarks) {
     EXPECT_FALSE(m.Buttons().receive);
     ASSERT_TRUE(pc.GoUp());
     EXPECT_FALSE(m.Buttons().receive);
+
+    // A click on a place, drive or folder enables that list's "Open" alone; a click on a file
+    // or on nothing updates the buttons, and every update leaves both "Open"s disabled.
+    EXPECT_EQ(m.ClickPc(RowOf(pcItems, u"Documents")), ClickEffect::EnableOpen);
+    EXPECT_EQ(m.ClickRight(RowOf(rightItems, u"z.stx"), true), ClickEffect::UpdateButtons);
+    EXPECT_EQ(m.ClickPc(-1), ClickEffect::UpdateButtons);
+    EXPECT_FALSE(m.Buttons().leftOpen || m.Buttons().rightOpen);
 }
 
 TEST_F(FileManager, WithNothingOnTheRightItSaysWhatToConnect) {
@@ -291,7 +298,7 @@ TEST_F(FileManager, CopyFailuresAreToldGroupedByCause) {
     ASSERT_EQ(messages.shown.size(), 3u);
     EXPECT_EQ(messages.shown[0].buttons, platform::MessageButtons::YesNoCancel);
     EXPECT_EQ(messages.shown[1].caption, u"Receive Designs") << "a cause not collected is told at once";
-    EXPECT_NE(messages.shown[1].text.find(u"c.stx"), std::u16string::npos);
+    EXPECT_EQ(messages.shown[1].text, SystemErrorText(EISDIR)) << "in the system's words";
     EXPECT_EQ(messages.shown[2].caption, u"Receive Designs") << "collected failures of a receive";
     EXPECT_EQ(messages.shown[2].text, SystemErrorText(ENOENT) + u"\na.stx\nb.stx");
 }
@@ -308,7 +315,7 @@ TEST_F(FileManager, AFileLargerThanAnyDesignIsNeverCopiedSentOrReceived) {
     EXPECT_TRUE(fs::exists(Desktop() / "a.stx"));
     EXPECT_FALSE(fs::exists(Desktop() / "big.stx"));
     ASSERT_EQ(messages.shown.size(), 1u);
-    EXPECT_EQ(messages.shown[0].text, SystemErrorText(EFBIG) + u"\nbig.stx");
+    EXPECT_EQ(messages.shown[0].text, SystemErrorText(EFBIG));
 
     fs::remove(Desktop() / "a.stx");
     WritePattern(Desktop() / "big.stx");
@@ -366,7 +373,8 @@ TEST_F(FileManager, AReceiveThatFailsPartWayWritesNoneOfItsFiles) {
     }
 }
 
-TEST_F(FileManager, AFileThatCannotBeCreatedIsToldWithItsReason) {
+// A received file that cannot be created on the PC is told under "Files are not found.".
+TEST_F(FileManager, AReceivedFileThatCannotBeCreatedIsToldAsNotFound) {
     machine.Put("ORD/Mine/a.stx", "AAA", 2);
     fs::create_directories(Desktop() / "a.stx");
     CFileManagerModel& m = OpenOn(TRANSFER_MODE_MACHINE, {u"USB flash drive 1", u"Mine"});
@@ -374,7 +382,7 @@ TEST_F(FileManager, AFileThatCannotBeCreatedIsToldWithItsReason) {
     messages.answers = {MessageResult::Yes};
     EXPECT_TRUE(m.Receive());
     ASSERT_EQ(messages.shown.size(), 2u);
-    EXPECT_EQ(messages.shown[1].text, SystemErrorText(EISDIR) + u"\na.stx");
+    EXPECT_EQ(messages.shown[1].text, u"Files are not found.\na.stx\n");
     EXPECT_EQ(messages.shown[1].caption, u"Receive Designs");
 }
 

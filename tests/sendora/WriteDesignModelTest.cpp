@@ -111,12 +111,13 @@ TEST_F(WriteDesign, ButtonsFollowTheDepth) {
         EXPECT_EQ(list.Depth(), c.depth);
         EXPECT_EQ(m.Buttons(), c.buttons);
     }
-    // A click on a folder enables "Open"; on nothing, not.
+    // A click on a place or folder enables "Open" alone; a click on nothing updates the
+    // buttons, and every update leaves "Open" disabled.
     CWriteDesignModel& m = Make(TRANSFER_MODE_DRIVES);
     ASSERT_TRUE(m.Open());
-    m.Click(0, false);
-    EXPECT_TRUE(m.Buttons().open);
-    m.Click(-1, false);
+    EXPECT_EQ(m.Click(0, false), ClickEffect::EnableOpen);
+    EXPECT_FALSE(m.Buttons().open);
+    EXPECT_EQ(m.Click(-1, false), ClickEffect::UpdateButtons);
     EXPECT_FALSE(m.Buttons().open);
 }
 

@@ -42,42 +42,23 @@ void TidySeparators(wxMenu& menu) {
     }
 }
 
-// The window of a list that holds its rows (the list's other child is the report view's
-// header): list->HitTest takes points of it.
-wxWindow* RowsWindow(wxWindow* list) {
-    wxWindow* rows = nullptr;
-    for (wxWindow* child : list->GetChildren()) {
-        if (!rows || child->GetSize().y > rows->GetSize().y) {
-            rows = child;
-        }
-    }
-    return rows;
-}
-
-// The row of a list at a point of the screen, -1 on none.
-long RowAt(CFolderListCtrl* list, const wxPoint& screen) {
-    wxWindow* rows = RowsWindow(list);
-    if (!rows || !rows->GetScreenRect().Contains(screen)) {
-        return -1;
-    }
-    int flags = 0;
-    return list->HitTest(rows->ScreenToClient(screen), flags);
-}
-
 } // namespace
 
 void BindContextMenu(CFolderListCtrl* list, std::function<void(long row)> show) {
     // A right click on a row reaches the list as two context menu events, the list's own and
     // the toolkit's that follows it once the first has been handled (after its menu closed):
-    // each press of the right button gets one menu.
+    // each press of the right button gets one menu, for the row the press landed on (in the
+    // list's rows, or in what lies over them).
     struct Presses {
         int seen = 0;
         int served = 0;
+        long row = -1;
     };
     auto presses = std::make_shared<Presses>();
     for (wxWindow* child : list->GetChildren()) {
-        child->Bind(wxEVT_RIGHT_DOWN, [presses](wxMouseEvent& event) {
+        child->Bind(wxEVT_RIGHT_DOWN, [list, child, presses](wxMouseEvent& event) {
             ++presses->seen;
+            presses->row = list->RowAt(child, event.GetPosition());
             event.Skip();
         });
     }
@@ -89,7 +70,7 @@ void BindContextMenu(CFolderListCtrl* list, std::function<void(long row)> show) 
             }
             presses->served = presses->seen;
         }
-        const long row = fromKeyboard ? list->Selected() : RowAt(list, event.GetPosition());
+        const long row = fromKeyboard ? list->Selected() : presses->row;
         if (row < 0) {
             for (long i = list->Selected(); i >= 0; i = list->GetNextItem(i, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED)) {
                 list->SetItemState(i, 0, wxLIST_STATE_SELECTED);

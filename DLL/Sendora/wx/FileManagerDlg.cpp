@@ -58,6 +58,13 @@ CFileManagerDlg::CFileManagerDlg(const ManageStxRequest& request, wxWindow* pare
         m_pcList->ShowModel();
         m_deviceList->ShowModel();
     };
+    m_model->waitCursor = [](bool shown) {
+        if (shown) {
+            wxBeginBusyCursor();
+        } else {
+            wxEndBusyCursor();
+        }
+    };
 
     m_send->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnSend(); });
     m_receive->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnReceive(); });
@@ -73,12 +80,10 @@ CFileManagerDlg::CFileManagerDlg(const ManageStxRequest& request, wxWindow* pare
     });
     m_pc.up->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) {
         m_pcList->GoUp();
-        m_model->PcRowsChanged();
         UpdateButtons();
     });
     m_device.up->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) {
         m_deviceList->GoUp();
-        m_model->RightRowsChanged();
         UpdateButtons();
     });
     m_pc.open->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnPcOpen(); });
@@ -89,12 +94,10 @@ CFileManagerDlg::CFileManagerDlg(const ManageStxRequest& request, wxWindow* pare
     m_device.style->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnStyle(false); });
     m_pcPlaces->Bind(wxEVT_COMBOBOX, [this](wxCommandEvent&) {
         m_pcList->OnPlaceChanged(m_pcPlaces->GetSelection());
-        m_model->PcRowsChanged();
         UpdateButtons();
     });
     m_devicePlaces->Bind(wxEVT_COMBOBOX, [this](wxCommandEvent&) {
         m_deviceList->OnPlaceChanged(m_devicePlaces->GetSelection());
-        m_model->RightRowsChanged();
         UpdateButtons();
     });
     m_pcList->Bind(wxEVT_LIST_ITEM_ACTIVATED, [this](wxListEvent&) { OnPcOpen(); });
@@ -201,26 +204,32 @@ void CFileManagerDlg::OnStyle(bool pc) {
 
 void CFileManagerDlg::OnPcOpen() {
     m_pcList->OpenItem();
-    m_model->PcRowsChanged();
     UpdateButtons();
 }
 
 void CFileManagerDlg::OnDeviceOpen() {
     m_deviceList->OpenItem();
-    m_model->RightRowsChanged();
     UpdateButtons();
 }
 
 void CFileManagerDlg::OnPcClick(long row) {
-    m_model->ClickPc(static_cast<int>(row));
+    const ClickEffect effect = m_model->ClickPc(static_cast<int>(row));
     m_pcList->ShowModel();
-    UpdateButtons();
+    ApplyClick(effect, m_pc);
 }
 
 void CFileManagerDlg::OnDeviceClick(long row) {
-    m_model->ClickRight(static_cast<int>(row), m_deviceList->IsReportView());
+    const ClickEffect effect = m_model->ClickRight(static_cast<int>(row), m_deviceList->IsReportView());
     m_deviceList->ShowModel();
-    UpdateButtons();
+    ApplyClick(effect, m_device);
+}
+
+void CFileManagerDlg::ApplyClick(ClickEffect effect, const Pane& pane) {
+    if (effect == ClickEffect::EnableOpen) {
+        pane.open->Enable();
+    } else if (effect == ClickEffect::UpdateButtons) {
+        UpdateButtons();
+    }
 }
 
 void CFileManagerDlg::ShowPcMenu(long row) {

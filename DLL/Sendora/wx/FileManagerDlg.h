@@ -61,6 +61,8 @@ private:
     void OnDeviceOpen();
     void OnPcClick(long row);
     void OnDeviceClick(long row);
+    // What a click on a row of a list does to the buttons (that list's "Open" for a place or folder).
+    void ApplyClick(ClickEffect effect, const Pane& pane);
     void OnMenu(wxCommandEvent& event);
     void OnDeviceChanged(bool machine, std::uint32_t driveMask);
 

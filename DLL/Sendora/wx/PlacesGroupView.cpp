@@ -217,6 +217,7 @@ void CPlacesGroupView::OnRightDown(wxMouseEvent& event) {
     if (row >= 0) {
         Notify(wxEVT_LIST_ITEM_RIGHT_CLICK, row, event.GetPosition());
     }
+    event.Skip();  // the toolkit's context menu event follows, as on the list's own rows
 }
 
 void CPlacesGroupView::OnListSelection(wxListEvent& event) {

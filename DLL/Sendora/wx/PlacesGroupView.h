@@ -15,8 +15,8 @@ class wxListEvent;
 // shows its places in groups this window lies over the list's rows and draws them itself:
 // large pictures in lines across in the icon view, small ones one under another in the
 // report view. The rows stay the list's own: a click selects the list's row and gives the
-// list the focus (its keys work as ever), a double click opens the row and a right click
-// asks for its menu, both through the list's own notifications.
+// list the focus (its keys work as ever), a double click opens the row through the list's
+// own notification, and a right click chooses the row and goes on to the list's context menu.
 class CPlacesGroupView : public wxScrolled<wxWindow> {
 public:
     explicit CPlacesGroupView(CFolderListCtrl* list);

@@ -129,13 +129,11 @@ void CWriteDesignDlg::OnNewFolder() {
 
 void CWriteDesignDlg::OnOpen() {
     m_list->OpenItem();
-    m_model->RowsChanged();
     UpdateButtons();
 }
 
 void CWriteDesignDlg::OnUp() {
     m_list->GoUp();
-    m_model->RowsChanged();
     UpdateButtons();
 }
 
@@ -147,14 +145,17 @@ void CWriteDesignDlg::OnStyle() {
 
 void CWriteDesignDlg::OnPlace() {
     m_list->OnPlaceChanged(m_places->GetSelection());
-    m_model->RowsChanged();
     UpdateButtons();
 }
 
 void CWriteDesignDlg::OnClick(long row) {
-    m_model->Click(static_cast<int>(row), m_list->IsReportView());
+    const ClickEffect effect = m_model->Click(static_cast<int>(row), m_list->IsReportView());
     m_list->ShowModel();
-    UpdateButtons();
+    if (effect == ClickEffect::EnableOpen) {
+        m_open->Enable();
+    } else if (effect == ClickEffect::UpdateButtons) {
+        UpdateButtons();
+    }
 }
 
 void CWriteDesignDlg::ShowContextMenu(long row) {

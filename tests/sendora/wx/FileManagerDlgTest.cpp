@@ -4,9 +4,12 @@
 // menu; the toolkit's own message boxes (the replace question with odd and long names, a
 // machine error under a button's tooltip); the Computer list following every drive; an
 // empty machine stand-in; the window closes itself when the machine it shows goes away; a
-// drive opened gets its pattern folder; "Open" only for a row chosen; and a machine the
-// library does not support, opened through the export.
+// drive opened gets its pattern folder; "Open" only for a row chosen and off after every
+// update of the buttons; a machine the library does not support, opened through the export;
+// the menu of a place in the grouped places view; the PC menu's Delete under the wait
+// cursor; and the failures of the four transfers told as each flow tells them.
 #include <algorithm>
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -16,6 +19,7 @@
 #include <wx/stattext.h>
 #include <wx/xrc/xmlres.h>
 
+#include "DLL/Sendora/FileRoutines.h"
 #include "DLL/Sendora/MachineComm.h"
 #include "DLL/Sendora/TransferTypes.h"
 #include "DLL/Sendora/wx/DialogSupport.h"
@@ -63,6 +67,12 @@ protected:
         ASSERT_TRUE(guitest::WaitFor([&] { return d.DeviceList()->Mac().Depth() == 2; }));
         OpenRow(d.DeviceList(), folder);
         ASSERT_TRUE(guitest::WaitFor([&] { return d.DeviceList()->Mac().Depth() == 3; }));
+    }
+    // A USB flash drive "STICK (E:)" played by a folder.
+    fs::path AddStick() {
+        const fs::path stick = machine.Temp() / "stick";
+        drives.Add(u'E', u"STICK", stick);
+        return stick;
     }
     ManageStxRequest Request(int mode) {
         ManageStxRequest r;
@@ -135,8 +145,7 @@ TEST_F(FileManagerWindow, CopiesThreePatternsToTheMachineAndBack) {
 }
 
 TEST_F(FileManagerWindow, TheDeleteButtonDeletesOnlyTheCheckedPatterns) {
-    const fs::path stick = machine.Temp() / "stick";
-    drives.Add(u'E', u"STICK", stick);
+    const fs::path stick = AddStick();
     for (const fs::path& folder : {stick / "ORD" / "Ordf", machine.Storage(2) / "ORD" / "Mine"}) {
         WritePattern(folder / "Rose.stx");
         std::ofstream(folder / "Rose.sbx") << "companion";
@@ -195,8 +204,7 @@ wxPoint EmptySpace(CFolderListCtrl* list) {
 // another row than the chosen one, whose "Delete" then takes that row and no further menu
 // follows.
 TEST_F(FileManagerWindow, ARightClickShowsOneMenuForTheRowUnderThePointer) {
-    const fs::path stick = machine.Temp() / "stick";
-    drives.Add(u'E', u"STICK", stick);
+    const fs::path stick = AddStick();
     for (const char* name : {"Lily.stx", "Rose.stx"}) {
         WritePattern(stick / "ORD" / "Ordf" / name);
     }
@@ -243,8 +251,7 @@ TEST_F(FileManagerWindow, ARightClickShowsOneMenuForTheRowUnderThePointer) {
 // The replace question shows a name as the lists show it (a backslash held in a name as a
 // backslash), and a name of 250 bytes keeps the question, its buttons included, on the screen.
 TEST_F(FileManagerWindow, TheReplaceQuestionShowsNamesAsTheListsDoAndStaysOnTheScreen) {
-    const fs::path stick = machine.Temp() / "stick";
-    drives.Add(u'E', u"STICK", stick);
+    const fs::path stick = AddStick();
     const std::string longName = std::string(246, 'x') + ".stx";
     for (const std::string& name : {std::string("a\\b.stx"), longName}) {
         WritePattern(drives.places.documents / name);
@@ -402,7 +409,7 @@ TEST_F(FileManagerWindow, AReceiveThatFailsPartWayWritesNoFileOnThePc) {
 // A drive of any type that comes or goes refreshes the Computer list: a fixed drive, an
 // optical one, and the fixed one going again.
 TEST_F(FileManagerWindow, EveryDriveThatComesOrGoesRefreshesTheComputerList) {
-    drives.Add(u'E', u"STICK", machine.Temp() / "stick");
+    AddStick();
     CFileManagerDlg dialog(Request(TRANSFER_MODE_DRIVES), nullptr);
     RunModalWith<CFileManagerDlg>(dialog, [&](CFileManagerDlg& d) {
         OpenRow(d.PcList(), u"Computer");
@@ -443,8 +450,7 @@ TEST_F(FileManagerWindow, AnEmptyMachineOpensAtItsPatternFolders) {
 }
 
 TEST_F(FileManagerWindow, OpeningAnEmptyDriveMakesItsPatternFolderToSendInto) {
-    const fs::path stick = machine.Temp() / "stick";
-    drives.Add(u'E', u"STICK", stick);
+    const fs::path stick = AddStick();
     CFileManagerDlg dialog(Request(TRANSFER_MODE_DRIVES), nullptr);
     RunModalWith<CFileManagerDlg>(dialog, [&](CFileManagerDlg& d) {
         OpenRow(d.DeviceList(), u"STICK (E:)");
@@ -522,4 +528,282 @@ TEST_F(FileManagerWindow, AnUnsupportedMachineIsToldAndWorkedWithThroughTheExpor
     EXPECT_EQ(platform::ReadWholeFile(machine.Storage(2) / "ORD" / "Mine" / "Ripple.stx"),
               std::optional(stximage::Zigzag()));
     EXPECT_EQ(messages.shown.size(), 1u);
+}
+
+// In the right list's places view shown in its groups (the machine and the drives) a right
+// click on a place shows its menu reduced to "Open", as in the places view without groups;
+// on empty space none; and its "Open" opens the place it was shown for.
+TEST_F(FileManagerWindow, ARightClickOnAGroupedPlaceShowsOnlyOpen) {
+    AddStick();
+    CFileManagerDlg dialog(Request(TRANSFER_MODE_BOTH), nullptr);
+    RunModalWith<CFileManagerDlg>(dialog, [&](CFileManagerDlg& d) {
+        const Menus open{MenuItems{"Open"}};
+        MenuWatch menus(&d);
+        CMacUsbListCtrl* list = d.DeviceList();
+        menus.screenshot = "sendora_file_manager_places_groups_menu";
+        RightClickRow(list, u"USB flash drive 1");
+        EXPECT_EQ(menus.menus, open) << "a storage of the machine";
+        EXPECT_EQ(list->Selected(), list->FindItem(-1, "USB flash drive 1"));
+        menus.menus.clear();
+        RightClickRow(list, u"STICK (E:)");
+        EXPECT_EQ(menus.menus, open) << "a drive";
+        menus.menus.clear();
+        RightClickAt(list, wxPoint(list->GetClientSize().x - 12, list->GetClientSize().y - 12));
+        EXPECT_TRUE(menus.menus.empty()) << "empty space";
+        EXPECT_EQ(list->Selected(), -1);
+        menus.choose = "Open";
+        RightClickRow(list, u"USB flash drive 1");
+        EXPECT_EQ(menus.menus, open);
+        EXPECT_TRUE(guitest::WaitFor([&] { return list->Mac().CurrentFolder() == u"\\\\ORD"; }));
+    });
+    EXPECT_TRUE(messages.shown.empty());
+}
+
+// Every update of the buttons disables both "Open"s; only a click on a place or folder of a
+// list enables that list's "Open": a click that checks a file on the other side, "Check all"
+// and a transfer each leave both disabled.
+TEST_F(FileManagerWindow, BothOpensAreDisabledByEveryUpdateOfTheButtons) {
+    fs::create_directories(drives.places.desktop / "Roses");
+    WritePattern(machine.Storage(2) / "ORD" / "Mine" / "Old.stx");
+    machine.Folders("ORD/Mine/Inner", 2);
+    CFileManagerDlg dialog(Request(TRANSFER_MODE_MACHINE), nullptr);
+    RunModalWith<CFileManagerDlg>(dialog, [&](CFileManagerDlg& d) {
+        MenuWatch menus(&d);
+        wxWindow* pcOpen = d.FindWindow(XRCID("IDC_FM_PC_OPEN"));
+        wxWindow* deviceOpen = d.FindWindow(XRCID("IDC_FM_DEVICE_OPEN"));
+        OpenRow(d.PcList(), u"Desktop");
+        ASSERT_NO_FATAL_FAILURE(OpenRightFolder(d, u"USB flash drive 1", u"Mine"));
+        Press(d.FindWindow(XRCID("IDC_FM_DEVICE_STYLE")));  // the report view: a click only checks
+        // A folder chosen on the left, a file checked on the right.
+        ClickRow(d.PcList(), u"Roses");
+        ASSERT_TRUE(guitest::WaitFor([&] { return pcOpen->IsEnabled(); }));
+        ClickRow(d.DeviceList(), u"Old.stx");
+        ASSERT_TRUE(guitest::WaitFor([&] { return d.DeviceCount()->GetLabel() == " 1"; }));
+        EXPECT_FALSE(pcOpen->IsEnabled()) << "after a file checked on the right";
+        // A folder chosen on the right, a file checked on the left.
+        ClickRow(d.DeviceList(), u"Inner");
+        ASSERT_TRUE(guitest::WaitFor([&] { return deviceOpen->IsEnabled(); }));
+        ClickRow(d.PcList(), u"Wave.stx");
+        ASSERT_TRUE(guitest::WaitFor([&] { return d.PcCount()->GetLabel() == " 1"; }));
+        EXPECT_FALSE(deviceOpen->IsEnabled()) << "after a file checked on the left";
+        // "Check all" of the PC's menu.
+        ClickRow(d.PcList(), u"Roses");
+        ASSERT_TRUE(guitest::WaitFor([&] { return pcOpen->IsEnabled(); }));
+        menus.choose = "Check all";
+        RightClickAt(d.PcList(), EmptySpace(d.PcList()));
+        ASSERT_TRUE(guitest::WaitFor([&] { return d.PcCount()->GetLabel() == " 3"; }));
+        EXPECT_FALSE(pcOpen->IsEnabled()) << "after Check all";
+        // A transfer.
+        ClickRow(d.DeviceList(), u"Inner");
+        ASSERT_TRUE(guitest::WaitFor([&] { return deviceOpen->IsEnabled(); }));
+        Press(d.SendButton());
+        ASSERT_TRUE(guitest::WaitFor([&] { return d.PcCount()->GetLabel() == " 0"; }));
+        EXPECT_FALSE(deviceOpen->IsEnabled()) << "after a send";
+    });
+    EXPECT_TRUE(messages.shown.empty());
+}
+
+namespace {
+
+// Records, with every message, whether the wait cursor showed meanwhile.
+class WaitRecordingMessages : public RecordingMessages {
+public:
+    platform::MessageResult Show(std::u16string_view text, std::u16string_view caption, platform::MessageIcon icon,
+                                 platform::MessageButtons buttons) override {
+        waiting.push_back(wxIsBusy());
+        return RecordingMessages::Show(text, caption, icon, buttons);
+    }
+    std::vector<bool> waiting;
+};
+
+} // namespace
+
+// "Delete" of the PC list's menu asks first, then deletes with the wait cursor shown: a file
+// that went from the folder behind the list's back is told meanwhile.
+TEST_F(FileManagerWindow, ThePcMenusDeleteWorksUnderTheWaitCursor) {
+    WaitRecordingMessages waits;
+    waits.answer = platform::MessageResult::Yes;
+    CFileManagerDlg dialog(Request(TRANSFER_MODE_MACHINE), nullptr);
+    RunModalWith<CFileManagerDlg>(dialog, [&](CFileManagerDlg& d) {
+        MenuWatch menus(&d);
+        OpenRow(d.PcList(), u"Desktop");
+        fs::remove(drives.places.desktop / "Wave.stx");
+        menus.choose = "Delete";
+        RightClickRow(d.PcList(), u"Wave.stx");
+        ASSERT_TRUE(guitest::WaitFor([&] { return waits.shown.size() == 2; }));
+        guitest::Pump(100);
+        EXPECT_EQ(ItemTexts(d.PcList()->Model()), (Texts{u"Ripple.stx", u"Zigzag.stx"}));
+    });
+    ASSERT_EQ(waits.shown.size(), 2u);
+    EXPECT_EQ(waits.shown[0].caption, u"Confirm Deleting");
+    EXPECT_FALSE(waits.waiting[0]) << "the question";
+    EXPECT_EQ(waits.shown[1].caption, u"Error");
+    EXPECT_TRUE(waits.waiting[1]) << "the deletion";
+}
+
+// A receive from the machine into a PC folder that went meanwhile: the files that cannot be
+// written are told in one box under "Files are not found.", one name a line.
+TEST_F(FileManagerWindow, AReceivedFileThatCannotBeWrittenIsToldAsNotFound) {
+    for (const char* name : {"a.stx", "b.stx"}) {
+        WritePattern(machine.Storage(2) / "ORD" / "Mine" / name);
+    }
+    const fs::path roses = drives.places.documents / "Roses";
+    fs::create_directories(roses);
+    CFileManagerDlg dialog(Request(TRANSFER_MODE_MACHINE), nullptr);
+    RunModalWith<CFileManagerDlg>(dialog, [&](CFileManagerDlg& d) {
+        OpenRow(d.PcList(), u"Documents");
+        OpenRow(d.PcList(), u"Roses");
+        ASSERT_TRUE(guitest::WaitFor([&] { return d.PcList()->Pc().Depth() == 2; }));
+        ASSERT_NO_FATAL_FAILURE(OpenRightFolder(d, u"USB flash drive 1", u"Mine"));
+        Press(d.FindWindow(XRCID("IDC_FM_DEVICE_STYLE")));
+        for (const char16_t* name : {u"a.stx", u"b.stx"}) {
+            ClickRow(d.DeviceList(), name);
+        }
+        ASSERT_TRUE(guitest::WaitFor([&] { return d.DeviceCount()->GetLabel() == " 2"; }));
+        fs::remove_all(roses);
+        Press(d.ReceiveButton());
+        ASSERT_TRUE(guitest::WaitFor([&] { return !messages.shown.empty(); }));
+        guitest::Pump(200);
+    });
+    EXPECT_FALSE(fs::exists(roses));
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0].text, u"Files are not found.\na.stx\nb.stx\n");
+    EXPECT_EQ(messages.shown[0].caption, u"Receive Designs");
+    EXPECT_EQ(messages.shown[0].icon, platform::MessageIcon::Warning);
+}
+
+// A destination folder that went meanwhile is not made again: the copy fails and is told,
+// to a drive under "Error" with every name, to the PC at once.
+TEST_F(FileManagerWindow, ACopyIntoAFolderThatWentFailsAndIsTold) {
+    const fs::path stick = AddStick();
+    WritePattern(stick / "ORD" / "Ordf" / "Lily.stx");
+    fs::create_directories(drives.places.documents / "Roses");
+    CFileManagerDlg dialog(Request(TRANSFER_MODE_DRIVES), nullptr);
+    RunModalWith<CFileManagerDlg>(dialog, [&](CFileManagerDlg& d) {
+        ASSERT_NO_FATAL_FAILURE(OpenRightFolder(d, u"STICK (E:)", u"Ordf"));
+        OpenRow(d.PcList(), u"Desktop");
+        ClickRow(d.PcList(), u"Ripple.stx");
+        ClickRow(d.PcList(), u"Wave.stx");
+        ASSERT_TRUE(guitest::WaitFor([&] { return d.PcCount()->GetLabel() == " 2"; }));
+        fs::remove_all(stick / "ORD" / "Ordf");
+        Press(d.SendButton());
+        ASSERT_TRUE(guitest::WaitFor([&] { return messages.shown.size() == 1; }));
+        EXPECT_FALSE(fs::exists(stick / "ORD" / "Ordf")) << "not made again";
+        // And back into a PC folder that went.
+        fs::create_directories(stick / "ORD" / "Ordf");
+        WritePattern(stick / "ORD" / "Ordf" / "Lily.stx");
+        Press(d.FindWindow(XRCID("IDC_FM_PC_UP")));
+        OpenRow(d.PcList(), u"Documents");
+        OpenRow(d.PcList(), u"Roses");
+        ASSERT_TRUE(guitest::WaitFor([&] { return d.PcList()->Pc().Depth() == 2; }));
+        Press(d.FindWindow(XRCID("IDC_FM_DEVICE_UP")));
+        OpenRow(d.DeviceList(), u"Ordf");
+        ASSERT_TRUE(guitest::WaitFor([&] { return d.DeviceList()->FindItem(-1, "Lily.stx") >= 0; }));
+        ClickRow(d.DeviceList(), u"Lily.stx");
+        ASSERT_TRUE(guitest::WaitFor([&] { return d.DeviceCount()->GetLabel() == " 1"; }));
+        fs::remove_all(drives.places.documents / "Roses");
+        Press(d.ReceiveButton());
+        ASSERT_TRUE(guitest::WaitFor([&] { return messages.shown.size() == 2; }));
+        guitest::Pump(100);
+    });
+    EXPECT_FALSE(fs::exists(drives.places.documents / "Roses")) << "not made again";
+    ASSERT_EQ(messages.shown.size(), 2u);
+    const std::u16string notThere = SystemErrorText(ENOENT);
+    EXPECT_EQ(messages.shown[0].text, notThere + u"\nRipple.stx\nWave.stx");
+    EXPECT_EQ(messages.shown[0].caption, u"Error");
+    EXPECT_EQ(messages.shown[1].text, notThere) << "a cause not collected on receiving: the system's text";
+    EXPECT_EQ(messages.shown[1].caption, u"Receive Designs");
+}
+
+// A cause of a copy failure that is not collected is told at once in the system's words:
+// a folder of the file's name in the way, on either side.
+TEST_F(FileManagerWindow, AnUncollectedCopyFailureIsToldInTheSystemsWords) {
+    const fs::path stick = AddStick();
+    fs::create_directories(stick / "ORD" / "Ordf" / "Wave.stx");
+    WritePattern(stick / "ORD" / "Ordf" / "Lily.stx");
+    fs::create_directories(drives.places.desktop / "Lily.stx");
+    messages.answer = platform::MessageResult::Yes;  // replace what is there
+    CFileManagerDlg dialog(Request(TRANSFER_MODE_DRIVES), nullptr);
+    RunModalWith<CFileManagerDlg>(dialog, [&](CFileManagerDlg& d) {
+        ASSERT_NO_FATAL_FAILURE(OpenRightFolder(d, u"STICK (E:)", u"Ordf"));
+        OpenRow(d.PcList(), u"Desktop");
+        ClickRow(d.PcList(), u"Wave.stx");
+        ASSERT_TRUE(guitest::WaitFor([&] { return d.PcCount()->GetLabel() == " 1"; }));
+        Press(d.SendButton());
+        ASSERT_TRUE(guitest::WaitFor([&] { return messages.shown.size() == 2; }));
+        Press(d.FindWindow(XRCID("IDC_FM_DEVICE_STYLE")));
+        ClickRow(d.DeviceList(), u"Lily.stx");
+        ASSERT_TRUE(guitest::WaitFor([&] { return d.DeviceCount()->GetLabel() == " 1"; }));
+        Press(d.ReceiveButton());
+        ASSERT_TRUE(guitest::WaitFor([&] { return messages.shown.size() == 4; }));
+    });
+    ASSERT_EQ(messages.shown.size(), 4u);
+    EXPECT_EQ(messages.shown[0].caption, u"Save As");
+    EXPECT_EQ(messages.shown[1].text, SystemErrorText(EISDIR));
+    EXPECT_EQ(messages.shown[1].caption, u"Send Designs");
+    EXPECT_EQ(messages.shown[2].caption, u"Save As");
+    EXPECT_EQ(messages.shown[3].text, SystemErrorText(EISDIR));
+    EXPECT_EQ(messages.shown[3].caption, u"Receive Designs");
+}
+
+// A pattern that opens but cannot be used, empty or larger than the machine takes, is told
+// as an error in a file, not as missing; the other checked patterns still go.
+TEST_F(FileManagerWindow, AnEmptyOrHugePatternIsToldAsAnErrorInAFile) {
+    const fs::path stick = AddStick();
+    CFileManagerDlg dialog(Request(TRANSFER_MODE_BOTH), nullptr);
+    RunModalWith<CFileManagerDlg>(dialog, [&](CFileManagerDlg& d) {
+        OpenRow(d.PcList(), u"Desktop");
+        ASSERT_NO_FATAL_FAILURE(OpenRightFolder(d, u"USB flash drive 1", u"Mine"));
+        for (int side = 0; side < 2; ++side) {
+            SCOPED_TRACE(side == 0 ? "to the machine" : "to a drive");
+            messages.shown.clear();
+            for (const char16_t* name : {u"Ripple.stx", u"Wave.stx", u"Zigzag.stx"}) {
+                ClickRow(d.PcList(), name);
+            }
+            ASSERT_TRUE(guitest::WaitFor([&] { return d.PcCount()->GetLabel() == " 3"; }));
+            std::ofstream(drives.places.desktop / "Ripple.stx", std::ios::trunc).close();
+            fs::resize_file(drives.places.desktop / "Zigzag.stx", 65u << 20);
+            Press(d.SendButton());
+            ASSERT_TRUE(guitest::WaitFor([&] { return d.PcCount()->GetLabel() == " 0"; }));
+            ASSERT_EQ(messages.shown.size(), 1u);
+            EXPECT_EQ(messages.shown[0].text, u"There is an error in a file.\nRipple.stx\nZigzag.stx");
+            EXPECT_EQ(messages.shown[0].caption, u"Confirm");
+            EXPECT_TRUE(guitest::WaitFor([&] { return d.DeviceList()->FindItem(-1, "Wave.stx") >= 0; }));
+            WritePattern(drives.places.desktop / "Ripple.stx");
+            WritePattern(drives.places.desktop / "Zigzag.stx");
+            if (side == 0) {
+                for (int i = 0; i < 3; ++i) {
+                    Press(d.FindWindow(XRCID("IDC_FM_DEVICE_UP")));
+                }
+                ASSERT_TRUE(guitest::WaitFor([&] { return d.DeviceList()->Mac().Depth() == 0; }));
+                ASSERT_NO_FATAL_FAILURE(OpenRightFolder(d, u"STICK (E:)", u"Ordf"));
+            }
+        }
+    });
+    EXPECT_TRUE(machine.Has("ORD/Mine/Wave.stx", 2));
+    EXPECT_FALSE(machine.Has("ORD/Mine/Ripple.stx", 2));
+    EXPECT_TRUE(fs::exists(stick / "ORD" / "Ordf" / "Wave.stx"));
+    EXPECT_FALSE(fs::exists(stick / "ORD" / "Ordf" / "Zigzag.stx"));
+}
+
+// A folder on the machine of the name of a file to send is asked about, as a file is; No
+// leaves it as it was.
+TEST_F(FileManagerWindow, AMachineFolderOfTheFilesNameIsAskedAbout) {
+    machine.Folders("ORD/Mine/Wave.stx", 2);
+    messages.answer = platform::MessageResult::No;
+    CFileManagerDlg dialog(Request(TRANSFER_MODE_MACHINE), nullptr);
+    RunModalWith<CFileManagerDlg>(dialog, [&](CFileManagerDlg& d) {
+        OpenRow(d.PcList(), u"Desktop");
+        ASSERT_NO_FATAL_FAILURE(OpenRightFolder(d, u"USB flash drive 1", u"Mine"));
+        ClickRow(d.PcList(), u"Wave.stx");
+        ASSERT_TRUE(guitest::WaitFor([&] { return d.PcCount()->GetLabel() == " 1"; }));
+        Press(d.SendButton());
+        ASSERT_TRUE(guitest::WaitFor([&] { return d.PcCount()->GetLabel() == " 0"; }));
+        guitest::Pump(100);
+        EXPECT_EQ(ItemTexts(d.DeviceList()->Model()), Texts{u"Wave.stx"});
+    });
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0].text, u"Wave.stx already exists.\nDo you want to replace it?");
+    EXPECT_EQ(messages.shown[0].caption, u"Save As");
+    EXPECT_TRUE(fs::is_directory(machine.Storage(2) / "ORD" / "Mine" / "Wave.stx"));
 }

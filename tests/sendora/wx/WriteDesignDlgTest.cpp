@@ -1,9 +1,10 @@
 // Write a Design on screen, driven by real clicks: a design written to a drive played by a
 // folder, the same sent to the machine stand-in and selected there, the window in both of
-// its views, one context menu for one right click, the places view in its groups, "Open"
-// only for a row chosen, and a machine the library does not support, opened through the
-// export and plugged in later.
+// its views, one context menu for one right click (also on a place of the places view in
+// its groups), "Open" only for a row chosen and off after every update of the buttons, and
+// a machine the library does not support, opened through the export and plugged in later.
 #include <filesystem>
+#include <fstream>
 
 #include <gtest/gtest.h>
 #include <wx/bmpbuttn.h>
@@ -186,6 +187,82 @@ TEST_F(WriteDesignWindow, ARightClickShowsOneMenuForTheRowUnderThePointer) {
         EXPECT_TRUE(guitest::WaitFor([&] { return d.List()->Mac().CurrentFolder() == u"E:\\EMB\\Roses"; }));
     });
     EXPECT_TRUE(messages.shown.empty());
+}
+
+// In the places view shown in its groups (the machine and the drives) a right click shows
+// one menu for the place under the pointer, without Rename and Delete, as in the places
+// view without groups; on empty space none; and its "Open" opens the place it was shown for.
+TEST_F(WriteDesignWindow, ARightClickOnAGroupedPlaceShowsItsMenu) {
+    machine.Folders("EMB");
+    CWriteDesignDlg dialog(Request(TRANSFER_MODE_BOTH), nullptr);
+    RunModalWith<CWriteDesignDlg>(dialog, [&](CWriteDesignDlg& d) {
+        using Menus = std::vector<std::vector<std::string>>;
+        const Menus open{{"Open"}};
+        MenuWatch menus(&d);
+        CMacUsbListCtrl* list = d.List();
+        ASSERT_TRUE(guitest::WaitFor([&] { return !ShownRect(list, u"STICK (E:)").IsEmpty(); }));
+        menus.screenshot = "sendora_write_design_places_groups_menu";
+        RightClickRow(list, u"Built-in");
+        EXPECT_EQ(menus.menus, open) << "a storage of the machine";
+        EXPECT_EQ(list->Selected(), list->FindItem(-1, "Built-in"));
+        menus.menus.clear();
+        RightClickRow(list, u"STICK (E:)");
+        EXPECT_EQ(menus.menus, open) << "a drive";
+        EXPECT_EQ(list->Selected(), list->FindItem(-1, "STICK (E:)"));
+        menus.menus.clear();
+        RightClickAt(list, wxPoint(list->GetClientSize().x - 12, list->GetClientSize().y - 12));
+        EXPECT_TRUE(menus.menus.empty()) << "empty space";
+        EXPECT_EQ(list->Selected(), -1);
+        menus.choose = "Open";
+        RightClickRow(list, u"Built-in");
+        EXPECT_EQ(menus.menus, open);
+        EXPECT_TRUE(guitest::WaitFor([&] { return list->Mac().CurrentFolder() == u"\\\\EMB"; }));
+    });
+    EXPECT_TRUE(messages.shown.empty());
+}
+
+// Every update of the buttons disables "Open"; only a click on a place or folder enables it:
+// a folder chosen, then deleted with the context menu, a new folder made, or a write refused.
+TEST_F(WriteDesignWindow, OpenIsDisabledByEveryUpdateOfTheButtons) {
+    for (const char* folder : {"Embf", "Roses", "Tulips"}) {
+        fs::create_directories(machine.Temp() / "stick" / "EMB" / folder);
+    }
+    std::ofstream(machine.Temp() / "stick" / "EMB" / "Rose.ovz") << "an older design";
+    WriteDesignRequest r = Request(TRANSFER_MODE_DRIVES);
+    r.deepFolders = true;  // ">>" at every depth
+    CWriteDesignDlg dialog(r, nullptr);
+    RunModalWith<CWriteDesignDlg>(dialog, [&](CWriteDesignDlg& d) {
+        MenuWatch menus(&d);
+        OpenRow(d.List(), u"STICK (E:)");
+        ASSERT_TRUE(guitest::WaitFor([&] { return d.List()->Mac().Depth() == 2; }));
+        auto chosen = [&](std::u16string_view folder) {
+            ClickRow(d.List(), folder);
+            return guitest::WaitFor([&] { return d.OpenButton()->IsEnabled(); });
+        };
+        // The chosen folder deleted.
+        ASSERT_TRUE(chosen(u"Roses"));
+        messages.answer = platform::MessageResult::Yes;
+        menus.choose = "Delete";
+        RightClickRow(d.List(), u"Roses");
+        ASSERT_TRUE(guitest::WaitFor([&] { return d.List()->FindItem(-1, "Roses") < 0; }));
+        EXPECT_FALSE(d.OpenButton()->IsEnabled()) << "after Delete";
+        // A new folder.
+        ASSERT_TRUE(chosen(u"Tulips"));
+        Press(d.NewButton());
+        ASSERT_TRUE(guitest::WaitFor([&] { return d.List()->FindItem(-1, "New Folder") >= 0; }));
+        EXPECT_FALSE(d.OpenButton()->IsEnabled()) << "after New";
+        guitest::Key(WXK_ESCAPE);
+        guitest::Pump(100);
+        // A write refused at the replace question.
+        ASSERT_TRUE(chosen(u"Tulips"));
+        messages.answer = platform::MessageResult::No;
+        Press(d.WriteButton());
+        ASSERT_TRUE(guitest::WaitFor([&] { return !messages.shown.empty() &&
+                                                  messages.shown.back().caption == u"Save As"; }));
+        guitest::Pump(100);
+        EXPECT_FALSE(d.OpenButton()->IsEnabled()) << "after a write refused";
+        EXPECT_TRUE(d.IsModal());
+    });
 }
 
 TEST_F(WriteDesignWindow, ThePlacesViewShowsTheMachineAndThePcInGroups) {
