@@ -23,25 +23,37 @@ bool IsStraightRun(const TemplateSegment& s, int stxFlag) {
     return (s.flags & TEMPLATE_FLAG_STRAIGHT) != 0 && stxFlag != 0;
 }
 
-// Moves the start of a line back by d along its own course.
+// Moves the start of a line back by d along its own course. A line of length 0 has no course
+// between its ends: its start goes back along its direction.
 void ExtendLineStart(TemplateSegment& s, double d) {
-    if (d == 0 || s.length <= 0) {
+    if (d == 0) {
         return;
     }
-    const double k = (d + s.length) / s.length;
-    s.StartX() = static_cast<float>(s.EndX() - (s.EndX() - s.StartX()) * k);
-    s.StartY() = static_cast<float>(s.EndY() - (s.EndY() - s.StartY()) * k);
+    if (s.length > 0) {
+        const double k = (d + s.length) / s.length;
+        s.StartX() = static_cast<float>(s.EndX() - (s.EndX() - s.StartX()) * k);
+        s.StartY() = static_cast<float>(s.EndY() - (s.EndY() - s.StartY()) * k);
+    } else {
+        s.StartX() = static_cast<float>(s.StartX() - d * std::cos(s.Direction()));
+        s.StartY() = static_cast<float>(s.StartY() - d * std::sin(s.Direction()));
+    }
     s.length = static_cast<float>(s.length + d);
 }
 
-// Moves the end of a line on by d along its own course.
+// Moves the end of a line on by d along its own course (for a line of length 0, along its
+// direction).
 void ExtendLineEnd(TemplateSegment& s, double d) {
-    if (d == 0 || s.length <= 0) {
+    if (d == 0) {
         return;
     }
-    const double k = (d + s.length) / s.length;
-    s.EndX() = static_cast<float>(s.StartX() + (s.EndX() - s.StartX()) * k);
-    s.EndY() = static_cast<float>(s.StartY() + (s.EndY() - s.StartY()) * k);
+    if (s.length > 0) {
+        const double k = (d + s.length) / s.length;
+        s.EndX() = static_cast<float>(s.StartX() + (s.EndX() - s.StartX()) * k);
+        s.EndY() = static_cast<float>(s.StartY() + (s.EndY() - s.StartY()) * k);
+    } else {
+        s.EndX() = static_cast<float>(s.EndX() + d * std::cos(s.Direction()));
+        s.EndY() = static_cast<float>(s.EndY() + d * std::sin(s.Direction()));
+    }
     s.length = static_cast<float>(s.length + d);
 }
 
