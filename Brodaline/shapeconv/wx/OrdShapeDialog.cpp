@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <optional>
 
 #include <wx/button.h>
 #include <wx/checkbox.h>
@@ -18,6 +19,7 @@
 #include <wx/valtext.h>
 #include <wx/xrc/xmlres.h>
 
+#include "Brodaline/res/BrodalineTexts.h"
 #include "Brodaline/shapeconv/OrdFineTune.h"
 #include "Brodaline/shapeconv/wx/OrdMirrorDlg.h"
 #include "Brodaline/shapeconv/wx/OrdPictures.h"
@@ -101,25 +103,55 @@ COrdShapeDialog::~COrdShapeDialog() = default;
 
 wxTextCtrl* COrdShapeDialog::Edit(int id) const { return wxDynamicCast(FindWindow(id), wxTextCtrl); }
 
-int COrdShapeDialog::ReadNumber(const wxTextCtrl* edit) {
+namespace {
+
+// The whole number an edit holds (spaces around it allowed); nothing for an empty text or one
+// that is no number.
+std::optional<int> NumberIn(const wxTextCtrl* edit) {
     if (edit == nullptr) {
-        return 0;
+        return std::nullopt;
     }
-    const std::string text = edit->GetValue().ToStdString();
+    std::string text = edit->GetValue().ToStdString();
+    const auto first = text.find_first_not_of(' ');
+    if (first == std::string::npos) {
+        return std::nullopt;
+    }
+    text = text.substr(first, text.find_last_not_of(' ') - first + 1);
+    const char* begin = text.data() + (text[0] == '+' ? 1 : 0);
     int value = 0;
-    const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
-    return result.ec == std::errc() ? value : 0;
+    const auto result = std::from_chars(begin, text.data() + text.size(), value);
+    if (result.ec != std::errc() || result.ptr != text.data() + text.size()) {
+        return std::nullopt;
+    }
+    return value;
 }
 
-void COrdShapeDialog::WriteNumber(wxTextCtrl* edit, int value) {
-    if (edit == nullptr) {
-        return;
+}  // namespace
+
+void COrdShapeDialog::NumberField::Set(int v) const {
+    if (value) {
+        *value = v;
+    } else {
+        *real = v;
     }
-    // The text the user is typing stays while it means the same number (an empty edit reads 0).
-    if (edit->GetValue().empty() ? value == 0 : ReadNumber(edit) == value) {
-        return;
+}
+
+COrdShapeDialog::NumberField* COrdShapeDialog::FindNumber(int editId) {
+    const auto found = std::find_if(m_numbers.begin(), m_numbers.end(),
+                                    [editId](const NumberField& field) { return field.editId == editId; });
+    return found == m_numbers.end() ? nullptr : &*found;
+}
+
+void COrdShapeDialog::WriteNumber(NumberField& field) {
+    wxTextCtrl* edit = Edit(field.editId);
+    const int value = field.Get();
+    // The text the user is typing stays while it means the same number, and an edit left
+    // without a number stays so while the value it kept holds.
+    const std::optional<int> number = NumberIn(edit);
+    if (number ? *number != value : value != field.shown) {
+        edit->ChangeValue(wxString::Format("%d", value));
     }
-    edit->ChangeValue(wxString::Format("%d", value));
+    field.shown = value;
 }
 
 bool COrdShapeDialog::Initialise() {
@@ -206,7 +238,14 @@ void COrdShapeDialog::BindCommonControls() {
             button->Bind(wxEVT_BUTTON, [this, in = id == ID_ZOOM_IN](wxCommandEvent&) { OnZoom(in); });
         }
     }
-    Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { m_controller->OnConvert(); }, ID_CONVERT);
+    Bind(
+        wxEVT_BUTTON,
+        [this](wxCommandEvent&) {
+            if (TellEditsWithoutNumber()) {
+                m_controller->OnConvert();
+            }
+        },
+        ID_CONVERT);
     Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { CloseDialog(); }, wxID_CANCEL);
     Bind(wxEVT_CLOSE_WINDOW, [this](wxCloseEvent&) { CloseDialog(); });
     Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { m_controller->OnChangeFile(); }, ID_CHANGE);
@@ -248,16 +287,55 @@ void COrdShapeDialog::BindEdit(int editId, int spinId, int maxChars) {
             SchedulePreview();
         }
     });
-    edit->Bind(wxEVT_KEY_DOWN, [this, editId, spinId](wxKeyEvent& e) {
+    edit->Bind(wxEVT_KEY_DOWN, [this, editId](wxKeyEvent& e) {
         if (e.GetKeyCode() == WXK_UP || e.GetKeyCode() == WXK_DOWN) {
-            OnSpinStep(editId, spinId, e.GetKeyCode() == WXK_UP ? 1 : -1);
+            OnSpinStep(*FindNumber(editId), e.GetKeyCode() == WXK_UP ? 1 : -1);
         } else {
             e.Skip();
         }
     });
+    edit->Bind(wxEVT_KILL_FOCUS, [this, editId](wxFocusEvent& e) {
+        e.Skip();
+        // Judged once the focus has moved: a message box of its own takes the focus too.
+        CallAfter([this, editId] { OnEditLeft(editId); });
+    });
     if (auto* spin = wxDynamicCast(FindWindow(spinId), COrdSpinArrows)) {
-        spin->SetStepHandler([this, editId, spinId](int direction) { OnSpinStep(editId, spinId, direction); });
+        spin->SetStepHandler([this, editId](int direction) { OnSpinStep(*FindNumber(editId), direction); });
     }
+}
+
+void COrdShapeDialog::OnEditLeft(int editId) {
+    NumberField* field = FindNumber(editId);
+    wxWindow* focus = wxWindow::FindFocus();
+    // Only a move to another control of this dialog counts: not one to Close, nor to Convert
+    // (which tells it itself), nor to another window (a message box, the Invert dialog), nor
+    // back to the edit.
+    if (field == nullptr || !IsShown() || focus == nullptr || focus == Edit(editId) ||
+        wxGetTopLevelParent(focus) != this || focus->GetId() == wxID_CANCEL || focus->GetId() == ID_CONVERT ||
+        NumberIn(Edit(editId))) {
+        return;
+    }
+    TellNoNumber(*field);
+}
+
+bool COrdShapeDialog::TellEditsWithoutNumber() {
+    for (NumberField& field : m_numbers) {
+        if (!NumberIn(Edit(field.editId))) {
+            TellNoNumber(field);
+            return false;
+        }
+    }
+    return true;
+}
+
+void COrdShapeDialog::TellNoNumber(NumberField& field) {
+    // As the dialog's data exchange: the member keeps its value.
+    ShowResMessage(field.value ? IDS_ENTER_INTEGER : IDS_ENTER_NUMBER, IDS_APP_TITLE, platform::MessageIcon::Warning);
+    m_writing = true;
+    Edit(field.editId)->ChangeValue(wxString::Format("%d", field.Get()));
+    field.shown = field.Get();
+    m_writing = false;
+    FocusEdit(field.editId);
 }
 
 void COrdShapeDialog::SchedulePreview() {
@@ -321,13 +399,14 @@ void COrdShapeDialog::SetSpinRange(int spinId, int low, int high) {
     }
 }
 
-void COrdShapeDialog::OnSpinStep(int editId, int spinId, int direction) {
-    wxTextCtrl* edit = Edit(editId);
-    auto* spin = wxDynamicCast(FindWindow(spinId), COrdSpinArrows);
+void COrdShapeDialog::OnSpinStep(const NumberField& field, int direction) {
+    wxTextCtrl* edit = Edit(field.editId);
+    auto* spin = wxDynamicCast(FindWindow(field.spinId), COrdSpinArrows);
     if (edit == nullptr || spin == nullptr || !edit->IsEnabled()) {
         return;
     }
-    const int value = std::clamp(ReadNumber(edit) + direction, spin->GetMin(), spin->GetMax());
+    // An edit without a number steps from the value it kept.
+    const int value = std::clamp(NumberIn(edit).value_or(field.Get()) + direction, spin->GetMin(), spin->GetMax());
     edit->SetValue(wxString::Format("%d", value));  // the edit's change converts again
 }
 
@@ -395,12 +474,10 @@ void COrdShapeDialog::OnAdvancedSetting() {
 }
 
 void COrdShapeDialog::ReadControls() {
-    for (const NumberField& field : m_numbers) {
-        const int value = ReadNumber(Edit(field.editId));
-        if (field.value) {
-            *field.value = value;
-        } else {
-            *field.real = value;
+    for (NumberField& field : m_numbers) {
+        if (const std::optional<int> number = NumberIn(Edit(field.editId))) {  // else the value is kept
+            field.Set(*number);
+            field.shown = *number;
         }
     }
     if (auto* space = wxDynamicCast(FindWindow(ID_SPACE), wxChoice); space && space->GetSelection() != wxNOT_FOUND) {
@@ -412,8 +489,8 @@ void COrdShapeDialog::ReadControls() {
 void COrdShapeDialog::WriteControls() {
     m_writing = true;
     const COrdDialogController& c = *m_controller;
-    for (const NumberField& field : m_numbers) {
-        WriteNumber(Edit(field.editId), field.value ? *field.value : static_cast<int>(*field.real));
+    for (NumberField& field : m_numbers) {
+        WriteNumber(field);
     }
     if (const OrdFineTune* fine = c.FineTune(); fine && Edit(1266)) {
         const wxString text = wxString::FromUTF8(fine->m_fineTuneText);
@@ -466,8 +543,8 @@ void COrdShapeDialog::WriteScrollBars() {
 void COrdShapeDialog::FocusEdit(int controlId) {
     if (wxTextCtrl* edit = Edit(controlId)) {
         edit->SetFocus();
+        edit->ShowPosition(edit->GetLastPosition());  // moves the caret: before the selection
         edit->SelectAll();
-        edit->ShowPosition(edit->GetLastPosition());
     }
 }
 

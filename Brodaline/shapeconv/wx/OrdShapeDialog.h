@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -88,8 +89,6 @@ protected:
     void ShowControl(int id, bool show);
     wxTextCtrl* Edit(int id) const;
     wxWindow* Control(int id) const { return FindWindow(id); }
-    static int ReadNumber(const wxTextCtrl* edit);
-    static void WriteNumber(wxTextCtrl* edit, int value);
 
     COrdDialogController* m_controller = nullptr;
 
@@ -99,6 +98,10 @@ private:
         int spinId;
         int* value;
         double* real;
+        std::optional<int> shown;  // the value the edit last showed or gave
+
+        int Get() const { return value ? *value : static_cast<int>(*real); }
+        void Set(int v) const;
     };
     struct PictureGroup {
         std::vector<int> ids;
@@ -111,8 +114,17 @@ private:
     void OnScroll(bool horizontal, OrdScrollCode code, int position);
     void OnInvert();
     void OnZoom(bool in);
-    void OnSpinStep(int editId, int spinId, int direction);
+    void OnSpinStep(const NumberField& field, int direction);
     void BindEdit(int editId, int spinId, int maxChars);
+    NumberField* FindNumber(int editId);
+    void WriteNumber(NumberField& field);
+    // Convert: false, after the number message, while a numeric edit holds no number.
+    bool TellEditsWithoutNumber();
+    // An edit the user left (for another control of the dialog but Close) without a number.
+    void OnEditLeft(int editId);
+    // The number message for the field's edit, which shows its kept value again and gets the
+    // focus.
+    void TellNoNumber(NumberField& field);
     void WriteScrollBars();
     void CloseDialog();
 
