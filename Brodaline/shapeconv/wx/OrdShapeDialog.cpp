@@ -97,6 +97,17 @@ COrdShapeDialog::COrdShapeDialog(wxWindow* parent, const char* templateName, con
     m_failureText = wxDynamicCast(FindWindow(ID_FAILURE), wxStaticText);
     m_hbar = wxDynamicCast(FindWindow(ID_HBAR), wxScrollBar);
     m_vbar = wxDynamicCast(FindWindow(ID_VBAR), wxScrollBar);
+    // The toolkit draws the dialog's background: erased by the dialog itself, every frame of a
+    // key looked up the window's default colours and font for the dc of the erase.
+    SetBackgroundStyle(wxBG_STYLE_SYSTEM);
+    // The labels whose text changes while the dialog is open keep their size (SetSteadyLabel);
+    // their font, given once, is not looked up again for each text measured.
+    for (int id : {ID_WIDTH_LABEL, ID_LENGTH_LABEL, ID_SIZE_TEXT}) {
+        if (auto* label = wxDynamicCast(FindWindow(id), wxStaticText)) {
+            label->SetWindowStyleFlag(label->GetWindowStyleFlag() | wxST_NO_AUTORESIZE);
+            label->SetOwnFont(label->GetFont());
+        }
+    }
 }
 
 COrdShapeDialog::~COrdShapeDialog() = default;
@@ -124,6 +135,23 @@ std::optional<int> NumberIn(const wxTextCtrl* edit) {
         return std::nullopt;
     }
     return value;
+}
+
+// Sets the text of a label that changes while the dialog is open (one not sized to its text,
+// see the constructor). The label keeps its size while the text fits it: sizing a label to its
+// text makes the toolkit measure it anew, which lays the dialog out again and starts style
+// transitions, the frames that took a key most of its time. A text that does not fit (with a
+// few pixels to spare) makes the label grow as a label sized to its text does.
+void SetSteadyLabel(wxStaticText& label, const wxString& text) {
+    constexpr int kSpare = 4;
+    if (label.GetLabel() == text) {
+        return;
+    }
+    label.SetLabel(text);
+    if (label.GetTextExtent(text).x + kSpare > label.GetSize().x) {
+        label.InvalidateBestSize();
+        label.SetSize(label.GetBestSize());
+    }
 }
 
 }  // namespace
@@ -253,6 +281,12 @@ void COrdShapeDialog::BindCommonControls() {
     Bind(wxEVT_CHECKBOX, [this](wxCommandEvent&) { OnAdvancedSetting(); }, ID_ADVANCED);
     if (m_preview) {
         m_preview->SetBackgroundStyle(wxBG_STYLE_PAINT);
+        // A paint's dc asks the area for its font and colours; given once, the toolkit's
+        // defaults are not looked up again on every paint.
+        m_areaBackground = GetBackgroundColour();
+        m_preview->SetOwnFont(m_preview->GetFont());
+        m_preview->SetOwnForegroundColour(m_preview->GetForegroundColour());
+        m_preview->SetOwnBackgroundColour(m_preview->GetBackgroundColour());
         m_preview->Bind(wxEVT_PAINT, [this](wxPaintEvent&) { OnPaintPreview(); });
     }
     BindOrdScrollBar(m_hbar, [this](OrdScrollCode code, int position) { OnScroll(true, code, position); });
@@ -264,14 +298,14 @@ void COrdShapeDialog::BindCommonControls() {
 
 void COrdShapeDialog::BindNumber(int editId, int spinId, int& value, int maxChars) {
     if (Edit(editId) != nullptr) {
-        m_numbers.push_back({editId, spinId, &value, nullptr});
+        m_numbers.push_back({editId, spinId, &value, nullptr, std::nullopt});
         BindEdit(editId, spinId, maxChars);
     }
 }
 
 void COrdShapeDialog::BindNumber(int editId, int spinId, double& value, int maxChars) {
     if (Edit(editId) != nullptr) {
-        m_numbers.push_back({editId, spinId, nullptr, &value});
+        m_numbers.push_back({editId, spinId, nullptr, &value, std::nullopt});
         BindEdit(editId, spinId, maxChars);
     }
 }
@@ -331,10 +365,8 @@ bool COrdShapeDialog::TellEditsWithoutNumber() {
 void COrdShapeDialog::TellNoNumber(NumberField& field) {
     // As the dialog's data exchange: the member keeps its value.
     ShowResMessage(field.value ? IDS_ENTER_INTEGER : IDS_ENTER_NUMBER, IDS_APP_TITLE, platform::MessageIcon::Warning);
-    m_writing = true;
     Edit(field.editId)->ChangeValue(wxString::Format("%d", field.Get()));
     field.shown = field.Get();
-    m_writing = false;
     FocusEdit(field.editId);
 }
 
@@ -433,9 +465,7 @@ void COrdShapeDialog::BindPictureGroup(const std::vector<int>& ids, const std::v
 
 void COrdShapeDialog::SetPictureChoice(const std::vector<int>& ids, int choice) {
     for (std::size_t i = 0; i < ids.size(); ++i) {
-        if (auto* button = wxDynamicCast(FindWindow(ids[i]), wxBitmapToggleButton)) {
-            button->SetValue(static_cast<int>(i) == choice);
-        }
+        WriteCheck(wxDynamicCast(FindWindow(ids[i]), wxBitmapToggleButton), static_cast<int>(i) == choice);
     }
 }
 
@@ -492,11 +522,8 @@ void COrdShapeDialog::WriteControls() {
     for (NumberField& field : m_numbers) {
         WriteNumber(field);
     }
-    if (const OrdFineTune* fine = c.FineTune(); fine && Edit(1266)) {
-        const wxString text = wxString::FromUTF8(fine->m_fineTuneText);
-        if (Edit(1266)->GetValue() != text) {
-            Edit(1266)->ChangeValue(text);
-        }
+    if (const OrdFineTune* fine = c.FineTune()) {
+        WriteEditText(Edit(1266), wxString::FromUTF8(fine->m_fineTuneText));
     }
     for (const PictureGroup& group : m_pictureGroups) {
         SetPictureChoice(group.ids, *group.choice);
@@ -508,13 +535,11 @@ void COrdShapeDialog::WriteControls() {
                                                     {ID_LENGTH_LABEL, c.LengthLabel()},
                                                     {ID_SIZE_TEXT, c.SizeText()}};
     for (const auto& [id, text] : texts) {
-        if (auto* label = wxDynamicCast(FindWindow(id), wxStaticText); label && label->GetLabel() != platform::ToWx(text)) {
-            label->SetLabel(platform::ToWx(text));
+        if (auto* label = wxDynamicCast(FindWindow(id), wxStaticText)) {
+            SetSteadyLabel(*label, platform::ToWx(text));
         }
     }
-    if (wxTextCtrl* name = Edit(ID_FILE_NAME)) {
-        name->ChangeValue(platform::ToWx(c.FileNameText()));
-    }
+    WriteEditText(Edit(ID_FILE_NAME), platform::ToWx(c.FileNameText()));
     EnableControls({ID_CONVERT, ID_CHANGE}, c.CanConvert());
     EnableControls({ID_ZOOM_IN}, c.CanZoomIn());
     EnableControls({ID_ZOOM_OUT}, c.CanZoomOut());
@@ -524,6 +549,12 @@ void COrdShapeDialog::WriteControls() {
     WriteScrollBars();
     WriteShape();
     m_writing = false;
+}
+
+void COrdShapeDialog::WriteEditText(wxTextCtrl* edit, const wxString& text) {
+    if (edit != nullptr && edit->GetValue() != text) {
+        edit->ChangeValue(text);
+    }
 }
 
 void COrdShapeDialog::WriteScrollBars() {
@@ -557,7 +588,7 @@ void COrdShapeDialog::RefreshPreview() {
 void COrdShapeDialog::OnPaintPreview() {
     wxPaintDC dc(m_preview);
     const wxSize size = m_preview->GetClientSize();
-    dc.SetBackground(wxBrush(GetBackgroundColour()));
+    dc.SetBackground(wxBrush(m_areaBackground));
     dc.Clear();
     dc.SetPen(*wxBLACK_PEN);
     dc.SetBrush(*wxTRANSPARENT_BRUSH);
@@ -570,11 +601,12 @@ void COrdShapeDialog::OnPaintPreview() {
         m_paintArea = std::make_unique<CRasterCanvas>(size.x - 2, size.y - 2);
         m_paintBitmap = wxBitmap(size.x - 2, size.y - 2, 24);
     }
-    m_controller->PaintPreview(*m_paintArea);
-    if (WriteRasterToBitmap(*m_paintArea, m_paintBitmap)) {
+    // The worker's picture goes to the bitmap as it is, without a copy between.
+    const CRasterCanvas& picture = m_controller->PreviewPicture(*m_paintArea);
+    if (WriteRasterToBitmap(picture, m_paintBitmap)) {
         dc.DrawBitmap(m_paintBitmap, 1, 1);
     } else {
-        dc.DrawBitmap(wxBitmap(ImageOfRaster(*m_paintArea)), 1, 1);
+        dc.DrawBitmap(wxBitmap(ImageOfRaster(picture)), 1, 1);
     }
 }
 

@@ -83,6 +83,17 @@ protected:
     void BindPictureGroup(const std::vector<int>& ids, const std::vector<int>& pictures, int& choice,
                           std::function<void()> onChoice);
     void SetPictureChoice(const std::vector<int>& ids, int choice);
+    // Writes the state of a check box, radio or toggle button only when it changes: set to the
+    // state it has, the button is styled anew by the toolkit (its check mark picture drawn
+    // again from its source) on every key.
+    template <class Button>
+    static void WriteCheck(Button* button, bool checked) {
+        if (button != nullptr && button->GetValue() != checked) {
+            button->SetValue(checked);
+        }
+    }
+    // Writes the text of an edit only when it changes, without a change notification.
+    static void WriteEditText(wxTextCtrl* edit, const wxString& text);
     // Converts again on a click (radio buttons, check boxes) or a change (edits).
     void PreviewOnClick(int id);
     void EnableControls(const std::vector<int>& ids, bool enable);
@@ -133,6 +144,7 @@ private:
     wxPanel* m_preview = nullptr;
     std::unique_ptr<CRasterCanvas> m_paintArea;
     wxBitmap m_paintBitmap;
+    wxColour m_areaBackground;
     wxStaticText* m_failureText = nullptr;
     wxScrollBar* m_hbar = nullptr;
     wxScrollBar* m_vbar = nullptr;
