@@ -162,6 +162,49 @@ TEST(TemplateLayout, CornerExtensionOfALineOfLengthZeroFollowsItsDirection) {
     }
 }
 
+TEST(TemplateLayout, SegmentsOfAlmostNoSizeKeepTheCornerExtensionsFinite) {
+    // A run through an arc of almost no radius to a line of almost no length whose ends lie
+    // 20 mm apart: the line's end goes on along its direction (to the left), by the depth of its
+    // corner, 2.7 mm (45 degrees on side 2 with a 5.4 mm pattern).
+    TemplateBuilder b;
+    b.Line(0, 0, 20, 0, 1, 0, 1).Raw({2, 0, 0, 1, 0, 0, {20, 0, 1e-38f, 0.5f, 0.5f}, 0});
+    b.Line(20, 20, 0, 20, 3, 0, 1, 0, 1350);
+    b.Last().length = 1e-38f;
+    const auto tpl = b.Build();
+    // An arc of almost no radius with corners at both ends keeps its angles.
+    const auto arc = TemplateBuilder().Raw({2, 4, 0, 3, 450, 450, {20, 0, 1e-38f, 0.5f, 0.5f}, 0}).Build();
+    for (const auto* image : {&tpl, &arc}) {
+        TemplateEngine engine(BUILTIN_STITCH_ZIGZAG, 60);
+        ASSERT_TRUE(engine.TakeTemplate(image->data(), image->size()));
+        engine.ExtendRunEnds();
+        for (const TemplateSegment& seg : engine.TemplateWork().segments) {
+            for (const float v : seg.value) {
+                EXPECT_TRUE(std::isfinite(v));
+            }
+            EXPECT_TRUE(std::isfinite(seg.length));
+        }
+    }
+    TemplateEngine engine(BUILTIN_STITCH_ZIGZAG, 60);
+    ASSERT_TRUE(engine.TakeTemplate(tpl.data(), tpl.size()));
+    engine.ExtendRunEnds();
+    const TemplateSegment& line = engine.TemplateWork().segments[2];
+    EXPECT_NEAR(line.length, 2.7, 1e-5);
+    EXPECT_NEAR(line.value[3], -2.7, 1e-5);
+    EXPECT_NEAR(line.value[4], 20.0, 1e-5);
+    TemplateEngine arcEngine(BUILTIN_STITCH_ZIGZAG, 60);
+    ASSERT_TRUE(arcEngine.TakeTemplate(arc.data(), arc.size()));
+    arcEngine.ExtendRunEnds();
+    EXPECT_FLOAT_EQ(arcEngine.TemplateWork().segments[0].value[3], 0.5f);
+    EXPECT_FLOAT_EQ(arcEngine.TemplateWork().segments[0].value[4], 0.5f);
+
+    // Laid with the tapered tip: a whole design of finite stitches.
+    TemplateEngine laying(BUILTIN_STITCH_ZIGZAG, 60);
+    Adjust(laying, [](OrdConversionSettings& set) { set.taperedTip = 1; });
+    const auto laid = Laid(laying, tpl);
+    ASSERT_GT(laid.size(), 124u);
+    EXPECT_TRUE(StitchImageWalk(laid, laid.size()).ended);
+}
+
 TEST(TemplateLayout, APointListBeyondTheLimitFailsInsteadOfBeingCut) {
     // The straight stitch at 1 % length lays about 33 points a millimetre.
     const auto laid = [](int lines) {
