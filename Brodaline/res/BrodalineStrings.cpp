@@ -324,6 +324,8 @@ const platform::TextEntry kEnglish[] = {
     {57670, "&Help"},
     {59393, "Status Bar"},
     {61443, "Untitled"},
+    {61712, "Please enter an integer."},
+    {61715, "Please enter a number."},
 };
 
 } // namespace

@@ -396,11 +396,17 @@ std::vector<std::u16string> COrdDialogController::SpaceItems() {
     return items;
 }
 
-void COrdDialogController::PaintPreview(CRasterCanvas& area) const {
-    if (m_previewArea && m_previewArea->Width() == area.Width() && m_previewArea->Height() == area.Height() &&
+const CRasterCanvas& COrdDialogController::PreviewPicture(CRasterCanvas& scratch) const {
+    if (m_previewArea && m_previewArea->Width() == scratch.Width() && m_previewArea->Height() == scratch.Height() &&
         SamePreviewView(*m_areaZoom, m_zoom)) {
-        area.DrawOver(*m_previewArea, kNoPixel);
-        return;
+        return *m_previewArea;
     }
-    PaintShapePreview(area, *m_previewDesign, m_zoom);
+    PaintShapePreview(scratch, *m_previewDesign, m_zoom);
+    return scratch;
+}
+
+void COrdDialogController::PaintPreview(CRasterCanvas& area) const {
+    if (const CRasterCanvas& picture = PreviewPicture(area); &picture != &area) {
+        area.DrawOver(picture, kNoPixel);
+    }
 }

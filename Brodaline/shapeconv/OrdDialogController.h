@@ -96,6 +96,10 @@ public:
     bool CanZoomOut() const { return m_canConvert && m_zoom.CanZoomOut(); }
     const CEmbData& PreviewDesign() const { return *m_previewDesign; }
     const COrdPreviewZoom& Zoom() const { return m_zoom; }
+    // The picture of the preview area: the one the worker drew when it shows the current view,
+    // else scratch (of the area's size), drawn now.
+    const CRasterCanvas& PreviewPicture(CRasterCanvas& scratch) const;
+    // The same picture, in area.
     void PaintPreview(CRasterCanvas& area) const;
     COrdShapeModel& Model() const { return m_model; }
     IOrdDialogHost& Host() const { return m_host; }

@@ -6,7 +6,8 @@ class wxWindow;
 class IOrdDialogView {
 public:
     virtual ~IOrdDialogView() = default;
-    // Moves the controls' values into the model (an edit without a number reads as 0).
+    // Moves the controls' values into the model; an edit without a number leaves its value as
+    // it was.
     virtual void ReadControls() = 0;
     // Moves the model's values and the controller's texts and states into the controls,
     // without change notifications.

@@ -7,6 +7,10 @@
 namespace {
 
 constexpr double DEGREE = std::numbers::pi / 180;
+// Shorter than this a line has no course between its ends to be extended along (it goes along
+// its direction), and an arc of a smaller radius is a point whose ends are not moved: its
+// angles would run beyond any number.
+constexpr double LEAST_COURSE = 0.001;  // mm
 
 // Quadrant of a point relative to the centre: 1 upper right, 2 upper left, 3 lower left, else 4.
 int Quadrant(double x, double y) {
@@ -23,25 +27,37 @@ bool IsStraightRun(const TemplateSegment& s, int stxFlag) {
     return (s.flags & TEMPLATE_FLAG_STRAIGHT) != 0 && stxFlag != 0;
 }
 
-// Moves the start of a line back by d along its own course.
+// Moves the start of a line back by d along its own course. A line of (almost) no length has no
+// course between its ends: its start goes back along its direction.
 void ExtendLineStart(TemplateSegment& s, double d) {
-    if (d == 0 || s.length <= 0) {
+    if (d == 0) {
         return;
     }
-    const double k = (d + s.length) / s.length;
-    s.StartX() = static_cast<float>(s.EndX() - (s.EndX() - s.StartX()) * k);
-    s.StartY() = static_cast<float>(s.EndY() - (s.EndY() - s.StartY()) * k);
+    if (s.length >= LEAST_COURSE) {
+        const double k = (d + s.length) / s.length;
+        s.StartX() = static_cast<float>(s.EndX() - (s.EndX() - s.StartX()) * k);
+        s.StartY() = static_cast<float>(s.EndY() - (s.EndY() - s.StartY()) * k);
+    } else {
+        s.StartX() = static_cast<float>(s.StartX() - d * std::cos(s.Direction()));
+        s.StartY() = static_cast<float>(s.StartY() - d * std::sin(s.Direction()));
+    }
     s.length = static_cast<float>(s.length + d);
 }
 
-// Moves the end of a line on by d along its own course.
+// Moves the end of a line on by d along its own course (for a line of (almost) no length, along
+// its direction).
 void ExtendLineEnd(TemplateSegment& s, double d) {
-    if (d == 0 || s.length <= 0) {
+    if (d == 0) {
         return;
     }
-    const double k = (d + s.length) / s.length;
-    s.EndX() = static_cast<float>(s.StartX() + (s.EndX() - s.StartX()) * k);
-    s.EndY() = static_cast<float>(s.StartY() + (s.EndY() - s.StartY()) * k);
+    if (s.length >= LEAST_COURSE) {
+        const double k = (d + s.length) / s.length;
+        s.EndX() = static_cast<float>(s.StartX() + (s.EndX() - s.StartX()) * k);
+        s.EndY() = static_cast<float>(s.StartY() + (s.EndY() - s.StartY()) * k);
+    } else {
+        s.EndX() = static_cast<float>(s.EndX() + d * std::cos(s.Direction()));
+        s.EndY() = static_cast<float>(s.EndY() + d * std::sin(s.Direction()));
+    }
     s.length = static_cast<float>(s.length + d);
 }
 
@@ -65,6 +81,9 @@ double COrdPatternLayout::CornerDepth(int code, int base, bool isLine) const {
 void COrdPatternLayout::ExtendArc(TemplateSegment& s, int base) const {
     const double d = CornerDepth(s.startCorner, base, false);
     const double r = s.Radius();
+    if (r < LEAST_COURSE) {
+        return;
+    }
     const int qs = Quadrant(r * std::cos(s.StartAngle()), r * std::sin(s.StartAngle()));
     const int qe = Quadrant(r * std::cos(s.EndAngle()), r * std::sin(s.EndAngle()));
     const int a = (qe - qs == 1 || qe - qs == -3) ? -1 : 1;
@@ -114,7 +133,7 @@ void COrdPatternLayout::ExtendRunEnds() {
         const double d = CornerDepth(s.endCorner, base, isLine);
         if (isLine) {
             ExtendLineEnd(s, d);
-        } else {
+        } else if (s.Radius() >= LEAST_COURSE) {
             s.EndAngle() = static_cast<float>(s.EndAngle() + d / s.Radius());
             s.length = static_cast<float>(s.length + d);
         }

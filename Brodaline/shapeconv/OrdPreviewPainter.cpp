@@ -21,8 +21,10 @@ void PaintShapePreview(CRasterCanvas& area, const CEmbData& design, const COrdPr
     area.SelectPen({kCentreLineGreen, 1, CANVAS_PEN_DOT});
     area.MoveTo(-centreX, 0);
     area.LineTo(area.Width() - centreX, 0);
-    area.MoveTo(0, centreY);
-    area.LineTo(0, centreY - area.Height());
+    if (!zoom.IsLineLayout()) {  // a line's preview has only the line across
+        area.MoveTo(0, centreY);
+        area.LineTo(0, centreY - area.Height());
+    }
     if (!design.HasValidStitches()) {
         return;
     }

@@ -50,6 +50,8 @@ public:
     int AreaHeight() const { return m_areaHeight; }
     // Pixels per design unit (0.1 mm) at the current level.
     double PixelsPerUnit() const { return Level() / 100.0 * m_pixelsPerMm / 10.0; }
+    // The straight and tapering lines' levels.
+    bool IsLineLayout() const { return m_lineLayout; }
     bool HasVerticalBar() const { return !m_lineLayout; }
 
     // A scroll message of a bar: the new position, kept inside its range.

@@ -8,7 +8,10 @@ namespace {
 
 bool Within(float v, double limit) { return std::isfinite(v) && std::fabs(v) <= limit; }
 
-bool IsLengthOk(float v, double limit) { return std::isfinite(v) && v >= TEMPLATE_MIN_LENGTH && v <= limit; }
+// A length of 0 is a segment that adds nothing to its run; it is laid as it is.
+bool IsLengthOk(float v) { return std::isfinite(v) && v >= 0 && v <= TEMPLATE_MAX_LENGTH; }
+
+bool IsRadiusOk(float v) { return std::isfinite(v) && v > 0 && v <= TEMPLATE_MAX_COORDINATE; }
 
 } // namespace
 
@@ -16,12 +19,12 @@ bool IsTemplateSegmentSound(TemplateSegment s) {
     if (s.type == TEMPLATE_SEG_LINE) {
         return Within(s.StartX(), TEMPLATE_MAX_COORDINATE) && Within(s.StartY(), TEMPLATE_MAX_COORDINATE) &&
                Within(s.EndX(), TEMPLATE_MAX_COORDINATE) && Within(s.EndY(), TEMPLATE_MAX_COORDINATE) &&
-               std::isfinite(s.Direction()) && IsLengthOk(s.length, TEMPLATE_MAX_LENGTH);
+               std::isfinite(s.Direction()) && IsLengthOk(s.length);
     }
     if (s.type == TEMPLATE_SEG_ARC) {
         return Within(s.CentreX(), TEMPLATE_MAX_COORDINATE) && Within(s.CentreY(), TEMPLATE_MAX_COORDINATE) &&
-               IsLengthOk(s.Radius(), TEMPLATE_MAX_COORDINATE) && Within(s.StartAngle(), TEMPLATE_MAX_LENGTH) &&
-               Within(s.EndAngle(), TEMPLATE_MAX_LENGTH) && IsLengthOk(s.length, TEMPLATE_MAX_LENGTH);
+               IsRadiusOk(s.Radius()) && Within(s.StartAngle(), TEMPLATE_MAX_LENGTH) &&
+               Within(s.EndAngle(), TEMPLATE_MAX_LENGTH) && IsLengthOk(s.length);
     }
     return true;
 }

@@ -9,8 +9,6 @@
 // Largest coordinate, radius and length a template may hold, in mm.
 constexpr double TEMPLATE_MAX_COORDINATE = 1000.0;
 constexpr double TEMPLATE_MAX_LENGTH = 4000.0;
-// Lengths and radii below this are taken as zero.
-constexpr double TEMPLATE_MIN_LENGTH = 0.001;
 
 // True when the version field of a template header (u16 at 28) is one the layout accepts.
 bool IsSupportedTemplateVersion(std::uint16_t version);
@@ -21,16 +19,15 @@ class BinaryReader;
 
 // One 32-byte segment record at the reader's position (the reader throws when it is short).
 TemplateSegment ReadTemplateSegment(platform::BinaryReader& r);
-// True unless a line or arc holds a non-finite value, a length or radius that is not
-// positive, or a coordinate, radius or length beyond the template's limits; records of any
-// other kind are not judged.
+// True unless a line or arc holds a non-finite value, a negative length, a radius of 0 or
+// less, or a coordinate, radius or length beyond the template's limits; records of any other
+// kind are not judged. A line or arc of length 0 is sound.
 bool IsTemplateSegmentSound(TemplateSegment s);
 
 // Reads the segments of a template image and its end record (the last entry). False, with
 // segments emptied, when the version is not supported, the segment count is not positive or
-// does not fit the image, the records are not followed by an end record, or a line or arc
-// holds a non-finite value, a length or radius that is not positive, or a coordinate, radius
-// or length beyond the template's limits.
+// does not fit the image, the records are not followed by an end record, or a line or arc is
+// not sound (IsTemplateSegmentSound).
 bool ReadTemplateSegments(const std::uint8_t* image, std::size_t size, std::vector<TemplateSegment>& segments);
 
 // Angle (degrees) and side of a corner code in tenths of a degree: 0 no corner; 1..900 side 1;

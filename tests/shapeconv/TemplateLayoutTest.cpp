@@ -93,7 +93,6 @@ TEST(TemplateLayout, RefusesUnsoundTemplates) {
     });
     add("not a number", [&](TemplateBuilder& b) { b.Last().v[1] = nan; });
     add("infinite length", [](TemplateBuilder& b) { b.Last().length = std::numeric_limits<float>::infinity(); });
-    add("zero length", [](TemplateBuilder& b) { b.Last().length = 0; });
     add("negative length", [](TemplateBuilder& b) { b.Last().length = -5; });
     add("far coordinate", [](TemplateBuilder& b) { b.Last().v[3] = 1000.5f; });
     add("zero radius", [](TemplateBuilder& b) { b.Arc(0, 0, 0, 0, 1, 4); });
@@ -112,6 +111,98 @@ TEST(TemplateLayout, RefusesUnsoundTemplates) {
     const auto whole = TemplateBuilder().Line(0, 0, 30, 0).Build();
     const std::vector<std::uint8_t> shortImage(whole.begin(), whole.end() - 1);
     EXPECT_EQ(engine.LayoutTemplate(shortImage.data(), shortImage.size()), 0);
+}
+
+TEST(TemplateLayout, SegmentsOfLengthZeroAreLaid) {
+    // A line and an arc of length 0 inside a run add nothing to it: the run is laid as without
+    // them, also with the tapered tip's corner extensions.
+    const auto without = TemplateBuilder().Line(0, 0, 15, 0, 1, 0, 2, 450).Line(15, 0, 30, 0, 3, 0, 2, 0, 450).Build();
+    const auto withZeros = TemplateBuilder()
+                               .Line(0, 0, 15, 0, 1, 0, 2, 450)
+                               .Line(15, 0, 15, 0, 0)
+                               .Arc(15, 10, 10, -PI / 2, -PI / 2, 0)
+                               .Line(15, 0, 30, 0, 3, 0, 2, 0, 450)
+                               .Build();
+    for (const int tip : {0, 1}) {
+        const auto at = [tip](const std::vector<std::uint8_t>& tpl) {
+            TemplateEngine engine(BUILTIN_STITCH_ZIGZAG);
+            Adjust(engine, [&](OrdConversionSettings& set) { set.taperedTip = tip; });
+            return Laid(engine, tpl);
+        };
+        const auto laid = at(withZeros);
+        EXPECT_GT(laid.size(), 124u) << tip;
+        EXPECT_EQ(laid, at(without)) << tip;
+    }
+    // A run of nothing but a line of length 0 is shorter than 1 mm: no repeat fits it.
+    TemplateEngine engine;
+    EXPECT_EQ(Laid(engine, TemplateBuilder().Line(5, 5, 5, 5).Build()).size(), 0u);
+    EXPECT_GT(Laid(engine, TemplateBuilder().Line(5, 5, 5, 5, 1).Line(5, 5, 35, 5, 3).Build()).size(), 124u);
+}
+
+TEST(TemplateLayout, CornerExtensionOfALineOfLengthZeroFollowsItsDirection) {
+    // The run's first line has no length: its start goes back along its direction (45 degrees)
+    // by the corner's depth, 9 mm at 45 degrees on base line 3 with a 9 mm pattern.
+    TemplateEngine engine(BUILTIN_STITCH_ZIGZAG, 100);
+    TemplateBuilder b;
+    b.Line(10, 10, 10, 10, 1, 0, 3, 450).Line(10, 10, 30, 30, 3, 0, 3, 0, 450);
+    b.Last().length = 0;  // the last one too: its end goes on along its direction
+    const auto tpl = b.Build();  // the first line's direction is 0 (its ends are one point)
+    ASSERT_TRUE(engine.TakeTemplate(tpl.data(), tpl.size()));
+    engine.ExtendRunEnds();
+    const TemplateSegment& first = engine.TemplateWork().segments[0];
+    EXPECT_NEAR(first.value[0], 10 - 9.0, 1e-4);
+    EXPECT_NEAR(first.value[1], 10.0, 1e-4);
+    EXPECT_NEAR(first.length, 9.0, 1e-4);
+    const TemplateSegment& last = engine.TemplateWork().segments[1];
+    EXPECT_NEAR(last.value[3], 30 + 9.0 / std::sqrt(2.0), 1e-4);
+    EXPECT_NEAR(last.value[4], 30 + 9.0 / std::sqrt(2.0), 1e-4);
+    EXPECT_NEAR(last.length, 9.0, 1e-4);
+    for (const float v : first.value) {
+        EXPECT_TRUE(std::isfinite(v));
+    }
+}
+
+TEST(TemplateLayout, SegmentsOfAlmostNoSizeKeepTheCornerExtensionsFinite) {
+    // A run through an arc of almost no radius to a line of almost no length whose ends lie
+    // 20 mm apart: the line's end goes on along its direction (to the left), by the depth of its
+    // corner, 2.7 mm (45 degrees on side 2 with a 5.4 mm pattern).
+    TemplateBuilder b;
+    b.Line(0, 0, 20, 0, 1, 0, 1).Raw({2, 0, 0, 1, 0, 0, {20, 0, 1e-38f, 0.5f, 0.5f}, 0});
+    b.Line(20, 20, 0, 20, 3, 0, 1, 0, 1350);
+    b.Last().length = 1e-38f;
+    const auto tpl = b.Build();
+    // An arc of almost no radius with corners at both ends keeps its angles.
+    const auto arc = TemplateBuilder().Raw({2, 4, 0, 3, 450, 450, {20, 0, 1e-38f, 0.5f, 0.5f}, 0}).Build();
+    for (const auto* image : {&tpl, &arc}) {
+        TemplateEngine engine(BUILTIN_STITCH_ZIGZAG, 60);
+        ASSERT_TRUE(engine.TakeTemplate(image->data(), image->size()));
+        engine.ExtendRunEnds();
+        for (const TemplateSegment& seg : engine.TemplateWork().segments) {
+            for (const float v : seg.value) {
+                EXPECT_TRUE(std::isfinite(v));
+            }
+            EXPECT_TRUE(std::isfinite(seg.length));
+        }
+    }
+    TemplateEngine engine(BUILTIN_STITCH_ZIGZAG, 60);
+    ASSERT_TRUE(engine.TakeTemplate(tpl.data(), tpl.size()));
+    engine.ExtendRunEnds();
+    const TemplateSegment& line = engine.TemplateWork().segments[2];
+    EXPECT_NEAR(line.length, 2.7, 1e-5);
+    EXPECT_NEAR(line.value[3], -2.7, 1e-5);
+    EXPECT_NEAR(line.value[4], 20.0, 1e-5);
+    TemplateEngine arcEngine(BUILTIN_STITCH_ZIGZAG, 60);
+    ASSERT_TRUE(arcEngine.TakeTemplate(arc.data(), arc.size()));
+    arcEngine.ExtendRunEnds();
+    EXPECT_FLOAT_EQ(arcEngine.TemplateWork().segments[0].value[3], 0.5f);
+    EXPECT_FLOAT_EQ(arcEngine.TemplateWork().segments[0].value[4], 0.5f);
+
+    // Laid with the tapered tip: a whole design of finite stitches.
+    TemplateEngine laying(BUILTIN_STITCH_ZIGZAG, 60);
+    Adjust(laying, [](OrdConversionSettings& set) { set.taperedTip = 1; });
+    const auto laid = Laid(laying, tpl);
+    ASSERT_GT(laid.size(), 124u);
+    EXPECT_TRUE(StitchImageWalk(laid, laid.size()).ended);
 }
 
 TEST(TemplateLayout, APointListBeyondTheLimitFailsInsteadOfBeingCut) {

@@ -99,6 +99,32 @@ TEST(PreviewPainter, DrawsTheDesignAtTheCanvasCentreWithGreenCentreLines) {
     EXPECT_EQ(area.Pixel(cx + 20, cy - up), 0xFFFFFFu);
 }
 
+TEST(PreviewPainter, TheLinePreviewsHaveOnlyTheLineAcross) {
+    COrdPreviewZoom zoom;
+    zoom.MakeLineLevels(200, 160, 2000, kPixelsPerMm);
+    CEmbData design;
+    design.AllocLayers(1);
+    design.m_layers[0].m_colorIndex = 1;
+    design.SetStitches({0x0000, 0x0032, 0x1080});  // a 5 mm stitch to the right of the origin
+    ASSERT_TRUE(design.ValidateStitches());
+    CRasterCanvas area(200, 160);
+    CEmbData empty;
+    for (const CEmbData* shown : {&design, &empty}) {
+        PaintShapePreview(area, *shown, zoom);
+        const int cx = zoom.CanvasWidth() / 2 - zoom.m_horizontal.position;
+        const int cy = zoom.CanvasHeight() / 2;
+        int greenAcross = 0, greenDown = 0;
+        for (int x = 0; x < 200; ++x) {
+            greenAcross += area.Pixel(x, cy) == 0x00FF00u;
+        }
+        for (int y = 0; y < 160; ++y) {
+            greenDown += y != cy && area.Pixel(cx, y) == 0x00FF00u;
+        }
+        EXPECT_GE(greenAcross, shown == &design ? 40 : 60);  // dotted; broken by the stitch when there is one
+        EXPECT_EQ(greenDown, 0);
+    }
+}
+
 TEST(MirrorPreview, MirrorsAndScrollsTheLineDrawing) {
     // 30 stitches 18 feed units apart, swinging between -10 and 10.
     std::vector<shapetest::StxRecord> records{Mark(3)};

@@ -170,6 +170,17 @@ TEST(TemplateDialog, ATemplatePathOfADesignIsOpenedOnlyWhenItIsARegularTemplateF
     EXPECT_EQ(zero.Texts(), std::vector<std::u16string>{u"Failed to open the file."});
 }
 
+TEST(TemplateDialog, ATemplateWithSegmentsOfLengthZeroOpensAndConverts) {
+    TemplateHarness t;
+    TemplateBuilder builder;  // a point of a line and a point of an arc inside a run
+    builder.Line(-30, 20, 30, 20, 1).Line(30, 20, 30, 20, 0).Arc(30, 0, 20, 1.5707963267948966, 1.5707963267948966, 0)
+        .Arc(30, 0, 20, 1.5707963267948966, 0, 3);
+    ASSERT_TRUE(t.OpenTemplate(t.Write("points.vrw", builder.Build()), u"3._st"));
+    EXPECT_TRUE(t.messages.shown.empty());
+    t.controller.OnConvert();
+    EXPECT_EQ(t.host.sink.images.size(), 1u);
+}
+
 TEST(TemplateDialog, ChangingTheTemplate) {
     TemplateHarness t;
     ASSERT_TRUE(t.OpenTemplate(t.Template("path.vrw"), u"3._st"));

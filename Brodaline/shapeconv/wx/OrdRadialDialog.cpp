@@ -31,7 +31,5 @@ void COrdRadialDialog::InitShapeControls() {
 
 void COrdRadialDialog::WriteShape() {
     WriteSizes();
-    if (auto* tip = wxDynamicCast(FindWindow(1200), wxCheckBox)) {
-        tip->SetValue(m_model.m_taperedTipCheck == 1);
-    }
+    WriteCheck(wxDynamicCast(FindWindow(1200), wxCheckBox), m_model.m_taperedTipCheck == 1);
 }

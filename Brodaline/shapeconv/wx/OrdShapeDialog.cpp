@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <optional>
 
 #include <wx/button.h>
 #include <wx/checkbox.h>
@@ -18,6 +19,7 @@
 #include <wx/valtext.h>
 #include <wx/xrc/xmlres.h>
 
+#include "Brodaline/res/BrodalineTexts.h"
 #include "Brodaline/shapeconv/OrdFineTune.h"
 #include "Brodaline/shapeconv/wx/OrdMirrorDlg.h"
 #include "Brodaline/shapeconv/wx/OrdPictures.h"
@@ -95,31 +97,89 @@ COrdShapeDialog::COrdShapeDialog(wxWindow* parent, const char* templateName, con
     m_failureText = wxDynamicCast(FindWindow(ID_FAILURE), wxStaticText);
     m_hbar = wxDynamicCast(FindWindow(ID_HBAR), wxScrollBar);
     m_vbar = wxDynamicCast(FindWindow(ID_VBAR), wxScrollBar);
+    // The toolkit draws the dialog's background: erased by the dialog itself, every frame of a
+    // key looked up the window's default colours and font for the dc of the erase.
+    SetBackgroundStyle(wxBG_STYLE_SYSTEM);
+    // The labels whose text changes while the dialog is open keep their size (SetSteadyLabel);
+    // their font, given once, is not looked up again for each text measured.
+    for (int id : {ID_WIDTH_LABEL, ID_LENGTH_LABEL, ID_SIZE_TEXT}) {
+        if (auto* label = wxDynamicCast(FindWindow(id), wxStaticText)) {
+            label->SetWindowStyleFlag(label->GetWindowStyleFlag() | wxST_NO_AUTORESIZE);
+            label->SetOwnFont(label->GetFont());
+        }
+    }
 }
 
 COrdShapeDialog::~COrdShapeDialog() = default;
 
 wxTextCtrl* COrdShapeDialog::Edit(int id) const { return wxDynamicCast(FindWindow(id), wxTextCtrl); }
 
-int COrdShapeDialog::ReadNumber(const wxTextCtrl* edit) {
+namespace {
+
+// The whole number an edit holds (spaces around it allowed); nothing for an empty text or one
+// that is no number.
+std::optional<int> NumberIn(const wxTextCtrl* edit) {
     if (edit == nullptr) {
-        return 0;
+        return std::nullopt;
     }
-    const std::string text = edit->GetValue().ToStdString();
+    std::string text = edit->GetValue().ToStdString();
+    const auto first = text.find_first_not_of(' ');
+    if (first == std::string::npos) {
+        return std::nullopt;
+    }
+    text = text.substr(first, text.find_last_not_of(' ') - first + 1);
+    const char* begin = text.data() + (text[0] == '+' ? 1 : 0);
     int value = 0;
-    const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
-    return result.ec == std::errc() ? value : 0;
+    const auto result = std::from_chars(begin, text.data() + text.size(), value);
+    if (result.ec != std::errc() || result.ptr != text.data() + text.size()) {
+        return std::nullopt;
+    }
+    return value;
 }
 
-void COrdShapeDialog::WriteNumber(wxTextCtrl* edit, int value) {
-    if (edit == nullptr) {
+// Sets the text of a label that changes while the dialog is open (one not sized to its text,
+// see the constructor). The label keeps its size while the text fits it: sizing a label to its
+// text makes the toolkit measure it anew, which lays the dialog out again and starts style
+// transitions, the frames that took a key most of its time. A text that does not fit (with a
+// few pixels to spare) makes the label grow as a label sized to its text does.
+void SetSteadyLabel(wxStaticText& label, const wxString& text) {
+    constexpr int kSpare = 4;
+    if (label.GetLabel() == text) {
         return;
     }
-    // The text the user is typing stays while it means the same number (an empty edit reads 0).
-    if (edit->GetValue().empty() ? value == 0 : ReadNumber(edit) == value) {
-        return;
+    label.SetLabel(text);
+    if (label.GetTextExtent(text).x + kSpare > label.GetSize().x) {
+        label.InvalidateBestSize();
+        label.SetSize(label.GetBestSize());
     }
-    edit->ChangeValue(wxString::Format("%d", value));
+}
+
+}  // namespace
+
+void COrdShapeDialog::NumberField::Set(int v) const {
+    if (value) {
+        *value = v;
+    } else {
+        *real = v;
+    }
+}
+
+COrdShapeDialog::NumberField* COrdShapeDialog::FindNumber(int editId) {
+    const auto found = std::find_if(m_numbers.begin(), m_numbers.end(),
+                                    [editId](const NumberField& field) { return field.editId == editId; });
+    return found == m_numbers.end() ? nullptr : &*found;
+}
+
+void COrdShapeDialog::WriteNumber(NumberField& field) {
+    wxTextCtrl* edit = Edit(field.editId);
+    const int value = field.Get();
+    // The text the user is typing stays while it means the same number, and an edit left
+    // without a number stays so while the value it kept holds.
+    const std::optional<int> number = NumberIn(edit);
+    if (number ? *number != value : value != field.shown) {
+        edit->ChangeValue(wxString::Format("%d", value));
+    }
+    field.shown = value;
 }
 
 bool COrdShapeDialog::Initialise() {
@@ -206,7 +266,14 @@ void COrdShapeDialog::BindCommonControls() {
             button->Bind(wxEVT_BUTTON, [this, in = id == ID_ZOOM_IN](wxCommandEvent&) { OnZoom(in); });
         }
     }
-    Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { m_controller->OnConvert(); }, ID_CONVERT);
+    Bind(
+        wxEVT_BUTTON,
+        [this](wxCommandEvent&) {
+            if (TellEditsWithoutNumber()) {
+                m_controller->OnConvert();
+            }
+        },
+        ID_CONVERT);
     Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { CloseDialog(); }, wxID_CANCEL);
     Bind(wxEVT_CLOSE_WINDOW, [this](wxCloseEvent&) { CloseDialog(); });
     Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { m_controller->OnChangeFile(); }, ID_CHANGE);
@@ -214,6 +281,12 @@ void COrdShapeDialog::BindCommonControls() {
     Bind(wxEVT_CHECKBOX, [this](wxCommandEvent&) { OnAdvancedSetting(); }, ID_ADVANCED);
     if (m_preview) {
         m_preview->SetBackgroundStyle(wxBG_STYLE_PAINT);
+        // A paint's dc asks the area for its font and colours; given once, the toolkit's
+        // defaults are not looked up again on every paint.
+        m_areaBackground = GetBackgroundColour();
+        m_preview->SetOwnFont(m_preview->GetFont());
+        m_preview->SetOwnForegroundColour(m_preview->GetForegroundColour());
+        m_preview->SetOwnBackgroundColour(m_preview->GetBackgroundColour());
         m_preview->Bind(wxEVT_PAINT, [this](wxPaintEvent&) { OnPaintPreview(); });
     }
     BindOrdScrollBar(m_hbar, [this](OrdScrollCode code, int position) { OnScroll(true, code, position); });
@@ -225,14 +298,14 @@ void COrdShapeDialog::BindCommonControls() {
 
 void COrdShapeDialog::BindNumber(int editId, int spinId, int& value, int maxChars) {
     if (Edit(editId) != nullptr) {
-        m_numbers.push_back({editId, spinId, &value, nullptr});
+        m_numbers.push_back({editId, spinId, &value, nullptr, std::nullopt});
         BindEdit(editId, spinId, maxChars);
     }
 }
 
 void COrdShapeDialog::BindNumber(int editId, int spinId, double& value, int maxChars) {
     if (Edit(editId) != nullptr) {
-        m_numbers.push_back({editId, spinId, nullptr, &value});
+        m_numbers.push_back({editId, spinId, nullptr, &value, std::nullopt});
         BindEdit(editId, spinId, maxChars);
     }
 }
@@ -248,16 +321,53 @@ void COrdShapeDialog::BindEdit(int editId, int spinId, int maxChars) {
             SchedulePreview();
         }
     });
-    edit->Bind(wxEVT_KEY_DOWN, [this, editId, spinId](wxKeyEvent& e) {
+    edit->Bind(wxEVT_KEY_DOWN, [this, editId](wxKeyEvent& e) {
         if (e.GetKeyCode() == WXK_UP || e.GetKeyCode() == WXK_DOWN) {
-            OnSpinStep(editId, spinId, e.GetKeyCode() == WXK_UP ? 1 : -1);
+            OnSpinStep(*FindNumber(editId), e.GetKeyCode() == WXK_UP ? 1 : -1);
         } else {
             e.Skip();
         }
     });
+    edit->Bind(wxEVT_KILL_FOCUS, [this, editId](wxFocusEvent& e) {
+        e.Skip();
+        // Judged once the focus has moved: a message box of its own takes the focus too.
+        CallAfter([this, editId] { OnEditLeft(editId); });
+    });
     if (auto* spin = wxDynamicCast(FindWindow(spinId), COrdSpinArrows)) {
-        spin->SetStepHandler([this, editId, spinId](int direction) { OnSpinStep(editId, spinId, direction); });
+        spin->SetStepHandler([this, editId](int direction) { OnSpinStep(*FindNumber(editId), direction); });
     }
+}
+
+void COrdShapeDialog::OnEditLeft(int editId) {
+    NumberField* field = FindNumber(editId);
+    wxWindow* focus = wxWindow::FindFocus();
+    // Only a move to another control of this dialog counts: not one to Close, nor to Convert
+    // (which tells it itself), nor to another window (a message box, the Invert dialog), nor
+    // back to the edit.
+    if (field == nullptr || !IsShown() || focus == nullptr || focus == Edit(editId) ||
+        wxGetTopLevelParent(focus) != this || focus->GetId() == wxID_CANCEL || focus->GetId() == ID_CONVERT ||
+        NumberIn(Edit(editId))) {
+        return;
+    }
+    TellNoNumber(*field);
+}
+
+bool COrdShapeDialog::TellEditsWithoutNumber() {
+    for (NumberField& field : m_numbers) {
+        if (!NumberIn(Edit(field.editId))) {
+            TellNoNumber(field);
+            return false;
+        }
+    }
+    return true;
+}
+
+void COrdShapeDialog::TellNoNumber(NumberField& field) {
+    // As the dialog's data exchange: the member keeps its value.
+    ShowResMessage(field.value ? IDS_ENTER_INTEGER : IDS_ENTER_NUMBER, IDS_APP_TITLE, platform::MessageIcon::Warning);
+    Edit(field.editId)->ChangeValue(wxString::Format("%d", field.Get()));
+    field.shown = field.Get();
+    FocusEdit(field.editId);
 }
 
 void COrdShapeDialog::SchedulePreview() {
@@ -321,13 +431,14 @@ void COrdShapeDialog::SetSpinRange(int spinId, int low, int high) {
     }
 }
 
-void COrdShapeDialog::OnSpinStep(int editId, int spinId, int direction) {
-    wxTextCtrl* edit = Edit(editId);
-    auto* spin = wxDynamicCast(FindWindow(spinId), COrdSpinArrows);
+void COrdShapeDialog::OnSpinStep(const NumberField& field, int direction) {
+    wxTextCtrl* edit = Edit(field.editId);
+    auto* spin = wxDynamicCast(FindWindow(field.spinId), COrdSpinArrows);
     if (edit == nullptr || spin == nullptr || !edit->IsEnabled()) {
         return;
     }
-    const int value = std::clamp(ReadNumber(edit) + direction, spin->GetMin(), spin->GetMax());
+    // An edit without a number steps from the value it kept.
+    const int value = std::clamp(NumberIn(edit).value_or(field.Get()) + direction, spin->GetMin(), spin->GetMax());
     edit->SetValue(wxString::Format("%d", value));  // the edit's change converts again
 }
 
@@ -354,9 +465,7 @@ void COrdShapeDialog::BindPictureGroup(const std::vector<int>& ids, const std::v
 
 void COrdShapeDialog::SetPictureChoice(const std::vector<int>& ids, int choice) {
     for (std::size_t i = 0; i < ids.size(); ++i) {
-        if (auto* button = wxDynamicCast(FindWindow(ids[i]), wxBitmapToggleButton)) {
-            button->SetValue(static_cast<int>(i) == choice);
-        }
+        WriteCheck(wxDynamicCast(FindWindow(ids[i]), wxBitmapToggleButton), static_cast<int>(i) == choice);
     }
 }
 
@@ -395,12 +504,10 @@ void COrdShapeDialog::OnAdvancedSetting() {
 }
 
 void COrdShapeDialog::ReadControls() {
-    for (const NumberField& field : m_numbers) {
-        const int value = ReadNumber(Edit(field.editId));
-        if (field.value) {
-            *field.value = value;
-        } else {
-            *field.real = value;
+    for (NumberField& field : m_numbers) {
+        if (const std::optional<int> number = NumberIn(Edit(field.editId))) {  // else the value is kept
+            field.Set(*number);
+            field.shown = *number;
         }
     }
     if (auto* space = wxDynamicCast(FindWindow(ID_SPACE), wxChoice); space && space->GetSelection() != wxNOT_FOUND) {
@@ -412,14 +519,11 @@ void COrdShapeDialog::ReadControls() {
 void COrdShapeDialog::WriteControls() {
     m_writing = true;
     const COrdDialogController& c = *m_controller;
-    for (const NumberField& field : m_numbers) {
-        WriteNumber(Edit(field.editId), field.value ? *field.value : static_cast<int>(*field.real));
+    for (NumberField& field : m_numbers) {
+        WriteNumber(field);
     }
-    if (const OrdFineTune* fine = c.FineTune(); fine && Edit(1266)) {
-        const wxString text = wxString::FromUTF8(fine->m_fineTuneText);
-        if (Edit(1266)->GetValue() != text) {
-            Edit(1266)->ChangeValue(text);
-        }
+    if (const OrdFineTune* fine = c.FineTune()) {
+        WriteEditText(Edit(1266), wxString::FromUTF8(fine->m_fineTuneText));
     }
     for (const PictureGroup& group : m_pictureGroups) {
         SetPictureChoice(group.ids, *group.choice);
@@ -431,13 +535,11 @@ void COrdShapeDialog::WriteControls() {
                                                     {ID_LENGTH_LABEL, c.LengthLabel()},
                                                     {ID_SIZE_TEXT, c.SizeText()}};
     for (const auto& [id, text] : texts) {
-        if (auto* label = wxDynamicCast(FindWindow(id), wxStaticText); label && label->GetLabel() != platform::ToWx(text)) {
-            label->SetLabel(platform::ToWx(text));
+        if (auto* label = wxDynamicCast(FindWindow(id), wxStaticText)) {
+            SetSteadyLabel(*label, platform::ToWx(text));
         }
     }
-    if (wxTextCtrl* name = Edit(ID_FILE_NAME)) {
-        name->ChangeValue(platform::ToWx(c.FileNameText()));
-    }
+    WriteEditText(Edit(ID_FILE_NAME), platform::ToWx(c.FileNameText()));
     EnableControls({ID_CONVERT, ID_CHANGE}, c.CanConvert());
     EnableControls({ID_ZOOM_IN}, c.CanZoomIn());
     EnableControls({ID_ZOOM_OUT}, c.CanZoomOut());
@@ -447,6 +549,12 @@ void COrdShapeDialog::WriteControls() {
     WriteScrollBars();
     WriteShape();
     m_writing = false;
+}
+
+void COrdShapeDialog::WriteEditText(wxTextCtrl* edit, const wxString& text) {
+    if (edit != nullptr && edit->GetValue() != text) {
+        edit->ChangeValue(text);
+    }
 }
 
 void COrdShapeDialog::WriteScrollBars() {
@@ -466,8 +574,8 @@ void COrdShapeDialog::WriteScrollBars() {
 void COrdShapeDialog::FocusEdit(int controlId) {
     if (wxTextCtrl* edit = Edit(controlId)) {
         edit->SetFocus();
+        edit->ShowPosition(edit->GetLastPosition());  // moves the caret: before the selection
         edit->SelectAll();
-        edit->ShowPosition(edit->GetLastPosition());
     }
 }
 
@@ -480,7 +588,7 @@ void COrdShapeDialog::RefreshPreview() {
 void COrdShapeDialog::OnPaintPreview() {
     wxPaintDC dc(m_preview);
     const wxSize size = m_preview->GetClientSize();
-    dc.SetBackground(wxBrush(GetBackgroundColour()));
+    dc.SetBackground(wxBrush(m_areaBackground));
     dc.Clear();
     dc.SetPen(*wxBLACK_PEN);
     dc.SetBrush(*wxTRANSPARENT_BRUSH);
@@ -493,11 +601,12 @@ void COrdShapeDialog::OnPaintPreview() {
         m_paintArea = std::make_unique<CRasterCanvas>(size.x - 2, size.y - 2);
         m_paintBitmap = wxBitmap(size.x - 2, size.y - 2, 24);
     }
-    m_controller->PaintPreview(*m_paintArea);
-    if (WriteRasterToBitmap(*m_paintArea, m_paintBitmap)) {
+    // The worker's picture goes to the bitmap as it is, without a copy between.
+    const CRasterCanvas& picture = m_controller->PreviewPicture(*m_paintArea);
+    if (WriteRasterToBitmap(picture, m_paintBitmap)) {
         dc.DrawBitmap(m_paintBitmap, 1, 1);
     } else {
-        dc.DrawBitmap(wxBitmap(ImageOfRaster(*m_paintArea)), 1, 1);
+        dc.DrawBitmap(wxBitmap(ImageOfRaster(picture)), 1, 1);
     }
 }
 

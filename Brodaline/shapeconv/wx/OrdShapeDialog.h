@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -82,14 +83,23 @@ protected:
     void BindPictureGroup(const std::vector<int>& ids, const std::vector<int>& pictures, int& choice,
                           std::function<void()> onChoice);
     void SetPictureChoice(const std::vector<int>& ids, int choice);
+    // Writes the state of a check box, radio or toggle button only when it changes: set to the
+    // state it has, the button is styled anew by the toolkit (its check mark picture drawn
+    // again from its source) on every key.
+    template <class Button>
+    static void WriteCheck(Button* button, bool checked) {
+        if (button != nullptr && button->GetValue() != checked) {
+            button->SetValue(checked);
+        }
+    }
+    // Writes the text of an edit only when it changes, without a change notification.
+    static void WriteEditText(wxTextCtrl* edit, const wxString& text);
     // Converts again on a click (radio buttons, check boxes) or a change (edits).
     void PreviewOnClick(int id);
     void EnableControls(const std::vector<int>& ids, bool enable);
     void ShowControl(int id, bool show);
     wxTextCtrl* Edit(int id) const;
     wxWindow* Control(int id) const { return FindWindow(id); }
-    static int ReadNumber(const wxTextCtrl* edit);
-    static void WriteNumber(wxTextCtrl* edit, int value);
 
     COrdDialogController* m_controller = nullptr;
 
@@ -99,6 +109,10 @@ private:
         int spinId;
         int* value;
         double* real;
+        std::optional<int> shown;  // the value the edit last showed or gave
+
+        int Get() const { return value ? *value : static_cast<int>(*real); }
+        void Set(int v) const;
     };
     struct PictureGroup {
         std::vector<int> ids;
@@ -111,8 +125,17 @@ private:
     void OnScroll(bool horizontal, OrdScrollCode code, int position);
     void OnInvert();
     void OnZoom(bool in);
-    void OnSpinStep(int editId, int spinId, int direction);
+    void OnSpinStep(const NumberField& field, int direction);
     void BindEdit(int editId, int spinId, int maxChars);
+    NumberField* FindNumber(int editId);
+    void WriteNumber(NumberField& field);
+    // Convert: false, after the number message, while a numeric edit holds no number.
+    bool TellEditsWithoutNumber();
+    // An edit the user left (for another control of the dialog but Close) without a number.
+    void OnEditLeft(int editId);
+    // The number message for the field's edit, which shows its kept value again and gets the
+    // focus.
+    void TellNoNumber(NumberField& field);
     void WriteScrollBars();
     void CloseDialog();
 
@@ -121,6 +144,7 @@ private:
     wxPanel* m_preview = nullptr;
     std::unique_ptr<CRasterCanvas> m_paintArea;
     wxBitmap m_paintBitmap;
+    wxColour m_areaBackground;
     wxStaticText* m_failureText = nullptr;
     wxScrollBar* m_hbar = nullptr;
     wxScrollBar* m_vbar = nullptr;

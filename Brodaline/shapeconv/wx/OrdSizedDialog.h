@@ -40,9 +40,7 @@ protected:
         }
     }
     void WriteSizes() {
-        if (auto* radio = wxDynamicCast(this->FindWindow(kKindRadios[m_model.m_sizeKind]), wxRadioButton)) {
-            radio->SetValue(true);
-        }
+        this->WriteCheck(wxDynamicCast(this->FindWindow(kKindRadios[m_model.m_sizeKind]), wxRadioButton), true);
         EnableSizeEdit(m_model.m_sizeKind);
         this->SetSpinRange(1155, 10, m_model.m_hoopLimit / 10);
         this->SetSpinRange(1174, m_model.m_minWidth, m_model.m_maxWidth);

@@ -51,9 +51,7 @@ void COrdStraightDialog::ReadShape() {
 void COrdStraightDialog::WriteShape() {
     WriteLine();
     SetSpinRange(1145, 1, m_model.m_maxCycles);
-    if (auto* radio = wxDynamicCast(FindWindow(m_model.m_lengthMode == 1 ? ID_CYCLES_MODE : ID_TOTAL_MODE), wxRadioButton)) {
-        radio->SetValue(true);
-    }
+    WriteCheck(wxDynamicCast(FindWindow(m_model.m_lengthMode == 1 ? ID_CYCLES_MODE : ID_TOTAL_MODE), wxRadioButton), true);
     EnableLengthMode(m_model.m_lengthMode);
 }
 

@@ -55,15 +55,9 @@ void COrdTemplateDialog::ReadShape() {
 }
 
 void COrdTemplateDialog::WriteShape() {
-    if (auto* tip = wxDynamicCast(FindWindow(ID_TAPERED_TIP), wxCheckBox)) {
-        tip->SetValue(m_model.m_taperedTipCheck != 0);
-    }
-    if (auto* lock = wxDynamicCast(FindWindow(ID_LOCK_STITCH), wxCheckBox)) {
-        lock->SetValue(m_model.m_lockStitchCheck != 0);
-    }
-    if (auto* name = wxDynamicCast(FindWindow(ID_TEMPLATE_NAME), wxTextCtrl)) {
-        name->ChangeValue(platform::ToWx(m_control.TemplateText()));
-    }
+    WriteCheck(wxDynamicCast(FindWindow(ID_TAPERED_TIP), wxCheckBox), m_model.m_taperedTipCheck != 0);
+    WriteCheck(wxDynamicCast(FindWindow(ID_LOCK_STITCH), wxCheckBox), m_model.m_lockStitchCheck != 0);
+    WriteEditText(wxDynamicCast(FindWindow(ID_TEMPLATE_NAME), wxTextCtrl), platform::ToWx(m_control.TemplateText()));
     EnableControls({ID_CHANGE_TEMPLATE, ID_CHANGE_STITCH}, m_control.CanConvert());
     ApplyAdvancedEnables();
 }
