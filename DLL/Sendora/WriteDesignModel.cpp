@@ -137,8 +137,9 @@ bool CWriteDesignModel::Write() {
         existing = ExistingEntryName(m_list.CurrentFolder(), m_fileName);
     }
     if (!existing) {
+        // Any row of the name is asked about, a folder as well as a design.
         const auto shown = std::find_if(items.begin(), items.end(), [&](const FolderListItem& item) {
-            return item.kind == ItemKind::File && platform::EqualsNoCase(item.text, m_fileName);
+            return platform::EqualsNoCase(item.text, m_fileName);
         });
         if (shown != items.end()) {
             existing = shown->text;

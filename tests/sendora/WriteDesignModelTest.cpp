@@ -242,6 +242,21 @@ TEST_F(WriteDesign, ASendChecksTheMachineFirstAndSelectsTheFileAfter) {
     }
 }
 
+TEST_F(WriteDesign, AnyRowOfTheSameNameOnTheMachineIsAskedAbout) {
+    machine.Folders("EMB/Spring/ROSE.OVZ");  // a folder, not a design, of the name
+    CWriteDesignModel& m = Make(TRANSFER_MODE_MACHINE);
+    ASSERT_TRUE(m.Open());
+    ASSERT_TRUE(Open(u"Built-in"));
+    ASSERT_TRUE(Open(u"Spring"));
+    messages.answers = {MessageResult::No};
+    EXPECT_FALSE(m.Write());
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0].text, u"ROSE.OVZ already exists.\nDo you want to replace it?");
+    EXPECT_EQ(messages.shown[0].caption, u"Save As");
+    EXPECT_TRUE(fs::is_directory(machine.Storage() / "EMB" / "Spring" / "ROSE.OVZ"));
+    EXPECT_FALSE(machine.Has("EMB/Spring/Rose.ovz")) << "nothing was sent";
+}
+
 TEST_F(WriteDesign, AStatusThatCannotBeReadStopsTheSendWithAMessage) {
     machine.Folders("EMB/Spring");
     CWriteDesignModel& m = Make(TRANSFER_MODE_MACHINE);
