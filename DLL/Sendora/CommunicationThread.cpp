@@ -346,8 +346,8 @@ int CCommunicationThread::DeleteTreeAt(const std::u16string& folder, int depth, 
             }
         } else if (StopsTreeDelete(r)) {
             return r;
-        } else {
-            failed = true;
+        } else if (!e.IsFolder()) {
+            failed = true;  // a sub-folder that stays is left to this folder's own delete
         }
     }
     if (failed) {

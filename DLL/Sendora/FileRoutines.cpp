@@ -27,8 +27,9 @@ struct DirCloser {
     void operator()(DIR* d) const { closedir(d); }
 };
 
-// Empties and removes the folder `name` inside the open folder parentFd. The first error is
-// kept in `error`; a file that cannot be deleted ends the pass at once.
+// Empties and removes the folder `name` inside the open folder parentFd. The last error met is
+// kept in `error` (a sub-folder that stays makes its parent's removal fail, and that is told);
+// a file that cannot be deleted ends the pass at once.
 bool RemoveTreeAt(int parentFd, const char* name, int& error) {
     const int fd = openat(parentFd, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
     if (fd < 0) {
@@ -49,24 +50,20 @@ bool RemoveTreeAt(int parentFd, const char* name, int& error) {
         struct stat st {};
         if (fstatat(dirfd(dir.get()), e->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISDIR(st.st_mode)) {
             int subError = 0;
-            if (!RemoveTreeAt(dirfd(dir.get()), e->d_name, subError) && error == 0) {
+            if (!RemoveTreeAt(dirfd(dir.get()), e->d_name, subError)) {
                 error = subError;
             }
         } else if (unlinkat(dirfd(dir.get()), e->d_name, 0) != 0) {
-            if (error == 0) {
-                error = errno;
-            }
+            error = errno;
             return false;
         }
     }
     dir.reset();
     if (unlinkat(parentFd, name, AT_REMOVEDIR) != 0) {
-        if (error == 0) {
-            error = errno;
-        }
+        error = errno;
         return false;
     }
-    return error == 0;
+    return true;
 }
 
 bool Fail(FolderLocation& location, int error) {

@@ -116,7 +116,8 @@ TEST(FileRoutines, AFileThatCannotBeDeletedStopsTheTreeAndLeavesItsFolders) {
     const bool deleted = DeletePath(location, u"tree");
     MakeUndeletable(stuck, false);
     EXPECT_FALSE(deleted);
-    EXPECT_EQ(location.lastError, EPERM);  // the first failure, not the non-empty folders above it
+    EXPECT_EQ(location.lastError, ENOTEMPTY);  // the last failure: the folder that stays
+    EXPECT_FALSE(fs::exists(temp.Path() / "tree" / "other.ovm")) << "a sub-folder that stays does not stop its parent";
     EXPECT_TRUE(fs::exists(stuck));
     EXPECT_TRUE(fs::exists(temp.Path() / "tree"));
 }

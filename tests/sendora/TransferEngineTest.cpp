@@ -9,7 +9,10 @@
 #include <gtest/gtest.h>
 
 #include "DLL/Sendora/CommunicationThread.h"
+#include "DLL/Sendora/MachineComm.h"
 #include "DLL/Sendora/MachineListBuffer.h"
+#include "DLL/Sendora/SendoraApp.h"
+#include "platform/DynamicLibrary.h"
 #include "DLL/Sendora/TransferTypes.h"
 #include "tests/sendora/FolderTree.h"
 #include "tests/sendora/StandInMachine.h"
@@ -282,6 +285,37 @@ TEST_F(TransferEngine, AFolderDeleteKeepsFoldersWhoseFilesStayAndReportsIt) {
     EXPECT_EQ(Run(TRANSFER_DELETE_TREE, u"\\\\EMB\\Outer"), TR::PartialErase);
     EXPECT_TRUE(machine.Has("EMB/Outer/Inner/a.ovm"));
     EXPECT_FALSE(machine.Has("EMB/Outer/z.ovm"));
+}
+
+namespace {
+
+std::vector<std::u16string> g_deletedFolders;
+
+int RecordedDeleteFolder(CorvlinkDevice device, std::uint16_t location, const char16_t* folder) {
+    g_deletedFolders.emplace_back(folder);
+    return MachineComm().DeleteFolder(device, location, folder);
+}
+
+} // namespace
+
+// A sub-folder that stays does not stop its parent: the parent's own files go, and the parent
+// itself is asked of the machine, whose answer is the result.
+TEST_F(TransferEngine, ASubFolderThatStaysLeavesTheParentToTheMachinesAnswer) {
+    machine.Put("EMB/Outer/Inner/a.ovm");
+    machine.Put("EMB/Outer/z.ovm");
+    machine.Settings("", "\"a.ovm\"=dword:32787");  // 0x8013: not in the abort set
+    CMachineComm recording;
+    ASSERT_TRUE(recording.Load(CSendoraApp::Get().ModuleFolder() / platform::DynamicLibrary::FileName("Corvlink")));
+    recording.DeleteFolder = &RecordedDeleteFolder;
+    g_deletedFolders.clear();
+    CCommunicationThread recorded(&recording);
+    recorded.Setup(machine.Device(), 1, u"\\\\EMB\\Outer", TRANSFER_DELETE_TREE);
+    recorded.SetItemPause(0ms);
+    recorded.SetSink(&sink);
+    EXPECT_EQ(recorded.RunNow(), TR::PartialErase);  // the machine's answer for a folder not empty
+    EXPECT_EQ(g_deletedFolders, Names{u"\\\\EMB\\Outer"}) << "the folder whose file stayed is not asked";
+    EXPECT_FALSE(machine.Has("EMB/Outer/z.ovm"));
+    EXPECT_TRUE(machine.Has("EMB/Outer/Inner/a.ovm"));
 }
 
 TEST_F(TransferEngine, AnEntryWhoseNameDoesNotConvertNeverTurnsIntoItsParentFolder) {
