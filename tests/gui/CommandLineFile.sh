@@ -29,10 +29,11 @@ cp "$sample" "$here/-dash.ovm+"
 cp "$sample" "$here/-lone.ovm+"
 mkdir -p "$here/sub"
 
-# start_in FOLDER ARGS...: the program started from FOLDER with ARGS; its pid in $pid.
+# start_in FOLDER ARGS...: the program started from FOLDER with ARGS; its pid in $pid. It stays
+# long enough after its first paint for a loaded machine's poll of the window list to see it.
 start_in() {
   local folder=$1; shift
-  (cd "$folder" && BRODALINE_TEST_CLOSE_MS=2000 run_program "$@" >>"$log" 2>&1) &
+  (cd "$folder" && BRODALINE_TEST_CLOSE_MS=6000 run_program "$@" >>"$log" 2>&1) &
   pid=$!
 }
 
