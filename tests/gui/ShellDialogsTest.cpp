@@ -1,5 +1,6 @@
 // The shell's dialogs driven by real clicks and keys: About, Model Selection, Language
 // Selection, Print Setup, and the settings commands that run them.
+#include <cstdlib>
 #include <functional>
 
 #include <wx/button.h>
@@ -7,6 +8,7 @@
 #include <wx/paper.h>
 #include <wx/cmndata.h>
 #include <wx/radiobut.h>
+#include <wx/ribbon/gallery.h>
 #include <wx/statbmp.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
@@ -15,10 +17,14 @@
 
 #include "Brodaline/app/CommandIds.h"
 #include "Brodaline/setup/ShellSettings.h"
+#include "Brodaline/app/CommandTable.h"
 #include "Brodaline/app/wx/AboutDlg.h"
+#include "Brodaline/app/wx/CustomRibbonBar.h"
 #include "Brodaline/app/wx/LanguageSelectDialog.h"
 #include "Brodaline/app/wx/ModelSelectCmbDialog.h"
 #include "Brodaline/app/wx/PrintSetupDialog.h"
+#include "Brodaline/lettering/wx/JpnFontDialog.h"
+#include "Brodaline/lettering/wx/PictureListCtrl.h"
 #include "platform/wx/WxText.h"
 #include "tests/gui/DialogDriver.h"
 #include "tests/gui/ShellFixture.h"
@@ -30,6 +36,50 @@ void Open(wxDialog& dialog) {
     dialog.TransferDataToWindow();
     dialog.Move(60, 60);
     guitest::ShowAndWait(&dialog);
+}
+
+// The share of the picture's pixels that show the colour.
+double ColourShare(const wxImage& image, const wxColour& colour) {
+    if (!image.IsOk()) {
+        return 0;
+    }
+    int matching = 0;
+    for (int y = 0; y < image.GetHeight(); ++y) {
+        for (int x = 0; x < image.GetWidth(); ++x) {
+            matching += std::abs(image.GetRed(x, y) - colour.Red()) <= 8 &&
+                        std::abs(image.GetGreen(x, y) - colour.Green()) <= 8 &&
+                        std::abs(image.GetBlue(x, y) - colour.Blue()) <= 8;
+        }
+    }
+    return static_cast<double>(matching) / (image.GetWidth() * image.GetHeight());
+}
+
+// What the ribbon's Font gallery shows, its page brought up.
+wxImage FontGalleryShown(CMainFrame* frame, const std::string& screenshot) {
+    CCustomRibbonBar* ribbon = frame->GetRibbonBar();
+    ribbon->SetActivePage(ribbon->GetRibbonPage(RibbonPage::Style));
+    guitest::Pump(200);
+    EXPECT_TRUE(guitest::SaveScreenshot(frame, screenshot));
+    return guitest::GrabWindow(ribbon->GetFontGallery());
+}
+
+// What the Japanese palette shows of its first page, opened by its command from the Monogram
+// pane and closed by its Cancel button.
+wxImage JapanesePaletteShown(CMainFrame* frame, const std::string& screenshot) {
+    EXPECT_TRUE(frame->ExecuteCommand(ID_MONOGRAM));
+    EXPECT_TRUE(guitest::WaitFor([&] { return frame->IsPaneVisible(ID_PANE_MONOGRAM); }));
+    wxImage shown;
+    WhenADialogOpens palette([&](wxDialog& dialog) {
+        if (auto* pad = dynamic_cast<CJpnFontDialog*>(&dialog)) {
+            guitest::Pump(100);
+            shown = guitest::GrabWindow(pad->Palette());
+            EXPECT_TRUE(guitest::SaveScreenshot(&dialog, screenshot));
+        }
+        ClickCentre(dialog.FindWindow(wxID_CANCEL));
+    });
+    EXPECT_TRUE(frame->ExecuteCommand(ID_KEYBOARD_JAPANESE));
+    EXPECT_TRUE(guitest::WaitFor([&] { return palette.Done(); }));
+    return shown;
 }
 
 } // namespace
@@ -161,8 +211,9 @@ TEST_F(ShellTest, TheModelCommandStoresTheMachineTypeForTheNextStart) {
 
 // The language module's own dialog templates and pictures are used in place of the built-in ones
 // while it is in force: the Language Selection dialog opened by the frame's command shows the
-// module's labels, and the About box the module's program picture; after a start without the
-// module the built-in ones are back.
+// module's labels, the About box the module's program picture, the Japanese palette the module's
+// page picture and the Font gallery the module's Alphabet strip; after a start without the module
+// the built-in ones are back.
 TEST_F(ShellTest, TheLanguageModulesDialogsAndPicturesAreInForceWithIt) {
     // The colour in the middle of the About box's program picture.
     const auto pictureColour = [](wxDialog& about) {
@@ -194,6 +245,8 @@ TEST_F(ShellTest, TheLanguageModulesDialogsAndPicturesAreInForceWithIt) {
     });
     ASSERT_TRUE(Frame()->ExecuteCommand(ID_APP_ABOUT));
     EXPECT_TRUE(moduleAbout.Done());
+    EXPECT_GT(ColourShare(FontGalleryShown(Frame(), "shell-font-gallery-module"), *wxGREEN), 0.3);
+    EXPECT_GT(ColourShare(JapanesePaletteShown(Frame(), "shell-japanese-palette-module"), *wxBLUE), 0.3);
     Stop();
 
     m_settings.WriteDword(kProductKey, u"Language", 1033);
@@ -211,4 +264,8 @@ TEST_F(ShellTest, TheLanguageModulesDialogsAndPicturesAreInForceWithIt) {
     });
     ASSERT_TRUE(Frame()->ExecuteCommand(ID_APP_ABOUT));
     EXPECT_TRUE(ownAbout.Done());
+    EXPECT_LT(ColourShare(FontGalleryShown(Frame(), "shell-font-gallery-own"), *wxGREEN), 0.01);
+    const wxImage ownPalette = JapanesePaletteShown(Frame(), "shell-japanese-palette-own");
+    ASSERT_TRUE(ownPalette.IsOk());
+    EXPECT_LT(ColourShare(ownPalette, *wxBLUE), 0.01);
 }

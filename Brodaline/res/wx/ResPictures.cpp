@@ -63,11 +63,16 @@ wxBitmapBundle LoadNamedPicture(std::string_view name, const wxSize& size) {
     return wxBitmapBundle();
 }
 
+wxBitmap ModuleResBitmap(int id, const wxSize& svgSize) {
+    const wxBitmapBundle own = ModulePicture(std::to_string(id), svgSize);
+    return own.IsOk() ? own.GetBitmap(own.GetDefaultSize()) : wxBitmap();
+}
+
 wxBitmap LoadResBitmap(int id, const wxSize& svgSize) {
-    const std::string name = std::to_string(id);
-    if (wxBitmapBundle own = ModulePicture(name, svgSize); own.IsOk()) {
-        return own.GetBitmap(own.GetDefaultSize());
+    if (wxBitmap own = ModuleResBitmap(id, svgSize); own.IsOk()) {
+        return own;
     }
+    const std::string name = std::to_string(id);
     if (const EmbeddedFile* png = FindEmbeddedFile(std::span(kGeneratedPictures, kGeneratedPicturesCount), name)) {
         return PngBitmap(png->data, png->size);
     }

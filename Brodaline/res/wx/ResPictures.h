@@ -16,5 +16,9 @@ wxBitmapBundle LoadNamedPicture(std::string_view name, const wxSize& size);
 // its number. An invalid bitmap when there is none.
 wxBitmap LoadResBitmap(int id, const wxSize& svgSize = wxSize(32, 32));
 
+// The language module's own picture of that resource number (an SVG one drawn at `svgSize`); an
+// invalid bitmap when the module in force has none. Pictures kept by other rooms look here first.
+wxBitmap ModuleResBitmap(int id, const wxSize& svgSize);
+
 // The program's icon.
 wxBitmapBundle ProgramIcon();

@@ -1,6 +1,7 @@
 // A language module for the Japanese interface in tests: a few of the program's texts, the
-// Language Selection dialog with Japanese labels, and a program picture of its own (a plain red
-// square), used in place of the built-in ones while the module is in force.
+// Language Selection dialog with Japanese labels, and pictures of its own in plain colours (the
+// program picture red, the Japanese palette's Mincho hiragana page blue, the Font gallery's
+// Alphabet strip green), used in place of the built-in ones while the module is in force.
 #include "Brodaline/res/LanguageModule.h"
 #include "platform/TextEntry.h"
 
@@ -66,8 +67,19 @@ const char* const kTemplates[] = {kLanguageSelect};
 const char kRedSquare[] = R"(<svg xmlns="http://www.w3.org/2000/svg" width="32" height="32" viewBox="0 0 32 32">)"
                           R"(<rect width="32" height="32" fill="#ff0000"/></svg>)";
 
+// The strips are drawn at the built-in strip's size, scaled by its height: a square whose fill
+// runs on far to the right covers the strip at any length.
+const char kBlueStrip[] = R"(<svg xmlns="http://www.w3.org/2000/svg" width="30" height="30">)"
+                          R"(<rect width="30000" height="30" fill="#0000ff"/></svg>)";
+const char kGreenStrip[] = R"(<svg xmlns="http://www.w3.org/2000/svg" width="64" height="64">)"
+                           R"(<rect width="64000" height="64" fill="#00ff00"/></svg>)";
+
+const unsigned char* Bytes(const char* text) { return reinterpret_cast<const unsigned char*>(text); }
+
 const tagModulePicture kPictures[] = {
-    {"program", reinterpret_cast<const unsigned char*>(kRedSquare), sizeof kRedSquare - 1},
+    {"program", Bytes(kRedSquare), sizeof kRedSquare - 1},
+    {"368", Bytes(kBlueStrip), sizeof kBlueStrip - 1},   // the palette's Mincho hiragana page
+    {"375", Bytes(kGreenStrip), sizeof kGreenStrip - 1}, // the Font gallery's Alphabet strip
 };
 } // namespace
 
