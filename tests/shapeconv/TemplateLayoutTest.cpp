@@ -205,21 +205,36 @@ TEST(TemplateLayout, SegmentsOfAlmostNoSizeKeepTheCornerExtensionsFinite) {
     EXPECT_TRUE(StitchImageWalk(laid, laid.size()).ended);
 }
 
-TEST(TemplateLayout, APointListBeyondTheLimitFailsInsteadOfBeingCut) {
-    // The straight stitch at 1 % length lays about 33 points a millimetre.
-    const auto laid = [](int lines) {
+TEST(TemplateLayout, APointListBeyondTheLimitEndsWithThePointsItHas) {
+    // The straight stitch at 1 % length lays about 33 points a millimetre: lines of 4 m at
+    // y = 0, 1, 2 ... mm need 133,000 points each, so the list is full in the eighth line.
+    const auto laid = [](int lines, bool oneRun, int& highest) {
         TemplateBuilder b;
         for (int i = 0; i < lines; ++i) {
-            b.Line(0, i, 1, i, 4);
+            const int joint = !oneRun ? 4 : i == 0 ? 1 : i == lines - 1 ? 3 : 2;
+            b.Line(0, i, 1, i, joint);
             b.Last().length = 4000;
         }
         TemplateEngine engine;
         Adjust(engine, [&](OrdConversionSettings& set) { set.lengthNumerator = engine.LengthDenominator() / 100; });
         const auto tpl = b.Build();
-        return engine.LayoutTemplate(tpl.data(), tpl.size());
+        const int size = engine.LayoutTemplate(tpl.data(), tpl.size());
+        EXPECT_LE(engine.Repeats().size(), ORD_MAX_POINTS + 26);  // never built beyond the list
+        const StitchImageWalk walk(engine.Image(), size);
+        EXPECT_TRUE(walk.ended);
+        highest = 0;
+        for (const auto& p : walk.positions) {
+            highest = std::max(highest, p.stitched ? p.y : 0);
+        }
+        return size;
     };
-    EXPECT_GT(laid(1), 0);
-    EXPECT_EQ(laid(10), 0);
+    int first = 0, highest = 0;
+    EXPECT_GT(laid(1, false, first), 0);
+    for (const bool oneRun : {false, true}) {  // ten runs, or one run of forty lines
+        EXPECT_GT(laid(oneRun ? 40 : 10, oneRun, highest), 0) << oneRun;
+        EXPECT_GE(highest - first, 60) << oneRun;  // within the eighth line, 0.1 mm units
+        EXPECT_LE(highest - first, 70) << oneRun;
+    }
 }
 
 TEST(TemplateLayout, SizeIsHeldWithin40And280Percent) {
