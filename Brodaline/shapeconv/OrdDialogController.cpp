@@ -277,24 +277,41 @@ bool COrdDialogController::LoadAndPreview(const std::u16string& path) {
     return true;
 }
 
-void COrdDialogController::OnChangeFile() {
+void COrdDialogController::ReloadPattern(const std::u16string& path) {
+    TryLoadFile(path, false);  // a pattern that can no longer be read leaves the one before
+    m_view.WriteControls();
+    OnPreview();
+}
+
+void COrdDialogController::ChoosePattern(int mode) {
     if (!HasActiveDocument()) {
         return;
     }
+    const std::u16string remembered = m_model.m_stxPath;
     std::u16string path = m_folderText;
     const std::u16string filter = LoadResString(IDS_FILTER_STX), title = LoadResString(IDS_OPEN);
-    while (m_host.ShowOpenFileDialog(path, ORD_OPEN_PATTERN, filter, title, m_view.DialogWindow()) != ORD_OPEN_CANCELLED) {
+    bool refused = false;
+    while (m_host.ShowOpenFileDialog(path, mode, filter, title, m_view.DialogWindow()) != ORD_OPEN_CANCELLED) {
         if (LoadAndPreview(path)) {
             return;
         }
+        refused = true;
+    }
+    if (refused) {
+        ReloadPattern(remembered);
     }
 }
+
+void COrdDialogController::OnChangeFile() { ChoosePattern(ORD_OPEN_PATTERN); }
 
 bool COrdDialogController::OnDropFiles(const std::vector<std::u16string>& paths) {
     if (paths.empty() || !IsStxFileName(paths.back())) {
         return false;
     }
-    LoadAndPreview(paths.back());
+    const std::u16string remembered = m_model.m_stxPath;
+    if (!LoadAndPreview(paths.back())) {
+        ReloadPattern(remembered);
+    }
     return true;
 }
 

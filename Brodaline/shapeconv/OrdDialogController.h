@@ -118,6 +118,12 @@ protected:
     // After a pattern was loaded: the measured limits of the sized shapes, the file texts.
     virtual void AfterPatternLoaded();
     bool LoadAndPreview(const std::u16string& path);
+    // The pattern file at path loaded again with its own defaults, as after a refused choice;
+    // when it can no longer be read the pattern and settings before stay.
+    void ReloadPattern(const std::u16string& path);
+    // The open-file dialog in mode until a chosen pattern loads and converts; a cancel after a
+    // refused choice loads the pattern in use again from its file.
+    void ChoosePattern(int mode);
     // Shows the message a model operation left (range messages name their bounds) and
     // answers the edit to focus, 0 for none.
     int ShowModelMessage();

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <numbers>
 
 #include "Brodaline/shapeconv/OrdPatternLayout.h"
@@ -35,23 +36,6 @@ void SizeTemplate(std::vector<TemplateSegment>& segments, int sizePercent) {
             seg.length = static_cast<float>(seg.Radius() * span);
         }
     }
-}
-
-// Number of runs among the first count segments: one per segment that ends a run, and one
-// for segments left after the last of them.
-int CountRuns(const std::vector<TemplateSegment>& segments, int count) {
-    int runs = 0;
-    bool open = false;
-    for (int i = 0; i < count; ++i) {
-        const int joint = segments[i].joint;
-        if (joint == TEMPLATE_JOINT_LAST || joint == TEMPLATE_JOINT_WHOLE) {
-            ++runs;
-            open = false;
-        } else {
-            open = true;
-        }
-    }
-    return runs + (open ? 1 : 0);
 }
 
 // +1 when an arc runs counter-clockwise: the short way from its start to its end angle.
@@ -93,7 +77,8 @@ int COrdPatternLayout::LayoutTemplate(const std::uint8_t* image, std::size_t siz
     if (m_settings.taperedTip == 1) {
         ExtendRunEnds();
     }
-    const int runs = CountRuns(m_templateWork.segments, segmentCount);
+    int runs = 0;
+    const std::size_t limit = EstimateOutPoints(segmentCount, runs);
     m_outPoints.clear();
     m_templateWork.runFirst = 0;
     do {
@@ -131,10 +116,13 @@ int COrdPatternLayout::LayoutTemplate(const std::uint8_t* image, std::size_t siz
         } else if (m_settings.lockStitchMode == 2) {
             omitLeadIn = omitFinish = true;
         }
-        const int n = straight ? CountStraightRunRepeats(runLength, omitLeadIn, omitFinish)
-                               : CountRunRepeats(runLength, omitLeadIn, omitFinish);
-        if (n == 0 || !LayRun(straight, n, omitLeadIn, omitFinish, startCode, endCode)) {
+        const std::int64_t n = straight ? CountStraightRunRepeats(runLength, omitLeadIn, omitFinish)
+                                        : CountRunRepeats(runLength, omitLeadIn, omitFinish);
+        if (n == 0 || !LayRun(straight, n, omitLeadIn, omitFinish, startCode, endCode, limit)) {
             return fail();
+        }
+        if (m_outPoints.size() >= limit) {
+            break;  // the list is full: the template ends with the points it has
         }
         const int lastKind = m_outPoints.empty() ? 0 : m_outPoints.back().kind;
         m_outPoints.push_back(Marker(ORD_RUN_BREAK_MARK, lastKind == 3 ? 3 : 0));
@@ -149,22 +137,63 @@ int COrdPatternLayout::LayoutTemplate(const std::uint8_t* image, std::size_t siz
     return length;
 }
 
-bool COrdPatternLayout::LayRun(bool straight, int count, bool omitLeadIn, bool omitFinish, int startCode,
-                               int endCode) {
+std::size_t COrdPatternLayout::EstimateOutPoints(int segmentCount, int& runs) {
+    double total = 0;
+    runs = 0;
+    double length = 0;
+    bool straight = false, open = false;
+    const auto closeRun = [&] {
+        const int n = CountRepeats(length, 0);
+        if (n == 0 && length >= 1.0 && HasPattern()) {
+            total = static_cast<double>(ORD_MAX_POINTS);  // more repeats than are ever laid
+        }
+        const double points = straight ? 6.0 * n + 15 : static_cast<double>(m_bodyEnd - m_bodyStart) * n + m_pointCount - m_bodyEnd + m_bodyStart;
+        total += points + 4;
+        ++runs;
+        length = 0;
+        straight = open = false;
+    };
+    for (int i = 0; i < segmentCount; ++i) {
+        const TemplateSegment& s = m_templateWork.segments[i];
+        length += s.length;
+        straight = straight || ((s.flags & TEMPLATE_FLAG_STRAIGHT) != 0 && m_stxFlag == 1);
+        open = true;
+        if (s.joint == TEMPLATE_JOINT_LAST || s.joint == TEMPLATE_JOINT_WHOLE) {
+            closeRun();
+        }
+    }
+    if (open) {
+        closeRun();
+    }
+    // The list never holds more than ORD_MAX_POINTS points, whatever the estimate.
+    return static_cast<std::size_t>(std::min(total + runs + 998, static_cast<double>(ORD_MAX_POINTS)));
+}
+
+bool COrdPatternLayout::LayRun(bool straight, std::int64_t count, bool omitLeadIn, bool omitFinish, int startCode,
+                               int endCode, std::size_t limit) {
+    // Only the repeats whose points can still be placed are built: enough bodies to fill the
+    // room left, the finish after them.
+    const PatternView pattern = straight ? StraightRunPattern() : OwnPattern();
+    const std::size_t room = limit - m_outPoints.size();
+    const auto bodyPoints = static_cast<std::size_t>(std::max(pattern.bodyEnd - pattern.bodyStart, 1));
+    const int built = static_cast<int>(std::min<std::int64_t>(count, static_cast<std::int64_t>(room / bodyPoints + 2)));
     double extents[2] = {0, 0};
-    const int points = straight ? BuildStraightRunRepeats(count, omitLeadIn, omitFinish)
-                                : BuildRunRepeats(count, omitLeadIn, omitFinish);
+    const int points = straight ? BuildStraightRunRepeats(built, omitLeadIn, omitFinish)
+                                : BuildRunRepeats(built, omitLeadIn, omitFinish);
     const bool laid = straight ? StraightRunPoints(points, extents) : RunPoints(points, extents);
     if (points == 0 || !laid) {
         return false;
     }
+    if (built < count) {
+        extents[0] = FullRunAlongExtent(straight, count, omitLeadIn, omitFinish);
+    }
     if (m_settings.taperedTip == 1 && !straight && (startCode != 0 || endCode != 0)) {
         TaperRunEnds(points, startCode, endCode, extents[0], extents[1]);
     }
-    if (m_outPoints.size() + m_mmPoints.size() > ORD_MAX_POINTS) {
-        return false;
-    }
     for (const OrdMmPoint& p : m_mmPoints) {
+        if (m_outPoints.size() >= limit) {
+            break;
+        }
         OrdRunLocation at;
         if (!LocateOnRun(p.x, at)) {
             break;

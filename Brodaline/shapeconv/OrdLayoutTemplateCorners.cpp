@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -27,9 +28,14 @@ bool IsStraightRun(const TemplateSegment& s, int stxFlag) {
     return (s.flags & TEMPLATE_FLAG_STRAIGHT) != 0 && stxFlag != 0;
 }
 
+// A negative depth draws an end back by at most the segment's length: a corner of nearly
+// 180 degrees would otherwise turn the segment round and fling it far beyond the template.
+double DrawnBackAtMost(double d, const TemplateSegment& s) { return std::max(d, -static_cast<double>(s.length)); }
+
 // Moves the start of a line back by d along its own course. A line of (almost) no length has no
 // course between its ends: its start goes back along its direction.
 void ExtendLineStart(TemplateSegment& s, double d) {
+    d = DrawnBackAtMost(d, s);
     if (d == 0) {
         return;
     }
@@ -67,8 +73,8 @@ double COrdPatternLayout::CornerDepth(int code, int base, bool isLine) const {
     double angle = 0;
     int side = 0;
     DecodeTemplateCorner(code, angle, side);
-    // A corner of 90 degrees or more is no corner to extend into.
-    if (angle == 0 || side == base || angle >= 90) {
+    // A corner of more than 90 degrees gives a negative depth: the end is drawn back.
+    if (angle == 0 || side == base) {
         return 0.0;
     }
     double d = m_settings.width / 100.0 / std::tan(std::fabs(angle) * DEGREE);
@@ -79,7 +85,7 @@ double COrdPatternLayout::CornerDepth(int code, int base, bool isLine) const {
 }
 
 void COrdPatternLayout::ExtendArc(TemplateSegment& s, int base) const {
-    const double d = CornerDepth(s.startCorner, base, false);
+    const double d = DrawnBackAtMost(CornerDepth(s.startCorner, base, false), s);
     const double r = s.Radius();
     if (r < LEAST_COURSE) {
         return;
@@ -105,14 +111,16 @@ void COrdPatternLayout::ExtendRunEnds() {
         if (s.joint == TEMPLATE_JOINT_FIRST || s.joint == TEMPLATE_JOINT_WHOLE) {
             base = s.baseLine;
             if (straight) {
+                // A straight run's start is never extended; of a whole run only an arc's end is.
                 if (s.joint == TEMPLATE_JOINT_FIRST) {
                     pending = true;
-                } else if (isLine) {
-                    pending = false;
+                    continue;
                 }
-                continue;
-            }
-            if (isLine) {
+                if (isLine) {
+                    pending = false;
+                    continue;
+                }
+            } else if (isLine) {
                 ExtendLineStart(s, CornerDepth(s.startCorner, base, true));
                 pending = false;
             } else {
@@ -130,7 +138,7 @@ void COrdPatternLayout::ExtendRunEnds() {
             continue;
         }
         // The end of a run (joint 3, or joint 4 after its start).
-        const double d = CornerDepth(s.endCorner, base, isLine);
+        const double d = DrawnBackAtMost(CornerDepth(s.endCorner, base, isLine), s);
         if (isLine) {
             ExtendLineEnd(s, d);
         } else if (s.Radius() >= LEAST_COURSE) {

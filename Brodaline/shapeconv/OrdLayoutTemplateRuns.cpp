@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "Brodaline/shapeconv/OrdAngles.h"
 #include "Brodaline/shapeconv/OrdPatternLayout.h"
@@ -31,8 +32,11 @@ struct RunMeasure {
     int whole, leadIn, finish, space, body;
 };
 
+// More repeats than any template run can hold: a count beyond it is no number.
+constexpr double MOST_RUN_REPEATS = 1e15;
+
 // Repeats of a pattern that fill a run of length u mm, and the scale that makes them fit.
-int RunRepeatCount(double runLength, const RunMeasure& m, bool omitLeadIn, bool omitFinish, double& scale) {
+std::int64_t RunRepeatCount(double runLength, const RunMeasure& m, bool omitLeadIn, bool omitFinish, double& scale) {
     const double u = 5.0 / 30 * m.factor;
     const double whole = m.whole * u;
     if (runLength <= whole) {
@@ -52,12 +56,13 @@ int RunRepeatCount(double runLength, const RunMeasure& m, bool omitLeadIn, bool 
         return 0;
     }
     const double fit = room / std::fabs(step + body);
-    if (!(fit < static_cast<double>(ORD_MAX_POINTS))) {
+    if (!(fit < MOST_RUN_REPEATS)) {
         return 0;
     }
-    const int k = static_cast<int>(fit);
-    const double t1 = runLength / (k * step + (k + 1) * body + (whole - body));
-    const double t2 = runLength / ((k + 1) * step + (k + 2) * body + (whole - body));
+    const auto k = static_cast<std::int64_t>(fit);
+    const auto kd = static_cast<double>(k);
+    const double t1 = runLength / (kd * step + (kd + 1) * body + (whole - body));
+    const double t2 = runLength / ((kd + 1) * step + (kd + 2) * body + (whole - body));
     if (std::fabs(1 - t1) > std::fabs(1 - t2)) {
         scale = t2;
         return k + 2;
@@ -79,7 +84,7 @@ double CornerTaper(int code, double width, int& side) {
 
 } // namespace
 
-int COrdPatternLayout::CountRunRepeats(double runLength, bool omitLeadIn, bool omitFinish) {
+std::int64_t COrdPatternLayout::CountRunRepeats(double runLength, bool omitLeadIn, bool omitFinish) {
     if (runLength < 1.0 || !HasPattern() || m_lengthDenominator == 0) {
         return 0;
     }
@@ -90,7 +95,7 @@ int COrdPatternLayout::CountRunRepeats(double runLength, bool omitLeadIn, bool o
     return RunRepeatCount(runLength, m, omitLeadIn, omitFinish, m_scale);
 }
 
-int COrdPatternLayout::CountStraightRunRepeats(double runLength, bool omitLeadIn, bool omitFinish) {
+std::int64_t COrdPatternLayout::CountStraightRunRepeats(double runLength, bool omitLeadIn, bool omitFinish) {
     if (runLength < 1.0 || !HasPattern()) {
         return 0;
     }
@@ -107,13 +112,50 @@ int COrdPatternLayout::BuildRunRepeats(int count, bool omitLeadIn, bool omitFini
     return CopyRepeats(OwnPattern(), count, omitLeadIn, omitFinish);
 }
 
+COrdPatternLayout::PatternView COrdPatternLayout::StraightRunPattern() {
+    return {STRAIGHT_RUN_POINTS, 13, STRAIGHT_RUN_BODY_START, STRAIGHT_RUN_BODY_END, STRAIGHT_RUN_TAIL_MARK,
+            STRAIGHT_RUN_SPACE};
+}
+
 int COrdPatternLayout::BuildStraightRunRepeats(int count, bool omitLeadIn, bool omitFinish) {
     if (count <= 0) {
         return 0;
     }
-    const PatternView straight{STRAIGHT_RUN_POINTS, 13, STRAIGHT_RUN_BODY_START, STRAIGHT_RUN_BODY_END,
-                               STRAIGHT_RUN_TAIL_MARK, STRAIGHT_RUN_SPACE};
-    return CopyRepeats(straight, count, omitLeadIn, omitFinish);
+    return CopyRepeats(StraightRunPattern(), count, omitLeadIn, omitFinish);
+}
+
+double COrdPatternLayout::RunAlong(bool straight, std::int64_t feed) const {
+    if (straight) {
+        return static_cast<double>(feed) * 250 * m_scale / 500 * 5 / 30;
+    }
+    const int denominator = std::max(m_lengthDenominator, 10);
+    return OrdFeedToMm(static_cast<double>(feed - m_minFeed) * m_settings.lengthNumerator * m_scale / denominator);
+}
+
+double COrdPatternLayout::FullRunAlongExtent(bool straight, std::int64_t count, bool omitLeadIn, bool omitFinish) const {
+    // The repeats as CopyRepeats lays them: repeat r (r >= 1) is moved r periods on, so the
+    // middle repeats reach their least feed in the first of them and their greatest in the last.
+    const PatternView pattern = straight ? StraightRunPattern() : OwnPattern();
+    const std::int64_t period =
+        pattern.points[pattern.bodyEnd - 1].feed + static_cast<std::int64_t>(pattern.space) - pattern.points[pattern.bodyStart].feed;
+    std::int64_t low = INT64_MAX, high = INT64_MIN;
+    const auto take = [&](int from, int to, std::int64_t offset) {
+        for (int i = from; i < to; ++i) {
+            low = std::min(low, pattern.points[i].feed + offset);
+            high = std::max(high, pattern.points[i].feed + offset);
+        }
+    };
+    const int first = omitLeadIn ? pattern.bodyStart : 0;
+    const int end = omitFinish ? pattern.tailMark : pattern.pointCount;
+    take(first, count == 1 ? end : pattern.bodyEnd, 0);
+    if (count >= 3) {
+        take(pattern.bodyStart, pattern.bodyEnd, period);
+        take(pattern.bodyStart, pattern.bodyEnd, (count - 2) * period);
+    }
+    if (count >= 2) {
+        take(pattern.bodyStart, end, (count - 1) * period);
+    }
+    return std::fabs(RunAlong(straight, high) - RunAlong(straight, low));
 }
 
 bool COrdPatternLayout::RunPoints(int count, double extents[2]) {
@@ -123,10 +165,9 @@ bool COrdPatternLayout::RunPoints(int count, double extents[2]) {
     count = std::clamp(count, 0, static_cast<int>(m_repeats.size()));
     m_mmPoints.assign(count, OrdMmPoint{});
     const int shift = OrdBaseLineShift(m_templateWork.runBaseLine);
-    const int denominator = std::max(m_lengthDenominator, 10);
     for (int i = 0; i < count; ++i) {
         const OrdPatternPoint& p = m_repeats[i];
-        m_mmPoints[i].x = OrdFeedToMm(static_cast<double>(p.feed - m_minFeed) * m_settings.lengthNumerator * m_scale / denominator);
+        m_mmPoints[i].x = RunAlong(false, p.feed);
         m_mmPoints[i].y = OrdSwingStepsToMm(std::trunc(static_cast<double>(p.lateral + shift) * m_settings.width / 900));
     }
     SetMmKinds(true, extents);
@@ -140,7 +181,7 @@ bool COrdPatternLayout::StraightRunPoints(int count, double extents[2]) {
     count = std::clamp(count, 0, static_cast<int>(m_repeats.size()));
     m_mmPoints.assign(count, OrdMmPoint{});
     for (int i = 0; i < count; ++i) {
-        m_mmPoints[i].x = m_repeats[i].feed * 250 * m_scale / 500 * 5 / 30;
+        m_mmPoints[i].x = RunAlong(true, m_repeats[i].feed);
         m_mmPoints[i].y = 0.0;
     }
     SetMmKinds(true, extents);

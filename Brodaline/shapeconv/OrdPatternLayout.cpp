@@ -244,7 +244,8 @@ int COrdPatternLayout::CopyRepeats(const PatternView& pattern, int count, bool o
     const int bodyStart = pattern.bodyStart, bodyEnd = pattern.bodyEnd;
     const std::int64_t total = static_cast<std::int64_t>(bodyEnd - bodyStart) * count +
                                (pattern.pointCount - bodyEnd) + bodyStart;
-    if (total > static_cast<std::int64_t>(ORD_MAX_POINTS)) {
+    // A template run builds up to two repeats and the finish beyond its share of the bound.
+    if (total > static_cast<std::int64_t>(ORD_MAX_POINTS) + 2 * pattern.pointCount) {
         return 0;
     }
     m_repeats.clear();

@@ -22,7 +22,8 @@ constexpr int ORD_PARSE_NO_STX = -1;        // no STX bytes, or bytes that are n
 constexpr int ORD_PARSE_NO_MARKS = -2;      // marks missing; the points stay usable
 constexpr int ORD_PARSE_BAD_BODY = -3;      // marks in an order that leaves no body; no points
 
-// Upper bound of the points of one layout; a layout that would need more fails.
+// Upper bound of the points of one layout; a shape layout that would need more fails, a
+// template layout stops placing there and keeps what it has.
 constexpr std::size_t ORD_MAX_POINTS = 1000000;
 
 // Emission modes of EmitStitches.
@@ -95,7 +96,7 @@ public:
     int LayoutTemplate(const std::uint8_t* image, std::size_t size);
     void ExtendRunEnds();
     void ExtendArc(TemplateSegment& segment, int base) const;
-    int CountRunRepeats(double runLength, bool omitLeadIn, bool omitFinish);
+    std::int64_t CountRunRepeats(double runLength, bool omitLeadIn, bool omitFinish);
     int BuildRunRepeats(int count, bool omitLeadIn, bool omitFinish);
     int BuildStraightRunRepeats(int count, bool omitLeadIn, bool omitFinish);
     bool RunPoints(int count, double extents[2]);
@@ -204,9 +205,19 @@ private:
         int pointCount, bodyStart, bodyEnd, tailMark, space;
     };
     PatternView OwnPattern() const;
-    int CountStraightRunRepeats(double runLength, bool omitLeadIn, bool omitFinish);
+    static PatternView StraightRunPattern();
+    std::int64_t CountStraightRunRepeats(double runLength, bool omitLeadIn, bool omitFinish);
     double CornerDepth(int code, int base, bool isLine) const;
-    bool LayRun(bool straight, int count, bool omitLeadIn, bool omitFinish, int startCode, int endCode);
+    // The size estimate of a template's point list over its first segmentCount records: the
+    // last usable position of the list (at most ORD_MAX_POINTS), and the number of runs.
+    std::size_t EstimateOutPoints(int segmentCount, int& runs);
+    // Lays count repeats along the current run until the list holds limit points.
+    bool LayRun(bool straight, std::int64_t count, bool omitLeadIn, bool omitFinish, int startCode, int endCode,
+                std::size_t limit);
+    // Distance along the run of a repeated pattern point of the given feed, in mm.
+    double RunAlong(bool straight, std::int64_t feed) const;
+    // Along extent of count repeats of a run, of which only the first are built.
+    double FullRunAlongExtent(bool straight, std::int64_t count, bool omitLeadIn, bool omitFinish) const;
     int CopyRepeats(const PatternView& pattern, int count, bool omitLeadIn, bool omitFinish);
     void SetMmKinds(bool plainBodyAtZero, double extents[2]);
 

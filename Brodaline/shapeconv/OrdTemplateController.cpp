@@ -67,14 +67,19 @@ bool COrdTemplateController::LoadTemplate(const std::u16string& path) {
         return false;
     }
     std::optional<std::vector<std::uint8_t>> bytes = ReadOrdFile(path, ORD_MAX_TEMPLATE_FILE);
-    if (!bytes || !m_template.LoadTemplate(std::move(*bytes))) {
+    if (!bytes) {
         return false;
     }
+    TakeTemplate(path, std::move(*bytes));
+    return true;
+}
+
+void COrdTemplateController::TakeTemplate(const std::u16string& path, std::vector<std::uint8_t> bytes) {
+    m_template.LoadTemplate(std::move(bytes));
     m_template.m_templatePath = path;
     m_templateText = OrdFileNameOf(path);
     m_templateFolder = OrdFolderOf(path);
     m_host.WriteFolderSetting(ORD_VRW_FOLDER_SETTING, m_templateFolder);
-    return true;
 }
 
 int COrdTemplateController::TryLoadFile(const std::u16string& path, bool probe) {
@@ -122,27 +127,15 @@ void COrdTemplateController::OnChangeTemplate() {
             ShowResMessage(IDS_TEMPLATE_VERSION, IDS_CONFIRM, MessageIcon::Information);
             continue;
         }
-        // A template that fails keeps the one in use.
-        if (!LoadTemplate(path)) {
+        // A template the layout refuses (or a path no record holds) keeps the one in use.
+        if (!FitsOrdPath(path) || !COrdTemplateModel::IsLayableTemplate(*bytes)) {
             ShowResMessage(IDS_OPEN_FAILED, IDS_WARNING, MessageIcon::Warning);
             return;
         }
+        TakeTemplate(path, std::move(*bytes));
         m_view.WriteControls();
         OnPreview();
         return;
     }
 }
 
-void COrdTemplateController::OnChangeStitch() {
-    if (!HasActiveDocument()) {
-        return;
-    }
-    std::u16string path = m_folderText;
-    const std::u16string filter = LoadResString(IDS_FILTER_STX), title = LoadResString(IDS_OPEN);
-    while (m_host.ShowOpenFileDialog(path, ORD_OPEN_PATTERN_BUILTIN, filter, title, m_view.DialogWindow()) !=
-           ORD_OPEN_CANCELLED) {
-        if (LoadAndPreview(path)) {
-            return;
-        }
-    }
-}

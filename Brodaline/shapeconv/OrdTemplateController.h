@@ -17,7 +17,7 @@ public:
     bool Initialise(const OrdPreviewArea& area, bool lineZoom = false) override;
     // Change (template) and Change (stitch).
     void OnChangeTemplate();
-    void OnChangeStitch();
+    void OnChangeStitch() { ChoosePattern(ORD_OPEN_PATTERN_BUILTIN); }
     void OnChangeFile() override { OnChangeStitch(); }
 
     std::u16string WidthLabel() const override;
@@ -32,7 +32,9 @@ protected:
     void AfterPatternLoaded() override;
 
 private:
+    // Reads the template file at path (false when it cannot be read) and takes it as it is.
     bool LoadTemplate(const std::u16string& path);
+    void TakeTemplate(const std::u16string& path, std::vector<std::uint8_t> bytes);
 
     COrdTemplateModel& m_template;
     std::u16string m_templateText;

@@ -38,14 +38,11 @@ OrdTemplateEnables TemplateAdvancedEnables(bool advancedChecked, int stitchChoic
 
 COrdTemplateModel::COrdTemplateModel() : COrdShapeModel(ORD_SHAPE_TEMPLATE) {}
 
-bool COrdTemplateModel::LoadTemplate(std::vector<std::uint8_t> bytes) {
+void COrdTemplateModel::LoadTemplate(std::vector<std::uint8_t> bytes) { m_templateData = std::move(bytes); }
+
+bool COrdTemplateModel::IsLayableTemplate(const std::vector<std::uint8_t>& bytes) {
     std::vector<TemplateSegment> segments;
-    if (!ReadTemplateSegments(bytes.data(), bytes.size(), segments)) {
-        m_message = {ORD_MSG_OPEN_FAILED, 0, 0, 0};
-        return false;
-    }
-    m_templateData = std::move(bytes);
-    return true;
+    return ReadTemplateSegments(bytes.data(), bytes.size(), segments);
 }
 
 bool COrdTemplateModel::CheckInput(bool interactive) {

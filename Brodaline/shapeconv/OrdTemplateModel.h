@@ -42,9 +42,11 @@ public:
     std::unique_ptr<COrdShapeModel> Clone() const override { return std::make_unique<COrdTemplateModel>(*this); }
     void Assign(const COrdShapeModel& other) override { *this = dynamic_cast<const COrdTemplateModel&>(other); }
 
-    // The whole template file: false (message 10521), with the template kept as it was, when
-    // the bytes fail the template checks.
-    bool LoadTemplate(std::vector<std::uint8_t> bytes);
+    // The whole template file, as it is: a template the layout refuses (a version it does not
+    // take, a short or unterminated file, an unsound segment) gives no design.
+    void LoadTemplate(std::vector<std::uint8_t> bytes);
+    // True when the layout takes the template: its version, records and segments are sound.
+    static bool IsLayableTemplate(const std::vector<std::uint8_t>& bytes);
     // Width 0..120, length 10..120, template size 50..200.
     bool CheckInput(bool interactive) override;
 

@@ -205,21 +205,36 @@ TEST(TemplateLayout, SegmentsOfAlmostNoSizeKeepTheCornerExtensionsFinite) {
     EXPECT_TRUE(StitchImageWalk(laid, laid.size()).ended);
 }
 
-TEST(TemplateLayout, APointListBeyondTheLimitFailsInsteadOfBeingCut) {
-    // The straight stitch at 1 % length lays about 33 points a millimetre.
-    const auto laid = [](int lines) {
+TEST(TemplateLayout, APointListBeyondTheLimitEndsWithThePointsItHas) {
+    // The straight stitch at 1 % length lays about 33 points a millimetre: lines of 4 m at
+    // y = 0, 1, 2 ... mm need 133,000 points each, so the list is full in the eighth line.
+    const auto laid = [](int lines, bool oneRun, int& highest) {
         TemplateBuilder b;
         for (int i = 0; i < lines; ++i) {
-            b.Line(0, i, 1, i, 4);
+            const int joint = !oneRun ? 4 : i == 0 ? 1 : i == lines - 1 ? 3 : 2;
+            b.Line(0, i, 1, i, joint);
             b.Last().length = 4000;
         }
         TemplateEngine engine;
         Adjust(engine, [&](OrdConversionSettings& set) { set.lengthNumerator = engine.LengthDenominator() / 100; });
         const auto tpl = b.Build();
-        return engine.LayoutTemplate(tpl.data(), tpl.size());
+        const int size = engine.LayoutTemplate(tpl.data(), tpl.size());
+        EXPECT_LE(engine.Repeats().size(), ORD_MAX_POINTS + 26);  // never built beyond the list
+        const StitchImageWalk walk(engine.Image(), size);
+        EXPECT_TRUE(walk.ended);
+        highest = 0;
+        for (const auto& p : walk.positions) {
+            highest = std::max(highest, p.stitched ? p.y : 0);
+        }
+        return size;
     };
-    EXPECT_GT(laid(1), 0);
-    EXPECT_EQ(laid(10), 0);
+    int first = 0, highest = 0;
+    EXPECT_GT(laid(1, false, first), 0);
+    for (const bool oneRun : {false, true}) {  // ten runs, or one run of forty lines
+        EXPECT_GT(laid(oneRun ? 40 : 10, oneRun, highest), 0) << oneRun;
+        EXPECT_GE(highest - first, 60) << oneRun;  // within the eighth line, 0.1 mm units
+        EXPECT_LE(highest - first, 70) << oneRun;
+    }
 }
 
 TEST(TemplateLayout, SizeIsHeldWithin40And280Percent) {
@@ -352,7 +367,11 @@ TEST(TemplateLayout, CornerExtensionOfLines) {
     const struct {
         int code, baseLine;
         double depth;
-    } cases[] = {{450, 3, 9.0}, {450, 2, 4.5}, {450, 1, 0.0}, {900, 3, 0.0}, {1800, 3, 0.0}, {1200, 3, 7.794228634059948}, {-450, 1, 9.0}};
+    } cases[] = {{450, 3, 9.0}, {450, 2, 4.5}, {450, 1, 0.0}, {900, 3, 0.0}, {1800, 3, 0.0}, {1200, 3, 7.794228634059948}, {-450, 1, 9.0},
+                 // Beyond 90 degrees the depth W / tan(angle) is negative and the start is drawn
+                 // back: 135 degrees on side 3 by W, 120 degrees on side 2 by W / tan(60) / 2;
+                 // near 180 degrees by the whole segment, never beyond it.
+                 {-1350, 1, -9.0}, {2100, 3, -2.598076211353316}, {-1790, 1, -30.0}, {-1800, 2, -30.0}};
     for (const auto& c : cases) {
         TemplateEngine engine(BUILTIN_STITCH_ZIGZAG, 100);  // W = 9 mm
         auto tpl = TemplateBuilder().Line(0, 0, 30, 0, 4, 0, c.baseLine, c.code, 0).Build();
@@ -361,6 +380,43 @@ TEST(TemplateLayout, CornerExtensionOfLines) {
         EXPECT_NEAR(engine.TemplateWork().segments[0].StartX(), -c.depth, 1e-4) << c.code << " " << c.baseLine;
         EXPECT_NEAR(engine.TemplateWork().segments[0].length, 30 + c.depth, 1e-4) << c.code << " " << c.baseLine;
         EXPECT_NEAR(engine.TemplateWork().segments[0].EndX(), 30.0, 1e-4);
+    }
+}
+
+TEST(TemplateLayout, CornerExtensionOfArcsOfStraightRuns) {
+    // Arcs of radius 10 from 0 to 90 degrees on base line 1, corners of 45 degrees on side 3
+    // at both ends: with a 9 mm pattern each depth is 9 mm, 0.9 radians on the arc. A straight
+    // whole run keeps its start and has its end extended; a straight first segment keeps both.
+    const float quarter = static_cast<float>(PI / 2);
+    const struct {
+        int joint, flags;
+        double start, end, length;
+    } cases[] = {{4, TEMPLATE_FLAG_STRAIGHT, 0.0, PI / 2 + 0.9, 10 * PI / 2 + 9},
+                 // the start moves by +0.9: its point lies in quadrant 4, the end's in 2
+                 {4, 0, 0.9, PI / 2 + 0.9, 10 * PI / 2 + 18},
+                 {1, TEMPLATE_FLAG_STRAIGHT, 0.0, PI / 2, 10 * PI / 2}};
+    for (const auto& c : cases) {
+        TemplateEngine engine(BUILTIN_STITCH_ZIGZAG, 100);
+        ASSERT_EQ(engine.StxFlag(), 1);
+        TemplateBuilder b;
+        b.Raw({2, c.joint, c.flags, 1, -450, -450, {0, 0, 10, 0, quarter}, static_cast<float>(10 * PI / 2)});
+        const auto tpl = b.Build();
+        ASSERT_TRUE(engine.TakeTemplate(tpl.data(), tpl.size()));
+        engine.ExtendRunEnds();
+        const TemplateSegment& arc = engine.TemplateWork().segments[0];
+        EXPECT_NEAR(arc.value[3], c.start, 1e-5) << c.joint << " " << c.flags;
+        EXPECT_NEAR(arc.value[4], c.end, 1e-5) << c.joint << " " << c.flags;
+        EXPECT_NEAR(arc.length, c.length, 1e-4) << c.joint << " " << c.flags;
+    }
+    // An end of 135 degrees is drawn back by 9 mm; of nearly 180 degrees by the whole arc.
+    for (const auto& [code, end] : {std::pair{-1350, PI / 2 - 0.9}, {-1795, 0.0}}) {
+        TemplateEngine engine(BUILTIN_STITCH_ZIGZAG, 100);
+        const auto tpl =
+            TemplateBuilder().Raw({2, 4, 0, 1, 0, code, {0, 0, 10, 0, quarter}, static_cast<float>(10 * PI / 2)}).Build();
+        ASSERT_TRUE(engine.TakeTemplate(tpl.data(), tpl.size()));
+        engine.ExtendRunEnds();
+        EXPECT_NEAR(engine.TemplateWork().segments[0].value[4], end, 1e-5) << code;
+        EXPECT_NEAR(engine.TemplateWork().segments[0].length, 10 * end, 1e-4) << code;
     }
 }
 

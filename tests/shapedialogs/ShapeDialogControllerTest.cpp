@@ -239,12 +239,31 @@ TEST(ShapeDialogController, DropRules) {
     EXPECT_TRUE(d.messages.shown.empty());
 }
 
-TEST(ShapeDialogController, AFailedDropOrChangeKeepsPatternAndSettings) {
+TEST(ShapeDialogController, AFailedDropOrChangeLoadsThePatternInUseAgainWithItsDefaults) {
     Diamond d(ORD_SHAPE_DIAMOND);
     ASSERT_TRUE(d.Open(d.Zigzag()));
-    d.model.m_widthPercent = 77;  // the user's own settings
-    d.model.m_widthMirror = 1;
+    const int defaultWidth = d.model.m_widthPercent, defaultLength = d.model.m_lengthPercent;
+    const int defaultSpace = d.model.m_spaceIndex;
     const std::vector<std::uint8_t> before = d.model.m_stxData;
+    const auto userSettings = [&d, defaultWidth] {  // the user's own settings
+        d.model.m_widthPercent = defaultWidth == 77 ? 78 : 77;
+        d.model.m_lengthPercent = 61;
+        d.model.m_spaceIndex = 40;
+        d.model.m_widthMirror = 1;
+        d.model.m_lengthMirror = 1;
+        d.model.m_sizeWidth = 66;
+    };
+    const auto expectReloaded = [&] {
+        EXPECT_EQ(d.model.m_stxData, before);
+        EXPECT_EQ(d.model.m_widthPercent, defaultWidth);
+        EXPECT_EQ(d.model.m_lengthPercent, defaultLength);
+        EXPECT_EQ(d.model.m_spaceIndex, defaultSpace);
+        EXPECT_EQ(d.model.m_widthMirror, 0);
+        EXPECT_EQ(d.model.m_lengthMirror, 0);
+        EXPECT_EQ(d.model.m_sizeWidth, 66);  // the shape's own size is no pattern default
+        EXPECT_EQ(d.controller.FileNameText(), u"zigzag.stx");
+        EXPECT_TRUE(d.controller.CanConvert());
+    };
     std::vector<std::uint8_t> broken = BuiltinStx(BUILTIN_STITCH_ZIGZAG);
     broken[0x26] = 99;
     const std::filesystem::path pipe = d.folder.Path() / "pipe.stx";
@@ -261,19 +280,17 @@ TEST(ShapeDialogController, AFailedDropOrChangeKeepsPatternAndSettings) {
         {platform::PathToUtf16(pipe), u"Failed to open the file."},          // refused without waiting
     };
     for (const Case& c : cases) {
+        userSettings();
         d.messages.shown.clear();
         EXPECT_TRUE(d.controller.OnDropFiles({c.path}));
         ASSERT_EQ(d.messages.shown.size(), 1u);
         EXPECT_EQ(d.messages.shown[0].text, c.message);
-        EXPECT_EQ(d.model.m_stxData, before);
-        EXPECT_EQ(d.model.m_widthPercent, 77);
-        EXPECT_EQ(d.model.m_widthMirror, 1);
-        EXPECT_EQ(d.controller.FileNameText(), u"zigzag.stx");
-        EXPECT_TRUE(d.controller.CanConvert());
+        expectReloaded();
     }
 
     // Change: each refused file brings the chooser back, starting in the pattern's folder;
-    // cancelling it keeps everything.
+    // cancelling it then loads the pattern in use again.
+    userSettings();
     d.messages.shown.clear();
     d.host.answers = {cases[0].path, cases[1].path, std::nullopt};
     d.controller.OnChangeFile();
@@ -283,8 +300,22 @@ TEST(ShapeDialogController, AFailedDropOrChangeKeepsPatternAndSettings) {
     EXPECT_EQ(d.host.openCalls[0].start, d.controller.FolderText());
     EXPECT_EQ(d.host.openCalls[0].mode, ORD_OPEN_PATTERN);
     EXPECT_EQ(d.host.openCalls[0].filter, u"Created Stitch (*.stx)|*.stx||");
+    expectReloaded();
+
+    // A cancel without a refused file changes nothing.
+    userSettings();
+    d.host.answers = {std::nullopt};
+    d.controller.OnChangeFile();
+    EXPECT_EQ(d.model.m_lengthPercent, 61);
+    EXPECT_EQ(d.model.m_widthMirror, 1);
+
+    // A pattern in use whose file is gone since stays with the settings it had.
+    std::filesystem::remove(d.folder.Path() / "zigzag.stx");
+    d.controller.OnDropFiles({cases[1].path});
     EXPECT_EQ(d.model.m_stxData, before);
-    EXPECT_EQ(d.model.m_widthPercent, 77);
+    EXPECT_EQ(d.model.m_lengthPercent, 61);
+    EXPECT_EQ(d.model.m_widthMirror, 1);
+    EXPECT_EQ(d.controller.FileNameText(), u"zigzag.stx");
 
     // A good file takes over with its own defaults.
     d.host.answers = {d.Write("other.stx", Diamond::OtherPattern())};
@@ -298,6 +329,7 @@ TEST(ShapeDialogController, AFailedDropOrChangeKeepsPatternAndSettings) {
 TEST(ShapeDialogController, ReeditOpensTheStoredSettingsAndPatternAndNeverLosesThem) {
     Diamond first(ORD_SHAPE_DIAMOND);
     ASSERT_TRUE(first.Open(first.Zigzag()));
+    const int defaultWidth = first.model.m_widthPercent;
     first.model.m_sizeWidth = 66;
     first.model.m_widthPercent = 90;
     first.controller.OnConvert();
@@ -320,10 +352,20 @@ TEST(ShapeDialogController, ReeditOpensTheStoredSettingsAndPatternAndNeverLosesT
     ASSERT_EQ(again.host.sink.images.size(), 1u);
     EXPECT_EQ(again.host.sink.images[0], image);
 
-    // A failed drop leaves the stored pattern in place.
+    // A failed drop leaves the stored pattern in place while its file is gone ...
     again.controller.OnDropFiles({again.Write("flat.stx", FlatPattern())});
     EXPECT_EQ(again.model.m_stxData, stored);
     EXPECT_TRUE(again.model.m_isReedit);
+    EXPECT_EQ(again.model.m_widthPercent, 90);
+
+    // ... and loads it again from the stored path, with the file's defaults, once it is back.
+    first.Zigzag();
+    again.controller.OnDropFiles({again.Write("flat.stx", FlatPattern())});
+    EXPECT_EQ(again.model.m_stxData, stored);
+    EXPECT_EQ(again.model.m_widthPercent, defaultWidth);
+    EXPECT_NE(defaultWidth, 90);
+    EXPECT_EQ(again.model.m_sizeWidth, 66);
+    EXPECT_TRUE(again.controller.CanConvert());
 }
 
 TEST(ShapeDialogController, ReeditRefusesDamagedPatternsAndClampsTheRecord) {

@@ -4,6 +4,8 @@
 
 #include <sys/stat.h>
 
+#include <cmath>
+
 #include "Brodaline/shapeconv/OrdTemplateController.h"
 #include "Brodaline/shapeconv/OrdTemplateModel.h"
 #include "ControllerSupport.h"
@@ -109,6 +111,42 @@ TEST(TemplateDialog, TheFirstConversionTellsTheCommandItCannotConvert) {
     EXPECT_EQ(missing.Texts(), std::vector<std::u16string>{u"Failed to open the file."});
 }
 
+TEST(TemplateDialog, ATemplateTheLayoutRefusesIsAConversionThatFailed) {
+    // A template is read as it is; one that cannot be laid gives no first design, and the
+    // command offers another stitch. Nothing of it is laid or read beyond its end.
+    const auto build = [](auto change) {
+        TemplateBuilder builder;
+        builder.Line(-30, 0, 30, 0);
+        change(builder);
+        return builder.Build();
+    };
+    struct Case {
+        const char* name;
+        std::vector<std::uint8_t> bytes;
+    };
+    std::vector<Case> cases = {
+        {"far.vrw", build([](TemplateBuilder& b) { b.Line(0, 0, 1e6, 0); })},
+        {"nan.vrw", build([](TemplateBuilder& b) { b.Last().v[0] = std::nanf(""); })},
+        {"radius.vrw", build([](TemplateBuilder& b) { b.Arc(0, 0, 0, 0, 1); })},
+        {"short.vrw", build([](TemplateBuilder& b) { b.countDelta = 40; })},
+        {"unended.vrw", build([](TemplateBuilder& b) { b.endRecord = false; })},
+        {"header.vrw", std::vector<std::uint8_t>(20, 0)},
+    };
+    std::vector<std::uint8_t> unended = build([](TemplateBuilder& b) { b.Line(30, 0, 40, 0, 3); });
+    unended.resize(unended.size() - 32);
+    unended.resize(unended.size() + 32, 0xFF);  // a record where the end record belongs
+    cases.push_back({"noend.vrw", unended});
+    for (Case& c : cases) {
+        TemplateHarness t;
+        EXPECT_FALSE(t.OpenTemplate(t.Write(c.name, c.bytes), u"3._st")) << c.name;
+        EXPECT_TRUE(t.controller.CannotConvert()) << c.name;
+        EXPECT_EQ(t.Texts(), std::vector<std::u16string>{u"This stitch data cannot be converted to embroidery data."})
+            << c.name;
+        EXPECT_EQ(t.model.m_templateData, c.bytes) << c.name;
+        EXPECT_TRUE(t.model.ConvertPattern(true).empty()) << c.name;
+    }
+}
+
 TEST(TemplateDialog, ReeditReadsTheTemplateAgain) {
     for (const char16_t* stitch : {u"3._st", u"1._st"}) {  // the straight stitch has a width of 0 %
         TemplateHarness first;
@@ -160,7 +198,10 @@ TEST(TemplateDialog, ATemplatePathOfADesignIsOpenedOnlyWhenItIsARegularTemplateF
         TemplateHarness again;
         again.controller.StartReedit(moved, stx);
         EXPECT_FALSE(again.controller.Initialise(again.area)) << path;  // never waits on the pipe
-        EXPECT_EQ(again.Texts(), std::vector<std::u16string>{u"Failed to open the file."});
+        // A template that is read but cannot be laid is a conversion that failed.
+        EXPECT_EQ(again.Texts(), std::vector<std::u16string>{path == unsound
+                                                                 ? u"This stitch data cannot be converted to embroidery data."
+                                                                 : u"Failed to open the file."});
     }
 
     std::vector<std::uint8_t> zeroBase = BuiltinStx(BUILTIN_STITCH_ZIGZAG);
@@ -207,14 +248,31 @@ TEST(TemplateDialog, ChangingTheTemplate) {
 TEST(TemplateDialog, ChangingTheStitchOffersTheChooserUntilOneConverts) {
     TemplateHarness t;
     ASSERT_TRUE(t.OpenTemplate(t.Template("path.vrw"), u"3._st"));
+    const int defaultWidth = t.model.m_widthPercent, defaultLength = t.model.m_lengthPercent;
+    const int defaultSpace = t.model.m_spaceIndex;
+    // The user's own settings; a cancel after a refused stitch loads the stitch in use again
+    // with its defaults.
     t.model.m_lengthPercent = 60;
+    t.model.m_widthPercent = 20;
+    t.model.m_spaceIndex = 40;
+    t.model.m_taperedTipCheck = 0;
+    t.model.m_lockStitchCheck = 1;
+    t.model.m_widthMirror = t.model.m_lengthMirror = 1;
+    t.model.m_templateSizePercent = 150;
     const std::u16string flat = t.Write("flat.stx", MakeStx({Mark(3), St(0, 0), Mark(4), St(0, 0), Mark(0), St(0, 0)}));
     t.host.answers = {flat, std::nullopt};
     t.controller.OnChangeStitch();
     EXPECT_EQ(t.Texts(), std::vector<std::u16string>{u"This stitch data cannot be converted to embroidery data."});
     EXPECT_EQ(t.host.openCalls[0].mode, ORD_OPEN_PATTERN_BUILTIN);
     EXPECT_EQ(t.model.m_stitchChoice, ORD_STITCH_ZIGZAG);
-    EXPECT_EQ(t.model.m_lengthPercent, 60);
+    EXPECT_EQ(t.model.m_lengthPercent, defaultLength);
+    EXPECT_EQ(t.model.m_widthPercent, defaultWidth);
+    EXPECT_EQ(t.model.m_spaceIndex, defaultSpace);
+    EXPECT_EQ(t.model.m_taperedTipCheck, 1);
+    EXPECT_EQ(t.model.m_lockStitchCheck, 0);
+    EXPECT_EQ(t.model.m_widthMirror, 0);
+    EXPECT_EQ(t.model.m_lengthMirror, 0);
+    EXPECT_EQ(t.model.m_templateSizePercent, 150);  // the template's size is no stitch default
     EXPECT_EQ(t.controller.FileNameText(), u"Zigzag stitch");
 
     t.host.answers = {u"1._st"};
