@@ -308,6 +308,26 @@ TEST_F(PeekwellModelTest, ALayoutShowsItsOwnPictureOrSaysItCannot) {
     }
 }
 
+// A layout whose picture is cut short shows what its bytes hold, the rest black, without a box.
+TEST_F(PeekwellModelTest, ALayoutPictureCutShortShowsWhatIsThere) {
+    RecordingMessages messages;
+    auto designs = peekwelltest::LayoutDesigns();
+    peekwelltest::EldBuilder eld;
+    eld.designs.push_back(designs[0].get());
+    eld.picture = peekwelltest::BitmapBytes(4, 2, 24, [](int x, int) { return x < 2 ? 0x0000FFu : 0xFF0000u; });
+    eld.picture.resize(eld.picture.size() - 12);  // the top row is missing (rows go bottom up)
+    peekwelltest::WriteFile(Path("cut-picture.eld"), eld.Build());
+
+    CPeekwellModel model(1, PEEKWELL_MODE_LAYOUTS, kFrame, kFrame);
+    model.OnFileNameChange(Path("cut-picture.eld"));
+    EXPECT_EQ(model.Text().text, u"\nLayout Mode\n\nSheet Size 297 x 210\n\n1 design\n\n");
+    EXPECT_EQ(model.Bitmap().Pixel(10, 10), 0x000000u);
+    EXPECT_EQ(model.Bitmap().Pixel(190, 10), 0x000000u);
+    EXPECT_EQ(model.Bitmap().Pixel(10, 190), 0x0000FFu);
+    EXPECT_EQ(model.Bitmap().Pixel(190, 190), 0xFF0000u);
+    EXPECT_TRUE(messages.shown.empty());
+}
+
 // A selection of a large layout again, on a heap that hands large blocks back to the system as
 // soon as they are freed (as the C library does for a while after start-up, and again after
 // other work has moved its thresholds): the preview reads and decodes into what it kept from the
