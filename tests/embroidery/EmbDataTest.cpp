@@ -149,7 +149,8 @@ TEST(ValidateStitches, CountLargerThanArrayIsRefused) {
 // Layers read from a file before its words: a stream with nothing to check keeps them all.
 TEST(ValidateStitches, LayersWithoutWordsStayAsTheyAre) {
     for (EmptyLayerRule rule : {STITCH_DROP_EMPTY_LAYERS, STITCH_KEEP_EMPTY_LAYERS}) {
-        auto d = MakeDesign(Words(), 3);
+        auto d = MakeDesign(Words(), 3);  // validated once already
+        ASSERT_EQ(d->m_layers.size(), 3u);
         d->m_layers[1].m_firstStitch = 7;
         d->m_stitchState = 2;
         EXPECT_FALSE(d->ValidateStitches(rule));
