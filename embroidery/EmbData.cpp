@@ -488,7 +488,8 @@ bool CEmbData::CopyFrom(const CEmbData& source) {
     Clear();
     CopyTransformFrom(source);
     // The attribute travels with the design: a converted design stays converted after an
-    // undo or a paste.
+    // undo, a paste or a corner layout, and a layout that ends with one is still written with
+    // the converted attribute (the flattened design takes it from its last design).
     m_attribute = source.m_attribute;
     auto layers = source.Layers();
     if (!AllocLayers(static_cast<int>(layers.size()))) {
