@@ -1,5 +1,7 @@
 #include "embroidery/Dib.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <new>
 
@@ -115,8 +117,10 @@ bool CDib::ReadBitmap(platform::BinaryReader& file) {
             return false;
         }
         BuildPalette();
-        const auto pixels = file.Bytes(m_pixelBytes);
+        // What the file holds of the pixel area; the rest of a cut-short area stays zero.
+        const auto pixels = file.Bytes(std::min<std::uint64_t>(m_pixelBytes, file.Remaining()));
         m_pixels.assign(pixels.begin(), pixels.end());
+        m_pixels.resize(m_pixelBytes, 0);
         return true;
     } catch (const platform::FormatError&) {
     } catch (const std::bad_alloc&) {
@@ -125,10 +129,12 @@ bool CDib::ReadBitmap(platform::BinaryReader& file) {
     return false;
 }
 
-// Checks the information header and sizes the pixel bytes. Uncompressed rows are sized from
-// the width and the bit depth (padded to four bytes), whatever the header's size field
-// says; a bitmap stored top down (negative height) has as many rows as its magnitude. The
-// pixel bytes must all be in the file.
+// Checks the information header and sizes the pixel bytes: the header's size field when it
+// is set, else what the rows need (uncompressed rows padded to four bytes; a bitmap stored
+// top down, with a negative height, has as many rows as its magnitude). Never fewer bytes
+// than the rows need, so a draw stays inside them, and never more beyond them than the file
+// holds. A pixel area cut short in the file is completed with zeros up to
+// DIB_MAX_COMPLETED_PIXEL_BYTES.
 bool CDib::CheckHeader(std::uint64_t bytesAfterInfo) {
     if (InfoU32(INFO_SIZE) != DIB_INFO_HEADER_BYTES) {
         return false;
@@ -139,30 +145,32 @@ bool CDib::CheckHeader(std::uint64_t bytesAfterInfo) {
     if (width <= 0 || rows == 0 || !IsKnownDepth(bits)) {
         return false;
     }
-    std::uint64_t size = 0;
+    const std::uint64_t sizeField = InfoU32(INFO_IMAGE_SIZE);
+    std::uint64_t rowsNeed = 0;
     switch (Compression()) {
     case COMPRESSION_RGB:
     case COMPRESSION_BITFIELDS:
     {
         const std::uint64_t rowBytes = static_cast<std::uint64_t>((width * bits + 31) / 32) * 4;
-        if (rowBytes > bytesAfterInfo / static_cast<std::uint64_t>(rows)) {
+        if (rowBytes > UINT32_MAX / static_cast<std::uint64_t>(rows)) {
             return false;
         }
-        size = rowBytes * static_cast<std::uint64_t>(rows);
+        rowsNeed = rowBytes * static_cast<std::uint64_t>(rows);
         break;
     }
     case COMPRESSION_RLE8:
     case COMPRESSION_RLE4:
         // Run-length rows have no fixed size: the header's field is the only measure.
-        if (bits != (Compression() == COMPRESSION_RLE8 ? 8 : 4)) {
+        if (bits != (Compression() == COMPRESSION_RLE8 ? 8 : 4) || sizeField == 0) {
             return false;
         }
-        size = InfoU32(INFO_IMAGE_SIZE);
         break;
     default:
         return false;
     }
-    if (size == 0 || size > bytesAfterInfo) {
+    const std::uint64_t wanted = sizeField != 0 ? sizeField : rowsNeed;
+    const std::uint64_t size = std::max(rowsNeed, std::min(wanted, bytesAfterInfo));
+    if (size == 0 || (size > bytesAfterInfo && size > DIB_MAX_COMPLETED_PIXEL_BYTES)) {
         return false;
     }
     m_pixelBytes = static_cast<std::uint32_t>(size);

@@ -18,6 +18,9 @@ void ShowDibMessage(const char16_t* text);
 constexpr std::uint16_t DIB_SIGNATURE = 0x4D42;  // "BM"
 constexpr int DIB_FILE_HEADER_BYTES = 14;
 constexpr int DIB_INFO_HEADER_BYTES = 40;
+// The largest pixel area that Read completes with zeros when the file holds only part of it
+// (4096 x 4096 pixels at 8 bits); a larger bitmap must be whole in the file.
+constexpr std::uint32_t DIB_MAX_COMPLETED_PIXEL_BYTES = 16u * 1024 * 1024;
 
 // One entry of the logical palette made from the colour table.
 struct tagDibPaletteEntry {
@@ -36,7 +39,8 @@ public:
     virtual ~CDib() { Free(); }
 
     // Reads a BMP file at the reader's position. Every size in the headers is checked
-    // against the bytes that remain before anything is allocated; a failure shows "Read error"
+    // against the bytes that remain before anything is allocated; a pixel area cut short is
+    // kept as far as it goes, the rest of the pixel bytes zero. A failure shows "Read error"
     // and leaves the object empty.
     bool Read(platform::BinaryReader& file);
     // Writes the bitmap as a BMP file with no gap between the colour table and the pixels.

@@ -228,16 +228,12 @@ void CEmbData::Clear() {
     m_attribute = DESIGN_ATTR_ORDINARY;
 }
 
-// Walks the words as the validator does without changing the node; returns 0 when the
-// stream is valid, else the StitchError.
+// Walks the words of a node that HasStitchStream as the validator does, without changing it;
+// returns 0 when the stream is valid, else the StitchError.
 int CEmbData::CheckStitches(StitchCheck& check, bool keepEmptyLayers) const {
     auto words = Words();
     const std::size_t n = words.size();
     const std::size_t layerCount = Layers().size();
-    if (layerCount == 0 || n == 0 || layerCount != static_cast<std::size_t>(m_layerCount) ||
-        n != static_cast<std::size_t>(m_stitchCount)) {
-        return STITCH_ERR_NONE;
-    }
     check.startsWithMove = IsCommandWord(words[0]) && IsMoveCommand(CommandOf(words[0]));
     check.layers.assign(layerCount, {});
     check.layers[0].opened = true;
@@ -317,18 +313,27 @@ void CEmbData::ApplyCheck(const StitchCheck& check) {
 
 bool CEmbData::ValidateStitches() { return ValidateStitches(STITCH_DROP_EMPTY_LAYERS); }
 
+// Layers and words to check, each count within its array.
+bool CEmbData::HasStitchStream() const {
+    return !Layers().empty() && !Words().empty() && Layers().size() == static_cast<std::size_t>(m_layerCount) &&
+           Words().size() == static_cast<std::size_t>(m_stitchCount);
+}
+
 bool CEmbData::ValidateStitches(EmptyLayerRule rule) {
+    // Without layers or words there is nothing to check: state 0, and the layers stay.
     StitchCheck check;
-    int error;
+    int error = STITCH_ERR_NONE;
     try {
-        error = CheckStitches(check, rule == STITCH_KEEP_EMPTY_LAYERS);
-        if (error == 0) {
-            ApplyCheck(check);
+        if (HasStitchStream()) {
+            error = CheckStitches(check, rule == STITCH_KEEP_EMPTY_LAYERS);
+            if (error == 0) {
+                ApplyCheck(check);
+            }
         }
     } catch (const std::bad_alloc&) {
         error = STITCH_ERR_NONE;
     }
-    if (error != 0 || Layers().empty()) {
+    if (error != 0 || !HasStitchStream()) {
         m_stitchState = error;
         return false;
     }
@@ -483,7 +488,8 @@ bool CEmbData::CopyFrom(const CEmbData& source) {
     Clear();
     CopyTransformFrom(source);
     // The attribute travels with the design: a converted design stays converted after an
-    // undo or a paste.
+    // undo, a paste or a corner layout, and a layout that ends with one is still written with
+    // the converted attribute (the flattened design takes it from its last design).
     m_attribute = source.m_attribute;
     auto layers = source.Layers();
     if (!AllocLayers(static_cast<int>(layers.size()))) {

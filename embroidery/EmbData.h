@@ -101,6 +101,7 @@ public:
 
 private:
     struct StitchCheck;
+    bool HasStitchStream() const;
     int CheckStitches(StitchCheck& check, bool keepEmptyLayers) const;
     void ApplyCheck(const StitchCheck& check);
 };

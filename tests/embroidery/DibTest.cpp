@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -160,7 +161,10 @@ TEST(Dib, BadFilesFailAndLeaveTheObjectEmpty) {
         {"pixel offset beyond the file", with([](BmpBuilder& b) { b.pixelOffset = 100000; })},
         {"colour table beyond the block", with([](BmpBuilder& b) { b.bits = 8; b.tableEntries = 10; })},
         {"colours used 0xFFFFFFFF", with([](BmpBuilder& b) { b.colorsUsed = 0xFFFFFFFF; })},
-        {"short pixel area", with([](BmpBuilder& b) { b.pixelBytes = 95; })},
+        {"cut-short area beyond the zero-filled limit",
+         with([](BmpBuilder& b) { b.bits = 32; b.width = 2048; b.height = 2049; b.pixelBytes = 8; })},
+        {"no pixel bytes for run-length rows",
+         with([](BmpBuilder& b) { b.bits = 8; b.tableEntries = 256; b.compression = 1; b.sizeField = 12; b.pixelBytes = 0; })},
         {"huge rows", with([](BmpBuilder& b) { b.width = 0x7FFFFFFF; b.height = 0x7FFFFFFF; b.pixelBytes = 8; })},
         {"most negative height", with([](BmpBuilder& b) { b.height = INT32_MIN; b.pixelBytes = 8; })},
         {"zero width", with([](BmpBuilder& b) { b.width = 0; b.pixelBytes = 8; })},
@@ -187,13 +191,61 @@ TEST(Dib, BadFilesFailAndLeaveTheObjectEmpty) {
     }
 }
 
-TEST(Dib, RowsAreSizedFromWidthAndDepthNotFromTheSizeField) {
-    for (std::uint32_t sizeField : {4u, 96u, 5000u}) {
+// The size field is taken when it is set, but never below what the rows need (a draw reads
+// them all) and never beyond the rows further than the file goes (no allocation from a field).
+TEST(Dib, SizeFieldIsTakenWithinTheRowsAndTheFile) {
+    struct Case { std::uint32_t sizeField; std::int64_t inFile; std::uint32_t expected; };
+    const Case cases[] = {{0, 96, 96},   {4, 96, 96},     {96, 96, 96},          {100, 100, 100},
+                          {5000, 96, 96}, {5000, 120, 120}, {0xFFFFFFF0u, 200, 200}};
+    for (const Case& c : cases) {
         BmpBuilder b;
-        b.sizeField = sizeField;
+        b.sizeField = c.sizeField;
+        b.pixelBytes = c.inFile;
+        const auto bytes = b.Build();
         CDib dib;
-        ASSERT_TRUE(ReadBmp(dib, b.Build())) << sizeField;
-        EXPECT_EQ(dib.m_pixelBytes, 96u) << sizeField;
+        ASSERT_TRUE(ReadBmp(dib, bytes)) << c.sizeField;
+        EXPECT_EQ(dib.m_pixelBytes, c.expected) << c.sizeField;
+        ASSERT_EQ(dib.m_pixels.size(), c.expected) << c.sizeField;
+        EXPECT_TRUE(std::equal(dib.m_pixels.begin(), dib.m_pixels.end(), bytes.begin() + 54)) << c.sizeField;
+        platform::BinaryWriter w;
+        ASSERT_TRUE(dib.Write(w));
+        EXPECT_EQ(U32At(w.Data(), 14 + 20), c.expected) << c.sizeField;
+    }
+}
+
+// A pixel area cut short keeps the bytes that are there; the rest reads as zero, so a draw of
+// the whole header never reaches past the pixels.
+TEST(Dib, PixelAreaCutShortKeepsWhatIsThere) {
+    struct Case { const char* what; std::uint16_t bits; std::int32_t width, height; std::uint32_t compression;
+                  std::uint32_t sizeField; std::int64_t inFile; std::uint32_t expected; };
+    const Case cases[] = {
+        {"one byte short", 24, 10, 3, 0, 0, 95, 96},
+        {"half the rows", 24, 10, 3, 0, 0, 50, 96},
+        {"no pixel bytes", 24, 10, 3, 0, 0, 0, 96},
+        {"size field beyond the file", 24, 10, 3, 0, 200, 50, 96},
+        {"run-length rows", 8, 10, 3, 1, 12, 5, 5},
+        {"at the zero-filled limit", 32, 2048, 2048, 0, 0, 8, DIB_MAX_COMPLETED_PIXEL_BYTES},
+    };
+    for (const Case& c : cases) {
+        BmpBuilder b;
+        b.bits = c.bits;
+        b.width = c.width;
+        b.height = c.height;
+        b.compression = c.compression;
+        b.tableEntries = c.bits == 8 ? 256 : 0;
+        b.sizeField = c.sizeField;
+        b.pixelBytes = c.inFile;
+        const auto bytes = b.Build();
+        const auto pixelStart = bytes.end() - c.inFile;
+        RecordingMessages messages;
+        CDib dib;
+        ASSERT_TRUE(ReadBmp(dib, bytes)) << c.what;
+        EXPECT_TRUE(messages.shown.empty()) << c.what;
+        EXPECT_EQ(dib.m_pixelBytes, c.expected) << c.what;
+        ASSERT_EQ(dib.m_pixels.size(), c.expected) << c.what;
+        EXPECT_TRUE(std::equal(pixelStart, bytes.end(), dib.m_pixels.begin())) << c.what;
+        EXPECT_TRUE(std::all_of(dib.m_pixels.begin() + c.inFile, dib.m_pixels.end(), [](std::uint8_t v) { return v == 0; }))
+            << c.what;
     }
 }
 

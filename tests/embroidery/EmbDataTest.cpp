@@ -142,6 +142,24 @@ TEST(ValidateStitches, CountLargerThanArrayIsRefused) {
     EXPECT_FALSE(d->ValidateStitches());
     EXPECT_EQ(d->m_stitchState, 0);
     EXPECT_EQ(d->GetLocalExtents(0, false, false, 100), (EmbExtents{}));
+    EXPECT_EQ(d->m_layerCount, 1);  // nothing was checked, so nothing was dropped
+    EXPECT_EQ(d->m_layers.size(), 1u);
+}
+
+// Layers read from a file before its words: a stream with nothing to check keeps them all.
+TEST(ValidateStitches, LayersWithoutWordsStayAsTheyAre) {
+    for (EmptyLayerRule rule : {STITCH_DROP_EMPTY_LAYERS, STITCH_KEEP_EMPTY_LAYERS}) {
+        auto d = MakeDesign(Words(), 3);  // validated once already
+        ASSERT_EQ(d->m_layers.size(), 3u);
+        d->m_layers[1].m_firstStitch = 7;
+        d->m_stitchState = 2;
+        EXPECT_FALSE(d->ValidateStitches(rule));
+        EXPECT_EQ(d->m_stitchState, 0);
+        ASSERT_EQ(d->m_layerCount, 3);
+        ASSERT_EQ(d->m_layers.size(), 3u);
+        EXPECT_EQ(d->m_layers[2].m_colorIndex, 3);
+        EXPECT_EQ(d->m_layers[1].m_firstStitch, 7);
+    }
 }
 
 // ---- Extents ----

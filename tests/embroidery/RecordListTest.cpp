@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "embroidery/EmbConvert.h"
 #include "embroidery/EmbCtrl.h"
 #include "embroidery/RecordList.h"
 #include "tests/embroidery/LayoutBuilder.h"
@@ -103,6 +104,44 @@ TEST_F(History, RepeatedRotationsFoldIntoOneSnapshot) {
     EXPECT_EQ(Snapshot(layout()), folded);
     EXPECT_TRUE(history.PushOrUpdate(UNDO_ROTATE));  // folds and drops the resize snapshot
     EXPECT_FALSE(history.Redo());
+}
+
+// A converted design keeps its attribute, its settings record and its pattern through a paste
+// and through undo: every copy can be reopened in its dialog, and a layout that ends with one
+// is still saved as a converted design.
+TEST_F(History, AConvertedDesignStaysConvertedThroughPasteAndUndo) {
+    const std::vector<std::uint8_t> settings(552, 7);
+    const std::vector<std::uint8_t> stx{'S', 'T', 'X', 1, 2};
+    first->m_attribute = OrdConvertedAttribute;
+    first->SetSettings(settings.data(), settings.size());
+    first->SetStxBytes(stx.data(), stx.size());
+    const auto expectConverted = [&](const char* when) {
+        for (CEmbNode* node : layout().m_nodes) {
+            const CEmbData* design = node->AsData();
+            ASSERT_NE(design, nullptr) << when;
+            EXPECT_EQ(design->m_attribute, OrdConvertedAttribute) << when;
+            EXPECT_EQ(design->m_settings, settings) << when;
+            EXPECT_EQ(design->m_stxBytes, stx) << when;
+        }
+        CEmbData saved;
+        ASSERT_TRUE(CEmbConvert().Convert(&saved, layout().m_nodes)) << when;
+        EXPECT_EQ(saved.m_attribute, OrdConvertedAttribute) << when;
+    };
+    Start();
+    first->m_selected = true;
+    ASSERT_TRUE(layout().CopyAndPaste());
+    history.Push(UNDO_COPY_PASTE);
+    ASSERT_EQ(layout().m_nodes.size(), 2u);
+    expectConverted("after the paste");
+    Edit(UNDO_MOVE);
+    ASSERT_TRUE(history.Undo());
+    ASSERT_EQ(layout().m_nodes.size(), 2u);
+    expectConverted("after undoing a move");
+    ASSERT_TRUE(history.Undo());
+    ASSERT_EQ(layout().m_nodes.size(), 1u);
+    expectConverted("after undoing the paste");
+    ASSERT_TRUE(history.Redo());
+    expectConverted("after redoing the paste");
 }
 
 TEST_F(History, SavedStateFollowsUndoAndRedo) {

@@ -276,7 +276,7 @@ TEST_F(PeekwellModelTest, UnreadableFilesLeaveThePanelClearedWithoutAMessage) {
 }
 
 // A layout whose picture is not a bitmap, or one too large to draw, shows one "Read error" box
-// and then its text without a picture.
+// and then its text without a picture; a picture cut short shows what its bytes hold.
 TEST_F(PeekwellModelTest, ALayoutShowsItsOwnPictureOrSaysItCannot) {
     RecordingMessages messages;
     auto designs = peekwelltest::LayoutDesigns();
@@ -284,6 +284,10 @@ TEST_F(PeekwellModelTest, ALayoutShowsItsOwnPictureOrSaysItCannot) {
     eld.designs.push_back(designs[0].get());
     eld.picture = peekwelltest::BitmapBytes(4, 2, 24, [](int x, int) { return x < 2 ? 0x0000FFu : 0xFF0000u; });
     peekwelltest::WriteFile(Path("red-blue.eld"), eld.Build());
+    const auto whole = eld.picture;
+    eld.picture.resize(eld.picture.size() - 12);  // the top row is missing (rows go bottom up)
+    peekwelltest::WriteFile(Path("cut-picture.eld"), eld.Build());
+    eld.picture = whole;
     eld.picture[0] = 'X';  // not a bitmap
     peekwelltest::WriteFile(Path("bad-picture.eld"), eld.Build());
     eld.picture = peekwelltest::BitmapBytes(kMaxDibSide + 1, 1, 24, [](int, int) { return 0x00FF00u; });
@@ -295,6 +299,14 @@ TEST_F(PeekwellModelTest, ALayoutShowsItsOwnPictureOrSaysItCannot) {
     EXPECT_EQ(model.Bitmap().Pixel(10, 10), 0x0000FFu);
     EXPECT_EQ(model.Bitmap().Pixel(190, 190), 0xFF0000u);
     EXPECT_EQ(model.Bitmap().Pixel(10, 210), kClearedPanelColor);  // below the first band
+    EXPECT_TRUE(messages.shown.empty());
+
+    model.OnFileNameChange(Path("cut-picture.eld"));
+    EXPECT_EQ(model.Text().text, u"\nLayout Mode\n\nSheet Size 297 x 210\n\n1 design\n\n");
+    EXPECT_EQ(model.Bitmap().Pixel(10, 10), 0x000000u);  // the missing row is black
+    EXPECT_EQ(model.Bitmap().Pixel(190, 10), 0x000000u);
+    EXPECT_EQ(model.Bitmap().Pixel(10, 190), 0x0000FFu);
+    EXPECT_EQ(model.Bitmap().Pixel(190, 190), 0xFF0000u);
     EXPECT_TRUE(messages.shown.empty());
 
     for (const char* name : {"bad-picture.eld", "too-wide.eld"}) {
