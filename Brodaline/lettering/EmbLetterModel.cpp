@@ -34,17 +34,13 @@ void SetLayerColor(CEmbData& copy, int layer, int color) {
 CEmbLetterModel::CEmbLetterModel() : m_dataFolder(GetDataFilesFolder) {}
 
 bool CEmbLetterModel::SelectFontType(int type) {
-    const tagFontLoadResult result = LoadLetterFonts(m_glyphIndex, m_dataFolder, type);
-    if (!result.Loaded()) {
-        ShowLetteringTextMessage(result.messageId, result.file);
-        return false;
-    }
+    const bool loaded = LoadLetterFonts(m_glyphIndex, m_dataFolder, type);
     const tagLetterFontChoice choice = LetterFontChoice(type);
     m_nJapaneseFontType = choice.japaneseFontType;
     if (choice.setsFontType) {
         m_nFontType = type;
     }
-    return true;
+    return loaded;
 }
 
 // The glyph block of a letter: the character's, or the pair block of a character and its

@@ -23,9 +23,10 @@ class CEmbLetterModel {
 public:
     CEmbLetterModel();
 
-    // Loads the font files of a LetterFontType; letters already typed keep their glyphs. False,
-    // after a message naming what is missing, when the DataFiles folder or the chosen font
-    // file cannot be read: the glyph index and the font types stay as they were.
+    // Loads the font files of a LetterFontType and makes it the font type in use; letters
+    // already typed keep their glyphs. Nothing is shown here: a font file that cannot be read
+    // leaves its characters out of the glyph index, so that typing them is refused with a
+    // message. False when the type's own file could not be read.
     bool SelectFontType(int type);
 
     // Inserts one letter into the display copy (display) or the real copy at index; second is

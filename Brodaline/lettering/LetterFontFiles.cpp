@@ -1,7 +1,6 @@
 #include "Brodaline/lettering/LetterFontFiles.h"
 
 #include "Brodaline/lettering/LetterFontTypes.h"
-#include "Brodaline/res/Resource.h"
 #include "embroidery/CompressTable.h"
 #include "platform/Paths.h"
 #include "platform/TextCodec.h"
@@ -30,6 +29,8 @@ bool LoadFontFile(CCompressTable& glyphIndex, const std::filesystem::path& path,
     kanji ? probe.SetKanjiFontFile(path) : probe.SetFontFile(path);
     std::vector<tagCompressIndex>& read = kanji ? probe.m_kanjiFontIndex : probe.m_fontIndex;
     if (read.empty()) {
+        current.clear();
+        index.clear();
         return false;
     }
     current = path;
@@ -37,21 +38,12 @@ bool LoadFontFile(CCompressTable& glyphIndex, const std::filesystem::path& path,
     return true;
 }
 
-tagFontLoadResult LoadLetterFonts(CCompressTable& glyphIndex, const DataFolderSource& dataFolder, int fontType) {
+bool LoadLetterFonts(CCompressTable& glyphIndex, const DataFolderSource& dataFolder, int fontType) {
     std::filesystem::path folder;
-    if (!dataFolder || !dataFolder(folder) || folder.empty()) {
-        return {IDS_DATA_FOLDER_MISSING, {}};
-    }
+    const bool known = dataFolder && dataFolder(folder) && !folder.empty();
+    const auto pathOf = [&](const char* file) { return known ? folder / file : std::filesystem::path(); };
     const tagLetterFontChoice choice = LetterFontChoice(fontType);
-    if (const char* chosen = choice.ChosenFile()) {
-        const bool kanji = choice.mainFile == nullptr;
-        if (!LoadFontFile(glyphIndex, folder / chosen, kanji)) {
-            return {IDS_FONT_FILE_UNREADABLE, platform::Utf8ToUtf16(chosen)};
-        }
-    }
-    if (!choice.japaneseChosen && !LoadFontFile(glyphIndex, folder / choice.japaneseFile, true)) {
-        glyphIndex.m_kanjiFontPath.clear();
-        glyphIndex.m_kanjiFontIndex.clear();
-    }
-    return {};
+    const bool main = choice.mainFile == nullptr || LoadFontFile(glyphIndex, pathOf(choice.mainFile), false);
+    const bool japanese = LoadFontFile(glyphIndex, pathOf(choice.japaneseFile), true);
+    return choice.japaneseChosen ? japanese : main;
 }

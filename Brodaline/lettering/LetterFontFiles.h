@@ -1,9 +1,7 @@
 #pragma once
 
-#include <cstdint>
 #include <filesystem>
 #include <functional>
-#include <string>
 
 class CCompressTable;
 
@@ -15,9 +13,6 @@ struct tagLetterFontChoice {
     int japaneseFontType = 18;              // the letter window's Japanese font type afterwards
     bool setsFontType = false;              // the type becomes the letter window's font type
     bool japaneseChosen = false;            // the Japanese file is the type's own (Mincho, Marumoji)
-
-    // The file the type was chosen for; null for the types that load nothing of their own.
-    const char* ChosenFile() const { return mainFile ? mainFile : japaneseChosen ? japaneseFile : nullptr; }
 };
 
 tagLetterFontChoice LetterFontChoice(int fontType);
@@ -26,21 +21,14 @@ tagLetterFontChoice LetterFontChoice(int fontType);
 // GetDataFilesFolder; tests give their own folder.
 using DataFolderSource = std::function<bool(std::filesystem::path&)>;
 
-// What loading a font type's files gave: 0 when the files are in the glyph index, otherwise
-// the message to show (the DataFiles folder or a font file that cannot be read) and the file.
-struct tagFontLoadResult {
-    std::uint32_t messageId = 0;
-    std::u16string file;
-    bool Loaded() const { return messageId == 0; }
-};
-
-// Puts the files of a font type into the glyph index as one step: when the DataFiles folder
-// is unknown or the file the type was chosen for cannot be read (missing, or without any
-// glyph), nothing changes. The Japanese file "minchou.knj" that every other type sets is not
-// required: when it cannot be read the Japanese index is left empty, so that kana and kanji
-// are reported as characters that cannot be converted.
-tagFontLoadResult LoadLetterFonts(CCompressTable& glyphIndex, const DataFolderSource& dataFolder, int fontType);
+// Puts the files of a font type into the glyph index. A file that cannot be read (missing, or
+// without any glyph), and every file while the DataFiles folder is unknown, leaves its part of
+// the index empty: its characters are then reported when they are typed, and the glyphs of the
+// font chosen before never stand in for it. True when the type's own file (the main file, or
+// the Japanese file of Mincho and Marumoji) was read, and for the types without one.
+bool LoadLetterFonts(CCompressTable& glyphIndex, const DataFolderSource& dataFolder, int fontType);
 
 // Puts one font file into the glyph index (the main one, or the Japanese one when kanji is
-// set) only when it can be read and holds glyphs; false leaves the index as it was.
+// set). False when it cannot be read or holds no glyph: that part of the index is then empty.
+// An empty path reads nothing.
 bool LoadFontFile(CCompressTable& glyphIndex, const std::filesystem::path& path, bool kanji);

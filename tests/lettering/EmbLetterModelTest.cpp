@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 #include "Brodaline/lettering/EmbLetterModel.h"
@@ -311,31 +312,60 @@ TEST_F(LetterModelTest, TheFramesAnswerEmptiesTheWindowOnlyForAnAddedLetterWindo
     EXPECT_EQ(m_model.m_displayText.m_stitchCount, 0);
 }
 
-TEST_F(LetterModelTest, AMissingFontFileIsReportedAndTheFontInUseStays) {
-    std::filesystem::remove(m_folder.Path() / "Script.uni");
-    Type(u"A");
-    EXPECT_FALSE(m_model.SelectFontType(LETTER_FONT_SCRIPT));
-    ASSERT_EQ(m_messages.shown.size(), 1u);
-    EXPECT_EQ(m_messages.shown[0].text, u"The font file (Script.uni) cannot be read.");
-    EXPECT_EQ(m_model.m_nFontType, LETTER_FONT_GOTHIC);
-    EXPECT_EQ(m_model.m_glyphIndex.m_fontPath.filename(), "Gothic.uni");
-    EXPECT_TRUE(m_model.TypeChar(u'B'));
-
-    // A font file without glyphs counts as missing too.
-    letteringfonts::Font().Write(m_folder.Path() / "Typist.uni");
-    EXPECT_FALSE(m_model.SelectFontType(LETTER_FONT_TYPIST));
-    EXPECT_EQ(m_model.m_nFontType, LETTER_FONT_GOTHIC);
-}
-
-TEST_F(LetterModelTest, AnUnknownDataFolderIsReportedNeverReplacedByTheRoot) {
-    m_model.m_dataFolder = [](std::filesystem::path& folder) {
-        folder.clear();
-        return false;
+// A font type whose file cannot be read is chosen without a message; its letters are refused
+// when typed, once each, and the font chosen before never sews in its place.
+TEST_F(LetterModelTest, AFontWhoseFileCannotBeReadIsChosenAndItsLettersAreRefusedWhenTyped) {
+    struct Case {
+        const char* what;
+        int fontType;
+        std::function<void(const std::filesystem::path&)> damage;
     };
-    EXPECT_FALSE(m_model.SelectFontType(LETTER_FONT_SCRIPT));
-    ASSERT_EQ(m_messages.shown.size(), 1u);
-    EXPECT_EQ(m_messages.shown[0].text, u"The DataFiles folder cannot be found.");
-    EXPECT_EQ(m_model.m_nFontType, LETTER_FONT_GOTHIC);
+    const Case cases[] = {
+        {"missing file", LETTER_FONT_SCRIPT, [](const auto& folder) { std::filesystem::remove(folder / "Script.uni"); }},
+        {"file without glyphs", LETTER_FONT_NORMAL_SEW,
+         [](const auto& folder) { letteringfonts::Font().Write(folder / "NormalSew.uni"); }},
+        {"unknown DataFiles folder", LETTER_FONT_MICRO_GOTHIC, [this](const auto&) {
+             m_model.m_dataFolder = [](std::filesystem::path& folder) {
+                 folder.clear();
+                 return false;
+             };
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(m_model.SelectFontType(LETTER_FONT_GOTHIC));
+        ASSERT_TRUE(m_model.TypeChar(u'A'));
+        const int count = m_model.LetterCount();
+        c.damage(m_folder.Path());
+        m_messages.shown.clear();
+
+        EXPECT_FALSE(m_model.SelectFontType(c.fontType));
+        EXPECT_TRUE(m_messages.shown.empty());
+        EXPECT_EQ(m_model.m_nFontType, c.fontType);
+        EXPECT_EQ(m_model.m_nJapaneseFontType, LETTER_FONT_MINCHO);
+        EXPECT_TRUE(m_model.m_glyphIndex.m_fontIndex.empty());
+        EXPECT_NE(m_model.m_glyphIndex.m_fontPath.filename(), "Gothic.uni");
+
+        EXPECT_FALSE(m_model.TypeChar(u'B'));
+        ASSERT_EQ(m_messages.shown.size(), 1u);
+        EXPECT_EQ(m_messages.shown[0].text, u"The character (B) cannot be converted.");
+        EXPECT_EQ(m_model.LetterCount(), count);
+        EXPECT_EQ(m_model.m_nCaret, count);
+        EXPECT_EQ(m_model.m_realText.m_chars.back().m_fontType, LETTER_FONT_GOTHIC);
+        ExpectCopiesInStep();
+    }
+    // Never the root folder's files for an unknown folder.
+    EXPECT_TRUE(m_model.m_glyphIndex.m_kanjiFontIndex.empty());
+    EXPECT_TRUE(m_model.m_glyphIndex.m_kanjiFontPath.empty());
+
+    // The file put back is read at the next choice of its type.
+    m_model.m_dataFolder = [this](std::filesystem::path& folder) {
+        folder = m_folder.Path();
+        return true;
+    };
+    letteringfonts::LatinFont(false).Write(m_folder.Path() / "Script.uni");
+    EXPECT_TRUE(m_model.SelectFontType(LETTER_FONT_SCRIPT));
+    EXPECT_TRUE(m_model.TypeChar(u'B'));
 }
 
 TEST_F(LetterModelTest, JapaneseFontsLoadTheirOwnKanaFile) {
@@ -349,9 +379,19 @@ TEST_F(LetterModelTest, JapaneseFontsLoadTheirOwnKanaFile) {
     // Kana take the Japanese font type's sizes: Mincho M is 130 % and 180 %.
     EXPECT_EQ(m_model.m_realText.m_chars[1].m_sizePercent, 130);
     EXPECT_EQ(m_model.m_displayText.m_chars[1].m_sizePercent, 180);
-    // Marumoji's file is missing here: Mincho stays.
+    // Marumoji's file is missing here: it is chosen without a message, and its kana are
+    // refused when typed instead of coming from Mincho; the Latin font stays.
+    m_messages.shown.clear();
     EXPECT_FALSE(m_model.SelectFontType(LETTER_FONT_MARUMOJI));
-    EXPECT_EQ(m_model.m_nJapaneseFontType, LETTER_FONT_MINCHO);
+    EXPECT_TRUE(m_messages.shown.empty());
+    EXPECT_EQ(m_model.m_nJapaneseFontType, LETTER_FONT_MARUMOJI);
+    EXPECT_TRUE(m_model.m_glyphIndex.m_kanjiFontIndex.empty());
+    EXPECT_FALSE(m_model.TypeChar(u'\u304B'));
+    ASSERT_EQ(m_messages.shown.size(), 1u);
+    EXPECT_EQ(m_messages.shown[0].text, u"The character (\u304B) cannot be converted.");
+    EXPECT_EQ(m_model.LetterCount(), 2);
+    EXPECT_EQ(m_model.m_nFontType, LETTER_FONT_GOTHIC);
+    EXPECT_TRUE(m_model.TypeChar(u'A'));
 }
 
 TEST_F(LetterModelTest, ACharacterPairBecomesOneLetterOrOneMessage) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "Brodaline/lettering/MonoLettersModel.h"
@@ -284,6 +285,32 @@ TEST_F(MonogramTest, TheReferenceIsMeasuredOnceWithoutMessagesAndTheClicksUseIt)
     std::size_t inked = 0;
     for (std::uint32_t p : canvas.Pixels()) inked += p != 0xFFFFFF;
     EXPECT_GT(inked, 100u);
+}
+
+// A click chooses the slot drawn under the pointer, for both kinds, framed or not: the walk
+// starts at the drawn left edge of the centred monogram and counts the frame as wide as it is
+// drawn beside the letters.
+TEST_F(MonogramTest, AClickOnADrawnLetterPutsTheCaretOnIt) {
+    constexpr int w = 300, h = 200;
+    for (int kind : {MONOGRAM_TWO_LETTERS, MONOGRAM_THREE_LETTERS}) {
+        for (int frame : {0, 3}) {
+            SCOPED_TRACE(kind * 10 + frame);
+            CMonoLettersModel& m = Make(kind);
+            m.m_pixelsPerMm = 4.0;
+            m.MeasureReference();
+            if (frame != 0) m.ChooseFrame(frame);
+            for (char16_t c : std::u16string(u"ABC").substr(0, m.LetterTarget())) m.TypeChar(c);
+            const int count = m.RealCodeCount();
+            ASSERT_EQ(count, m.LetterTarget() + (frame != 0 ? 1 : 0));
+            for (int slot = 0; slot < count; ++slot) {
+                const tagPreviewSpan span = m.CaretSpan(slot, w, h);
+                EXPECT_EQ(m.CaretAtPoint(span.left + span.width / 2, w, h), slot);
+                EXPECT_EQ(m.CaretAtPoint(span.left + span.width - 1, w, h), slot);
+            }
+            EXPECT_EQ(m.CaretAtPoint(0, w, h), 0);
+            EXPECT_EQ(m.CaretAtPoint(w - 1, w, h), count);
+        }
+    }
 }
 
 } // namespace

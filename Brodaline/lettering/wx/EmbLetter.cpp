@@ -65,10 +65,9 @@ CEmbLetter::CEmbLetter(wxWindow* parent, wxWindowID id, const wxPoint& pos, cons
     m_imLink = std::make_unique<CImContextLink>(*this, [this] { OnCompositionStart(); });
 }
 
-bool CEmbLetter::SelectFontType(int type) {
-    const bool selected = m_model.SelectFontType(type);
+void CEmbLetter::SelectFontType(int type) {
+    m_model.SelectFontType(type);
     Refresh(false);
-    return selected;
 }
 
 void CEmbLetter::ClearLetters(int result, int source) {

@@ -23,7 +23,7 @@ public:
     CEmbLetter(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size);
 
     CEmbLetterModel& Model() { return m_model; }
-    bool SelectFontType(int type);
+    void SelectFontType(int type);
     // WM_CLEAR_LETTERS from the frame.
     void ClearLetters(int result, int source);
     // Set while an input pad is open: the caret shows without the focus.

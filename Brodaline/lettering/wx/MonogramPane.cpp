@@ -74,10 +74,8 @@ CMonogramPane::CMonogramPane(wxWindow* parent, ILetteringFrame* frame, IMonogram
 CEmbLetterModel* CMonogramPane::GetLetterModel() { return m_wndLetter ? &m_wndLetter->Model() : nullptr; }
 
 void CMonogramPane::SelectFontType(int fontType) {
-    // The caption names the font in use: it stays when the font could not be loaded.
-    if (m_wndLetter->SelectFontType(fontType)) {
-        m_stcFont->SetLabel(platform::ToWx(MonogramCaption(fontType, m_japanese)));
-    }
+    m_wndLetter->SelectFontType(fontType);
+    m_stcFont->SetLabel(platform::ToWx(MonogramCaption(fontType, m_japanese)));
 }
 
 void CMonogramPane::ShowAndFocus() {

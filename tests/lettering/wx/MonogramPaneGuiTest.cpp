@@ -129,15 +129,32 @@ TEST_F(MonogramPaneGui, ThePaneLaysOutByItsWidthAndTakesTheStyleContextAlong) {
     EXPECT_EQ(m_frame->m_pane->GetCaption()->GetLabel(), "Micro Gothic");
 }
 
-TEST_F(MonogramPaneGui, TheCaptionNamesOnlyAFontInUse) {
+// A font chosen in the gallery whose file is missing is the font in use without a message:
+// the caption names it, and a letter typed in it is refused once, never sewn in the font before.
+TEST_F(MonogramPaneGui, AFontWhoseFileIsMissingIsChosenAndRefusesItsLettersWhenTyped) {
+    guitest::Type("Ab");
+    ASSERT_TRUE(WaitForCount(2));
     std::filesystem::remove(m_fonts.Path() / "Script.uni");
     m_frame->ChooseFont(1);
-    ASSERT_EQ(m_messages.shown.size(), 1u);
-    EXPECT_EQ(m_messages.shown[0].text, u"The font file (Script.uni) cannot be read.");
-    EXPECT_EQ(m_frame->m_pane->GetCaption()->GetLabel(), "Gothic");
-    EXPECT_EQ(Model().m_nFontType, LETTER_FONT_GOTHIC);
+    guitest::Pump(20);
+    EXPECT_TRUE(m_messages.shown.empty());
+    EXPECT_EQ(m_frame->m_pane->GetCaption()->GetLabel(), "Script");
+    EXPECT_EQ(m_frame->m_galleryItem, 1);
+    EXPECT_EQ(Model().m_nFontType, LETTER_FONT_SCRIPT);
+
+    guitest::Type("c");
+    ASSERT_TRUE(guitest::WaitFor([&] { return m_messages.shown.size() == 1; }));
+    EXPECT_EQ(m_messages.shown[0].text, u"The character (c) cannot be converted.");
+    guitest::Pump(20);
+    EXPECT_EQ(Model().LetterCount(), 2);
+    EXPECT_EQ(Model().m_realText.m_chars.size(), 2u);
+    EXPECT_EQ(Model().m_nCaret, 2);
+    Letter()->Update();
+    ASSERT_TRUE(guitest::SaveScreenshot(m_frame, "monogram_pane_missing_font"));
+
     m_frame->ChooseFont(11);
     EXPECT_EQ(m_frame->m_pane->GetCaption()->GetLabel(), wxString::FromUTF8("шрифт1"));
+    EXPECT_EQ(m_messages.shown.size(), 1u);
 }
 
 TEST_F(MonogramPaneGui, ScreenshotOfSeveralFonts) {
