@@ -49,13 +49,6 @@ public:
 
 class FrameCommandsTest : public ShellTest {
 protected:
-    void StartWithDesigns(int count) {
-        ASSERT_EQ(Start(), StartResult::Running);
-        const auto image = layoutfiles::LayoutImage(EMB_FILE_OVMPLUS, layoutfiles::Boxes(count, 200, 100));
-        ASSERT_TRUE(Doc().InsertDesignImage(image.data(), image.size(), EMB_FILE_OVMPLUS));
-        guitest::Pump(100);
-    }
-
     CCustomRibbonBar* Ribbon() { return Frame()->GetRibbonBar(); }
 
     void ShowPageOf(int id) {

@@ -22,13 +22,6 @@ namespace {
 
 class RibbonDropDownTest : public ShellTest {
 protected:
-    void StartWithDesigns(int count) {
-        ASSERT_EQ(Start(), StartResult::Running);
-        const auto image = layoutfiles::LayoutImage(EMB_FILE_OVMPLUS, layoutfiles::Boxes(count, 200, 100));
-        ASSERT_TRUE(Doc().InsertDesignImage(image.data(), image.size(), EMB_FILE_OVMPLUS));
-        guitest::Pump(100);
-    }
-
     CCustomRibbonBar* Ribbon() { return Frame()->GetRibbonBar(); }
 
     // A click on the part of the command's button that opens its list (the lower part of a large

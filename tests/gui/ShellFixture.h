@@ -16,6 +16,7 @@
 #include "Brodaline/app/wx/MainFrame.h"
 #include "Brodaline/views/wx/LayoutPrinting.h"
 #include "platform/MemorySettingsStore.h"
+#include "tests/app/LayoutFiles.h"
 #include "tests/support/RecordingMessages.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/wx/GuiTest.h"
@@ -50,6 +51,13 @@ protected:
         return result;
     }
     StartResult Start() { return Start(Options()); }
+    // A start with a layout of `count` boxes in the document.
+    void StartWithDesigns(int count) {
+        ASSERT_EQ(Start(), StartResult::Running);
+        const auto image = layoutfiles::LayoutImage(EMB_FILE_OVMPLUS, layoutfiles::Boxes(count, 200, 100));
+        ASSERT_TRUE(Doc().InsertDesignImage(image.data(), image.size(), EMB_FILE_OVMPLUS));
+        guitest::Pump(100);
+    }
 
     void Stop() {
         if (!m_app) {
