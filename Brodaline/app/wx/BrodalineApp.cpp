@@ -20,8 +20,11 @@
 #include "Brodaline/app/wx/AboutDlg.h"
 #include "Brodaline/app/wx/InstanceServer.h"
 #include "Brodaline/app/wx/MainFrame.h"
+#include "Brodaline/app/wx/colours/ColourDialogTemplates.h"
+#include "Brodaline/lettering/wx/MonogramPane.h"
 #include "Brodaline/res/BrodalineTexts.h"
 #include "Brodaline/res/wx/ResXrc.h"
+#include "Brodaline/shapeconv/wx/OrdShapeDialog.h"
 #include "platform/FileSettingsStore.h"
 #include "platform/MemorySettingsStore.h"
 #include "platform/Paths.h"
@@ -166,13 +169,17 @@ void CBrodalineApp::EnterSampleFolder() {
 }
 
 // A missing language module leaves the interface English without a message. The module brings
-// its texts, and the dialog templates and pictures it carries.
+// its texts, and the dialog templates and pictures it carries; a template of the module is used
+// only when it fits the built-in one of its name, so every room's templates are registered first.
 void CBrodalineApp::ChooseLanguage() {
     ReadLanguage();
     if (m_nLanguage == kLanguageJapanese) {
         m_bLanguageModuleLoaded = BrodalineTexts().LoadLanguageModule(m_programFolder, kLanguageModule);
     }
     if (m_bLanguageModuleLoaded) {
+        InitColourDialogTemplates();
+        InitLetteringXrc();
+        InitOrdDialogResources();
         PutLanguageModuleTemplatesInForce();
     }
 }
