@@ -159,8 +159,9 @@ void CEmbLetter::OnSize(wxSizeEvent& event) {
 }
 
 void CEmbLetter::OnKeyDown(wxKeyEvent& event) {
+    // The editing keys act whatever modifiers are held with them.
     const std::optional<LetterKey> key = LetterKeyOf(event.GetKeyCode());
-    if (!key || event.HasAnyModifiers()) {
+    if (!key) {
         if (!IsModifierKey(event.GetKeyCode())) {
             m_imLink->KeepKeyPress();  // the input method has it next
         }
