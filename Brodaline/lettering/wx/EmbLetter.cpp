@@ -4,6 +4,7 @@
 #include <wx/gdicmn.h>
 
 #include "Brodaline/lettering/MonogramPaneRules.h"
+#include "Brodaline/lettering/wx/DialogMessages.h"
 #include "Brodaline/lettering/wx/InputDlg.h"
 #include "Brodaline/lettering/wx/RasterBitmap.h"
 #include "embroidery/RasterCanvas.h"
@@ -98,6 +99,7 @@ void CEmbLetter::OpenInputBox(ImKeyPress startKey) {
         CInputDlg box(wxGetTopLevelParent(this), std::move(startKey));
         m_inputBox = &box;
         Refresh();
+        const CDialogMessages messages(&box);
         if (box.ShowModal() == wxID_OK) {
             text = box.GetText();
         }

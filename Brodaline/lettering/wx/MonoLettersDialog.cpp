@@ -6,6 +6,7 @@
 #include <wx/stattext.h>
 #include <wx/xrc/xmlres.h>
 
+#include "Brodaline/lettering/wx/DialogMessages.h"
 #include "Brodaline/lettering/wx/EmbLetter.h"
 #include "Brodaline/lettering/wx/MonogramPane.h"
 #include "Brodaline/lettering/wx/RasterBitmap.h"
@@ -65,6 +66,11 @@ CMonoLettersDialog::CMonoLettersDialog(wxWindow* parent, int kind, ILetteringFra
     GetSizer()->SetSizeHints(this);
     Layout();
     CentreOnParent();
+}
+
+int CMonoLettersDialog::ShowModal() {
+    const CDialogMessages messages(this);
+    return wxDialog::ShowModal();
 }
 
 void CMonoLettersDialog::Changed() { m_preview->Refresh(false); }

@@ -16,6 +16,9 @@ public:
     // folder.
     CMonoLettersDialog(wxWindow* parent, int kind, ILetteringFrame* frame, DataFolderSource dataFolder = {});
 
+    // Runs the dialog, which owns the message boxes shown meanwhile.
+    int ShowModal() override;
+
     CMonoLettersModel& Model() { return m_model; }
     wxWindow* GetPreview();
 

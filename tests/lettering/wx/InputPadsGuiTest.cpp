@@ -28,6 +28,7 @@
 #include "embroidery/EmbCompChar.h"
 #include "tests/lettering/wx/LetteringTestFrame.h"
 #include "tests/lettering/wx/ModalScenario.h"
+#include "tests/lettering/wx/ToolkitMessageBoxes.h"
 #include "tests/support/RecordingMessages.h"
 #include "tests/support/wx/GuiTest.h"
 
@@ -251,6 +252,24 @@ TEST_F(InputPadsGui, EveryPadNamesTheRangeOfASpaceWidthItPutsBack) {
     }
 }
 
+// A message shown while a pad runs is the pad's: it opens over the pad, and the pad stays in
+// front of the main window afterwards (also where no window manager keeps it there).
+TEST_F(InputPadsGui, APadsMessageBoxesLeaveItInFront) {
+    ToolkitMessageBoxes boxes(m_frame);
+    m_frame->ChooseFont(0);
+    OpenFromKeyboardButton<CKeyboardDialog>([&](CKeyboardDialog& pad) {
+        auto* space = XRCCTRL(pad, "IDC_SPACE_SIZE", wxTextCtrl);
+        guitest::Click(space, Centre(space));
+        space->SelectAll();
+        guitest::Type("50");
+        EXPECT_TRUE(guitest::WaitFor([&] { return space->GetValue() == "5" && boxes.owners.size() == 1; }));
+        EXPECT_EQ(boxes.owners, (std::vector<wxWindow*>{&pad}));
+        EXPECT_TRUE(guitest::IsShownAbove(&pad, m_frame));
+        ASSERT_TRUE(guitest::SaveScreenshot(m_frame, "pad_in_front_after_a_message"));
+        Press(pad, "wxID_CANCEL");
+    });
+}
+
 TEST_F(InputPadsGui, TheDesignFontPickersTypeTheirGlyphsAndGiveTheFontBack) {
     const struct {
         int fontType;
@@ -431,6 +450,26 @@ TEST_F(InputPadsGui, TheInputBoxTypesItsTextAndRefusesMoreThanEightyCharacters) 
     });
     m_frame->Letter()->OpenInputBox();
     EXPECT_EQ(Model().LetterCount(), 4);
+}
+
+// The input method box owns its message too, and stays in front of the main window after it.
+TEST_F(InputPadsGui, TheInputBoxsMessageLeavesItInFront) {
+    ToolkitMessageBoxes boxes(m_frame);
+    ModalScenario<CInputDlg> scenario([&](CInputDlg& box) {
+        wxTextCtrl* text = box.TextCtrl();
+        EXPECT_TRUE(guitest::WaitFor([&] { return text->HasFocus(); }));
+        text->WriteText(wxString(81, wxUniChar(0x3042)));
+        guitest::Key(WXK_RETURN);
+        EXPECT_TRUE(guitest::WaitFor([&] { return boxes.owners.size() == 1; }));
+        guitest::Pump(100);
+        EXPECT_EQ(boxes.owners, (std::vector<wxWindow*>{&box}));
+        EXPECT_TRUE(box.IsModal());
+        EXPECT_TRUE(guitest::IsShownAbove(&box, m_frame));
+        guitest::Key(WXK_ESCAPE);
+    });
+    m_frame->Letter()->OpenInputBox();
+    ASSERT_TRUE(scenario.Ran());
+    EXPECT_EQ(Model().LetterCount(), 0);
 }
 
 // The input method of the letter window: the toolkit's own (GTK's built-in input method, which

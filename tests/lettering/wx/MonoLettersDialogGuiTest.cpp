@@ -8,6 +8,7 @@
 #include "tests/lettering/LetteringTestFonts.h"
 #include "tests/lettering/wx/LetteringTestFrame.h"
 #include "tests/lettering/wx/ModalScenario.h"
+#include "tests/lettering/wx/ToolkitMessageBoxes.h"
 #include "tests/support/RecordingMessages.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/wx/GuiTest.h"
@@ -141,6 +142,26 @@ TEST_F(MonoLettersGui, EnterPressesOKWhateverTheModifiersHeld) {
         m_dialog = nullptr;
     }
     EXPECT_TRUE(m_messages.shown.empty());
+}
+
+// A message shown while the dialog runs is the dialog's: it opens over it, and the dialog stays
+// in front of the main window afterwards (also where no window manager keeps it there).
+TEST_F(MonoLettersGui, ItsMessageBoxesLeaveItInFront) {
+    ToolkitMessageBoxes boxes(m_frame);
+    m_dialog = new CMonoLettersDialog(m_frame, MONOGRAM_TWO_LETTERS, m_frame, m_frame->m_dataFolder);
+    ModalScenario<CMonoLettersDialog> scenario([&](CMonoLettersDialog& dialog) {
+        guitest::Type("ab");
+        ASSERT_TRUE(guitest::WaitFor([&] { return dialog.Model().CanSend(); }));
+        guitest::Type("c");  // one letter too many
+        EXPECT_TRUE(guitest::WaitFor([&] { return boxes.owners.size() == 1; }));
+        guitest::Pump(100);
+        EXPECT_EQ(boxes.owners, (std::vector<wxWindow*>{&dialog}));
+        EXPECT_TRUE(guitest::IsShownAbove(&dialog, m_frame));
+        EXPECT_EQ(dialog.Model().Letters(), (std::vector<char16_t>{u'A', u'B'}));
+        Press("wxID_CANCEL");
+    });
+    m_dialog->ShowModal();
+    EXPECT_TRUE(scenario.Ran());
 }
 
 TEST_F(MonoLettersGui, OKAfterARefusalEndsTheDialog) {
