@@ -660,7 +660,7 @@ void CMainFrame::OnApplicationLook(int id, bool store) {
         m_wndRibbonBar->ApplyArt(art);
         ApplyPaneLook(m_mgr, m_wndStatusBar, PaneLookFor(id, m_currentStyleLook));
     } else {
-        m_wndRibbonBar->ApplyArt(new wxRibbonDefaultArtProvider);
+        m_wndRibbonBar->ApplyArt(CCustomRibbonBar::ToolkitArt());
         ApplyToolkitPaneLook(m_mgr, m_wndStatusBar);
     }
     Refresh();
