@@ -1,8 +1,11 @@
 // The main frame's commands run from the ribbon on the real frame by real clicks and keys: the
 // layout editing with its undo, the view and its settings, the thread colours, the design-select
 // screen's commands.
+#include <cstdlib>
+#include <fstream>
 #include <functional>
 #include <map>
+#include <optional>
 
 #include <wx/aui/aui.h>
 #include <wx/ribbon/art.h>
@@ -379,6 +382,77 @@ TEST_F(FrameCommandsTest, ADoubleClickedFolderOpensOnce) {
     guitest::Pump(300);
     EXPECT_EQ(Doc().m_layout.m_nodes.size(), 1u);
     EXPECT_TRUE(m_messages.shown.empty());
+}
+
+namespace {
+
+// An environment variable set for the length of a test.
+class ScopedEnv {
+public:
+    ScopedEnv(const char* name, const std::string& value) : m_name(name) {
+        const char* old = std::getenv(name);
+        m_old = old ? std::optional<std::string>(old) : std::nullopt;
+        ::setenv(name, value.c_str(), 1);
+    }
+    ~ScopedEnv() {
+        if (m_old) {
+            ::setenv(m_name, m_old->c_str(), 1);
+        } else {
+            ::unsetenv(m_name);
+        }
+    }
+
+private:
+    const char* m_name;
+    std::optional<std::string> m_old;
+};
+
+} // namespace
+
+// The select screen's Desktop is the desktop's own: the home folder's "Desktop" while the user's
+// folders file is missing, the folder the file names once it is there.
+TEST_F(FrameCommandsTest, TheDesktopPlaceIsTheFolderTheDesktopNames) {
+    const std::filesystem::path home = m_temp.Path() / "home";
+    const std::filesystem::path config = m_temp.Path() / "config";
+    std::filesystem::create_directories(home / "Desktop");
+    std::filesystem::create_directories(home / "Schreibtisch");
+    std::filesystem::create_directories(config);
+    const auto star = samples::ShapeDesign(samples::Star, 420, 3, 4);
+    ASSERT_TRUE(samples::WriteDesign(home / "Desktop" / "desk.ovm", *star, 40));
+    ASSERT_TRUE(samples::WriteDesign(home / "Schreibtisch" / "tisch.ovm", *star, 40));
+    ASSERT_TRUE(samples::WriteDesign(home / "home.ovm", *star, 40));
+    const ScopedEnv useHome("HOME", home.string());
+    const ScopedEnv useConfig("XDG_CONFIG_HOME", config.string());
+    ASSERT_EQ(Start(), StartResult::Running);
+    Click(ID_DESIGN_SELECT);
+    ASSERT_EQ(m_app->m_nScreenMode, ScreenModeSelect);
+    auto* view = dynamic_cast<CEmbSelectView*>(m_app->ViewEntry(VIEW_SELECT).window);
+    ASSERT_NE(view, nullptr);
+    ASSERT_TRUE(view->List().SetFolder(FILE_KIND_PC, u"", 0));
+
+    struct Case {
+        const char* what;
+        const char* userDirs;  // nullptr: no file
+        std::filesystem::path desktop;
+        std::u16string shown;
+    } cases[] = {
+        {"without the user's folders file", nullptr, home / "Desktop", u"desk.ovm"},
+        {"with the file", "# the user's folders\nXDG_DESKTOP_DIR=\"$HOME/Schreibtisch\"\n", home / "Schreibtisch",
+         u"tisch.ovm"},
+    };
+    for (const Case& c : cases) {
+        if (c.userDirs) {
+            std::ofstream(config / "user-dirs.dirs") << c.userDirs;
+        }
+        guitest::Click(&view->FileList(), RowPoint(*view, u"Desktop"));
+        EXPECT_TRUE(guitest::WaitFor([&] { return view->List().GetPath() == platform::PathToUtf16(c.desktop); }))
+            << c.what;
+        RowPoint(*view, c.shown);
+        EXPECT_TRUE(guitest::SaveScreenshot(Frame(), std::string("frame-commands-desktop-") +
+                                                         (c.userDirs ? "named" : "default")));
+        Click(ID_FOLDER_UP);
+        ASSERT_TRUE(guitest::WaitFor([&] { return view->List().GetKind() == FILE_KIND_PC; })) << c.what;
+    }
 }
 
 // Print Preview from the ribbon covers the frame with the pages of the layout and keeps the
