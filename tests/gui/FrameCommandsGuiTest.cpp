@@ -5,7 +5,11 @@
 #include <fstream>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <wx/aui/aui.h>
 #include <wx/ribbon/art.h>
@@ -453,6 +457,52 @@ TEST_F(FrameCommandsTest, TheDesktopPlaceIsTheFolderTheDesktopNames) {
         Click(ID_FOLDER_UP);
         ASSERT_TRUE(guitest::WaitFor([&] { return view->List().GetKind() == FILE_KIND_PC; })) << c.what;
     }
+}
+
+// A layout opened through a link to the user's own file (only its owner may read it, kept on
+// another file system when there is one) is saved by the Save button into that file: the link
+// stays, and the file takes the new layout and keeps its mode, replaced whole beside itself.
+TEST_F(FrameCommandsTest, ALayoutOpenedThroughALinkIsSavedIntoTheFileItLeadsTo) {
+    namespace fs = std::filesystem;
+    struct stat shm {};
+    struct stat temp {};
+    const bool apart = ::stat("/dev/shm", &shm) == 0 && ::stat(m_temp.Path().c_str(), &temp) == 0 &&
+                       shm.st_dev != temp.st_dev;
+    const fs::path folder = apart ? fs::path("/dev/shm") / ("brodaline-link-" + std::to_string(::getpid()))
+                                  : m_temp.Path() / "elsewhere";
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    const std::shared_ptr<void> removed(nullptr, [folder](void*) {
+        std::error_code ec;
+        fs::remove_all(folder, ec);
+    });
+    const fs::path target = layoutfiles::WriteLayout(folder / "Rose.ovm+", EMB_FILE_OVMPLUS, layoutfiles::Boxes(2));
+    ASSERT_EQ(::chmod(target.c_str(), 0600), 0);
+    struct stat before {};
+    ASSERT_EQ(::stat(target.c_str(), &before), 0);
+    const fs::path link = m_temp.Path() / "Rose.ovm+";
+    fs::create_symlink(target, link);
+
+    ASSERT_EQ(Start(), StartResult::Running);
+    ASSERT_TRUE(m_app->OpenDocumentFile(link));
+    ASSERT_EQ(Doc().m_layout.m_nodes.size(), 2u);
+    const auto image = layoutfiles::LayoutImage(EMB_FILE_OVMPLUS, layoutfiles::Boxes(1, 200, 100));
+    ASSERT_TRUE(Doc().InsertDesignImage(image.data(), image.size(), EMB_FILE_OVMPLUS));
+    m_messages.shown.clear();
+    Click(ID_FILE_SAVE);
+    ASSERT_TRUE(guitest::WaitFor([&] { return !Doc().IsModified(); }));
+    EXPECT_TRUE(m_messages.shown.empty());
+    EXPECT_TRUE(guitest::SaveScreenshot(Frame(), "frame-commands-saved-through-link"));
+
+    std::error_code ec;
+    EXPECT_EQ(fs::read_symlink(link, ec), target) << "the link was replaced";
+    struct stat after {};
+    ASSERT_EQ(::stat(target.c_str(), &after), 0);
+    EXPECT_EQ(after.st_mode & 07777, 0600u);
+    EXPECT_NE(after.st_ino, before.st_ino) << "written over in place, not replaced whole";
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1) << "a save left files";
+    ASSERT_TRUE(m_app->OpenDocumentFile(target));
+    EXPECT_EQ(Doc().m_layout.m_nodes.size(), 3u);
 }
 
 // Print Preview from the ribbon covers the frame with the pages of the layout and keeps the

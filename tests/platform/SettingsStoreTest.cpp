@@ -92,6 +92,33 @@ TEST(FileSettingsStore, KeepsEveryValueAcrossRuns) {
     EXPECT_EQ(FileSettingsStore::Serialize(again), ReadText(file));
 }
 
+// The settings reached through a link to the user's own file: the link stays and the file it
+// leads to takes the values, keeping its mode.
+TEST(FileSettingsStore, ALinkToTheSettingsStaysAndItsFileIsUpdated) {
+    TempFolder temp;
+    const auto mine = temp.Path() / "dotfiles" / "brodaline";
+    std::filesystem::create_directories(mine.parent_path());
+    std::ofstream(mine) << "[k]\n\"Kept\"=dword:5\n";
+    ASSERT_EQ(::chmod(mine.c_str(), 0600), 0);
+    const auto file = temp.Path() / "config" / "settings";
+    std::filesystem::create_directories(file.parent_path());
+    std::filesystem::create_symlink("../dotfiles/brodaline", file);
+    {
+        FileSettingsStore store(file);
+        EXPECT_EQ(store.State(), FileSettingsStore::FileState::Read);
+        ASSERT_TRUE(store.WriteDword(u"k", u"New", 7));
+    }
+    EXPECT_TRUE(std::filesystem::is_symlink(std::filesystem::symlink_status(file)));
+    std::error_code ec;
+    EXPECT_EQ(std::filesystem::read_symlink(file, ec), "../dotfiles/brodaline");
+    FileSettingsStore again(mine);
+    EXPECT_EQ(again.ReadDword(u"k", u"Kept"), 5u);
+    EXPECT_EQ(again.ReadDword(u"k", u"New"), 7u);
+    struct stat st {};
+    ASSERT_EQ(::stat(mine.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0600u);
+}
+
 TEST(FileSettingsStore, WritesTheFileOnlyWhenSomethingChanged) {
     TempFolder temp;
     auto file = temp.Path() / "settings";
