@@ -5,11 +5,11 @@
 #include <memory>
 
 #include <wx/aui/framemanager.h>
-#include <wx/filehistory.h>
 #include <wx/frame.h>
 
 #include "Brodaline/app/CommandTable.h"
 #include "Brodaline/app/MainFrameInterface.h"
+#include "Brodaline/app/RecentFileList.h"
 #include "Brodaline/lettering/LetteringFrame.h"
 #include "Brodaline/lettering/MonogramPaneHost.h"
 #include "Brodaline/views/DesignSelectHost.h"
@@ -190,7 +190,7 @@ private:
     CMonogramPane* m_monogramPane = nullptr;
     std::unique_ptr<CMainFrameLettering> m_lettering;
     std::unique_ptr<IOrdDialogHost> m_shapeDialogHost;
-    wxFileHistory m_recentFiles;
+    CRecentFileList m_recentFiles;
     CLayoutPreviewFrame* m_preview = nullptr;  // while the print preview is open
     bool m_reopenPreview = false;              // Print Setup rebuilds an open preview
     std::unique_ptr<CMainFrameWindows> m_commandWindows;
