@@ -4,8 +4,10 @@
 # found in the launch folder, not in the sample folder that becomes current during the start,
 # and the recent files keep its plain path (no ".."); a name that begins with a dash opens
 # after "--", and alone when it names a file; a name that is not UTF-8 opens the file of those
-# bytes, and the recent files keep them; a name that cannot be opened shows the load error.
-# Without a display it runs itself again under an X server of its own.
+# bytes, and the recent files keep them; a name that cannot be opened shows the load error. No
+# start writes a critical message of the toolkit (the Design List, shown at once with a file,
+# laid out below its scroll bar's size would). Without a display it runs itself again under an X
+# server of its own.
 set -euo pipefail
 source "$(dirname "$0")/ProgramFolder.sh"
 need_display "$0" "$@"
@@ -47,6 +49,12 @@ ends_alone() {
   wait "$pid" || status=$?
   pid=""
   [ "$status" -eq 0 ] || { echo "the program ended with status $status"; cat "$log"; exit 1; }
+  no_criticals
+}
+
+# no_criticals: no start so far wrote a critical message of the toolkit.
+no_criticals() {
+  if grep -q -- '-CRITICAL' "$log"; then echo "a start wrote critical messages of the toolkit"; cat "$log"; exit 1; fi
 }
 
 start_in "$here" rel.ovm+
@@ -94,4 +102,5 @@ echo "the recent files keep the bytes of a name that is not UTF-8"
 start_in "$here" "$(printf 'gone\xe9.ovm+')"
 wait_for_window "Warning" || { echo "no load error was shown"; xwininfo -root -tree | grep -i brodaline; cat "$log"; exit 1; }
 echo "a name that cannot be opened shows the load error"
+no_criticals
 stop
