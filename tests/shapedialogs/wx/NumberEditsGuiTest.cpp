@@ -167,6 +167,23 @@ TEST_F(NumberEditTest, TheWidthLabelFollowsTheEditAndAPastedTextThatIsNoNumberIs
     }
 }
 
+// The Layout pictures of a line exchange the dialog's data without converting: a click on one
+// tells an emptied edit too, and the size text still turns.
+TEST_F(NumberEditTest, ALinesLayoutPictureTellsAnEmptiedEditAndStillTurnsTheSize) {
+    COrdShapeDialog* dialog = OpenDialog(ORD_SHAPE_STRAIGHT);
+    ASSERT_NE(dialog, nullptr);
+    const std::string horizontal = Text(1170);
+    ClickControl(dialog, 1154);
+    EmptyFocusedEdit();
+    ASSERT_TRUE(guitest::WaitFor([&] { return m_messages.shown.size() == 1; }));
+    ClickControl(dialog, 1048);
+    EXPECT_TRUE(guitest::WaitFor([&] { return m_messages.shown.size() == 2 && Text(1170) != horizontal; }));
+    guitest::Pump(200);
+    EXPECT_EQ(m_messages.shown.size(), 2u);
+    EXPECT_EQ(m_messages.shown[1].text, u"Please enter an integer.");
+    EXPECT_EQ(Text(1154), "");
+}
+
 // Every change tells it once: the emptying, then Convert; Close tells nothing.
 TEST_F(NumberEditTest, EachChangeTellsItOnceAndClosingTellsNothing) {
     COrdShapeDialog* dialog = OpenDialog(ORD_SHAPE_CIRCLE);
