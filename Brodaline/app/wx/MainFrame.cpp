@@ -149,6 +149,11 @@ void CMainFrame::CreateDockingPanes() {
     m_mgr.GetPane(m_wndFolderPane).Hide();
 }
 
+// The Folders pane can be resized and closed only: it is neither torn off nor moved.
+void CMainFrame::KeepFoldersPaneDocked() {
+    m_mgr.GetPane(PaneName(ID_PANE_FOLDERS)).Floatable(false).Movable(false).Dock();
+}
+
 // A docking pane with its caption, able to float and to close.
 wxPanel* CMainFrame::AddDockingPane(int paneId, int direction, const wxSize& size) {
     auto* pane = new wxPanel(m_dockSite, paneId);
@@ -165,7 +170,7 @@ wxPanel* CMainFrame::AddDockingPane(int paneId, int direction, const wxSize& siz
 }
 
 // The pane layout of the last run, with this run's captions; the Folders pane always starts
-// hidden (it is shown with the design-select screen).
+// hidden (it is shown with the design-select screen) and docked.
 void CMainFrame::RestorePaneStates() {
     if (auto layout = platform::CurrentSettings().ReadString(kWorkspaceKey, kPaneLayoutValue)) {
         m_mgr.LoadPerspective(platform::ToWx(*layout), false);
@@ -175,6 +180,7 @@ void CMainFrame::RestorePaneStates() {
         pane.Caption(Text(PaneTitle(id)));
     }
     m_mgr.GetPane(PaneName(ID_PANE_FOLDERS)).Hide();
+    KeepFoldersPaneDocked();
     m_mgr.GetPane("Views").Show();
 }
 

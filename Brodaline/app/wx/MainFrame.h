@@ -139,6 +139,7 @@ public:
 private:
     void KeepDockedSize(wxAuiPaneInfo& pane);
     void CreateDockingPanes();
+    void KeepFoldersPaneDocked();
     wxPanel* AddDockingPane(int paneId, int direction, const wxSize& size);
     void RestorePaneStates();
     void SavePaneStates();
