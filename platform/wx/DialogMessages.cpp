@@ -1,14 +1,18 @@
-#include "Brodaline/lettering/wx/DialogMessages.h"
+#include "platform/wx/DialogMessages.h"
 
-CDialogMessages::CDialogMessages(wxWindow* dialog) : m_previous(&platform::CurrentMessages()) {
-    if (dynamic_cast<platform::WxMessageService*>(m_previous) != nullptr) {
+namespace platform {
+
+DialogMessages::DialogMessages(wxWindow* dialog) : m_previous(&CurrentMessages()) {
+    if (dynamic_cast<WxMessageService*>(m_previous) != nullptr) {
         m_own.SetOwner(dialog);
-        platform::SetCurrentMessages(&m_own);
+        SetCurrentMessages(&m_own);
     }
 }
 
-CDialogMessages::~CDialogMessages() {
-    if (&platform::CurrentMessages() == &m_own) {
-        platform::SetCurrentMessages(m_previous);
+DialogMessages::~DialogMessages() {
+    if (&CurrentMessages() == &m_own) {
+        SetCurrentMessages(m_previous);
     }
 }
+
+} // namespace platform

@@ -4,18 +4,21 @@
 
 class wxWindow;
 
-// While it lives, the message boxes shown belong to a dialog of the lettering windows (an input
-// pad, the monogram dialog, the input method box): they open over it and give it back the
-// keyboard, and the dialog stays in front of the main window afterwards. A stand-in message
-// service of a test is left as it is.
-class CDialogMessages {
+namespace platform {
+
+// While it lives, the message boxes shown belong to a dialog: they open over it and give it back
+// the keyboard, and the dialog stays in front of the main window afterwards (the toolkit brings a
+// message box's owner to the front). A stand-in message service of a test is left as it is.
+class DialogMessages {
 public:
-    explicit CDialogMessages(wxWindow* dialog);
-    ~CDialogMessages();
-    CDialogMessages(const CDialogMessages&) = delete;
-    CDialogMessages& operator=(const CDialogMessages&) = delete;
+    explicit DialogMessages(wxWindow* dialog);
+    ~DialogMessages();
+    DialogMessages(const DialogMessages&) = delete;
+    DialogMessages& operator=(const DialogMessages&) = delete;
 
 private:
-    platform::MessageService* m_previous;
-    platform::WxMessageService m_own;
+    MessageService* m_previous;
+    WxMessageService m_own;
 };
+
+} // namespace platform
