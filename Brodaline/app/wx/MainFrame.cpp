@@ -30,6 +30,7 @@
 #include "Brodaline/app/wx/StatusBarPaneMenu.h"
 #include "Brodaline/app/wx/ToolkitTheme.h"
 #include "Brodaline/app/wx/WxCommandIds.h"
+#include "Brodaline/lettering/wx/EmbLetter.h"
 #include "Brodaline/lettering/wx/MonogramPane.h"
 #include "Brodaline/views/wx/LayoutPrinting.h"
 #include "Brodaline/res/BrodalineTexts.h"
@@ -105,6 +106,7 @@ bool CMainFrame::Create() {
     auto* column = new wxBoxSizer(wxVERTICAL);
     m_wndRibbonBar = new CCustomRibbonBar(root, m_app);
     m_wndRibbonBar->Initialize();
+    m_wndRibbonBar->SetWheelRule([this] { return KeyboardTakesRibbonWheel(); });
     m_dockSite = new wxPanel(root);
     column->Add(m_wndRibbonBar, 0, wxEXPAND);
     column->Add(m_dockSite, 1, wxEXPAND);
@@ -456,6 +458,17 @@ void CMainFrame::OnPaneClose(wxAuiManagerEvent& event) {
         }
     }
     event.Skip();
+}
+
+// The edit view, the Design List and the letter window let the wheel over the ribbon turn its
+// pages while they have the keyboard.
+bool CMainFrame::KeyboardTakesRibbonWheel() {
+    wxWindow* focus = wxWindow::FindFocus();
+    const auto holds = [focus](wxWindow* window) {
+        return focus && window && (focus == window || window->IsDescendant(focus));
+    };
+    return holds(m_app.ViewEntry(VIEW_EDIT).window) || holds(m_wndDesignListPane) ||
+           (m_monogramPane && holds(m_monogramPane->GetLetterWindow()));
 }
 
 void CMainFrame::FocusActiveView() {

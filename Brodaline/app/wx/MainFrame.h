@@ -157,6 +157,7 @@ private:
     void OnPaneClose(wxAuiManagerEvent& event);
     // The window of the active view takes the focus (the frame when there is none).
     void FocusActiveView();
+    bool KeyboardTakesRibbonWheel();
     void OnDropFiles(wxDropFilesEvent& event);
     void OnPaneVisibilityChanged(int paneId, bool visible);
     void OpenRecentFile(int index);
