@@ -134,8 +134,9 @@ std::u16string QuickPrintPrinter(const std::u16string& chosen, const std::vector
     const auto named = [&](const std::u16string& name) {
         return std::find_if(printers.begin(), printers.end(), [&](const tagPrinterInfo& p) { return p.name == name; });
     };
-    if (!chosen.empty() && (named(chosen) == printers.end() || !named(chosen)->printsToFile)) {
-        return chosen;
+    if (!chosen.empty()) {
+        const bool intoFile = named(chosen) != printers.end() && named(chosen)->printsToFile;
+        return intoFile ? std::u16string() : chosen;
     }
     const auto standard = std::find_if(printers.begin(), printers.end(), [](const tagPrinterInfo& p) {
         return p.isDefault && !p.printsToFile;

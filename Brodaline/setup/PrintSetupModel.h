@@ -98,7 +98,8 @@ private:
     int m_source = -1;
 };
 
-// The printer Quick Print prints to at once: the one the settings name (`chosen`) unless that is
-// a printer into a file, else the print system's default printer among those named so far;
-// empty when there is none, and Quick Print then asks in the print dialog.
+// The printer Quick Print prints to at once: the one the settings name (`chosen`), else the print
+// system's default printer among those named so far. Empty, and Quick Print then asks in the
+// print dialog, when there is neither or the settings name the printer into a file (which asks
+// for its file).
 std::u16string QuickPrintPrinter(const std::u16string& chosen, const std::vector<tagPrinterInfo>& printers);

@@ -118,8 +118,8 @@ TEST(PrintSetupModel, PrintersNamedLaterComeIntoTheChoice) {
     EXPECT_EQ(model.Printer(), nullptr);
 }
 
-// Quick Print's printer: the settings' printer unless it prints into a file, else the print
-// system's default printer; none (the print dialog then) when there is neither.
+// Quick Print's printer: the settings' printer, else the print system's default printer; none
+// (the print dialog then) when there is neither or the settings' printer prints into a file.
 TEST(PrintSetupModel, QuickPrintPrintsToTheSettingsPrinterElseTheDefaultOne) {
     std::vector<tagPrinterInfo> printers = Printers();
     printers[0].printsToFile = true;
@@ -133,7 +133,7 @@ TEST(PrintSetupModel, QuickPrintPrintsToTheSettingsPrinterElseTheDefaultOne) {
     const Case cases[] = {
         {u"Office", printers, u"Office"},
         {u"", printers, u"Office"},
-        {u"Print to File", printers, u"Office"},
+        {u"Print to File", printers, u""},
         {u"Not named yet", printers, u"Not named yet"},
         {u"", noDefault, u""},
         {u"Print to File", noDefault, u""},
