@@ -195,6 +195,8 @@ bool CGtkPrintJob::WaitsForItsDialog() const {
 void CGtkPrintJob::Abandon() {
     m_abandoned = true;
     m_done = nullptr;
+    m_dc.reset();
+    m_printout.reset();  // with the layout it would print
     if (!m_running && !m_finished) {
         Gtk().cancel(m_operation);
     }
