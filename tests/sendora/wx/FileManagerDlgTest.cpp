@@ -807,3 +807,102 @@ TEST_F(FileManagerWindow, AMachineFolderOfTheFilesNameIsAskedAbout) {
     EXPECT_EQ(messages.shown[0].caption, u"Save As");
     EXPECT_TRUE(fs::is_directory(machine.Storage(2) / "ORD" / "Mine" / "Wave.stx"));
 }
+
+// A read-only pattern of the same name is not replaced, on the drive nor on the PC: after the
+// replace question the copy fails with the system's access-denied text and the name (under
+// "Error" on the way to the drive, "Receive Designs" on the way back); the file keeps its
+// bytes and stays read-only, and the other checked pattern is copied.
+TEST_F(FileManagerWindow, AReadOnlyPatternOfTheSameNameIsNotReplaced) {
+    const fs::path stick = AddStick();
+    const fs::path onStick = stick / "ORD" / "Ordf" / "Wave.stx";
+    const fs::path onPc = drives.places.desktop / "Lily.stx";
+    auto before = stximage::Zigzag();
+    before.push_back('x');  // an older pattern, listed as any other
+    for (const fs::path& path : {onStick, onPc}) {
+        fs::create_directories(path.parent_path());
+        std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(before.data()), before.size());
+    }
+    WritePattern(stick / "ORD" / "Ordf" / "Lily.stx");
+    const auto readOnly = fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
+    fs::permissions(onStick, readOnly);
+    fs::permissions(onPc, readOnly);
+    messages.answer = platform::MessageResult::Yes;
+    CFileManagerDlg dialog(Request(TRANSFER_MODE_DRIVES), nullptr);
+    RunModalWith<CFileManagerDlg>(dialog, [&](CFileManagerDlg& d) {
+        OpenRow(d.PcList(), u"Desktop");
+        ASSERT_NO_FATAL_FAILURE(OpenRightFolder(d, u"STICK (E:)", u"Ordf"));
+        ClickRow(d.PcList(), u"Wave.stx");
+        ClickRow(d.PcList(), u"Ripple.stx");
+        ASSERT_TRUE(guitest::WaitFor([&] { return d.PcCount()->GetLabel() == " 2"; }));
+        Press(d.SendButton());
+        ASSERT_TRUE(guitest::WaitFor([&] { return messages.shown.size() == 2; }));
+        ASSERT_TRUE(guitest::WaitFor([&] { return d.DeviceList()->FindItem(-1, "Ripple.stx") >= 0; }));
+        Press(d.FindWindow(XRCID("IDC_FM_DEVICE_STYLE")));
+        ClickRow(d.DeviceList(), u"Lily.stx");
+        ASSERT_TRUE(guitest::WaitFor([&] { return d.DeviceCount()->GetLabel() == " 1"; }));
+        Press(d.ReceiveButton());
+        ASSERT_TRUE(guitest::WaitFor([&] { return messages.shown.size() == 4; }));
+        guitest::Pump(100);
+        Snap(&d, "sendora_file_manager_read_only");
+    });
+    ASSERT_EQ(messages.shown.size(), 4u);
+    const std::u16string denied = SystemErrorText(EACCES);
+    EXPECT_EQ(messages.shown[0].caption, u"Save As");
+    EXPECT_EQ(messages.shown[1].text, denied + u"\nWave.stx");
+    EXPECT_EQ(messages.shown[1].caption, u"Error");
+    EXPECT_EQ(messages.shown[2].caption, u"Save As");
+    EXPECT_EQ(messages.shown[3].text, denied + u"\nLily.stx");
+    EXPECT_EQ(messages.shown[3].caption, u"Receive Designs");
+    for (const fs::path& path : {onStick, onPc}) {
+        EXPECT_EQ(platform::ReadWholeFile(path), std::optional(before)) << path;
+        EXPECT_EQ(fs::status(path).permissions() & fs::perms::all, readOnly) << path;
+    }
+    EXPECT_EQ(platform::ReadWholeFile(stick / "ORD" / "Ordf" / "Ripple.stx"), std::optional(stximage::Zigzag()));
+}
+
+// A read-only pattern is not deleted: the right "Delete" on two checked patterns of a drive
+// deletes the writable one and tells the system's access-denied text under "Error" for the
+// other, which stays listed and checked; the PC menu's "Delete" on a folder that holds a
+// read-only pattern stops there, and the folder stays.
+TEST_F(FileManagerWindow, AReadOnlyPatternIsNotDeleted) {
+    const fs::path stick = AddStick();
+    const auto readOnly = fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
+    for (const char* name : {"Kept.stx", "Gone.stx"}) {
+        WritePattern(stick / "ORD" / "Ordf" / name);
+    }
+    fs::permissions(stick / "ORD" / "Ordf" / "Kept.stx", readOnly);
+    WritePattern(drives.places.desktop / "Roses" / "Kept.stx");
+    fs::permissions(drives.places.desktop / "Roses" / "Kept.stx", readOnly);
+    messages.answer = platform::MessageResult::Yes;
+    CFileManagerDlg dialog(Request(TRANSFER_MODE_DRIVES), nullptr);
+    RunModalWith<CFileManagerDlg>(dialog, [&](CFileManagerDlg& d) {
+        ASSERT_NO_FATAL_FAILURE(OpenRightFolder(d, u"STICK (E:)", u"Ordf"));
+        ClickRow(d.DeviceList(), u"Kept.stx");
+        ClickRow(d.DeviceList(), u"Gone.stx");
+        ASSERT_TRUE(guitest::WaitFor([&] { return d.DeviceCount()->GetLabel() == " 2"; }));
+        Press(d.FindWindow(XRCID("IDC_FM_DEVICE_DELETE")));
+        ASSERT_TRUE(guitest::WaitFor([&] { return d.DeviceList()->FindItem(-1, "Gone.stx") < 0; }));
+        EXPECT_EQ(ItemTexts(d.DeviceList()->Model()), Texts{u"Kept.stx"});
+        EXPECT_EQ(d.DeviceCount()->GetLabel(), " 1");
+        MenuWatch menus(&d);
+        menus.choose = "Delete";
+        OpenRow(d.PcList(), u"Desktop");
+        RightClickRow(d.PcList(), u"Roses");
+        ASSERT_TRUE(guitest::WaitFor([&] { return messages.shown.size() == 4; }));
+        guitest::Pump(100);
+        EXPECT_GE(d.PcList()->FindItem(-1, "Roses"), 0);
+        Snap(&d, "sendora_file_manager_read_only_kept");
+    });
+    ASSERT_EQ(messages.shown.size(), 4u);
+    const std::u16string denied = SystemErrorText(EACCES);
+    EXPECT_EQ(messages.shown[0].caption, u"Confirm Deleting");
+    EXPECT_EQ(messages.shown[1].text, denied);
+    EXPECT_EQ(messages.shown[1].caption, u"Error");
+    EXPECT_EQ(messages.shown[1].icon, platform::MessageIcon::Information);
+    EXPECT_EQ(messages.shown[2].caption, u"Confirm Deleting");
+    EXPECT_EQ(messages.shown[3].text, denied);
+    EXPECT_EQ(messages.shown[3].caption, u"Error");
+    EXPECT_TRUE(fs::exists(stick / "ORD" / "Ordf" / "Kept.stx"));
+    EXPECT_FALSE(fs::exists(stick / "ORD" / "Ordf" / "Gone.stx"));
+    EXPECT_TRUE(fs::exists(drives.places.desktop / "Roses" / "Kept.stx"));
+}

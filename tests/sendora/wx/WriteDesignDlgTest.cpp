@@ -3,6 +3,7 @@
 // its views, one context menu for one right click (also on a place of the places view in
 // its groups), "Open" only for a row chosen and off after every update of the buttons, and
 // a machine the library does not support, opened through the export and plugged in later.
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 
@@ -11,18 +12,22 @@
 #include <wx/bmpcbox.h>
 #include <wx/textctrl.h>
 
+#include "DLL/Sendora/FileRoutines.h"
 #include "DLL/Sendora/MachineComm.h"
 #include "DLL/Sendora/TransferTypes.h"
 #include "DLL/Sendora/wx/DialogSupport.h"
 #include "DLL/Sendora/wx/MacUsbListCtrl.h"
 #include "DLL/Sendora/wx/SendoraDialogs.h"
+#include "DLL/Sendora/wx/SendoraWx.h"
 #include "DLL/Sendora/wx/WriteDesignDlg.h"
 #include "platform/FileIO.h"
+#include "platform/TextCodec.h"
 #include "platform/wx/WxText.h"
 #include "tests/sendora/HeadlessHost.h"
 #include "tests/sendora/StandInMachine.h"
 #include "tests/sendora/wx/ListClicks.h"
 #include "tests/sendora/wx/MenuWatch.h"
+#include "tests/sendora/wx/MessageBoxAnswers.h"
 #include "tests/sendora/wx/ModalScript.h"
 #include "tests/support/RecordingMessages.h"
 
@@ -421,4 +426,49 @@ TEST_F(WriteDesignWindow, TheEnterKeyOpensTheChosenRowAndTheDialogStays) {
         EXPECT_NE(d.List()->FindItem(-1, "Roses"), -1);
     });
     EXPECT_TRUE(messages.shown.empty());
+}
+
+// A read-only design of the same name in the folder is not replaced: after the replace
+// question the write fails with the system's access-denied text and the file's path, under
+// "Error"; the file keeps its bytes and stays read-only, and the dialog stays open. The
+// same with the toolkit's own boxes, looked at.
+TEST_F(WriteDesignWindow, AReadOnlyDesignOfTheSameNameIsNotReplaced) {
+    const fs::path older = machine.Temp() / "stick" / "EMB" / "Embf" / "Rose.ovz";
+    fs::create_directories(older.parent_path());
+    const std::string before = "an older design";
+    std::ofstream(older) << before;
+    const auto readOnly = fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
+    fs::permissions(older, readOnly);
+    WriteDesignRequest r = Request(TRANSFER_MODE_DRIVES);
+    r.startFolder = u"E:\\EMB\\Embf";
+    messages.answer = platform::MessageResult::Yes;
+    CWriteDesignDlg dialog(r, nullptr);
+    const int result = RunModalWith<CWriteDesignDlg>(dialog, [&](CWriteDesignDlg& d) {
+        ASSERT_TRUE(guitest::WaitFor([&] { return d.WriteButton()->IsEnabled(); }));
+        Press(d.WriteButton());
+        ASSERT_TRUE(guitest::WaitFor([&] { return messages.shown.size() == 2; }));
+        guitest::Pump(100);
+        EXPECT_TRUE(d.IsModal());
+        {
+            CSendoraMessageScope realBoxes(nullptr);
+            MessageBoxAnswers answers(gtkwindows::kResponseYes);
+            answers.screenshots = {"sendora_write_design_replace_read_only", "sendora_write_design_read_only"};
+            Press(d.WriteButton());
+            ASSERT_TRUE(guitest::WaitFor([&] { return answers.seen.size() == 2 && gtkwindows::MessageBoxes().empty(); }));
+            EXPECT_NE(answers.seen[1].text.find(platform::Utf16ToUtf8(SystemErrorText(EACCES))), std::string::npos)
+                << answers.seen[1].text;
+        }
+        guitest::Pump(100);
+        EXPECT_TRUE(d.IsModal());
+        Snap(&d, "sendora_write_design_after_read_only");
+    });
+    EXPECT_EQ(result, SENDORA_IDCANCEL);
+    ASSERT_EQ(messages.shown.size(), 2u);
+    EXPECT_EQ(messages.shown[0].caption, u"Save As");
+    EXPECT_EQ(messages.shown[1].text, SystemErrorText(EACCES) + u"\nE:\\EMB\\Embf\\Rose.ovz");
+    EXPECT_EQ(messages.shown[1].caption, u"Error");
+    EXPECT_EQ(messages.shown[1].icon, platform::MessageIcon::Warning);
+    EXPECT_EQ(platform::ReadWholeFile(older), std::optional(std::vector<std::uint8_t>(before.begin(), before.end())));
+    EXPECT_EQ(fs::status(older).permissions() & fs::perms::all, readOnly);
+    EXPECT_TRUE(dialog.ChosenFolder().empty());
 }
