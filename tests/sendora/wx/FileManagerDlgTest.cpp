@@ -906,3 +906,48 @@ TEST_F(FileManagerWindow, AReadOnlyPatternIsNotDeleted) {
     EXPECT_FALSE(fs::exists(stick / "ORD" / "Ordf" / "Gone.stx"));
     EXPECT_TRUE(fs::exists(drives.places.desktop / "Roses" / "Kept.stx"));
 }
+
+// A row renamed with the menu's "Rename" keeps its place in the list until the list is
+// sorted again (the next listing): on the PC, on a drive and on the machine.
+TEST_F(FileManagerWindow, ARenamedRowKeepsItsPlace) {
+    const fs::path stick = AddStick();
+    for (const char* name : {"a.stx", "b.stx"}) {
+        WritePattern(stick / "ORD" / "Ordf" / name);
+        WritePattern(machine.Storage(2) / "ORD" / "Mine" / name);
+    }
+    CFileManagerDlg dialog(Request(TRANSFER_MODE_BOTH), nullptr);
+    RunModalWith<CFileManagerDlg>(dialog, [&](CFileManagerDlg& d) {
+        MenuWatch menus(&d);
+        auto rename = [&](CFolderListCtrl* list, std::u16string_view row, const std::string& typed,
+                          std::u16string_view renamed) {
+            menus.choose = "Rename";
+            RightClickRow(list, row);
+            ASSERT_TRUE(guitest::WaitFor([&] { return list->GetEditControl() != nullptr; }));
+            guitest::Type(typed);
+            guitest::Key(WXK_RETURN);
+            ASSERT_TRUE(guitest::WaitFor([&] { return list->FindItem(-1, platform::ToWx(std::u16string(renamed))) >= 0; }));
+        };
+        OpenRow(d.PcList(), u"Desktop");
+        rename(d.PcList(), u"Ripple.stx", "Zz", u"Zz.stx");
+        EXPECT_EQ(ItemTexts(d.PcList()->Model()), (Texts{u"Zz.stx", u"Wave.stx", u"Zigzag.stx"}));
+        ASSERT_NO_FATAL_FAILURE(OpenRightFolder(d, u"STICK (E:)", u"Ordf"));
+        rename(d.DeviceList(), u"a.stx", "c", u"c.stx");
+        EXPECT_EQ(ItemTexts(d.DeviceList()->Model()), (Texts{u"c.stx", u"b.stx"})) << "on a drive";
+        for (int i = 0; i < 3; ++i) {
+            Press(d.FindWindow(XRCID("IDC_FM_DEVICE_UP")));
+        }
+        ASSERT_TRUE(guitest::WaitFor([&] { return d.DeviceList()->Mac().Depth() == 0; }));
+        ASSERT_NO_FATAL_FAILURE(OpenRightFolder(d, u"USB flash drive 1", u"Mine"));
+        rename(d.DeviceList(), u"a.stx", "c", u"c.stx");
+        EXPECT_EQ(ItemTexts(d.DeviceList()->Model()), (Texts{u"c.stx", u"b.stx"})) << "on the machine";
+        Snap(&d, "sendora_file_manager_renamed_in_place");
+        Press(d.FindWindow(XRCID("IDC_FM_DEVICE_UP")));
+        OpenRow(d.DeviceList(), u"Mine");
+        ASSERT_TRUE(guitest::WaitFor([&] { return d.DeviceList()->Mac().Depth() == 3; }));
+        EXPECT_EQ(ItemTexts(d.DeviceList()->Model()), (Texts{u"b.stx", u"c.stx"})) << "sorted when listed again";
+    });
+    EXPECT_TRUE(fs::exists(drives.places.desktop / "Zz.stx"));
+    EXPECT_TRUE(fs::exists(stick / "ORD" / "Ordf" / "c.stx"));
+    EXPECT_TRUE(machine.Has("ORD/Mine/c.stx", 2));
+    EXPECT_TRUE(messages.shown.empty());
+}
