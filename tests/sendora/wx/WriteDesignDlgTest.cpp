@@ -472,3 +472,36 @@ TEST_F(WriteDesignWindow, AReadOnlyDesignOfTheSameNameIsNotReplaced) {
     EXPECT_EQ(fs::status(older).permissions() & fs::perms::all, readOnly);
     EXPECT_TRUE(dialog.ChosenFolder().empty());
 }
+
+// "Rename" of the context menu opens the row's name for editing and the edit stays once the
+// menu has gone, also without a window manager: the name typed renames the folder; "Make a
+// Folder" likewise leaves the new folder's name open to be typed.
+TEST_F(WriteDesignWindow, TheMenusRenameAndMakeAFolderLeaveTheNameOpenToType) {
+    fs::create_directories(machine.Temp() / "stick" / "EMB" / "Roses");
+    WriteDesignRequest r = Request(TRANSFER_MODE_DRIVES);
+    r.startFolder = u"E:\\EMB";
+    CWriteDesignDlg dialog(r, nullptr);
+    RunModalWith<CWriteDesignDlg>(dialog, [&](CWriteDesignDlg& d) {
+        MenuWatch menus(&d);
+        auto typeName = [&](const std::string& typed, const char* shown) {
+            ASSERT_TRUE(guitest::WaitFor([&] { return d.List()->GetEditControl() != nullptr; }));
+            guitest::Pump(300);
+            ASSERT_NE(d.List()->GetEditControl(), nullptr) << "the edit stays";
+            guitest::Key('A', wxMOD_CONTROL);
+            guitest::Type(typed);
+            guitest::Key(WXK_RETURN);
+            ASSERT_TRUE(guitest::WaitFor([&] { return d.List()->FindItem(-1, shown) >= 0; }));
+        };
+        menus.choose = "Rename";
+        RightClickRow(d.List(), u"Roses");
+        typeName("Lily", "Lily");
+        menus.choose = "Make a Folder";
+        RightClickAt(d.List(), wxPoint(d.List()->GetClientSize().x - 12, d.List()->GetClientSize().y - 12));
+        typeName("Tulips", "Tulips");
+        EXPECT_TRUE(d.IsModal());
+    });
+    EXPECT_TRUE(fs::is_directory(machine.Temp() / "stick" / "EMB" / "Lily"));
+    EXPECT_FALSE(fs::exists(machine.Temp() / "stick" / "EMB" / "Roses"));
+    EXPECT_TRUE(fs::is_directory(machine.Temp() / "stick" / "EMB" / "Tulips"));
+    EXPECT_TRUE(messages.shown.empty());
+}
