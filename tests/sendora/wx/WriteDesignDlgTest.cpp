@@ -505,3 +505,40 @@ TEST_F(WriteDesignWindow, TheMenusRenameAndMakeAFolderLeaveTheNameOpenToType) {
     EXPECT_TRUE(fs::is_directory(machine.Temp() / "stick" / "EMB" / "Tulips"));
     EXPECT_TRUE(messages.shown.empty());
 }
+
+// In the places view in its groups the keys move over the places as they are drawn: Right
+// and Left along the machine's storages, Down to the drive in the line below and Up back to
+// the storage above it, Home and End to the first and last place, with or without Shift;
+// Enter then opens the place chosen.
+TEST_F(WriteDesignWindow, TheKeysMoveOverThePlacesAsTheyAreDrawnInTheirGroups) {
+    machine.Folders("EMB");
+    CWriteDesignDlg dialog(Request(TRANSFER_MODE_BOTH), nullptr);
+    RunModalWith<CWriteDesignDlg>(dialog, [&](CWriteDesignDlg& d) {
+        CMacUsbListCtrl* list = d.List();
+        ASSERT_TRUE(guitest::WaitFor([&] { return !ShownRect(list, u"STICK (E:)").IsEmpty(); }));
+        ClickRow(list, u"Built-in");
+        ASSERT_TRUE(guitest::WaitFor([&] { return list->Selected() == list->FindItem(-1, "Built-in"); }));
+        const struct {
+            int key;
+            int modifiers;
+            const char* chosen;
+        } steps[] = {
+            {WXK_RIGHT, 0, "USB flash drive 1"}, {WXK_RIGHT, 0, "USB flash drive 2"},
+            {WXK_RIGHT, 0, "USB flash drive 2"}, {WXK_LEFT, wxMOD_SHIFT, "USB flash drive 1"},
+            {WXK_DOWN, 0, "STICK (E:)"},         {WXK_UP, 0, "Built-in"},
+            {WXK_END, 0, "STICK (E:)"},          {WXK_HOME, wxMOD_SHIFT, "Built-in"},
+            {WXK_DOWN, 0, "STICK (E:)"},
+        };
+        for (const auto& step : steps) {
+            guitest::Key(step.key, step.modifiers);
+            EXPECT_TRUE(guitest::WaitFor([&] { return list->Selected() == list->FindItem(-1, step.chosen); },
+                                         std::chrono::milliseconds(1500)))
+                << step.key << " to " << step.chosen;
+        }
+        Snap(&d, "sendora_write_design_places_keys");
+        guitest::Key(WXK_RETURN);
+        EXPECT_TRUE(guitest::WaitFor([&] { return list->Mac().Depth() == 2; }));
+        EXPECT_EQ(list->Mac().CurrentFolder(), u"E:\\EMB");
+    });
+    EXPECT_TRUE(messages.shown.empty());
+}
