@@ -951,3 +951,18 @@ TEST_F(FileManagerWindow, ARenamedRowKeepsItsPlace) {
     EXPECT_TRUE(machine.Has("ORD/Mine/c.stx", 2));
     EXPECT_TRUE(messages.shown.empty());
 }
+
+// Keys pressed in a places box (the focus is on the PC's when the dialog opens, Tab goes on)
+// reach it without a critical message of the toolkit; Escape closes the dialog.
+TEST_F(FileManagerWindow, KeysInThePlacesBoxesAreTakenQuietly) {
+    CFileManagerDlg dialog(Request(TRANSFER_MODE_MACHINE), nullptr);
+    const int result = RunModalWith<CFileManagerDlg>(dialog, [&](CFileManagerDlg&) {
+        for (int i = 0; i < 3; ++i) {
+            guitest::Key(WXK_TAB);
+            guitest::Pump(100);
+        }
+        guitest::Key(WXK_ESCAPE);
+        guitest::Pump(300);
+    });
+    EXPECT_EQ(result, SENDORA_IDCANCEL);
+}

@@ -542,3 +542,16 @@ TEST_F(WriteDesignWindow, TheKeysMoveOverThePlacesAsTheyAreDrawnInTheirGroups) {
     });
     EXPECT_TRUE(messages.shown.empty());
 }
+
+// The places box has the focus when the dialog opens: a key pressed there (Down, Escape to
+// close) reaches it without a critical message of the toolkit; Escape closes the dialog.
+TEST_F(WriteDesignWindow, KeysInThePlacesBoxAreTakenQuietly) {
+    CWriteDesignDlg dialog(Request(TRANSFER_MODE_BOTH), nullptr);
+    const int result = RunModalWith<CWriteDesignDlg>(dialog, [&](CWriteDesignDlg&) {
+        guitest::Key(WXK_DOWN);
+        guitest::Pump(100);
+        guitest::Key(WXK_ESCAPE);
+        guitest::Pump(300);
+    });
+    EXPECT_EQ(result, SENDORA_IDCANCEL);
+}
