@@ -57,9 +57,9 @@ bool IsEscape(char16_t c) {
     return c == kEscapedBackslash || (c >= kEscapeBase + 0x80 && c <= kEscapeBase + 0xFF);
 }
 
-} // namespace
-
-std::u16string EntryNameText(std::string_view bytes) {
+// The text of `bytes`, each byte that is not part of UTF-8 as U+DC00 plus the byte, and a
+// backslash as U+DC5C when `oneName`.
+std::u16string TextKeepingBytes(std::string_view bytes, bool oneName) {
     std::u16string text;
     text.reserve(bytes.size());
     for (std::size_t at = 0; at < bytes.size();) {
@@ -70,7 +70,7 @@ std::u16string EntryNameText(std::string_view bytes) {
             ++at;
             continue;
         }
-        if (cp == u'\\') {
+        if (cp == u'\\' && oneName) {
             text.push_back(kEscapedBackslash);
         } else if (cp >= 0x10000) {
             text.push_back(static_cast<char16_t>(0xD800 + ((cp - 0x10000) >> 10)));
@@ -81,6 +81,21 @@ std::u16string EntryNameText(std::string_view bytes) {
         at += length;
     }
     return text;
+}
+
+} // namespace
+
+std::size_t Utf8CharacterLength(std::string_view bytes, std::size_t at) {
+    char32_t cp = 0;
+    return at < bytes.size() ? CharacterAt(bytes, at, cp) : 0;
+}
+
+std::u16string EntryNameText(std::string_view bytes) {
+    return TextKeepingBytes(bytes, true);
+}
+
+std::u16string BytesKeptText(std::string_view bytes) {
+    return TextKeepingBytes(bytes, false);
 }
 
 std::string EntryNameBytes(std::u16string_view text) {

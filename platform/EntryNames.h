@@ -13,6 +13,12 @@ namespace platform {
 
 std::u16string EntryNameText(std::string_view bytes);
 std::string EntryNameBytes(std::u16string_view text);
+// Any text kept as bytes (a setting, a path as a whole): only the bytes that are not part of
+// UTF-8 become U+DC00 plus the byte; a backslash stays itself. EntryNameBytes turns it back.
+std::u16string BytesKeptText(std::string_view bytes);
+// The length of the well-formed UTF-8 character that starts at `at`, or 0 when the byte there
+// is not part of one.
+std::size_t Utf8CharacterLength(std::string_view bytes, std::size_t at);
 // The text a person sees for a name (or a path) held this way.
 std::u16string ShownEntryName(std::u16string_view text);
 

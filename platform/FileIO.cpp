@@ -192,11 +192,40 @@ int CreateTemporary(const CFolderFd& folder, const std::string& name, std::strin
     return -1;
 }
 
+// As many links as the system itself follows in one path.
+constexpr int kMostLinks = 40;
+
+// The entry a save of `path` replaces: the path itself, or the end of its chain of symbolic
+// links (a relative target counts from its link's folder), also when that end does not exist
+// yet. Empty, with errno ELOOP, when the chain does not end.
+std::filesystem::path SaveTarget(const std::filesystem::path& path) {
+    std::filesystem::path entry = path;
+    for (int links = 0; links <= kMostLinks; ++links) {
+        struct stat st {};
+        if (::lstat(entry.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) {
+            return entry;
+        }
+        std::error_code ec;
+        const std::filesystem::path target = std::filesystem::read_symlink(entry, ec);
+        if (ec) {
+            errno = ec.value();
+            return {};
+        }
+        entry = target.is_absolute() ? target : entry.parent_path() / target;
+    }
+    errno = ELOOP;
+    return {};
+}
+
 } // namespace
 
 bool WriteFileAtomic(const std::filesystem::path& path, std::span<const std::uint8_t> bytes) {
-    const CFolderFd folder = CFolderFd::Open(path.parent_path().empty() ? "." : path.parent_path());
-    return folder && WriteFileAtomicAt(folder.Get(), path.filename().native(), bytes);
+    const std::filesystem::path target = SaveTarget(path);
+    if (target.empty()) {
+        return false;
+    }
+    const CFolderFd folder = CFolderFd::Open(target.parent_path().empty() ? "." : target.parent_path());
+    return folder && WriteFileAtomicAt(folder.Get(), target.filename().native(), bytes);
 }
 
 bool WriteFileAtomicAt(int folderFd, const std::string& name, std::span<const std::uint8_t> bytes) {

@@ -30,6 +30,9 @@ std::optional<std::vector<std::uint8_t>> ReadWholeFileAt(int folderFd, const std
 // save of the same target removes those whose process is gone.
 // A file that is replaced keeps its permissions (a file only its owner may read stays so); a
 // new file gets the permissions the process's umask leaves of read and write for everyone.
+// A symbolic link stays: the file at the end of its chain of links is replaced (or made, when
+// the link leads nowhere yet), its temporary file beside it; a chain that does not end fails
+// with ELOOP.
 bool WriteFileAtomic(const std::filesystem::path& path, std::span<const std::uint8_t> bytes);
 // The same for the entry `name` of an open folder; the temporary file and the entry are
 // never reached through a symbolic link.

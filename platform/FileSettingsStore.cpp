@@ -4,6 +4,7 @@
 #include <charconv>
 #include <system_error>
 
+#include "platform/EntryNames.h"
 #include "platform/FileIO.h"
 #include "platform/RegularFile.h"
 #include "platform/TextCodec.h"
@@ -12,20 +13,31 @@ namespace platform {
 
 namespace {
 
-void AppendQuoted(std::string& out, std::u16string_view text) {
+void AppendHexByte(std::string& out, unsigned char u) {
     static const char kHex[] = "0123456789abcdef";
+    out += "\\x";
+    out.push_back(kHex[u >> 4]);
+    out.push_back(kHex[u & 15]);
+}
+
+// A text between quotes. The bytes a text keeps (a file name that is not UTF-8) are written as
+// byte escapes, so the file stays UTF-8 and the text reads back as the same bytes.
+void AppendQuoted(std::string& out, std::u16string_view text) {
+    const std::string bytes = EntryNameBytes(text);
     out.push_back('"');
-    for (char c : Utf16ToUtf8(text)) {
-        auto u = static_cast<unsigned char>(c);
+    for (std::size_t at = 0; at < bytes.size(); ++at) {
+        const char c = bytes[at];
+        const auto u = static_cast<unsigned char>(c);
         if (c == '"' || c == '\\') {
             out.push_back('\\');
             out.push_back(c);
         } else if (u < 0x20 || u == 0x7F) {
-            out += "\\x";
-            out.push_back(kHex[u >> 4]);
-            out.push_back(kHex[u & 15]);
+            AppendHexByte(out, u);
+        } else if (const std::size_t length = Utf8CharacterLength(bytes, at); length == 0) {
+            AppendHexByte(out, u);
         } else {
-            out.push_back(c);
+            out.append(bytes, at, length);
+            at += length - 1;
         }
     }
     out.push_back('"');
@@ -48,7 +60,7 @@ std::optional<std::u16string> ReadQuoted(std::string_view line, std::size_t& pos
         char c = line[pos];
         if (c == '"') {
             ++pos;
-            return Utf8ToUtf16(raw);
+            return BytesKeptText(raw);
         }
         if (c != '\\') {
             raw.push_back(c);

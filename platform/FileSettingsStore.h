@@ -18,6 +18,9 @@ namespace platform {
 //   [software\Orvane\Brodaline\settings]
 //   "GridInterval"=dword:100
 //   "STX DesignFolder"=sz:"/home/me/Patterns"
+//
+// A text keeps the bytes of a path that is not UTF-8 (EntryNames.h): each such byte is written
+// as "\xNN" and reads back as the same byte.
 constexpr std::uint64_t SETTINGS_FILE_MAX_BYTES = std::uint64_t{16} << 20;
 
 class FileSettingsStore : public MemorySettingsStore {

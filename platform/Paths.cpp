@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/EntryNames.h"
+#include "platform/FileIO.h"
 #include "platform/TextCodec.h"
 
 namespace platform {
@@ -34,12 +35,108 @@ fs::path HomeFolder() {
     return {};
 }
 
-fs::path UserConfigFolder() {
+namespace {
+
+// $XDG_CONFIG_HOME when it is absolute, else the home folder's ".config".
+fs::path UserConfigHome() {
     if (const char* config = std::getenv("XDG_CONFIG_HOME"); config && *config == '/') {
-        return fs::path(config) / "Brodaline";
+        return config;
     }
     fs::path home = HomeFolder();
-    return home.empty() ? fs::path() : home / ".config" / "Brodaline";
+    return home.empty() ? fs::path() : home / ".config";
+}
+
+} // namespace
+
+fs::path UserConfigFolder() {
+    const fs::path config = UserConfigHome();
+    return config.empty() ? fs::path() : config / "Brodaline";
+}
+
+namespace {
+
+constexpr std::uint64_t kUserDirsFileMaxBytes = 64 * 1024;
+
+std::string_view SkipBlanks(std::string_view text) {
+    while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) {
+        text.remove_prefix(1);
+    }
+    return text;
+}
+
+// The folder one line of a user-dirs file gives `name`, or nothing when it is not such a line.
+std::optional<fs::path> UserDirsLine(std::string_view line, std::string_view name, const fs::path& home) {
+    line = SkipBlanks(line);
+    if (!line.starts_with(name)) {
+        return std::nullopt;
+    }
+    line = SkipBlanks(line.substr(name.size()));
+    if (!line.starts_with('=')) {
+        return std::nullopt;
+    }
+    line = SkipBlanks(line.substr(1));
+    if (!line.starts_with('"')) {
+        return std::nullopt;
+    }
+    line.remove_prefix(1);
+    const bool inHome = line.starts_with("$HOME") && (line.size() > 5 && (line[5] == '/' || line[5] == '"'));
+    if (inHome) {
+        line.remove_prefix(5);
+    } else if (!line.starts_with('/')) {
+        return std::nullopt;
+    }
+    std::string value;
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        if (line[i] == '"') {
+            while (value.size() > 1 && value.back() == '/') {
+                value.pop_back();
+            }
+            if (!inHome) {
+                return fs::path(value);
+            }
+            return value.empty() || value == "/" ? home : home / value.substr(1);
+        }
+        if (line[i] == '\\' && i + 1 < line.size()) {
+            ++i;
+        }
+        value.push_back(line[i]);
+    }
+    return std::nullopt;  // no closing quote
+}
+
+fs::path UserFolder(std::string_view name, const fs::path& fallback) {
+    const fs::path home = HomeFolder();
+    const fs::path config = UserConfigHome();
+    if (home.empty()) {
+        return {};
+    }
+    const auto text = config.empty() ? std::nullopt : ReadWholeFile(config / "user-dirs.dirs", kUserDirsFileMaxBytes);
+    const auto entry =
+        text ? UserDirsEntry(std::string_view(reinterpret_cast<const char*>(text->data()), text->size()), name, home)
+             : std::nullopt;
+    return entry ? *entry : fallback.empty() ? home : home / fallback;
+}
+
+} // namespace
+
+std::optional<fs::path> UserDirsEntry(std::string_view text, std::string_view name, const fs::path& home) {
+    std::optional<fs::path> found;
+    while (!text.empty()) {
+        const std::size_t end = text.find('\n');
+        if (auto folder = UserDirsLine(text.substr(0, end), name, home)) {
+            found = std::move(folder);
+        }
+        text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
+    }
+    return found;
+}
+
+fs::path UserDesktopFolder() {
+    return UserFolder("XDG_DESKTOP_DIR", "Desktop");
+}
+
+fs::path UserDocumentsFolder() {
+    return UserFolder("XDG_DOCUMENTS_DIR", {});
 }
 
 fs::path SampleFolderFor(const fs::path& home) {

@@ -15,6 +15,17 @@ std::filesystem::path HomeFolder();
 // Where the user's settings live: $XDG_CONFIG_HOME, else the home folder's ".config",
 // followed by "Brodaline".
 std::filesystem::path UserConfigFolder();
+// The user's Desktop and Documents folders, as the desktop names them: the entry
+// XDG_DESKTOP_DIR or XDG_DOCUMENTS_DIR of the file "user-dirs.dirs" in $XDG_CONFIG_HOME (else
+// in the home folder's ".config"), read anew at each call. Without one the Desktop is the home
+// folder's "Desktop" and Documents the home folder itself; both empty when the home folder is
+// not known.
+std::filesystem::path UserDesktopFolder();
+std::filesystem::path UserDocumentsFolder();
+// The folder that the last well-formed line `name="$HOME/..."` or `name="/..."` of a
+// user-dirs file's text names (backslash escapes undone, no trailing separator), or nothing.
+std::optional<std::filesystem::path> UserDirsEntry(std::string_view text, std::string_view name,
+                                                   const std::filesystem::path& home);
 // The user's sample folder: the home folder followed by "Motiforge/Brodaline"
 // (empty when the home folder is not known).
 std::filesystem::path SampleFolder();

@@ -156,4 +156,24 @@ std::unique_ptr<CSystemPlaces> MakeSystemPlaces(fs::path desktop, fs::path docum
                                            sys && *sys ? fs::path(sys) : fs::path("/sys"));
 }
 
+namespace {
+
+class CUserPlaces : public IPlacesProvider {
+public:
+    CUserPlaces() : m_drives(MakeSystemPlaces({}, {})) {}
+
+    std::vector<tagDriveInfo> GetDrives() override { return m_drives->GetDrives(); }
+    fs::path GetDesktopFolder() override { return UserDesktopFolder(); }
+    fs::path GetDocumentsFolder() override { return UserDocumentsFolder(); }
+
+private:
+    std::unique_ptr<CSystemPlaces> m_drives;
+};
+
+} // namespace
+
+std::unique_ptr<IPlacesProvider> MakeUserPlaces() {
+    return std::make_unique<CUserPlaces>();
+}
+
 } // namespace platform

@@ -62,5 +62,8 @@ private:
 // $BRODALINE_MOUNT_TABLE and $BRODALINE_SYS_ROOT name others (a test plays its drives with
 // folders there, as the machine stand-in plays the machine with a folder).
 std::unique_ptr<CSystemPlaces> MakeSystemPlaces(std::filesystem::path desktop, std::filesystem::path documents);
+// The same with the user's Desktop and Documents folders as the desktop names them at each
+// call (UserDesktopFolder, UserDocumentsFolder), so they follow a change of the user's folders.
+std::unique_ptr<IPlacesProvider> MakeUserPlaces();
 
 } // namespace platform

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdlib>
 
 #include "Brodaline/app/BrodalineAppBase.h"
 
@@ -95,4 +96,16 @@ bool IsHighContrastTheme(std::u16string_view themeName) {
 
 bool LooksDrawTheirOwnColours(const LookDisplay& display) {
     return display.bitsPerPixel > 8 && !IsHighContrastTheme(display.themeName);
+}
+
+std::uint32_t ToolkitDisabledLabel(std::uint32_t greyedText, std::uint32_t text, std::uint32_t background) {
+    constexpr int kDistinct = 48;  // a channel at least this far from the text's tells them apart
+    const auto channel = [](std::uint32_t rgb, int shift) { return static_cast<int>((rgb >> shift) & 0xFF); };
+    std::uint32_t halfway = 0;
+    bool distinct = false;
+    for (int shift : {16, 8, 0}) {
+        distinct = distinct || std::abs(channel(greyedText, shift) - channel(text, shift)) >= kDistinct;
+        halfway |= static_cast<std::uint32_t>((channel(text, shift) + channel(background, shift)) / 2) << shift;
+    }
+    return distinct ? greyedText : halfway;
 }

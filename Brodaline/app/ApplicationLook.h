@@ -70,3 +70,8 @@ bool IsHighContrastTheme(std::u16string_view themeName);
 // a high-contrast theme. Otherwise the ribbon, the panes and the status bar are drawn the
 // toolkit's own way, whatever look is chosen.
 bool LooksDrawTheirOwnColours(const LookDisplay& display);
+
+// The labels of disabled commands where the toolkit draws the ribbon (0x00RRGGBB): the toolkit's
+// greyed text, or halfway between the label text and the background when the greyed text cannot
+// be told from the label text.
+std::uint32_t ToolkitDisabledLabel(std::uint32_t greyedText, std::uint32_t text, std::uint32_t background);

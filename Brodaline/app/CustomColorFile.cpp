@@ -17,6 +17,9 @@ fs::path GetCustomColorFilePath() {
 }
 
 CustomColorFileState ParseCustomColors(std::span<const std::uint8_t> bytes, std::vector<tagColorData>& colors) {
+    if (bytes.empty()) {
+        return CustomColorFileState::Read;
+    }
     platform::BinaryReader reader(bytes);
     if (reader.Remaining() < 4) {
         return CustomColorFileState::Damaged;
@@ -34,11 +37,16 @@ CustomColorFileState ParseCustomColors(std::span<const std::uint8_t> bytes, std:
 namespace {
 
 // The count and the records it counts (as many bytes as it says, at most 80 records): what
-// follows them is never read.
+// follows them is never read. A file shorter than a count gives what it holds.
 std::optional<std::vector<std::uint8_t>> ReadCountedRecords(const platform::RegularFile& file) {
     std::vector<std::uint8_t> bytes(4);
-    if (file.ReadAt(0, bytes) != std::optional<std::size_t>(4)) {
+    const auto head = file.ReadAt(0, bytes);
+    if (!head) {
         return std::nullopt;
+    }
+    if (*head < bytes.size()) {
+        bytes.resize(*head);
+        return bytes;
     }
     const std::int32_t count = platform::BinaryReader(bytes).I32();
     if (count < 0 || count > CUSTOM_COLOR_MAX) {

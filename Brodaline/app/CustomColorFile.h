@@ -16,9 +16,10 @@ inline constexpr const char* CUSTOM_COLOR_FILE_NAME = "UserDef.clr";
 std::filesystem::path GetCustomColorFilePath();
 
 // How a custom colour file read. Only the count and the records it counts are read; whatever
-// follows them is not the colours' and is left alone. A damaged file (a short count, a count
-// outside 0..80, a record cut short, anything but a regular file, a file that exists but cannot
-// be read) shows no colours and must not be written over before it has been kept elsewhere.
+// follows them is not the colours' and is left alone. An empty file (no bytes at all) holds no
+// colours and reads as Read. A damaged file (a short count, a count outside 0..80, a record cut
+// short, anything but a regular file, a file that exists but cannot be read) may hold colours:
+// it shows none and must not be written over before it has been kept elsewhere.
 enum class CustomColorFileState { Read, Missing, Damaged };
 
 // The colours of the file's bytes, appended to colors; on Damaged colors is left empty.

@@ -1,6 +1,9 @@
 #include "Brodaline/app/RibbonEditValues.h"
 
+#include <algorithm>
 #include <climits>
+
+#include "Brodaline/app/CommandIds.h"
 
 namespace {
 
@@ -65,4 +68,23 @@ EditBoxValue RotateAngleOf(int typed) {
 
 EditBoxValue GridSizeOf(int typed) {
     return Clamped(typed, 1, 30);
+}
+
+std::optional<EditBoxRange> EditBoxRangeOf(int commandId) {
+    switch (commandId) {
+    case ID_EDIT_RESIZE: return EditBoxRange{80, 120};
+    case ID_EDIT_ROTATE: return EditBoxRange{-360, 720};
+    case ID_GRID_SIZE: return EditBoxRange{1, 30};
+    case ID_SPACE_SIZE: return EditBoxRange{0, 100};
+    default: return std::nullopt;
+    }
+}
+
+std::optional<int> SpinStep(const EditBoxRange& range, std::u16string_view text, int step) {
+    const long long shown = EditBoxInteger(text);
+    const long long next = std::clamp<long long>(shown + step, range.low, range.high);
+    if (next == shown) {
+        return std::nullopt;
+    }
+    return static_cast<int>(next);
 }

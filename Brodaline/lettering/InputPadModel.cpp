@@ -3,6 +3,7 @@
 #include <string>
 
 #include "Brodaline/lettering/InputPadHost.h"
+#include "Brodaline/lettering/LetteringMessages.h"
 
 void CInputPadModel::SetValues(const tagInputPadValues& values) {
     m_nSpace = values.space;
@@ -46,6 +47,8 @@ tagSpaceEditAnswer CInputPadModel::OnSpaceText(std::u16string_view text) {
             answer.rewrite = PadNumberText(m_nSpace);
         }
     } else {
+        // Named while the refused text still stands in the edit; then the width in force returns.
+        ShowIntegerRangeMessage(PAD_SPACE_MIN, PAD_SPACE_MAX);
         answer.rewrite = PadNumberText(m_nSpace);
     }
     if (m_host) {

@@ -7,6 +7,11 @@
 
 namespace {
 
+std::u16string NumberText(int number) {
+    const std::string digits = std::to_string(number);
+    return std::u16string(digits.begin(), digits.end());
+}
+
 void ShowFormatted(std::uint32_t textId, std::u16string_view argument) {
     std::u16string format = LoadResString(textId);
     // The table's "%c" names one character; it is filled like a text.
@@ -22,10 +27,7 @@ void ShowLetteringMessage(std::uint32_t textId) {
     ShowResMessage(textId, IDS_CONFIRM, platform::MessageIcon::Information);
 }
 
-void ShowLetteringNumberMessage(std::uint32_t textId, int number) {
-    const std::string digits = std::to_string(number);
-    ShowFormatted(textId, std::u16string(digits.begin(), digits.end()));
-}
+void ShowLetteringNumberMessage(std::uint32_t textId, int number) { ShowFormatted(textId, NumberText(number)); }
 
 void ShowLetteringCharMessage(std::uint32_t textId, char16_t ch) {
     ShowFormatted(textId, std::u16string(1, ch));
@@ -33,4 +35,9 @@ void ShowLetteringCharMessage(std::uint32_t textId, char16_t ch) {
 
 void ShowLetteringTextMessage(std::uint32_t textId, std::u16string_view text) {
     ShowFormatted(textId, text);
+}
+
+void ShowIntegerRangeMessage(int minimum, int maximum) {
+    ShowResMessageText(platform::FormatText(LoadResString(IDS_INTEGER_RANGE), {NumberText(minimum), NumberText(maximum)}),
+                       IDS_APP_TITLE, platform::MessageIcon::Warning);
 }

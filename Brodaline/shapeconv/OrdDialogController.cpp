@@ -395,14 +395,14 @@ std::u16string COrdDialogController::SizeText() const {
     return Ascii(buffer);
 }
 
-std::u16string COrdDialogController::WidthLabel() const {
-    return FormatMm("(%.1f mm)", std::clamp(m_model.m_widthPercent, 10, 120) * 9.0 / 100);
+std::u16string COrdDialogController::WidthLabel(int percent) const {
+    return FormatMm("(%.1f mm)", std::clamp(percent, 10, 120) * 9.0 / 100);
 }
 
-std::u16string COrdDialogController::LengthLabel() const {
+std::u16string COrdDialogController::LengthLabel(int percent) const {
     const int patternLength =
         m_model.m_stxData.size() > STX_PATTERN_LENGTH + 1 ? StxU16(m_model.m_stxData.data(), STX_PATTERN_LENGTH) : 0;
-    return FormatMm("(%.1f mm)", (patternLength * std::clamp(m_model.m_lengthPercent, 10, 120) / 100) / 100.0);
+    return FormatMm("(%.1f mm)", (patternLength * std::clamp(percent, 10, 120) / 100) / 100.0);
 }
 
 std::vector<std::u16string> COrdDialogController::SpaceItems() {

@@ -87,8 +87,9 @@ public:
     const std::u16string& FileNameText() const { return m_fileNameText; }
     const std::u16string& FolderText() const { return m_folderText; }
     std::u16string SizeText() const;
-    virtual std::u16string WidthLabel() const;
-    std::u16string LengthLabel() const;
+    // The labels of the pattern's width and length for the percentages their edits hold.
+    virtual std::u16string WidthLabel(int percent) const;
+    std::u16string LengthLabel(int percent) const;
     static std::vector<std::u16string> SpaceItems();
     // The settings give a design: Convert and Change are enabled, the failure text is hidden.
     bool CanConvert() const { return m_canConvert; }

@@ -106,9 +106,9 @@ void COrdTemplateController::AfterPatternLoaded() {
     }
 }
 
-std::u16string COrdTemplateController::WidthLabel() const {
+std::u16string COrdTemplateController::WidthLabel(int percent) const {
     char buffer[32];
-    std::snprintf(buffer, sizeof buffer, "(%.1f mm)", std::clamp(m_template.m_widthPercent, 0, 120) * 9.0 / 100);
+    std::snprintf(buffer, sizeof buffer, "(%.1f mm)", std::clamp(percent, 0, 120) * 9.0 / 100);
     return std::u16string(buffer, buffer + std::char_traits<char>::length(buffer));
 }
 

@@ -20,7 +20,7 @@ public:
     void OnChangeStitch() { ChoosePattern(ORD_OPEN_PATTERN_BUILTIN); }
     void OnChangeFile() override { OnChangeStitch(); }
 
-    std::u16string WidthLabel() const override;
+    std::u16string WidthLabel(int percent) const override;
     const std::u16string& TemplateText() const { return m_templateText; }
     const std::u16string& TemplateFolder() const { return m_templateFolder; }
     // Set when the first conversion of Initialise gave no design: the command that opened

@@ -40,11 +40,12 @@ void CDesignListModel::FormatItemText(int number, const CEmbNode* node, std::arr
 }
 
 bool CDesignListModel::Click(const tagListHit& hit, std::span<const int> selectedRows) {
+    return SelectionChanged(hit.row < 0 ? std::span<const int>() : selectedRows);
+}
+
+bool CDesignListModel::SelectionChanged(std::span<const int> selectedRows) {
     if (m_view == nullptr) {
         return false;
-    }
-    if (hit.row < 0) {
-        return m_view->OnSelectDesigns({});
     }
     const std::vector<int> indices(selectedRows.begin(), selectedRows.end());
     return m_view->OnSelectDesigns(indices);

@@ -37,6 +37,8 @@ public:
     // A click: the selected rows (in row order) become the view's selection; a click on no
     // row selects nothing. False when there is no view or it has no document.
     bool Click(const tagListHit& hit, std::span<const int> selectedRows);
+    // The list's selection changed otherwise (by a key): the selected rows become the view's.
+    bool SelectionChanged(std::span<const int> selectedRows);
     // A double click on a row reopens the first selected row's design.
     bool DoubleClick(const tagListHit& hit, int firstSelected);
 

@@ -50,6 +50,8 @@ TEST(CustomColorFile, WritesCountAndFortyByteRecordsAndReadsThemBack) {
     EXPECT_EQ(read[3], colors[2]);
 }
 
+// An empty file holds no colours; a short count, a count outside 0..80 or a record cut short
+// may hold colours and is damaged.
 TEST(CustomColorFile, ShortOverCountAndTruncatedFilesAreDamagedAndGiveNoColours) {
     struct Case {
         const char* what;
@@ -57,7 +59,8 @@ TEST(CustomColorFile, ShortOverCountAndTruncatedFilesAreDamagedAndGiveNoColours)
         CustomColorFileState state;
         std::size_t colors;
     } cases[] = {
-        {"empty file", {}, CustomColorFileState::Damaged, 0},
+        {"empty file", {}, CustomColorFileState::Read, 0},
+        {"one byte", {0}, CustomColorFileState::Damaged, 0},
         {"three bytes", {1, 0, 0}, CustomColorFileState::Damaged, 0},
         {"negative count", FileOf(-1, 0), CustomColorFileState::Damaged, 0},
         {"count 81", FileOf(81, 81 * 40), CustomColorFileState::Damaged, 0},

@@ -2,7 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <optional>
 
+#include "Brodaline/app/CommandIds.h"
 #include "Brodaline/app/RibbonEditValues.h"
 #include "Brodaline/setup/ShellSettings.h"
 #include "Brodaline/app/WebShop.h"
@@ -52,6 +54,33 @@ TEST(RibbonEditValues, RotateResizeAndGridSizeComeIntoRange) {
                  "resize");
     ExpectValues(GridSizeOf, {{0, 1, u"1"}, {45, 30, u"30"}, {-3, 1, u"1"}, {1, 1, nullptr}, {30, 30, nullptr}},
                  "grid size");
+}
+
+// The spin arrows step within each box's range and do nothing at its ends; a number outside the
+// range (typed, not yet entered) is brought to the range's end.
+TEST(RibbonEditValues, SpinArrowsStepWithinEachBoxsRange) {
+    struct Case {
+        int id;
+        const char16_t* text;
+        int step;
+        std::optional<int> next;
+    };
+    const Case cases[] = {
+        {ID_EDIT_RESIZE, u"100", 1, 101},  {ID_EDIT_RESIZE, u"119", 1, 120}, {ID_EDIT_RESIZE, u"120", 1, std::nullopt},
+        {ID_EDIT_RESIZE, u"80", -1, std::nullopt}, {ID_EDIT_RESIZE, u"81", -1, 80}, {ID_EDIT_RESIZE, u"500", 1, 120},
+        {ID_EDIT_RESIZE, u"", 1, 80},      {ID_EDIT_ROTATE, u"359", 1, 360}, {ID_EDIT_ROTATE, u"0", -1, -1},
+        {ID_EDIT_ROTATE, u"720", 1, std::nullopt}, {ID_EDIT_ROTATE, u"-360", -1, std::nullopt},
+        {ID_GRID_SIZE, u"30", 1, std::nullopt}, {ID_GRID_SIZE, u"1", -1, std::nullopt}, {ID_GRID_SIZE, u"10", 1, 11},
+        {ID_GRID_SIZE, u"45mm", -1, 30},   {ID_SPACE_SIZE, u"1", -1, 0},     {ID_SPACE_SIZE, u"40", 1, 41},
+        {ID_SPACE_SIZE, u"100", 1, std::nullopt}, {ID_SPACE_SIZE, u"0", -1, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        const std::optional<EditBoxRange> range = EditBoxRangeOf(c.id);
+        ASSERT_TRUE(range.has_value()) << c.id;
+        EXPECT_EQ(SpinStep(*range, c.text, c.step), c.next)
+            << c.id << " " << std::string(c.text, c.text + std::char_traits<char16_t>::length(c.text)) << " " << c.step;
+    }
+    EXPECT_FALSE(EditBoxRangeOf(ID_FONT_SIZE).has_value());
 }
 
 TEST(WebShop, OnlyWebAddressesReachTheDesktop) {

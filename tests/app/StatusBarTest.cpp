@@ -136,6 +136,23 @@ TEST(ApplicationLook, HighContrastThemesAndShallowDisplaysLeaveTheDrawingToTheTo
     EXPECT_FALSE(LooksDrawTheirOwnColours({1, u""}));
 }
 
+// Where the toolkit draws, disabled labels take its greyed text, unless that is the label text's
+// own colour (or near it): then they are drawn halfway to the background.
+TEST(ApplicationLook, TheToolkitsDisabledLabelsDifferFromItsLabels) {
+    const struct {
+        std::uint32_t greyed, text, background, label;
+    } cases[] = {
+        {0x929495, 0x272C2E, 0xF8F7F6, 0x929495},  // a light high-contrast theme
+        {0x919191, 0xF3F3F1, 0x343434, 0x919191},  // its inverse
+        {0x272C2E, 0x272C2E, 0xF8F7F6, 0x8F9192},  // greyed as the text itself
+        {0x2F2F2F, 0x000000, 0xFFFFFF, 0x7F7F7F},  // too near the text
+        {0x000000, 0xFFFFFF, 0x000000, 0x000000},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(ToolkitDisabledLabel(c.greyed, c.text, c.background), c.label) << std::hex << c.greyed;
+    }
+}
+
 TEST(StatusBarPanes, HiddenPanesGetNoWidthAndAreKeptAcrossStarts) {
     platform::MemorySettingsStore store;
     CStatusPaneChoice choice;

@@ -38,14 +38,21 @@ void TypeInto(wxTextCtrl* edit, const std::string& text) {
     guitest::Type(text);
 }
 
+// Each test in a home of its own with its sample folder, the toolkit's log on the output and
+// the messages recorded.
+class CustomColorDialog : public ::testing::Test {
+protected:
+    CustomColorDialog() { std::filesystem::create_directories(m_home.Path() / "Motiforge" / "Brodaline"); }
+
+    colourtest::LogToOutput m_log;
+    TempFolder m_home;
+    colourtest::HomeFolder m_useHome{m_home.Path()};
+    RecordingMessages messages;
+};
+
 } // namespace
 
-TEST(CustomColorDialog, ColoursAreAddedModifiedAndDeletedAndSurviveARestart) {
-    colourtest::LogToOutput log;
-    TempFolder home;
-    colourtest::HomeFolder useHome(home.Path());
-    std::filesystem::create_directories(home.Path() / "Motiforge" / "Brodaline");
-    RecordingMessages messages;
+TEST_F(CustomColorDialog, ColoursAreAddedModifiedAndDeletedAndSurviveARestart) {
     messages.answer = platform::MessageResult::Yes;
 
     WhenShown<CCustomColorDialog>([&](CCustomColorDialog& dialog) {
@@ -120,12 +127,7 @@ TEST(CustomColorDialog, ColoursAreAddedModifiedAndDeletedAndSurviveARestart) {
 
 // The dialog shows the counted colours of a file that goes on after them; a damaged file of a
 // sparse gigabyte is moved aside at the first change, not copied, and the user is told where.
-TEST(CustomColorDialog, ReadsTheCountedColoursAndMovesADamagedFileAside) {
-    colourtest::LogToOutput log;
-    TempFolder home;
-    colourtest::HomeFolder useHome(home.Path());
-    std::filesystem::create_directories(home.Path() / "Motiforge" / "Brodaline");
-    RecordingMessages messages;
+TEST_F(CustomColorDialog, ReadsTheCountedColoursAndMovesADamagedFileAside) {
     const std::filesystem::path file = GetCustomColorFilePath();
     std::vector<tagColorData> two(2);
     two[0].SetName("Sand");
@@ -165,4 +167,27 @@ TEST(CustomColorDialog, ReadsTheCountedColoursAndMovesADamagedFileAside) {
     EXPECT_EQ(st.st_size, std::int64_t{1} << 30);
     EXPECT_LT(st.st_blocks * 512, 1 << 20) << "the damaged file was moved, not copied";
     EXPECT_EQ(OnDisk().size(), 1u);
+}
+
+// An empty file holds no colours: the dialog shows none, and the first Add writes the file in
+// its place without a word and without keeping the empty file aside.
+TEST_F(CustomColorDialog, AnEmptyFileIsNoColoursAndIsSimplyWritten) {
+    const std::filesystem::path file = GetCustomColorFilePath();
+    ASSERT_TRUE(platform::WriteFileAtomic(file, std::vector<std::uint8_t>{}));
+
+    WhenShown<CCustomColorDialog>([&](CCustomColorDialog& dialog) {
+        EXPECT_EQ(dialog.ColorList()->GetItemCount(), 0);
+        EXPECT_EQ(dialog.CountLabel()->GetLabel(), "    0 / 80  ");
+        TypeInto(dialog.NameEdit(), "Linen");
+        guitest::Click(dialog.AddButton(), wxPoint(10, 10));
+        EXPECT_TRUE(guitest::WaitFor([&] { return dialog.Model().Count() == 1; }));
+        EXPECT_EQ(dialog.CountLabel()->GetLabel(), "    1 / 80  ");
+        guitest::SaveScreenshot(&dialog, "customcolor-empty-file");
+        guitest::Click(dialog.FindWindow(wxID_CANCEL), wxPoint(10, 10));
+    });
+    RunCustomColorCommand(nullptr);
+    EXPECT_TRUE(messages.shown.empty()) << "told of an empty file kept aside";
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(file.string() + ".bak")));
+    ASSERT_EQ(OnDisk().size(), 1u);
+    EXPECT_EQ(OnDisk()[0].Name(), "Linen");
 }

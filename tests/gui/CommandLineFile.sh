@@ -4,8 +4,10 @@
 # found in the launch folder, not in the sample folder that becomes current during the start,
 # and the recent files keep its plain path (no ".."); a name that begins with a dash opens
 # after "--", and alone when it names a file; a name that is not UTF-8 opens the file of those
-# bytes; a name that cannot be opened shows the load error. Without a display it runs itself
-# again under an X server of its own.
+# bytes, and the recent files keep them; a name that cannot be opened shows the load error. No
+# start writes a critical message of the toolkit (the Design List, shown at once with a file,
+# laid out below its scroll bar's size would). Without a display it runs itself again under an X
+# server of its own.
 set -euo pipefail
 source "$(dirname "$0")/ProgramFolder.sh"
 need_display "$0" "$@"
@@ -47,6 +49,12 @@ ends_alone() {
   wait "$pid" || status=$?
   pid=""
   [ "$status" -eq 0 ] || { echo "the program ended with status $status"; cat "$log"; exit 1; }
+  no_criticals
+}
+
+# no_criticals: no start so far wrote a critical message of the toolkit.
+no_criticals() {
+  if grep -q -- '-CRITICAL' "$log"; then echo "a start wrote critical messages of the toolkit"; cat "$log"; exit 1; fi
 }
 
 start_in "$here" rel.ovm+
@@ -78,8 +86,21 @@ wait_for_window "$(printf 'caf\xef\xbf\xbd.ovm+ - Brodaline')" || {
 echo "a name that is not UTF-8 opened"
 ends_alone
 
+# The recent files keep that name's bytes in the settings file, also after a start without it
+# (the list is read and written again).
+for run in first again; do
+  recent=$(grep -A1 'Recent File List' "$home/.config/Brodaline/settings" | grep '"File1"' || true)
+  [ "$recent" = "\"File1\"=sz:\"$here/caf\\xe9.ovm+\"" ] || { echo "$run: the recent files keep: $recent"; exit 1; }
+  [ "$run" = again ] && break
+  start_in "$here"
+  wait_for_window "Untitled - Brodaline" || { echo "the program did not start again"; cat "$log"; exit 1; }
+  ends_alone
+done
+echo "the recent files keep the bytes of a name that is not UTF-8"
+
 # A name that cannot be opened shows the load error before the window closes.
 start_in "$here" "$(printf 'gone\xe9.ovm+')"
 wait_for_window "Warning" || { echo "no load error was shown"; xwininfo -root -tree | grep -i brodaline; cat "$log"; exit 1; }
 echo "a name that cannot be opened shows the load error"
+no_criticals
 stop

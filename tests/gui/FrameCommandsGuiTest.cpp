@@ -1,8 +1,15 @@
 // The main frame's commands run from the ribbon on the real frame by real clicks and keys: the
 // layout editing with its undo, the view and its settings, the thread colours, the design-select
 // screen's commands.
+#include <cstdlib>
+#include <fstream>
 #include <functional>
 #include <map>
+#include <memory>
+#include <optional>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <wx/aui/aui.h>
 #include <wx/ribbon/art.h>
@@ -381,27 +388,152 @@ TEST_F(FrameCommandsTest, ADoubleClickedFolderOpensOnce) {
     EXPECT_TRUE(m_messages.shown.empty());
 }
 
-// Print Preview from the ribbon covers the frame with the pages of the layout and keeps the
-// frame to itself until it is closed.
+namespace {
+
+// An environment variable set for the length of a test.
+class ScopedEnv {
+public:
+    ScopedEnv(const char* name, const std::string& value) : m_name(name) {
+        const char* old = std::getenv(name);
+        m_old = old ? std::optional<std::string>(old) : std::nullopt;
+        ::setenv(name, value.c_str(), 1);
+    }
+    ~ScopedEnv() {
+        if (m_old) {
+            ::setenv(m_name, m_old->c_str(), 1);
+        } else {
+            ::unsetenv(m_name);
+        }
+    }
+
+private:
+    const char* m_name;
+    std::optional<std::string> m_old;
+};
+
+} // namespace
+
+// The select screen's Desktop is the desktop's own: the home folder's "Desktop" while the user's
+// folders file is missing, the folder the file names once it is there.
+TEST_F(FrameCommandsTest, TheDesktopPlaceIsTheFolderTheDesktopNames) {
+    const std::filesystem::path home = m_temp.Path() / "home";
+    const std::filesystem::path config = m_temp.Path() / "config";
+    std::filesystem::create_directories(home / "Desktop");
+    std::filesystem::create_directories(home / "Schreibtisch");
+    std::filesystem::create_directories(config);
+    const auto star = samples::ShapeDesign(samples::Star, 420, 3, 4);
+    ASSERT_TRUE(samples::WriteDesign(home / "Desktop" / "desk.ovm", *star, 40));
+    ASSERT_TRUE(samples::WriteDesign(home / "Schreibtisch" / "tisch.ovm", *star, 40));
+    ASSERT_TRUE(samples::WriteDesign(home / "home.ovm", *star, 40));
+    const ScopedEnv useHome("HOME", home.string());
+    const ScopedEnv useConfig("XDG_CONFIG_HOME", config.string());
+    ASSERT_EQ(Start(), StartResult::Running);
+    Click(ID_DESIGN_SELECT);
+    ASSERT_EQ(m_app->m_nScreenMode, ScreenModeSelect);
+    auto* view = dynamic_cast<CEmbSelectView*>(m_app->ViewEntry(VIEW_SELECT).window);
+    ASSERT_NE(view, nullptr);
+    ASSERT_TRUE(view->List().SetFolder(FILE_KIND_PC, u"", 0));
+
+    struct Case {
+        const char* what;
+        const char* userDirs;  // nullptr: no file
+        std::filesystem::path desktop;
+        std::u16string shown;
+    } cases[] = {
+        {"without the user's folders file", nullptr, home / "Desktop", u"desk.ovm"},
+        {"with the file", "# the user's folders\nXDG_DESKTOP_DIR=\"$HOME/Schreibtisch\"\n", home / "Schreibtisch",
+         u"tisch.ovm"},
+    };
+    for (const Case& c : cases) {
+        if (c.userDirs) {
+            std::ofstream(config / "user-dirs.dirs") << c.userDirs;
+        }
+        guitest::Click(&view->FileList(), RowPoint(*view, u"Desktop"));
+        EXPECT_TRUE(guitest::WaitFor([&] { return view->List().GetPath() == platform::PathToUtf16(c.desktop); }))
+            << c.what;
+        RowPoint(*view, c.shown);
+        EXPECT_TRUE(guitest::SaveScreenshot(Frame(), std::string("frame-commands-desktop-") +
+                                                         (c.userDirs ? "named" : "default")));
+        Click(ID_FOLDER_UP);
+        ASSERT_TRUE(guitest::WaitFor([&] { return view->List().GetKind() == FILE_KIND_PC; })) << c.what;
+    }
+}
+
+// A layout opened through a link to the user's own file (only its owner may read it, kept on
+// another file system when there is one) is saved by the Save button into that file: the link
+// stays, and the file takes the new layout and keeps its mode, replaced whole beside itself.
+TEST_F(FrameCommandsTest, ALayoutOpenedThroughALinkIsSavedIntoTheFileItLeadsTo) {
+    namespace fs = std::filesystem;
+    struct stat shm {};
+    struct stat temp {};
+    const bool apart = ::stat("/dev/shm", &shm) == 0 && ::stat(m_temp.Path().c_str(), &temp) == 0 &&
+                       shm.st_dev != temp.st_dev;
+    const fs::path folder = apart ? fs::path("/dev/shm") / ("brodaline-link-" + std::to_string(::getpid()))
+                                  : m_temp.Path() / "elsewhere";
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    const std::shared_ptr<void> removed(nullptr, [folder](void*) {
+        std::error_code ec;
+        fs::remove_all(folder, ec);
+    });
+    const fs::path target = layoutfiles::WriteLayout(folder / "Rose.ovm+", EMB_FILE_OVMPLUS, layoutfiles::Boxes(2));
+    ASSERT_EQ(::chmod(target.c_str(), 0600), 0);
+    struct stat before {};
+    ASSERT_EQ(::stat(target.c_str(), &before), 0);
+    const fs::path link = m_temp.Path() / "Rose.ovm+";
+    fs::create_symlink(target, link);
+
+    ASSERT_EQ(Start(), StartResult::Running);
+    ASSERT_TRUE(m_app->OpenDocumentFile(link));
+    ASSERT_EQ(Doc().m_layout.m_nodes.size(), 2u);
+    const auto image = layoutfiles::LayoutImage(EMB_FILE_OVMPLUS, layoutfiles::Boxes(1, 200, 100));
+    ASSERT_TRUE(Doc().InsertDesignImage(image.data(), image.size(), EMB_FILE_OVMPLUS));
+    m_messages.shown.clear();
+    Click(ID_FILE_SAVE);
+    ASSERT_TRUE(guitest::WaitFor([&] { return !Doc().IsModified(); }));
+    EXPECT_TRUE(m_messages.shown.empty());
+    EXPECT_TRUE(guitest::SaveScreenshot(Frame(), "frame-commands-saved-through-link"));
+
+    std::error_code ec;
+    EXPECT_EQ(fs::read_symlink(link, ec), target) << "the link was replaced";
+    struct stat after {};
+    ASSERT_EQ(::stat(target.c_str(), &after), 0);
+    EXPECT_EQ(after.st_mode & 07777, 0600u);
+    EXPECT_NE(after.st_ino, before.st_ino) << "written over in place, not replaced whole";
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1) << "a save left files";
+    ASSERT_TRUE(m_app->OpenDocumentFile(target));
+    EXPECT_EQ(Doc().m_layout.m_nodes.size(), 3u);
+}
+
+// Print Preview from the ribbon shows the pages of the layout in the frame, in place of the
+// screens and panes and under the ribbon, which stays at work with the commands that work in the
+// preview: Print Preview (checked) closes it again.
 TEST_F(FrameCommandsTest, PrintPreviewShowsTheLayoutsPagesUntilItIsClosed) {
     StartWithDesigns(2);
     m_messages.shown.clear();
+    wxWindow* screens = Frame()->GetViewHost();
+    const wxRect screensArea = Frame()->GetViewHost()->GetParent()->GetScreenRect();
     Click(ID_FILE_PRINT_PREVIEW);
-    CLayoutPreviewFrame* preview = nullptr;
-    ASSERT_TRUE(guitest::WaitFor([&] {
-        for (wxWindow* window : wxTopLevelWindows) {
-            auto* shown = dynamic_cast<CLayoutPreviewFrame*>(window);
-            preview = shown && shown->IsShown() ? shown : preview;
-        }
-        return preview != nullptr;
-    }));
+    ASSERT_TRUE(guitest::WaitFor([&] { return ShownPreview() != nullptr; }));
+    CLayoutPreviewPane* preview = ShownPreview();
     guitest::Pump(300);
     EXPECT_TRUE(Frame()->m_bPrintPreview);
     EXPECT_GE(preview->Preview()->GetMaxPage(), 1);
-    EXPECT_FALSE(Frame()->IsEnabled());
-    EXPECT_TRUE(guitest::SaveScreenshot(preview, "frame-commands-print-preview"));
-    preview->Close();
-    ASSERT_TRUE(guitest::WaitFor([&] { return !Frame()->m_bPrintPreview && Frame()->IsEnabled(); }));
+    EXPECT_EQ(preview->GetScreenRect(), screensArea);
+    EXPECT_FALSE(screens->IsShownOnScreen());
+    EXPECT_TRUE(Frame()->IsEnabled());
+    EXPECT_TRUE(Ribbon()->IsShownOnScreen());
+    for (int id : {ID_FILE_PRINT_SETUP, ID_FILE_PRINT, ID_FILE_PRINT_PREVIEW}) {
+        EXPECT_TRUE(Frame()->GetCommandState(id).enabled) << id;
+    }
+    for (int id : {ID_FILE_NEW, ID_FILE_OPEN, ID_MONOGRAM, ID_HOOP_SIZE}) {
+        EXPECT_FALSE(Frame()->GetCommandState(id).enabled) << id;
+    }
+    EXPECT_TRUE(guitest::SaveScreenshot(Frame(), "frame-commands-print-preview"));
+    Click(ID_FILE_PRINT_PREVIEW);
+    ASSERT_TRUE(guitest::WaitFor([&] { return !Frame()->m_bPrintPreview && ShownPreview() == nullptr; }));
+    guitest::Pump(100);
+    EXPECT_TRUE(screens->IsShownOnScreen());
     EXPECT_TRUE(m_messages.shown.empty());
 }
 

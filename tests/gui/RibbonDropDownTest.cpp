@@ -12,6 +12,8 @@
 #include "Brodaline/app/wx/CustomRibbonBar.h"
 #include "Brodaline/app/wx/WxCommandIds.h"
 #include "embroidery/EmbCtrl.h"
+#include "platform/FileIO.h"
+#include "platform/FileSettingsStore.h"
 #include "platform/Paths.h"
 #include "platform/wx/WxText.h"
 #include "tests/app/LayoutFiles.h"
@@ -138,6 +140,40 @@ TEST_F(RibbonDropDownTest, TheItemChosenRunsItsCommand) {
     RecentLayout();
     OpenDropDown(ID_FILE_MRU_FIRST, 1);
     EXPECT_TRUE(guitest::WaitFor([&] { return Doc().m_layout.m_nodes.size() == 3u; }));
+}
+
+// A layout whose name is not UTF-8 opens again from Recent Files, also after a restart, and not
+// the look-alike beside it whose name is UTF-8: the list and the settings file keep the bytes.
+TEST_F(RibbonDropDownTest, ARecentFileWhoseNameIsNotUtf8OpensItselfAlsoAfterARestart) {
+    namespace fs = std::filesystem;
+    const fs::path latin1 = layoutfiles::WriteLayout(m_temp.Path() / "r\xF6ngs.ovm+", EMB_FILE_OVMPLUS,
+                                                     layoutfiles::Boxes(3, 150, 100));
+    const fs::path lookAlike = layoutfiles::WriteLayout(m_temp.Path() / "r\xEF\xBF\xBDngs.ovm+", EMB_FILE_OVMPLUS,
+                                                        layoutfiles::Boxes(1, 150, 100));
+    const fs::path settingsFile = m_temp.Path() / "settings";
+    for (const char* run : {"first start", "after a restart"}) {
+        platform::FileSettingsStore settings(settingsFile);
+        StartupOptions options = Options();
+        options.settings = &settings;
+        ASSERT_EQ(Start(options), StartResult::Running) << run;
+        int item = 1;
+        if (std::string_view(run) == "first start") {
+            ASSERT_TRUE(m_app->OpenDocumentFile(latin1));
+            ASSERT_TRUE(m_app->OpenDocumentFile(lookAlike));
+            item = 2;
+        }
+        OpenDropDown(ID_FILE_MRU_FIRST, 0);
+        m_messages.shown.clear();
+        OpenDropDown(ID_FILE_MRU_FIRST, item);
+        EXPECT_TRUE(guitest::WaitFor([&] { return Doc().GetPathName() == latin1; })) << run;
+        EXPECT_EQ(Doc().m_layout.m_nodes.size(), 3u) << run;
+        EXPECT_TRUE(m_messages.shown.empty()) << run;
+        Stop();
+    }
+    const auto text = platform::ReadWholeFile(settingsFile);
+    ASSERT_TRUE(text.has_value());
+    EXPECT_NE(std::string(text->begin(), text->end()).find("\"File1\"=sz:\"" + (m_temp.Path() / "r\\xf6ngs.ovm+").string()),
+              std::string::npos);
 }
 
 // Every command number the frame hands to the toolkit (buttons, list items, accelerators, the

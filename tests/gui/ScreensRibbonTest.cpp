@@ -1,10 +1,11 @@
 // The screens and the ribbon of the real frame as the user meets them: the design-select screen
 // with the File page beside its own page, a file dropped there, the ribbon's height after that
 // screen, the page shown after the print preview, the tooltips and highlights of the buttons that
-// open a dialog or a menu, the labels of disabled commands in the Black look, and the looks under
-// a high-contrast theme.
+// open a dialog or a menu, the labels of disabled commands in the Black look and under a
+// high-contrast theme, and the looks under a high-contrast theme.
 #include <algorithm>
 #include <functional>
+#include <map>
 
 #include <wx/aui/aui.h>
 #include <wx/dnd.h>
@@ -42,19 +43,52 @@ std::uint32_t Rgb(const wxColour& colour) {
     return static_cast<std::uint32_t>(colour.Red() << 16 | colour.Green() << 8 | colour.Blue());
 }
 
-// Whether a picture shows a colour somewhere (red, green and blue each within a few levels).
-bool Shows(const wxImage& picture, const wxColour& colour) {
+// Whether two colours are alike (red, green and blue each within a few levels).
+bool Near(const wxColour& a, const wxColour& b) {
     constexpr int kNear = 24;
+    return std::abs(a.Red() - b.Red()) <= kNear && std::abs(a.Green() - b.Green()) <= kNear &&
+           std::abs(a.Blue() - b.Blue()) <= kNear;
+}
+
+wxColour PixelOf(const wxImage& picture, int x, int y) {
+    return wxColour(picture.GetRed(x, y), picture.GetGreen(x, y), picture.GetBlue(x, y));
+}
+
+// Whether a picture shows a colour somewhere.
+bool Shows(const wxImage& picture, const wxColour& colour) {
     for (int y = 0; y < picture.GetHeight(); ++y) {
         for (int x = 0; x < picture.GetWidth(); ++x) {
-            if (std::abs(picture.GetRed(x, y) - colour.Red()) <= kNear &&
-                std::abs(picture.GetGreen(x, y) - colour.Green()) <= kNear &&
-                std::abs(picture.GetBlue(x, y) - colour.Blue()) <= kNear) {
+            if (Near(PixelOf(picture, x, y), colour)) {
                 return true;
             }
         }
     }
     return false;
+}
+
+// The colour a label is written in: of its pixels, the one farthest from its background (its
+// most frequent colour).
+wxColour Ink(const wxImage& label) {
+    std::map<std::uint32_t, int> counts;
+    for (int y = 0; y < label.GetHeight(); ++y) {
+        for (int x = 0; x < label.GetWidth(); ++x) {
+            ++counts[Rgb(PixelOf(label, x, y))];
+        }
+    }
+    const std::uint32_t background =
+        std::max_element(counts.begin(), counts.end(), [](auto& a, auto& b) { return a.second < b.second; })->first;
+    const auto distance = [background](std::uint32_t rgb) {
+        int sum = 0;
+        for (int shift : {16, 8, 0}) {
+            sum += std::abs(static_cast<int>((rgb >> shift) & 0xFF) - static_cast<int>((background >> shift) & 0xFF));
+        }
+        return sum;
+    };
+    std::uint32_t ink = background;
+    for (const auto& [rgb, count] : counts) {
+        ink = distance(rgb) > distance(ink) ? rgb : ink;
+    }
+    return wxColour((ink >> 16) & 0xFF, (ink >> 8) & 0xFF, ink & 0xFF);
 }
 
 // The dialog of the modal run going on now, if any.
@@ -164,6 +198,39 @@ protected:
         return wxImage(1, 1);
     }
     wxColour ArtColour(int which) { return Ribbon()->GetArtProvider()->GetColour(which); }
+
+    // The labels of disabled commands (buttons, and the boxes of Resize and Rotate without a
+    // selected design) are written greyed, the others as working (`expectWritten` looks at one
+    // label); one design placed and selected, Resize and Rotate are written as working.
+    using LabelCheck = std::function<void(const wxImage& label, bool enabled, int id)>;
+    void ExpectOnlyDisabledLabelsGreyed(const std::string& shots, const LabelCheck& expectWritten) {
+        for (int id : {ID_FILE_SAVE, ID_FILE_PRINT, ID_FILE_PRINT_PREVIEW, ID_EDIT_REDO_LAYOUT, ID_ARC_UPPER}) {
+            ASSERT_FALSE(Frame()->GetCommandState(id).enabled) << id;
+            expectWritten(ButtonLabel(id), false, id);
+        }
+        for (int id : {ID_FILE_OPEN, ID_FILE_PRINT_SETUP, ID_ZOOM_IN}) {
+            ASSERT_TRUE(Frame()->GetCommandState(id).enabled) << id;
+            expectWritten(ButtonLabel(id), true, id);
+        }
+        ShowPageOf(ID_FILE_SAVE);
+        EXPECT_TRUE(guitest::SaveScreenshot(Ribbon(), shots + "-file-disabled"));
+
+        // Resize and Rotate work for one selected design; Grid Size always does.
+        for (int id : {ID_EDIT_RESIZE, ID_EDIT_ROTATE}) {
+            ASSERT_FALSE(Ribbon()->GetEditBox(id)->IsEnabled()) << id;
+            expectWritten(FieldLabel(id), false, id);
+        }
+        EXPECT_TRUE(guitest::SaveScreenshot(Ribbon(), shots + "-edit-disabled"));
+        expectWritten(FieldLabel(ID_GRID_SIZE), true, ID_GRID_SIZE);
+        EXPECT_TRUE(guitest::SaveScreenshot(Ribbon(), shots + "-view"));
+        const auto image = layoutfiles::LayoutImage(EMB_FILE_OVMPLUS, layoutfiles::Boxes(1, 200, 100));
+        ASSERT_TRUE(Doc().InsertDesignImage(image.data(), image.size(), EMB_FILE_OVMPLUS));
+        ASSERT_TRUE(guitest::WaitFor([&] { return Ribbon()->GetEditBox(ID_EDIT_RESIZE)->IsEnabled(); }));
+        for (int id : {ID_EDIT_RESIZE, ID_EDIT_ROTATE}) {
+            expectWritten(FieldLabel(id), true, id);
+        }
+        EXPECT_TRUE(guitest::SaveScreenshot(Ribbon(), shots + "-edit-enabled"));
+    }
 };
 } // namespace
 
@@ -347,10 +414,11 @@ TEST_F(ScreensRibbonTest, ClosingThePrintPreviewShowsThePageShownBefore) {
     EXPECT_TRUE(guitest::SaveScreenshot(Frame(), "screens-after-print-preview"));
 }
 
-// A button or gallery item that opens a dialog (also through an item of its menu) or a window:
-// while that is up no tooltip of the ribbon stays over it, also when the pointer passes over the
-// button again; once it is gone and the pointer is elsewhere, the button is no longer drawn
-// highlighted.
+// A button or gallery item that opens a dialog (also through an item of its menu): while that
+// is up no tooltip of the ribbon stays over it, also when the pointer passes over the button
+// again; Print Preview opens the preview under the ribbon, whose button shows its tip again when
+// passed over. Once the dialog or preview is gone and the pointer is elsewhere, the button is no
+// longer drawn highlighted.
 TEST_F(ScreensRibbonTest, AButtonThatOpenedADialogKeepsNeitherTooltipNorHighlight) {
     StartupOptions options = Options();
     options.programFolder = BRODALINE_HELP_DIR;  // the program's folder in the build, with its libraries
@@ -429,7 +497,9 @@ TEST_F(ScreensRibbonTest, AButtonThatOpenedADialogKeepsNeitherTooltipNorHighligh
             ASSERT_TRUE(guitest::WaitFor([&] { return !Frame()->m_bPrintPreview && Frame()->IsEnabled(); }));
         }
         guitest::Pump(300);
-        EXPECT_EQ(tooltipsWhileOpen, 0) << c.id;
+        // The print preview stands in the frame under the ribbon, whose buttons go on working
+        // and showing their tips; a dialog stands over them.
+        EXPECT_EQ(tooltipsWhileOpen, c.opens == Opens::Preview ? 1 : 0) << c.id;
         EXPECT_EQ(Hovered(target.control), ButtonUnderPointer(target.control)) << c.id;
     }
     EXPECT_TRUE(guitest::SaveScreenshot(Frame(), "screens-after-dialogs"));
@@ -444,36 +514,31 @@ TEST_F(ScreensRibbonTest, TheBlackLookGreysTheLabelsOfDisabledCommandsOnly) {
     guitest::Pump(200);
     const wxColour text = ArtColour(wxRIBBON_ART_BUTTON_BAR_LABEL_COLOUR);
     const wxColour greyed = ArtColour(wxRIBBON_ART_BUTTON_BAR_LABEL_DISABLED_COLOUR);
-    const auto expectWritten = [&](const wxImage& label, bool enabled, int id) {
+    ExpectOnlyDisabledLabelsGreyed("screens-black", [&](const wxImage& label, bool enabled, int id) {
         EXPECT_EQ(Shows(label, text), enabled) << id;
         EXPECT_EQ(Shows(label, greyed), !enabled) << id;
-    };
-    for (int id : {ID_FILE_SAVE, ID_FILE_PRINT, ID_FILE_PRINT_PREVIEW, ID_EDIT_REDO_LAYOUT, ID_ARC_UPPER}) {
-        ASSERT_FALSE(Frame()->GetCommandState(id).enabled) << id;
-        expectWritten(ButtonLabel(id), false, id);
-    }
-    for (int id : {ID_FILE_OPEN, ID_FILE_PRINT_SETUP, ID_ZOOM_IN}) {
-        ASSERT_TRUE(Frame()->GetCommandState(id).enabled) << id;
-        expectWritten(ButtonLabel(id), true, id);
-    }
-    ShowPageOf(ID_FILE_SAVE);
-    EXPECT_TRUE(guitest::SaveScreenshot(Ribbon(), "screens-black-file-disabled"));
+    });
+}
 
-    // Resize and Rotate work for one selected design; Grid Size always does.
-    for (int id : {ID_EDIT_RESIZE, ID_EDIT_ROTATE}) {
-        ASSERT_FALSE(Ribbon()->GetEditBox(id)->IsEnabled()) << id;
-        expectWritten(FieldLabel(id), false, id);
-    }
-    EXPECT_TRUE(guitest::SaveScreenshot(Ribbon(), "screens-black-edit-disabled"));
-    expectWritten(FieldLabel(ID_GRID_SIZE), true, ID_GRID_SIZE);
-    EXPECT_TRUE(guitest::SaveScreenshot(Ribbon(), "screens-black-view"));
-    const auto image = layoutfiles::LayoutImage(EMB_FILE_OVMPLUS, layoutfiles::Boxes(1, 200, 100));
-    ASSERT_TRUE(Doc().InsertDesignImage(image.data(), image.size(), EMB_FILE_OVMPLUS));
-    ASSERT_TRUE(guitest::WaitFor([&] { return Ribbon()->GetEditBox(ID_EDIT_RESIZE)->IsEnabled(); }));
-    for (int id : {ID_EDIT_RESIZE, ID_EDIT_ROTATE}) {
-        expectWritten(FieldLabel(id), true, id);
-    }
-    EXPECT_TRUE(guitest::SaveScreenshot(Ribbon(), "screens-black-edit-enabled"));
+// Under a high-contrast theme, where the toolkit draws the ribbon, the labels are greyed as in
+// the looks: a disabled button's label with its picture, the boxes' labels with their boxes.
+TEST_F(ScreensRibbonTest, AHighContrastThemeGreysTheLabelsOfDisabledCommandsOnly) {
+    ASSERT_EQ(Start(), StartResult::Running);
+    const std::string theme = ToolkitTheme();
+    SetToolkitTheme("HighContrast");
+    guitest::Pump(300);
+    // The text's edges blend into the background through the greyed colour, so a label is
+    // told by its ink: the colour farthest from its background.
+    const wxColour text = ArtColour(wxRIBBON_ART_BUTTON_BAR_LABEL_COLOUR);
+    const wxColour greyed = ArtColour(wxRIBBON_ART_BUTTON_BAR_LABEL_DISABLED_COLOUR);
+    EXPECT_NE(Rgb(greyed), Rgb(text));
+    ExpectOnlyDisabledLabelsGreyed("screens-high-contrast", [&](const wxImage& label, bool enabled, int id) {
+        const wxColour ink = Ink(label);
+        EXPECT_TRUE(Near(ink, enabled ? text : greyed)) << id << " " << ink.GetAsString(wxC2S_HTML_SYNTAX);
+        EXPECT_EQ(Shows(label, text), enabled) << id;
+    });
+    SetToolkitTheme(theme);
+    guitest::Pump(300);
 }
 
 // Under a high-contrast theme the looks leave the ribbon, the panes and the status bar to the

@@ -170,6 +170,8 @@ TEST(Keyboards, TheCyrillicComboShowsACyrillicFontOrNone) {
     EXPECT_EQ(host.fonts.size(), 1u);
 }
 
+// A text that is not a width of 1..40 is named by the range message, then the width in force
+// is written back; an emptied edit becomes "1" without a message.
 TEST(InputPads, TheSpaceEditKeepsAWidthOfOneToForty) {
     const struct {
         std::u16string text;
@@ -183,6 +185,7 @@ TEST(InputPads, TheSpaceEditKeepsAWidthOfOneToForty) {
     for (const auto& c : cases) {
         SCOPED_TRACE(platform::Utf16ToUtf8(c.text));
         RecordingPadHost host;
+        RecordingMessages messages;
         CInputPadModel pad(nullptr, &host);
         const tagSpaceEditAnswer answer = pad.OnSpaceText(c.text);
         EXPECT_EQ(pad.m_nSpace, c.space);
@@ -191,6 +194,13 @@ TEST(InputPads, TheSpaceEditKeepsAWidthOfOneToForty) {
             EXPECT_EQ(*answer.rewrite, c.rewrite);
         }
         EXPECT_EQ(host.ribbonSpace, c.space);
+        const bool refused = c.rewrite != nullptr && !c.text.empty();
+        ASSERT_EQ(messages.shown.size(), refused ? 1u : 0u);
+        if (refused) {
+            EXPECT_EQ(messages.shown[0].text, u"Please enter an integer between 1 and 40.");
+            EXPECT_EQ(messages.shown[0].caption, LoadResString(IDS_APP_TITLE));
+            EXPECT_EQ(messages.shown[0].icon, platform::MessageIcon::Warning);
+        }
     }
 }
 

@@ -230,3 +230,97 @@ TEST(FileIO, KeepAsideMovesAnythingToAFreeNameWithoutCopying) {
     EXPECT_EQ(errno, ENOENT);
     fs::remove_all(dir);
 }
+
+namespace {
+
+ino_t InodeOf(const fs::path& path) {
+    struct stat st {};
+    return ::stat(path.c_str(), &st) == 0 ? st.st_ino : 0;
+}
+
+// A fresh folder on another file system than `beside` (the shared memory one), or empty when
+// there is none: a file cannot be renamed from one file system to the other, so a save that
+// succeeds there made its temporary file beside its target.
+fs::path FolderOnAnotherFileSystem(const fs::path& beside, const char* name) {
+    struct stat here {};
+    struct stat shm {};
+    if (::stat(beside.c_str(), &here) != 0 || ::stat("/dev/shm", &shm) != 0 || here.st_dev == shm.st_dev) {
+        return {};
+    }
+    const fs::path folder = fs::path("/dev/shm") / (std::string(name) + std::to_string(::getpid()));
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    return folder;
+}
+
+// A folder removed when the test ends, also when it ends early.
+struct RemovedAtEnd {
+    fs::path folder;
+    ~RemovedAtEnd() {
+        std::error_code ec;
+        fs::remove_all(folder, ec);
+    }
+};
+
+// Where a link leads; empty when the path is no link (any more).
+fs::path LinkTarget(const fs::path& link) {
+    std::error_code ec;
+    return fs::read_symlink(link, ec);
+}
+
+std::size_t EntriesIn(const fs::path& folder) {
+    return static_cast<std::size_t>(std::distance(fs::directory_iterator(folder), fs::directory_iterator()));
+}
+
+} // namespace
+
+// A save through a symbolic link replaces the file at the end of the link's chain, atomically
+// beside it and with its mode; the links stay as they were. A link that leads nowhere yet makes
+// its file; a chain that never ends, or that leads into a missing folder, saves nothing.
+TEST(FileIO, ASaveThroughALinkReplacesItsTargetAndKeepsTheLink) {
+    const fs::path dir = FreshDir("brodaline-fileio-link");
+    const fs::path elsewhere = FolderOnAnotherFileSystem(dir, "brodaline-fileio-link-target");
+    const RemovedAtEnd removed{elsewhere};
+    const fs::path targets = elsewhere.empty() ? dir / "targets" : elsewhere;
+    fs::create_directories(targets);
+    const Umask mask(022);
+    const std::vector<std::uint8_t> before = {1, 2, 3};
+    const std::vector<std::uint8_t> after(70000, 9);
+
+    const fs::path target = targets / "settings";
+    ASSERT_TRUE(platform::WriteFileAtomic(target, before));
+    ASSERT_EQ(::chmod(target.c_str(), 0600), 0);
+    const ino_t inode = InodeOf(target);
+    // settings -> chain -> the target (absolute)
+    fs::create_symlink(target, dir / "chain");
+    fs::create_symlink("chain", dir / "settings");
+    ASSERT_TRUE(platform::WriteFileAtomic(dir / "settings", after));
+    EXPECT_EQ(LinkTarget(dir / "settings"), "chain");
+    EXPECT_EQ(LinkTarget(dir / "chain"), target);
+    EXPECT_EQ(platform::ReadWholeFile(target), after);
+    EXPECT_EQ(ModeOf(target), 0600);
+    EXPECT_NE(InodeOf(target), inode) << "the target was written over in place, not replaced whole";
+    EXPECT_EQ(EntriesIn(targets), 1u) << "a temporary file was left beside the target";
+    EXPECT_EQ(EntriesIn(dir), elsewhere.empty() ? 3u : 2u) << "a temporary file was left beside the link";
+
+    // A relative link that leads nowhere yet: its file is made where it leads.
+    fs::create_directories(dir / "sub");
+    fs::create_symlink("../sub/new.ovm+", dir / "sub" / "dangling");
+    ASSERT_TRUE(platform::WriteFileAtomic(dir / "sub" / "dangling", before));
+    EXPECT_TRUE(fs::is_symlink(dir / "sub" / "dangling"));
+    EXPECT_EQ(platform::ReadWholeFile(dir / "sub" / "new.ovm+"), before);
+    EXPECT_EQ(ModeOf(dir / "sub" / "new.ovm+"), 0644);
+
+    // Into a folder that does not exist, and round in a circle: nothing is saved or changed.
+    fs::create_symlink(dir / "missing" / "x", dir / "nowhere");
+    EXPECT_FALSE(platform::WriteFileAtomic(dir / "nowhere", before));
+    EXPECT_EQ(LinkTarget(dir / "nowhere"), dir / "missing" / "x");
+    fs::create_symlink("loop-b", dir / "loop-a");
+    fs::create_symlink("loop-a", dir / "loop-b");
+    EXPECT_FALSE(platform::WriteFileAtomic(dir / "loop-a", before));
+    EXPECT_EQ(errno, ELOOP);
+    EXPECT_EQ(LinkTarget(dir / "loop-a"), "loop-b");
+    EXPECT_EQ(LinkTarget(dir / "loop-b"), "loop-a");
+    EXPECT_FALSE(fs::exists(dir / "missing"));
+    fs::remove_all(dir);
+}

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <fstream>
+#include <optional>
 
 #include "platform/Clock.h"
 #include "platform/Paths.h"
@@ -78,4 +80,63 @@ TEST(Paths, APathsPlainFormNamesTheSameFile) {
     std::filesystem::current_path(root / "a" / "b");
     EXPECT_EQ(platform::NormalFilePath("../rose.ovm"), root / "a" / "rose.ovm");
     std::filesystem::current_path(here);
+}
+
+// The user's folders file as the desktop writes it: "$HOME/..." or an absolute path between
+// quotes, the last such line of a name counting; anything else is no entry.
+TEST(Paths, TheUserFoldersFileNamesFoldersInHomeOrAbsolute) {
+    const std::filesystem::path home = "/home/ann";
+    struct Case {
+        const char* text;
+        std::optional<std::filesystem::path> desktop;
+    } cases[] = {
+        {"XDG_DESKTOP_DIR=\"$HOME/Schreibtisch\"\n", home / "Schreibtisch"},
+        {"# comment\n  XDG_DESKTOP_DIR = \"/data/Desk/\"\r\n", "/data/Desk"},
+        {"XDG_DESKTOP_DIR=\"$HOME\"", home},
+        {"XDG_DESKTOP_DIR=\"$HOME/\"", home},
+        {"XDG_DESKTOP_DIR=\"$HOME/My \\\"Desk\\\"\"", home / "My \"Desk\""},
+        {"XDG_DESKTOP_DIR=\"$HOME/a\"\nXDG_DESKTOP_DIR=\"$HOME/b\"\n", home / "b"},
+        {"XDG_DESKTOP_DIR=\"$HOME/B\xFCro\"", home / "B\xFCro"},
+        {"XDG_DOCUMENTS_DIR=\"$HOME/Docs\"\n", std::nullopt},
+        {"# XDG_DESKTOP_DIR=\"$HOME/Old\"\n", std::nullopt},
+        {"XDG_DESKTOP_DIRS=\"$HOME/x\"", std::nullopt},
+        {"XDG_DESKTOP_DIR=\"Desk\"", std::nullopt},
+        {"XDG_DESKTOP_DIR=$HOME/Desk", std::nullopt},
+        {"XDG_DESKTOP_DIR=\"$HOMEDesk\"", std::nullopt},
+        {"XDG_DESKTOP_DIR=\"$HOME/Desk", std::nullopt},
+        {"", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(UserDirsEntry(c.text, "XDG_DESKTOP_DIR", home), c.desktop) << c.text;
+    }
+}
+
+// Read from the user's configuration folder at each call: without the file (or without the
+// entry) the Desktop is the home folder's "Desktop" and Documents the home folder itself.
+TEST(Paths, TheUserFoldersFollowTheFileOrTheDesktopsDefaults) {
+    TempFolder temp;
+    const auto home = temp.Path() / "home";
+    const auto config = temp.Path() / "config";
+    std::filesystem::create_directories(config);
+    const char* oldHome = std::getenv("HOME");
+    const char* oldConfig = std::getenv("XDG_CONFIG_HOME");
+    const std::string keptHome = oldHome ? oldHome : "";
+    const std::string keptConfig = oldConfig ? oldConfig : "";
+    ::setenv("HOME", home.c_str(), 1);
+    ::setenv("XDG_CONFIG_HOME", config.c_str(), 1);
+    EXPECT_EQ(UserDesktopFolder(), home / "Desktop");
+    EXPECT_EQ(UserDocumentsFolder(), home);
+    std::ofstream(config / "user-dirs.dirs") << "XDG_DESKTOP_DIR=\"$HOME/Bureau\"\nXDG_DOCUMENTS_DIR=\"/srv/docs\"\n";
+    EXPECT_EQ(UserDesktopFolder(), home / "Bureau");
+    EXPECT_EQ(UserDocumentsFolder(), "/srv/docs");
+    // Without $XDG_CONFIG_HOME the file is the home folder's ".config/user-dirs.dirs".
+    ::unsetenv("XDG_CONFIG_HOME");
+    EXPECT_EQ(UserDesktopFolder(), home / "Desktop");
+    std::filesystem::create_directories(home / ".config");
+    std::filesystem::rename(config / "user-dirs.dirs", home / ".config" / "user-dirs.dirs");
+    EXPECT_EQ(UserDesktopFolder(), home / "Bureau");
+    ::setenv("HOME", keptHome.c_str(), 1);
+    if (oldConfig) {
+        ::setenv("XDG_CONFIG_HOME", keptConfig.c_str(), 1);
+    }
 }

@@ -9,6 +9,7 @@
 #include "platform/FileIO.h"
 #include "platform/FileSettingsStore.h"
 #include "platform/MemorySettingsStore.h"
+#include "platform/Paths.h"
 #include "tests/support/HostileFiles.h"
 #include "tests/support/TempFolder.h"
 
@@ -90,6 +91,61 @@ TEST(FileSettingsStore, KeepsEveryValueAcrossRuns) {
     EXPECT_EQ(again.ReadValue(key, u"=odd \"name\""), (SettingValue{SettingType::ExpandString, 0, u"x"}));
     EXPECT_TRUE(again.KeyExists(u"software\\Orvane\\Empty"));
     EXPECT_EQ(FileSettingsStore::Serialize(again), ReadText(file));
+}
+
+// A path whose bytes are not UTF-8 is written as byte escapes and reads back as its own bytes
+// (the look-alike in UTF-8 stays apart); a plain path is written as it always was, and the
+// escapes read as the bytes they name.
+TEST(FileSettingsStore, TextsKeepTheBytesOfPathsThatAreNotUtf8) {
+    TempFolder temp;
+    const auto file = temp.Path() / "settings";
+    const std::u16string key = u"software\\Orvane\\Brodaline\\Recent File List";
+    const std::filesystem::path latin1("/home/ann/r\xF6ngs.ovm+");
+    const std::filesystem::path lookAlike("/home/ann/r\xEF\xBF\xBDngs.ovm+");
+    const std::filesystem::path plain("/home/ann/R\xC3\xB6ngs \"1\".ovm+");
+    {
+        FileSettingsStore store(file);
+        ASSERT_TRUE(store.WriteString(key, u"File1", platform::PathToEntryText(latin1)));
+        ASSERT_TRUE(store.WriteString(key, u"File2", platform::PathToEntryText(lookAlike)));
+        ASSERT_TRUE(store.WriteString(key, u"File3", platform::PathToEntryText(plain)));
+    }
+    const std::string text = ReadText(file);
+    EXPECT_NE(text.find("\"File1\"=sz:\"/home/ann/r\\xf6ngs.ovm+\""), std::string::npos) << text;
+    EXPECT_NE(text.find("\"File3\"=sz:\"/home/ann/R\xC3\xB6ngs \\\"1\\\".ovm+\""), std::string::npos) << text;
+    FileSettingsStore again(file);
+    for (const auto& [name, path] : {std::pair{u"File1", latin1}, {u"File2", lookAlike}, {u"File3", plain}}) {
+        const auto read = again.ReadString(key, name);
+        ASSERT_TRUE(read.has_value());
+        EXPECT_EQ(platform::PathFromUtf16(*read), path);
+    }
+    EXPECT_EQ(FileSettingsStore::Serialize(again), text);
+}
+
+// The settings reached through a link to the user's own file: the link stays and the file it
+// leads to takes the values, keeping its mode.
+TEST(FileSettingsStore, ALinkToTheSettingsStaysAndItsFileIsUpdated) {
+    TempFolder temp;
+    const auto mine = temp.Path() / "dotfiles" / "brodaline";
+    std::filesystem::create_directories(mine.parent_path());
+    std::ofstream(mine) << "[k]\n\"Kept\"=dword:5\n";
+    ASSERT_EQ(::chmod(mine.c_str(), 0600), 0);
+    const auto file = temp.Path() / "config" / "settings";
+    std::filesystem::create_directories(file.parent_path());
+    std::filesystem::create_symlink("../dotfiles/brodaline", file);
+    {
+        FileSettingsStore store(file);
+        EXPECT_EQ(store.State(), FileSettingsStore::FileState::Read);
+        ASSERT_TRUE(store.WriteDword(u"k", u"New", 7));
+    }
+    EXPECT_TRUE(std::filesystem::is_symlink(std::filesystem::symlink_status(file)));
+    std::error_code ec;
+    EXPECT_EQ(std::filesystem::read_symlink(file, ec), "../dotfiles/brodaline");
+    FileSettingsStore again(mine);
+    EXPECT_EQ(again.ReadDword(u"k", u"Kept"), 5u);
+    EXPECT_EQ(again.ReadDword(u"k", u"New"), 7u);
+    struct stat st {};
+    ASSERT_EQ(::stat(mine.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0600u);
 }
 
 TEST(FileSettingsStore, WritesTheFileOnlyWhenSomethingChanged) {

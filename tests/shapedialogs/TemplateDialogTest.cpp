@@ -75,7 +75,7 @@ TEST(TemplateDialog, StartingValuesOfEachStitch) {
 TEST(TemplateDialog, ChecksWidthFromZeroAndTheTemplateSize) {
     TemplateHarness t;
     ASSERT_TRUE(t.OpenTemplate(t.Template("path.vrw"), u"1._st"));
-    EXPECT_EQ(t.controller.WidthLabel(), u"(0.0 mm)");
+    EXPECT_EQ(t.controller.WidthLabel(t.model.m_widthPercent), u"(0.0 mm)");
     t.controller.OnConvert();  // width 0 % is allowed here
     EXPECT_EQ(t.host.sink.images.size(), 1u);
     for (const auto& [size, snapped] : {std::pair{49, 50}, {201, 200}}) {

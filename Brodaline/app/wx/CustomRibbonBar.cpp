@@ -10,20 +10,24 @@
 #include <wx/ribbon/gallery.h>
 #include <wx/ribbon/page.h>
 #include <wx/ribbon/panel.h>
+#include <wx/settings.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 #include <wx/utils.h>
 #include <wx/weakref.h>
 
+#include "Brodaline/app/ApplicationLook.h"
 #include "Brodaline/app/BrodalineAppBase.h"
 #include "Brodaline/app/CommandIds.h"
+#include "Brodaline/app/RibbonEditValues.h"
 #include "Brodaline/app/wx/RibbonGalleryPictures.h"
 #include "Brodaline/app/wx/RibbonGalleryPopup.h"
 #include "Brodaline/app/wx/WxCommandIds.h"
 #include "Brodaline/lettering/LetterFontTypes.h"
 #include "Brodaline/res/BrodalineTexts.h"
 #include "Brodaline/res/wx/ResPictures.h"
+#include "Brodaline/shapeconv/wx/OrdSpinArrows.h"
 #include "platform/wx/WxText.h"
 
 namespace {
@@ -52,6 +56,43 @@ int EditWidth(int id) {
     return id == ID_GRID_SIZE ? 50 : 70;
 }
 
+// A gallery that asks the ribbon for room for a whole grid of its items, not for one.
+class CRibbonGallery : public wxRibbonGallery {
+public:
+    CRibbonGallery(wxWindow* parent) : wxRibbonGallery(parent, wxID_ANY) {}
+    void SetGridSize(const wxSize& size) {
+        m_grid = size;
+        InvalidateBestSize();
+    }
+    wxSize GetMinSize() const override { return m_grid.IsFullySpecified() ? m_grid : wxRibbonGallery::GetMinSize(); }
+
+    // Scrolls the least that shows the item's row, and never past the last full view: the
+    // gallery shows as many rows of items as it has room for, the item among them.
+    void ShowItem(int index) {
+        const wxSize cell = m_bitmap_padded_size;
+        const int columns = cell.x > 0 ? m_client_rect.width / cell.x : 0;
+        const int visibleRows = cell.y > 0 ? m_client_rect.height / cell.y : 0;
+        if (index < 0 || static_cast<unsigned>(index) >= GetCount() || columns <= 0 || visibleRows <= 0) {
+            return;
+        }
+        const int rows = (static_cast<int>(GetCount()) + columns - 1) / columns;
+        const int row = index / columns;
+        const int top = m_scroll_amount / cell.y;
+        int wanted = std::clamp(top, row - visibleRows + 1, row);
+        wanted = std::clamp(wanted, 0, std::max(0, rows - visibleRows));
+        if (wanted != top) {
+            ScrollLines(wanted - top);
+            Refresh(false);
+        }
+    }
+
+protected:
+    wxSize DoGetBestSize() const override { return m_grid.IsFullySpecified() ? m_grid : wxRibbonGallery::DoGetBestSize(); }
+
+private:
+    wxSize m_grid = wxDefaultSize;
+};
+
 // The position of an item in its gallery, -1 for none.
 int IndexOf(const wxRibbonGallery* gallery, const wxRibbonGalleryItem* item) {
     if (!gallery || !item) {
@@ -76,6 +117,9 @@ void SelectIndex(wxRibbonGallery* gallery, int index) {
     }
     const bool valid = index >= 0 && static_cast<unsigned>(index) < gallery->GetCount();
     gallery->SetSelection(valid ? gallery->GetItem(static_cast<unsigned>(index)) : nullptr);
+    if (valid) {
+        static_cast<CRibbonGallery*>(gallery)->ShowItem(index);
+    }
     gallery->Refresh();
 }
 
@@ -94,23 +138,6 @@ void NameItemsInTooltip(wxRibbonGallery* gallery, std::vector<wxString> names) {
         event.Skip();
     });
 }
-
-// A gallery that asks the ribbon for room for a whole grid of its items, not for one.
-class CRibbonGallery : public wxRibbonGallery {
-public:
-    CRibbonGallery(wxWindow* parent) : wxRibbonGallery(parent, wxID_ANY) {}
-    void SetGridSize(const wxSize& size) {
-        m_grid = size;
-        InvalidateBestSize();
-    }
-    wxSize GetMinSize() const override { return m_grid.IsFullySpecified() ? m_grid : wxRibbonGallery::GetMinSize(); }
-
-protected:
-    wxSize DoGetBestSize() const override { return m_grid.IsFullySpecified() ? m_grid : wxRibbonGallery::DoGetBestSize(); }
-
-private:
-    wxSize m_grid = wxDefaultSize;
-};
 
 } // namespace
 
@@ -175,6 +202,21 @@ void CCustomRibbonBar::ApplyArt(wxRibbonArtProvider* art) {
         GetParent()->Layout();
     }
     Refresh();
+}
+
+wxRibbonArtProvider* CCustomRibbonBar::ToolkitArt() {
+    const auto value = [](const wxColour& colour) {
+        return static_cast<std::uint32_t>(colour.Red() << 16 | colour.Green() << 8 | colour.Blue());
+    };
+    auto* art = new wxRibbonDefaultArtProvider;
+    const wxColour text = wxSystemSettings::GetColour(wxSYS_COLOUR_BTNTEXT);
+    const wxColour background = art->GetColour(wxRIBBON_ART_PAGE_BACKGROUND_COLOUR);
+    const std::uint32_t greyed =
+        ToolkitDisabledLabel(value(wxSystemSettings::GetColour(wxSYS_COLOUR_GRAYTEXT)), value(text), value(background));
+    art->SetColour(wxRIBBON_ART_BUTTON_BAR_LABEL_COLOUR, text);
+    art->SetColour(wxRIBBON_ART_BUTTON_BAR_LABEL_DISABLED_COLOUR,
+                   wxColour((greyed >> 16) & 0xFF, (greyed >> 8) & 0xFF, greyed & 0xFF));
+    return art;
 }
 
 wxSize CCustomRibbonBar::GetMinSize() const {
@@ -251,18 +293,15 @@ void CCustomRibbonBar::AddControl(PanelParts& parts, const CommandInfo& c) {
         }
         m_fieldLabels[c.id] = new wxStaticText(panel, wxID_ANY, CommandLabel(c.textId));
         parts.fields->Add(m_fieldLabels[c.id], 0, wxALIGN_CENTER_VERTICAL);
-        wxWindow* field = nullptr;
         if (c.control == CommandControl::EditBox) {
-            field = new wxTextCtrl(panel, wxID_ANY, wxString(), wxDefaultPosition, wxSize(EditWidth(c.id), -1),
-                                   wxTE_PROCESS_ENTER);
+            AddNumberBox(parts, c.id);
         } else {
             const wxString sizes[] = {"S", "M", "L"};
             m_sizeCombo = new wxComboBox(panel, wxID_ANY, "M", wxDefaultPosition, wxSize(70, -1), 3, sizes,
                                          wxCB_READONLY);
-            field = m_sizeCombo;
+            parts.fields->Add(m_sizeCombo, 0, wxALIGN_CENTER_VERTICAL);
+            Remember(c.id, m_sizeCombo);
         }
-        parts.fields->Add(field, 0, wxALIGN_CENTER_VERTICAL);
-        Remember(c.id, field);
         return;
     }
     default:
@@ -285,6 +324,33 @@ void CCustomRibbonBar::AddControl(PanelParts& parts, const CommandInfo& c) {
     default: parts.buttons->AddButton(id, label, picture, label); break;
     }
     m_buttonBars[c.id] = parts.buttons;
+}
+
+// A number box: the edit, and beside it the spin arrows of its range. Typing and Enter run the
+// command with the typed number; an arrow steps the number within the range and runs the
+// command as Enter does, and does nothing at its end of the range.
+void CCustomRibbonBar::AddNumberBox(PanelParts& parts, int commandId) {
+    auto* box = new wxBoxSizer(wxHORIZONTAL);
+    auto* edit = new wxTextCtrl(parts.panel, wxID_ANY, wxString(), wxDefaultPosition,
+                                wxSize(EditWidth(commandId), -1), wxTE_PROCESS_ENTER);
+    box->Add(edit, 1, wxALIGN_CENTER_VERTICAL);
+    Remember(commandId, edit);
+    if (const std::optional<EditBoxRange> range = EditBoxRangeOf(commandId)) {
+        auto* arrows = new COrdSpinArrows(parts.panel, wxID_ANY);
+        arrows->SetRange(range->low, range->high);
+        arrows->SetStepHandler([edit, range = *range](int step) {
+            if (const std::optional<int> next = SpinStep(range, platform::FromWx(edit->GetValue()), step)) {
+                edit->ChangeValue(wxString::Format("%d", *next));
+                wxCommandEvent enter(wxEVT_TEXT_ENTER, edit->GetId());
+                enter.SetEventObject(edit);
+                enter.SetString(edit->GetValue());
+                edit->ProcessWindowEvent(enter);
+            }
+        });
+        box->Add(arrows, 0, wxEXPAND | wxLEFT, 1);
+        m_spinArrows[commandId] = arrows;
+    }
+    parts.fields->Add(box, 0, wxALIGN_CENTER_VERTICAL);
 }
 
 void CCustomRibbonBar::BuildHoopGallery(wxWindow* panel) {
@@ -364,7 +430,6 @@ void CCustomRibbonBar::ClickGalleryItem(wxRibbonGallery* gallery, int index) {
     }
     wxRibbonGalleryItem* item = gallery->GetItem(static_cast<unsigned>(index));
     SelectIndex(gallery, index);
-    gallery->EnsureVisible(item);
     wxRibbonGalleryEvent clicked(wxEVT_RIBBONGALLERY_CLICKED, gallery->GetId());
     clicked.SetEventObject(gallery);
     clicked.SetGallery(gallery);
@@ -424,6 +489,11 @@ wxTextCtrl* CCustomRibbonBar::GetEditBox(int commandId) const {
     return it == m_windows.end() ? nullptr : dynamic_cast<wxTextCtrl*>(it->second);
 }
 
+COrdSpinArrows* CCustomRibbonBar::GetSpinArrows(int commandId) const {
+    auto it = m_spinArrows.find(commandId);
+    return it == m_spinArrows.end() ? nullptr : it->second;
+}
+
 wxRibbonButtonBar* CCustomRibbonBar::GetButtonBar(int commandId) const {
     auto it = m_buttonBars.find(commandId);
     return it == m_buttonBars.end() ? nullptr : it->second;
@@ -477,6 +547,9 @@ void CCustomRibbonBar::ApplyCommandState(const CommandInfo& command, const Comma
     }
     if (auto it = m_windows.find(command.id); it != m_windows.end()) {
         it->second->Enable(state.enabled);
+        if (auto arrows = m_spinArrows.find(command.id); arrows != m_spinArrows.end()) {
+            arrows->second->Enable(state.enabled);
+        }
         ColourFieldLabel(command.id);
     }
 }

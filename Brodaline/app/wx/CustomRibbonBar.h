@@ -10,6 +10,7 @@
 #include "Brodaline/app/wx/RibbonGalleryPopup.h"
 
 class CBrodalineAppBase;
+class COrdSpinArrows;
 class wxComboBox;
 class wxRibbonArtProvider;
 class wxRibbonButtonBar;
@@ -34,6 +35,10 @@ public:
     // A new look: the art, and every size measured with it again. The fields' labels take the
     // art's label colours, as the buttons' labels do.
     void ApplyArt(wxRibbonArtProvider* art);
+    // The art the toolkit draws with (the looks' fallback): its colours, the labels in the
+    // desktop's button text, and the labels of disabled commands greyed as the desktop greys
+    // text, as every look greys them.
+    static wxRibbonArtProvider* ToolkitArt();
 
     // 0 restores the normal pages; another key hides them and shows the pages of that context
     // beside the File page, which stays on every screen.
@@ -64,6 +69,8 @@ public:
     void SelectFontItem(int index);
 
     wxTextCtrl* GetEditBox(int commandId) const;
+    // The spin arrows beside a number box (null for a command without).
+    COrdSpinArrows* GetSpinArrows(int commandId) const;
     // The button bar that holds a command's button (null for a command without a button).
     wxRibbonButtonBar* GetButtonBar(int commandId) const;
     wxComboBox* GetSizeCombo() const { return m_sizeCombo; }
@@ -86,6 +93,7 @@ private:
     void BuildPage(RibbonPage page, std::uint32_t labelId);
     void BuildPanel(wxRibbonPage* page, std::uint32_t panelId, const std::vector<const CommandInfo*>& commands);
     void AddControl(PanelParts& parts, const CommandInfo& command);
+    void AddNumberBox(PanelParts& parts, int commandId);
     void BuildHoopGallery(wxWindow* panel);
     void BuildShapeGallery(wxWindow* panel);
     void BuildFontGallery(wxWindow* panel);
@@ -104,6 +112,7 @@ private:
     std::map<RibbonPage, wxRibbonPage*> m_pages;
     std::map<int, wxRibbonButtonBar*> m_buttonBars;   // command id -> the bar holding its button
     std::map<int, wxWindow*> m_windows;               // galleries, edit boxes, combo by command id
+    std::map<int, COrdSpinArrows*> m_spinArrows;      // beside the number boxes, by command id
     std::map<int, wxStaticText*> m_fieldLabels;       // the labels beside the edit boxes and combo
     std::map<int, int> m_commandOfWindow;             // their window ids -> command ids
     wxRibbonGallery* m_hoopGallery = nullptr;

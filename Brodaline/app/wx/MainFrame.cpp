@@ -44,7 +44,6 @@ namespace {
 
 constexpr int kStatusPaneCount = static_cast<int>(kStatusPanes.size());
 constexpr std::u16string_view kPaneLayoutValue = u"PaneLayout";
-constexpr std::u16string_view kRecentFilesKey = u"software\\Orvane\\Brodaline\\Recent File List";
 constexpr int kRecentFiles = 8;
 
 // AUI names of the docking panes (kept in the stored pane layout).
@@ -65,12 +64,6 @@ std::uint32_t PaneTitle(int paneId) {
     }
 }
 
-// The value name of the n-th recent file (1..8).
-std::u16string RecentFileValue(int n) {
-    const std::string name = "File" + std::to_string(n);
-    return std::u16string(name.begin(), name.end());
-}
-
 wxString Text(std::uint32_t id) {
     return platform::ToWx(LoadResString(id));
 }
@@ -87,7 +80,7 @@ LookDisplay CurrentLookDisplay() {
 
 CMainFrame::CMainFrame(CBrodalineApp& app, CBrodalineDoc& doc)
     : wxFrame(nullptr, wxID_ANY, Text(IDS_APP_TITLE), wxDefaultPosition, wxSize(1100, 780)),
-      m_app(app), m_doc(doc), m_recentFiles(kRecentFiles, WxIdOfCommand(ID_FILE_MRU_FIRST)),
+      m_app(app), m_doc(doc), m_recentFiles(kRecentFiles),
       m_commandWindows(std::make_unique<CMainFrameWindows>(*this)),
       m_commands(std::make_unique<CFrameCommands>(app, *m_commandWindows)) {
     m_bShowCenterLine = app.m_bShowCenterLine;
@@ -100,6 +93,9 @@ CMainFrame::CMainFrame(CBrodalineApp& app, CBrodalineDoc& doc)
 }
 
 CMainFrame::~CMainFrame() {
+    for (CGtkPrintJob* job : m_printJobs) {
+        job->Abandon();
+    }
     if (m_monogramPane) {
         m_monogramPane->SetCommands(nullptr);
     }
@@ -138,11 +134,7 @@ bool CMainFrame::Create() {
     m_mgr.Update();
     m_wndRibbonBar->ShowMonogramContext(IsPaneVisible(ID_PANE_MONOGRAM), false);
 
-    for (int i = kRecentFiles; i >= 1; --i) {
-        if (auto file = platform::CurrentSettings().ReadString(kRecentFilesKey, RecentFileValue(i))) {
-            m_recentFiles.AddFileToHistory(platform::ToWx(*file));
-        }
-    }
+    m_recentFiles.Load(platform::CurrentSettings());
     BindEvents();
     SetAccelerators();
     RegisterHandlers();
@@ -194,11 +186,7 @@ void CMainFrame::SavePaneStates() {
     m_mgr.GetPane(PaneName(ID_PANE_FOLDERS)).Hide();
     store.WriteString(kWorkspaceKey, kPaneLayoutValue, platform::FromWx(m_mgr.SavePerspective()));
     store.WriteDword(kDesignListPaneKey, kPaneVisibleValue, m_bDesignListVisible ? 1 : 0);
-    const size_t count = std::min<size_t>(m_recentFiles.GetCount(), kRecentFiles);
-    for (size_t i = 0; i < count; ++i) {
-        store.WriteString(kRecentFilesKey, RecentFileValue(static_cast<int>(i) + 1),
-                          platform::FromWx(m_recentFiles.GetHistoryFile(i)));
-    }
+    m_recentFiles.Save(store);
 }
 
 void CMainFrame::BindEvents() {
@@ -307,9 +295,9 @@ void CMainFrame::ShowCommandMenu(wxRibbonButtonBarEvent& event) {
     wxMenu menu;
     const int command = CommandOfWxId(event.GetId());
     if (command == ID_FILE_MRU_FIRST) {
-        for (size_t i = 0; i < m_recentFiles.GetCount(); ++i) {
+        for (size_t i = 0; i < m_recentFiles.Count(); ++i) {
             const int id = WxIdOfCommand(ID_FILE_MRU_FIRST + static_cast<int>(i));
-            menu.Append(id, wxString::Format("&%zu %s", i + 1, m_recentFiles.GetHistoryFile(i)));
+            menu.Append(id, wxString::Format("&%zu %s", i + 1, platform::ToWx(m_recentFiles.Shown(i))));
             menu.Enable(id, m_app.m_nScreenMode != ScreenModeSelect);
         }
     } else {
@@ -346,10 +334,10 @@ void CMainFrame::OnEditEnter(wxCommandEvent& event) {
 }
 
 void CMainFrame::OpenRecentFile(int index) {
-    if (m_bPrintPreview || index < 0 || static_cast<size_t>(index) >= m_recentFiles.GetCount()) {
+    if (m_bPrintPreview || index < 0 || static_cast<size_t>(index) >= m_recentFiles.Count()) {
         return;
     }
-    OpenFileAsked(platform::PathFromUtf16(platform::FromWx(m_recentFiles.GetHistoryFile(static_cast<size_t>(index)))));
+    OpenFileAsked(m_recentFiles.File(static_cast<size_t>(index)));
 }
 
 // A file dropped on the design-select screen opens too; the document then shows the edit screen.
@@ -369,6 +357,12 @@ void CMainFrame::OpenFileAsked(const std::filesystem::path& path) {
 // ---- Closing ----
 
 void CMainFrame::OnClose(wxCloseEvent& event) {
+    // GTK's print dialog of a job is up: it is answered first.
+    if (event.CanVeto() && std::any_of(m_printJobs.begin(), m_printJobs.end(),
+                                       [](const CGtkPrintJob* job) { return job->WaitsForItsDialog(); })) {
+        event.Veto();
+        return;
+    }
     if (m_bSelectScreen && event.CanVeto()) {
         if (!m_bPrintPreview && m_app.m_nScreenMode == ScreenModeSelect &&
             m_app.GetActiveView() == m_app.m_pViews[VIEW_SELECT]) {
@@ -384,7 +378,12 @@ void CMainFrame::OnClose(wxCloseEvent& event) {
     m_doc.SetModifiedFlag(false);
     m_closing = true;
     if (m_preview) {
-        m_preview->Close(true);  // gone before the frame is
+        m_preview->ClosePreview();  // gone before the frame is
+    }
+    // Print jobs that still run (their printer not found, their server slow) end without the
+    // program.
+    for (CGtkPrintJob* job : std::exchange(m_printJobs, {})) {
+        job->Abandon();
     }
     SavePaneStates();
     Destroy();
@@ -660,7 +659,7 @@ void CMainFrame::OnApplicationLook(int id, bool store) {
         m_wndRibbonBar->ApplyArt(art);
         ApplyPaneLook(m_mgr, m_wndStatusBar, PaneLookFor(id, m_currentStyleLook));
     } else {
-        m_wndRibbonBar->ApplyArt(new wxRibbonDefaultArtProvider);
+        m_wndRibbonBar->ApplyArt(CCustomRibbonBar::ToolkitArt());
         ApplyToolkitPaneLook(m_mgr, m_wndStatusBar);
     }
     Refresh();
@@ -676,7 +675,7 @@ void CMainFrame::OnDocumentTitleChanged() {
 }
 
 void CMainFrame::AddToRecentFileList(const std::filesystem::path& path) {
-    m_recentFiles.AddFileToHistory(platform::ToWx(platform::PathToUtf16(path)));
+    m_recentFiles.Add(path);
 }
 
 void CMainFrame::BeginWaitCursor() { wxBeginBusyCursor(); }

@@ -56,7 +56,11 @@ template <typename Contents>
 Contents* FillPane(CMainFrame& frame, int paneId, Contents* contents) {
     auto* sizer = new wxBoxSizer(wxVERTICAL);
     sizer->Add(contents, 1, wxEXPAND);
-    frame.GetPaneWindow(paneId)->SetSizer(sizer);
+    wxWindow* pane = frame.GetPaneWindow(paneId);
+    pane->SetSizer(sizer);
+    // The pane may have its size already (a stored layout shows it before it is filled) and get
+    // no other before it is drawn: the contents take it now.
+    pane->Layout();
     return contents;
 }
 

@@ -4,6 +4,7 @@
 #include <wx/gdicmn.h>
 
 #include "Brodaline/lettering/MonogramPaneRules.h"
+#include "Brodaline/lettering/wx/DialogMessages.h"
 #include "Brodaline/lettering/wx/InputDlg.h"
 #include "Brodaline/lettering/wx/RasterBitmap.h"
 #include "embroidery/RasterCanvas.h"
@@ -98,6 +99,7 @@ void CEmbLetter::OpenInputBox(ImKeyPress startKey) {
         CInputDlg box(wxGetTopLevelParent(this), std::move(startKey));
         m_inputBox = &box;
         Refresh();
+        const CDialogMessages messages(&box);
         if (box.ShowModal() == wxID_OK) {
             text = box.GetText();
         }
@@ -159,8 +161,9 @@ void CEmbLetter::OnSize(wxSizeEvent& event) {
 }
 
 void CEmbLetter::OnKeyDown(wxKeyEvent& event) {
+    // The editing keys act whatever modifiers are held with them.
     const std::optional<LetterKey> key = LetterKeyOf(event.GetKeyCode());
-    if (!key || event.HasAnyModifiers()) {
+    if (!key) {
         if (!IsModifierKey(event.GetKeyCode())) {
             m_imLink->KeepKeyPress();  // the input method has it next
         }

@@ -8,6 +8,7 @@
 #include <wx/xrc/xmlres.h>
 
 #include "Brodaline/lettering/PadPictureIds.h"
+#include "Brodaline/lettering/wx/DialogMessages.h"
 #include "Brodaline/lettering/wx/MonogramPane.h"
 #include "Brodaline/lettering/wx/PadPictures.h"
 #include "platform/wx/WxText.h"
@@ -29,6 +30,7 @@ int CInputPadDialog::ShowModal() {
         GetSizer()->SetSizeHints(this);
     }
     CentreOnParent();
+    const CDialogMessages messages(this);
     return wxDialog::ShowModal();
 }
 

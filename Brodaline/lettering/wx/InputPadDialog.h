@@ -19,7 +19,7 @@ class wxTextCtrl;
 // letter sink; the pads differ in their own controls.
 class CInputPadDialog : public wxDialog {
 public:
-    // Runs the pad; Close ends it.
+    // Runs the pad, which owns the message boxes shown meanwhile; Close ends it.
     int ShowModal() override;
 
 protected:

@@ -6,6 +6,7 @@
 #include <wx/stattext.h>
 #include <wx/xrc/xmlres.h>
 
+#include "Brodaline/lettering/wx/DialogMessages.h"
 #include "Brodaline/lettering/wx/EmbLetter.h"
 #include "Brodaline/lettering/wx/MonogramPane.h"
 #include "Brodaline/lettering/wx/RasterBitmap.h"
@@ -65,6 +66,11 @@ CMonoLettersDialog::CMonoLettersDialog(wxWindow* parent, int kind, ILetteringFra
     GetSizer()->SetSizeHints(this);
     Layout();
     CentreOnParent();
+}
+
+int CMonoLettersDialog::ShowModal() {
+    const CDialogMessages messages(this);
+    return wxDialog::ShowModal();
 }
 
 void CMonoLettersDialog::Changed() { m_preview->Refresh(false); }
@@ -133,10 +139,28 @@ void CMonoLettersDialog::BindButtons() {
     Bind(wxEVT_UPDATE_UI, [this](wxUpdateUIEvent& event) { event.Enable(m_model.CanSend()); }, wxID_OK);
 }
 
+// Enter, whatever modifiers are held, presses the button that has the focus, else OK when the
+// letters are complete.
+void CMonoLettersDialog::PressWithEnter() {
+    auto* button = dynamic_cast<wxButton*>(FindFocus());
+    if (button == nullptr || !IsDescendant(button) || !button->IsEnabled()) {
+        button = m_model.CanSend() ? dynamic_cast<wxButton*>(FindWindow(wxID_OK)) : nullptr;
+    }
+    if (button != nullptr) {
+        wxCommandEvent click(wxEVT_BUTTON, button->GetId());
+        click.SetEventObject(button);
+        button->ProcessWindowEvent(click);
+    }
+}
+
 void CMonoLettersDialog::OnCharHook(wxKeyEvent& event) {
-    // Enter goes to the default button.
+    // The editing keys act whatever modifiers are held.
     const std::optional<LetterKey> key = LetterKeyOf(event.GetKeyCode());
-    if (key && key != LetterKey::Return && !event.HasAnyModifiers()) {
+    if (key == LetterKey::Return) {
+        PressWithEnter();
+        return;
+    }
+    if (key) {
         if (m_model.Key(*key) != LetterKeyResult::Passed) {
             Changed();
             return;

@@ -1,6 +1,5 @@
 #include "Brodaline/res/wx/ResPictures.h"
 
-#include <algorithm>
 #include <string>
 
 #include <wx/artprov.h>
@@ -10,6 +9,7 @@
 
 #include "Brodaline/res/LanguageModule.h"
 #include "Brodaline/res/wx/EmbeddedFiles.h"
+#include "platform/wx/ModuleResources.h"
 
 extern const EmbeddedFile kSvgPictures[];
 extern const std::size_t kSvgPicturesCount;
@@ -33,19 +33,11 @@ wxBitmap PngBitmap(const unsigned char* data, std::size_t size) {
     return image.IsOk() ? wxBitmap(image) : wxBitmap();
 }
 
-bool IsPng(const unsigned char* data, std::size_t size) {
-    static const unsigned char kSignature[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
-    return size >= sizeof kSignature && std::equal(std::begin(kSignature), std::end(kSignature), data);
-}
-
-// The language module's picture of that name (SVG or PNG) at `size`; none without one.
+// The language module's picture of that name (SVG or PNG) at `size`; none without one, or when
+// it is damaged or too large.
 wxBitmapBundle ModulePicture(std::string_view name, const wxSize& size) {
     const tagModulePicture* picture = FindLanguageModulePicture(name);
-    if (!picture) {
-        return wxBitmapBundle();
-    }
-    return IsPng(picture->data, picture->size) ? wxBitmapBundle(PngBitmap(picture->data, picture->size))
-                                                : wxBitmapBundle::FromSVG(picture->data, picture->size, size);
+    return picture ? platform::DecodeModulePicture(std::span(picture->data, picture->size), size) : wxBitmapBundle();
 }
 
 } // namespace

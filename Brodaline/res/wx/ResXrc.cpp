@@ -4,11 +4,11 @@
 #include <vector>
 
 #include <wx/filesys.h>
-#include <wx/mstream.h>
 #include <wx/xml/xml.h>
 #include <wx/xrc/xmlres.h>
 
 #include "Brodaline/res/LanguageModule.h"
+#include "platform/wx/ModuleResources.h"
 
 void InitBrodalineXrcTemplates();
 
@@ -47,17 +47,19 @@ void InitBrodalineResources() {
 
 void PutLanguageModuleTemplatesInForce() {
     WithdrawLanguageModuleTemplates();
-    const std::vector<std::string_view> templates = LanguageModuleTemplates();
-    if (templates.empty()) {
+    const std::vector<std::string_view> texts = LanguageModuleTemplates();
+    if (texts.empty()) {
         return;
     }
     InitBrodalineResources();
+    std::vector<std::unique_ptr<wxXmlDocument>> templates = platform::FittingModuleTemplates(texts, *wxXmlResource::Get());
+    if (templates.empty()) {
+        return;
+    }
     const std::vector<wxString> builtIn = UnloadBuiltInTemplates();
     for (std::size_t i = 0; i < templates.size(); ++i) {
-        wxMemoryInputStream text(templates[i].data(), templates[i].size());
-        auto document = std::make_unique<wxXmlDocument>(text);
         const wxString name = wxString::Format("language-module-%zu.xrc", i);
-        if (document->IsOk() && wxXmlResource::Get()->LoadDocument(document.release(), name)) {
+        if (wxXmlResource::Get()->LoadDocument(templates[i].release(), name)) {
             ModuleTemplateNames().push_back(name);
         }
     }

@@ -16,7 +16,11 @@ protected:
 
     void BindLine() {
         this->BindNumber(1154, 1155, m_model.m_totalLength, 3);
-        this->BindPictureGroup({1052, 1048}, {402, 403}, m_model.m_orientation, [this] { this->WriteControls(); });
+        // The Layout pictures exchange the dialog's data without converting again.
+        this->BindPictureGroup({1052, 1048}, {402, 403}, m_model.m_orientation, [this] {
+            this->ReadControls();
+            this->WriteControls();
+        });
     }
     void WriteLine() { this->SetSpinRange(1155, 10, m_model.m_hoopLimit / 10); }
 };

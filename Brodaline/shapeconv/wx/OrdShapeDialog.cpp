@@ -316,10 +316,14 @@ void COrdShapeDialog::BindEdit(int editId, int spinId, int maxChars) {
     if (maxChars > 0) {
         edit->SetMaxLength(maxChars);
     }
-    edit->Bind(wxEVT_TEXT, [this](wxCommandEvent&) {
-        if (!m_writing) {
-            SchedulePreview();
+    edit->Bind(wxEVT_TEXT, [this, editId](wxCommandEvent&) {
+        if (m_writing) {
+            return;
         }
+        if (editId == ID_WIDTH || editId == ID_LENGTH) {
+            WritePatternLabels();  // at once, from what the edit holds now
+        }
+        SchedulePreview();
     });
     edit->Bind(wxEVT_KEY_DOWN, [this, editId](wxKeyEvent& e) {
         if (e.GetKeyCode() == WXK_UP || e.GetKeyCode() == WXK_DOWN) {
@@ -328,28 +332,9 @@ void COrdShapeDialog::BindEdit(int editId, int spinId, int maxChars) {
             e.Skip();
         }
     });
-    edit->Bind(wxEVT_KILL_FOCUS, [this, editId](wxFocusEvent& e) {
-        e.Skip();
-        // Judged once the focus has moved: a message box of its own takes the focus too.
-        CallAfter([this, editId] { OnEditLeft(editId); });
-    });
     if (auto* spin = wxDynamicCast(FindWindow(spinId), COrdSpinArrows)) {
         spin->SetStepHandler([this, editId](int direction) { OnSpinStep(*FindNumber(editId), direction); });
     }
-}
-
-void COrdShapeDialog::OnEditLeft(int editId) {
-    NumberField* field = FindNumber(editId);
-    wxWindow* focus = wxWindow::FindFocus();
-    // Only a move to another control of this dialog counts: not one to Close, nor to Convert
-    // (which tells it itself), nor to another window (a message box, the Invert dialog), nor
-    // back to the edit.
-    if (field == nullptr || !IsShown() || focus == nullptr || focus == Edit(editId) ||
-        wxGetTopLevelParent(focus) != this || focus->GetId() == wxID_CANCEL || focus->GetId() == ID_CONVERT ||
-        NumberIn(Edit(editId))) {
-        return;
-    }
-    TellNoNumber(*field);
 }
 
 bool COrdShapeDialog::TellEditsWithoutNumber() {
@@ -362,12 +347,17 @@ bool COrdShapeDialog::TellEditsWithoutNumber() {
     return true;
 }
 
-void COrdShapeDialog::TellNoNumber(NumberField& field) {
-    // As the dialog's data exchange: the member keeps its value.
+void COrdShapeDialog::TellNoNumber(const NumberField& field) {
+    // One message for the input being handled: the reads of the controls that follow it, also
+    // those that run while the message box waits for its answer, tell nothing more. The flag
+    // goes once the events of this input are done.
+    if (m_numberTold || !IsShown()) {
+        return;
+    }
+    m_numberTold = true;
     ShowResMessage(field.value ? IDS_ENTER_INTEGER : IDS_ENTER_NUMBER, IDS_APP_TITLE, platform::MessageIcon::Warning);
-    Edit(field.editId)->ChangeValue(wxString::Format("%d", field.Get()));
-    field.shown = field.Get();
     FocusEdit(field.editId);
+    CallAfter([this] { m_numberTold = false; });
 }
 
 void COrdShapeDialog::SchedulePreview() {
@@ -503,17 +493,25 @@ void COrdShapeDialog::OnAdvancedSetting() {
     EnableControls(AdvancedControls(), checked);
 }
 
+// The dialog's data exchange: an edit without a number keeps its member's value and the text
+// the user typed, and is told with the number message.
 void COrdShapeDialog::ReadControls() {
+    const NumberField* withoutNumber = nullptr;
     for (NumberField& field : m_numbers) {
-        if (const std::optional<int> number = NumberIn(Edit(field.editId))) {  // else the value is kept
+        if (const std::optional<int> number = NumberIn(Edit(field.editId))) {
             field.Set(*number);
             field.shown = *number;
+        } else if (withoutNumber == nullptr) {
+            withoutNumber = &field;
         }
     }
     if (auto* space = wxDynamicCast(FindWindow(ID_SPACE), wxChoice); space && space->GetSelection() != wxNOT_FOUND) {
         m_controller->Model().m_spaceIndex = space->GetSelection();
     }
     ReadShape();
+    if (withoutNumber != nullptr) {
+        TellNoNumber(*withoutNumber);
+    }
 }
 
 void COrdShapeDialog::WriteControls() {
@@ -531,13 +529,9 @@ void COrdShapeDialog::WriteControls() {
     if (auto* space = wxDynamicCast(FindWindow(ID_SPACE), wxChoice)) {
         space->SetSelection(c.Model().m_spaceIndex);
     }
-    const std::pair<int, std::u16string> texts[] = {{ID_WIDTH_LABEL, c.WidthLabel()},
-                                                    {ID_LENGTH_LABEL, c.LengthLabel()},
-                                                    {ID_SIZE_TEXT, c.SizeText()}};
-    for (const auto& [id, text] : texts) {
-        if (auto* label = wxDynamicCast(FindWindow(id), wxStaticText)) {
-            SetSteadyLabel(*label, platform::ToWx(text));
-        }
+    WritePatternLabels();
+    if (auto* label = wxDynamicCast(FindWindow(ID_SIZE_TEXT), wxStaticText)) {
+        SetSteadyLabel(*label, platform::ToWx(c.SizeText()));
     }
     WriteEditText(Edit(ID_FILE_NAME), platform::ToWx(c.FileNameText()));
     EnableControls({ID_CONVERT, ID_CHANGE}, c.CanConvert());
@@ -549,6 +543,21 @@ void COrdShapeDialog::WriteControls() {
     WriteScrollBars();
     WriteShape();
     m_writing = false;
+}
+
+// The pattern's width and length labels follow what their edits hold (0 while an edit holds no
+// number), not the values kept meanwhile.
+void COrdShapeDialog::WritePatternLabels() {
+    const std::pair<int, int> labels[] = {{ID_WIDTH_LABEL, ID_WIDTH}, {ID_LENGTH_LABEL, ID_LENGTH}};
+    for (const auto& [labelId, editId] : labels) {
+        auto* label = wxDynamicCast(FindWindow(labelId), wxStaticText);
+        if (label == nullptr || Edit(editId) == nullptr) {
+            continue;
+        }
+        const int percent = NumberIn(Edit(editId)).value_or(0);
+        const COrdDialogController& c = *m_controller;
+        SetSteadyLabel(*label, platform::ToWx(labelId == ID_WIDTH_LABEL ? c.WidthLabel(percent) : c.LengthLabel(percent)));
+    }
 }
 
 void COrdShapeDialog::WriteEditText(wxTextCtrl* edit, const wxString& text) {

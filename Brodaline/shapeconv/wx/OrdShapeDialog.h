@@ -131,11 +131,9 @@ private:
     void WriteNumber(NumberField& field);
     // Convert: false, after the number message, while a numeric edit holds no number.
     bool TellEditsWithoutNumber();
-    // An edit the user left (for another control of the dialog but Close) without a number.
-    void OnEditLeft(int editId);
-    // The number message for the field's edit, which shows its kept value again and gets the
-    // focus.
-    void TellNoNumber(NumberField& field);
+    // The number message for the field's edit, which gets the focus with its text selected.
+    void TellNoNumber(const NumberField& field);
+    void WritePatternLabels();
     void WriteScrollBars();
     void CloseDialog();
 
@@ -153,4 +151,5 @@ private:
     bool m_writing = false;
     bool m_previewPending = false;
     bool m_fineTunePending = false;
+    bool m_numberTold = false;  // the number message was shown for the input being handled
 };

@@ -1,6 +1,7 @@
 #include "Brodaline/views/wx/DesignListCtrl.h"
 
 #include <cstdlib>
+#include <utility>
 
 #include <wx/dcclient.h>
 #include <wx/popupwin.h>
@@ -57,6 +58,13 @@ CDesignListCtrl::CDesignListCtrl(wxWindow* parent, IEditScreenFrame* frame, wxWi
     Bind(wxEVT_RIGHT_DOWN, &CDesignListCtrl::OnRightDown, this);
     Bind(wxEVT_MOUSEWHEEL, &CDesignListCtrl::OnWheel, this);
     Bind(wxEVT_LISTBOX_DCLICK, &CDesignListCtrl::OnDoubleClick, this);
+    Bind(wxEVT_LISTBOX, &CDesignListCtrl::OnSelectionChanged, this);
+    // A press whose release never comes here (a dialog opened by a double click takes it) ends
+    // when the list loses the focus.
+    Bind(wxEVT_KILL_FOCUS, [this](wxFocusEvent& event) {
+        event.Skip();
+        m_pressed = false;
+    });
     Bind(wxEVT_KEY_DOWN, &CDesignListCtrl::OnKeyDown, this);
     Bind(wxEVT_TIMER, &CDesignListCtrl::OnScrollTimer, this, m_scrollTimer.GetId());
     Bind(wxEVT_MOUSE_CAPTURE_LOST, &CDesignListCtrl::OnCaptureLost, this);
@@ -123,7 +131,11 @@ tagListHit CDesignListCtrl::HitAt(const wxPoint& point) const {
 void CDesignListCtrl::OnLeftDown(wxMouseEvent& event) {
     SetFocus();
     m_pressPoint = event.GetPosition();
-    m_pressRow = HitTestRow(m_pressPoint);
+    // The click's row is the one under the press: the list then scrolls a row it shows only in
+    // part into view, and the release point may lie on another row or below the rows.
+    m_pressHit = HitAt(m_pressPoint);
+    m_pressRow = m_pressHit.row;
+    m_pressed = true;
     m_pressOnSelection = m_pressRow >= 0 && IsSelected(static_cast<size_t>(m_pressRow)) && !event.ControlDown() &&
                          !event.ShiftDown();
     if (m_pressOnSelection) {
@@ -151,10 +163,14 @@ void CDesignListCtrl::OnMotion(wxMouseEvent& event) {
 
 void CDesignListCtrl::OnLeftUp(wxMouseEvent& event) {
     event.Skip();
+    const bool pressed = std::exchange(m_pressed, false);
     if (m_dragging) {
         Drop(event.GetPosition());
         m_pressRow = -1;
         return;
+    }
+    if (!pressed) {
+        return;  // the press was not on the list: no click
     }
     if (m_pressOnSelection && m_pressRow >= 0) {
         DeselectAll();
@@ -164,7 +180,18 @@ void CDesignListCtrl::OnLeftUp(wxMouseEvent& event) {
     m_pressOnSelection = false;
     m_pressRow = -1;
     m_model.SetView(Target());
-    m_model.Click(HitAt(event.GetPosition()), GetSelectedRows());
+    m_model.Click(m_pressHit, GetSelectedRows());
+}
+
+// The list changed its selection by a key (Home, End, Page Up and Down, Space, with Shift or
+// Ctrl): the view follows, so that the two always agree. A press of the mouse changes it too,
+// and its click tells the view on the release.
+void CDesignListCtrl::OnSelectionChanged(wxCommandEvent& event) {
+    event.Skip();
+    if (!m_pressed) {
+        m_model.SetView(Target());
+        m_model.SelectionChanged(GetSelectedRows());
+    }
 }
 
 void CDesignListCtrl::OnDoubleClick(wxCommandEvent& event) {
@@ -299,6 +326,7 @@ void CDesignListCtrl::OnRightDown(wxMouseEvent& event) {
 }
 
 void CDesignListCtrl::OnCaptureLost(wxMouseCaptureLostEvent&) {
+    m_pressed = false;
     if (m_dragging) {
         m_dragging = false;
         EndDrag();

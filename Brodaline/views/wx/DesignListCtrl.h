@@ -47,6 +47,7 @@ private:
     void OnMotion(wxMouseEvent& event);
     void OnRightDown(wxMouseEvent& event);
     void OnWheel(wxMouseEvent& event);
+    void OnSelectionChanged(wxCommandEvent& event);
     void OnDoubleClick(wxCommandEvent& event);
     void OnKeyDown(wxKeyEvent& event);
     void OnScrollTimer(wxTimerEvent& event);
@@ -66,6 +67,8 @@ private:
     bool m_dragging = false;
     int m_pressRow = -1;
     wxPoint m_pressPoint;
+    tagListHit m_pressHit;
+    bool m_pressed = false;  // the left button went down on the list
     // A press on a selected row: released without a drag it selects that row alone.
     bool m_pressOnSelection = false;
 };

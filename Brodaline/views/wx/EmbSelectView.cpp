@@ -3,6 +3,7 @@
 #include <wx/dcclient.h>
 
 #include "Brodaline/views/FolderPath.h"
+#include "Brodaline/views/wx/BrowserPictures.h"
 #include "Brodaline/views/wx/DesignChosenEvent.h"
 #include "Brodaline/views/wx/FolderTreeCtrl.h"
 #include "Brodaline/res/BrodalineTexts.h"
@@ -13,7 +14,7 @@ namespace {
 
 const wxColour kBackground(0xFC, 0xFC, 0xFC);
 // The title's Arial is 22 pixels from the top of its ascent to the bottom of its descent, the
-// height of the title line; a pixel size names the em, which is 1 / 1.117 of that for Arial.
+// height of the title line; its em is 1 / 1.117 of that for Arial, 20 pixels.
 constexpr int kTitleCellHeight = 22;
 constexpr int kTitleEmPixels = (kTitleCellHeight * 1000 + 1117 / 2) / 1117;
 
@@ -22,7 +23,7 @@ constexpr int kTitleEmPixels = (kTitleCellHeight * 1000 + 1117 / 2) / 1117;
 CEmbSelectView::CEmbSelectView(wxWindow* parent, wxWindowID id, IDesignSelectHost& host, IPlacesProvider& places,
                                std::vector<machine_hoop_info> hoops, std::unique_ptr<CImageMakeThread> worker)
     : wxWindow(parent, id, wxDefaultPosition, wxDefaultSize, wxCLIP_CHILDREN | wxFULL_REPAINT_ON_RESIZE),
-      m_host(host), m_titleFont(wxFontInfo(wxSize(0, kTitleEmPixels)).FaceName("Arial")),
+      m_host(host), m_titleFont(browserpictures::ArialOfEmPixels(kTitleEmPixels)),
       m_title(new wxStaticText(this, kTitleId, "", wxPoint(15, 15), wxSize(100, kTitleCellHeight),
                                wxST_ELLIPSIZE_MIDDLE | wxST_NO_AUTORESIZE)),
       m_list(new CEmbFileListCtrl(places, std::move(hoops), std::move(worker))) {
@@ -54,7 +55,7 @@ void CEmbSelectView::LinkTree() {
 
 void CEmbSelectView::OnSize(wxSizeEvent& event) {
     const wxSize client = GetClientSize();
-    m_title->SetSize(15, 15, std::max(0, client.x - 30), 22);
+    m_title->SetSize(15, 15, std::max(0, client.x - 30), kTitleCellHeight);
     m_list->SetSize(1, 51, std::max(0, client.x - 2), std::max(0, client.y - 52));
     event.Skip();
 }

@@ -3,12 +3,13 @@
 #include <algorithm>
 #include <map>
 
-#include <wx/control.h>
 #include <wx/dcbuffer.h>
+#include <wx/dcclient.h>
 #include <wx/settings.h>
 #include <wx/time.h>
 
 #include "Brodaline/views/FolderPath.h"
+#include "Brodaline/views/LabelLines.h"
 #include "platform/EntryNames.h"
 #include "platform/wx/WxText.h"
 
@@ -21,9 +22,12 @@ const wxColour kHeaderText(0x1E, 0x32, 0x87);
 const wxColour kHeaderLine(0xE2, 0xE6, 0xEE);
 constexpr int kMargin = 8;
 constexpr int kCellPadding = 10;     // the icon spacing: image width + 10 ...
-constexpr int kCellHeight = 168;     // ... by 168
+constexpr int kCellHeight = 168;     // ... by 168, or more where two lines of the font need it
 constexpr int kHeaderHeight = 34;
 constexpr int kImageTop = 4;
+constexpr int kLabelGap = 4;         // between the picture and its label
+constexpr int kLabelBottom = 2;      // below the label's second line
+constexpr int kLabelInset = 4;       // at either side of a label
 constexpr long kTypeAheadMillis = 1000;
 
 } // namespace
@@ -55,8 +59,21 @@ bool CFileListCtrl::Create(wxWindow* parent, wxWindowID id, const wxPoint& pos, 
     return true;
 }
 
+// A cell holds its picture and two lines of label.
 wxSize CFileListCtrl::CellSize() const {
-    return wxSize(GetImageSize().x + kCellPadding, kCellHeight);
+    const int twoLines = kImageTop + GetImageSize().y + kLabelGap + 2 * LabelLineHeight() + kLabelBottom;
+    return wxSize(GetImageSize().x + kCellPadding, std::max(kCellHeight, twoLines));
+}
+
+int CFileListCtrl::LabelLineHeight() const {
+    if (m_labelLineHeight == 0) {
+        m_labelLineHeight = GetCharHeight();
+    }
+    return m_labelLineHeight;
+}
+
+int CFileListCtrl::LabelWidth() const {
+    return CellSize().x - 2 * kLabelInset;
 }
 
 int CFileListCtrl::LineHeight(const Line& line) const {
@@ -221,8 +238,12 @@ void CFileListCtrl::DrawCell(wxDC& dc, const Shown& shown) const {
     }
     dc.SetFont(GetFont());
     dc.SetTextForeground(*wxBLACK);
-    const Label& label = LabelOf(dc, shown.row, cell.width - 8);
-    dc.DrawText(label.text, cell.x + (cell.width - label.width) / 2, cell.y + kImageTop + GetImageSize().y + 6);
+    const Label& label = LabelOf(dc, shown.row, LabelWidth());
+    int y = cell.y + kImageTop + GetImageSize().y + kLabelGap;
+    for (std::size_t i = 0; i < label.lines.size(); ++i) {
+        dc.DrawText(label.lines[i], cell.x + (cell.width - label.widths[i]) / 2, y);
+        y += LabelLineHeight();
+    }
 }
 
 void CFileListCtrl::DrawShown(wxDC& dc, const Shown& shown) const {
@@ -261,7 +282,7 @@ std::vector<CFileListCtrl::Shown> CFileListCtrl::ShownIn(wxDC& dc, const wxRect&
             const tagListRow& data = m_model->Rows()[static_cast<std::size_t>(row)];
             const wxBitmap* image = GetImage(data.image);
             shown.push_back({cell, row, data.image, image ? image->GetRefData() : nullptr, data.selected,
-                             row == focus && hasFocus, LabelOf(dc, row, cell.width - 8).text});
+                             row == focus && hasFocus, LabelOf(dc, row, LabelWidth()).Joined()});
         }
     }
     return shown;
@@ -293,20 +314,37 @@ void CFileListCtrl::Compose(wxDC& dc, const wxRect& update) {
     m_pictureKnown.Union(update);
 }
 
-// Measuring and shortening texts is the dearest part of a paint: each row's label is made
-// once per fill and cell width.
+std::vector<wxString> CFileListCtrl::GetRowLabel(int row) {
+    if (!m_model || row < 0 || row >= static_cast<int>(m_model->Rows().size())) {
+        return {};
+    }
+    wxClientDC dc(this);
+    dc.SetFont(GetFont());
+    return LabelOf(dc, row, LabelWidth()).lines;
+}
+
+wxString CFileListCtrl::Label::Joined() const {
+    wxString text;
+    for (const wxString& line : lines) {
+        text += line + '\n';
+    }
+    return text;
+}
+
+// Measuring and breaking texts is the dearest part of a paint: each row's label is made once
+// per fill and cell width.
 const CFileListCtrl::Label& CFileListCtrl::LabelOf(wxDC& dc, int row, int width) const {
     if (m_labels.size() != m_model->Rows().size() || m_labelWidth != width) {
         m_labels.assign(m_model->Rows().size(), Label{});
         m_labelWidth = width;
     }
     Label& label = m_labels[static_cast<std::size_t>(row)];
-    if (label.width < 0) {
-        label.text = platform::ToWx(platform::ShownEntryName(m_model->Rows()[static_cast<std::size_t>(row)].text));
-        label.width = dc.GetTextExtent(label.text).x;
-        if (label.width > width) {
-            label.text = wxControl::Ellipsize(label.text, dc, wxELLIPSIZE_MIDDLE, width);
-            label.width = dc.GetTextExtent(label.text).x;
+    if (label.lines.empty()) {
+        const auto measure = [&dc](std::u16string_view text) { return dc.GetTextExtent(platform::ToWx(text)).x; };
+        const std::u16string name = platform::ShownEntryName(m_model->Rows()[static_cast<std::size_t>(row)].text);
+        for (const std::u16string& line : labellines::BreakLabel(name, width, measure)) {
+            label.lines.push_back(platform::ToWx(line));
+            label.widths.push_back(measure(line));
         }
     }
     return label;

@@ -30,6 +30,8 @@ public:
     int HitTestRow(const wxPoint& point) const;
     wxRect GetRowRect(int row) const;
     void EnsureRowVisible(int row);
+    // The lines of a row's label as the list draws them.
+    std::vector<wxString> GetRowLabel(int row);
     // How often the list was painted (for measuring).
     long GetPaintCount() const { return m_paints; }
 
@@ -51,9 +53,11 @@ protected:
 
 
 private:
+    // A row's label in one or two lines, each with its width.
     struct Label {
-        wxString text;
-        int width = -1;  // -1: not measured yet
+        std::vector<wxString> lines;  // empty: not measured yet
+        std::vector<int> widths;
+        wxString Joined() const;
     };
     struct Line {
         bool header = false;
@@ -81,6 +85,8 @@ private:
 
     void Relayout();
     wxSize CellSize() const;
+    int LabelWidth() const;
+    int LabelLineHeight() const;
     int LineTop(std::size_t line) const;
     int LineHeight(const Line& line) const;
     wxRect CellRect(int row) const;  // in unscrolled coordinates
@@ -118,6 +124,7 @@ private:
     long m_paints = 0;
     mutable std::vector<Label> m_labels;
     mutable int m_labelWidth = 0;
+    mutable int m_labelLineHeight = 0;  // measured once, in the list's font
     int m_layouts = 0;  // how often the grid was laid out
     CWindowPicture m_picture;
     Standing m_pictureStanding;

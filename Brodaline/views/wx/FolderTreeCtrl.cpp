@@ -149,6 +149,11 @@ void CFolderTreeCtrl::RefreshDrives() {
     Thaw();
 }
 
+int CFolderTreeCtrl::OnCompareItems(const wxTreeItemId& a, const wxTreeItemId& b) {
+    const std::u16string first = GetFolderName(a), second = GetFolderName(b);
+    return folderpath::TextLess(first, second) ? -1 : folderpath::TextLess(second, first) ? 1 : 0;
+}
+
 // Brings an item's children in line with the folder's visible sub-folders, sorts them and
 // gives each the expand button only when it has sub-folders of its own.
 void CFolderTreeCtrl::ReadChildren(const wxTreeItemId& item) {

@@ -45,6 +45,8 @@ public:
     void ForgetFileList() override { m_list = nullptr; }
 
 protected:
+    // Folders in the list's text order: without regard to case.
+    int OnCompareItems(const wxTreeItemId& a, const wxTreeItemId& b) override;
     // The image of an item kind; -1 (none) here.
     virtual int GetImageIndex(int kind) const;
     // Fills the tree: "PC" with Desktop, Documents and the drives, "PC" expanded and selected.

@@ -2,7 +2,6 @@
 
 #include <wx/bmpcbox.h>
 #include <wx/imaglist.h>
-#include <wx/stdpaths.h>
 #include <wx/utils.h>
 
 #include "DLL/Sendora/DiskFolder.h"
@@ -37,8 +36,7 @@ wxString Indented(const PlaceRow& row) {
 
 CFolderListCtrl::CFolderListCtrl(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size)
     : CSortListCtrl(parent, id, pos, size, wxLC_ICON | wxLC_EDIT_LABELS | wxLC_SINGLE_SEL) {
-    UseSystemPlaces(wxStandardPaths::Get().GetUserDir(wxStandardPaths::Dir_Desktop).utf8_string(),
-                    wxStandardPaths::Get().GetUserDir(wxStandardPaths::Dir_Documents).utf8_string());
+    UseSystemPlaces(platform::UserDesktopFolder(), platform::UserDocumentsFolder());
     m_model.location.desktopFolder = platform::PathToUtf16(SendoraPlaces().GetDesktopFolder());
     m_model.location.documentsFolder = platform::PathToUtf16(SendoraPlaces().GetDocumentsFolder());
     Bind(wxEVT_LIST_BEGIN_LABEL_EDIT, &CFolderListCtrl::OnBeginLabelEdit, this);

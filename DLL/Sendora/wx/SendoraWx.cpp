@@ -12,6 +12,7 @@
 #include "DLL/Sendora/SendoraApp.h"
 #include "DLL/Sendora/SendoraTexts.h"
 #include "DLL/Sendora/TransferTypes.h"
+#include "platform/wx/ModuleResources.h"
 #include "platform/wx/WxText.h"
 
 extern const std::string_view kSendoraXrc[];
@@ -36,6 +37,21 @@ wxXmlResource* ParseTemplates(const std::vector<std::string_view>& templates, co
     return own;
 }
 
+// A resource object holding the language module's templates that may stand for the built-in
+// ones; null when none may.
+wxXmlResource* FittingLanguageTemplates(const std::vector<std::string_view>& templates) {
+    std::vector<std::unique_ptr<wxXmlDocument>> fitting = platform::FittingModuleTemplates(templates, SendoraXrc());
+    if (fitting.empty()) {
+        return nullptr;
+    }
+    auto* own = new wxXmlResource(wxXRC_NO_RELOADING);
+    own->InitAllHandlers();
+    for (std::size_t i = 0; i < fitting.size(); ++i) {
+        own->LoadDocument(fitting[i].release(), wxString::Format("language%zu.xrc", i));
+    }
+    return own;
+}
+
 // The templates of the language module in force, made again whenever the language changes;
 // null with the built-in English set.
 wxXmlResource* LanguageXrc() {
@@ -44,8 +60,7 @@ wxXmlResource* LanguageXrc() {
     CSendoraApp& app = CSendoraApp::Get();
     if (madeFor != app.LanguageChanges()) {
         madeFor = app.LanguageChanges();
-        const auto templates = app.LanguageTemplates();
-        resource.reset(templates.empty() ? nullptr : ParseTemplates(templates, "language"));
+        resource.reset(FittingLanguageTemplates(app.LanguageTemplates()));
     }
     return resource.get();
 }

@@ -28,6 +28,7 @@
 #include "embroidery/EmbCompChar.h"
 #include "tests/lettering/wx/LetteringTestFrame.h"
 #include "tests/lettering/wx/ModalScenario.h"
+#include "tests/lettering/wx/ToolkitMessageBoxes.h"
 #include "tests/support/RecordingMessages.h"
 #include "tests/support/wx/GuiTest.h"
 
@@ -166,6 +167,8 @@ TEST_F(InputPadsGui, TheCyrillicKeyboardTypesCyrillicAndKeepsTheSpaceSizeInRange
         space->SelectAll();
         guitest::Type("50");
         EXPECT_TRUE(guitest::WaitFor([&] { return space->GetValue() == "5"; }));  // 50 is refused
+        ASSERT_EQ(m_messages.shown.size(), 1u);
+        EXPECT_EQ(m_messages.shown[0].text, u"Please enter an integer between 1 and 40.");
         guitest::Key(WXK_BACK);
         EXPECT_TRUE(guitest::WaitFor([&] { return space->GetValue() == "1"; }));  // emptied
         guitest::Type("12");  // over the selected "1"
@@ -180,6 +183,91 @@ TEST_F(InputPadsGui, TheCyrillicKeyboardTypesCyrillicAndKeepsTheSpaceSizeInRange
     EXPECT_EQ(Model().m_realText.m_chars[0].m_fontType, LETTER_FONT_CYRILLIC_2);
     EXPECT_EQ(m_frame->m_spaceText, u"12");
     EXPECT_EQ(Model().m_nSpaceWidth, 12);
+}
+
+// A message service that also notes what the space size edit held when a message was shown.
+class SpaceEditWitness : public RecordingMessages {
+public:
+    platform::MessageResult Show(std::u16string_view text, std::u16string_view caption, platform::MessageIcon icon,
+                                 platform::MessageButtons buttons) override {
+        held.push_back(edit != nullptr ? edit->GetValue() : wxString());
+        return RecordingMessages::Show(text, caption, icon, buttons);
+    }
+    wxTextCtrl* edit = nullptr;
+    std::vector<wxString> held;
+};
+
+// In every pad a space width outside 1..40 typed into the Space Size edit is named by the range
+// message while it still stands there; then the width in force is put back.
+TEST_F(InputPadsGui, EveryPadNamesTheRangeOfASpaceWidthItPutsBack) {
+    const struct {
+        const char* pad;  // also its screenshot's name
+        std::function<void()> open;
+    } pads[] = {
+        {"latin", [&] { m_frame->ChooseFont(0); }},
+        {"cyrillic", [&] { m_frame->ChooseFont(11); }},
+        {"border", [&] { m_frame->ChooseFont(0); m_frame->m_pane->SelectFontType(LETTER_FONT_BORDER); }},
+        {"japanese", nullptr},  // from the ribbon's Keyboard menu
+        {"extra_characters", [&] { m_frame->m_pane->SetJapaneseInterface(true); m_frame->ChooseFont(0); }},
+    };
+    for (const auto& pad : pads) {
+        SCOPED_TRACE(pad.pad);
+        SpaceEditWitness messages;
+        bool ran = false;
+        const auto steps = [&](CInputPadDialog& dialog) {
+            ran = true;
+            auto* space = XRCCTRL(dialog, "IDC_SPACE_SIZE", wxTextCtrl);
+            ASSERT_NE(space, nullptr);
+            messages.edit = space;
+            guitest::Click(space, Centre(space));
+            space->SelectAll();
+            guitest::Type("12");
+            ASSERT_TRUE(guitest::WaitFor([&] { return space->GetValue() == "12"; }));
+            guitest::Key(WXK_END);
+            guitest::Type("0");
+            EXPECT_TRUE(guitest::WaitFor([&] { return space->GetValue() == "12"; }));  // 120 put back
+            EXPECT_EQ(space->GetStringSelection(), "12");
+            guitest::Type("0");  // over the selected width
+            EXPECT_TRUE(guitest::WaitFor([&] { return space->GetValue() == "12"; }));
+            EXPECT_EQ(space->GetStringSelection(), "12");
+            ASSERT_TRUE(guitest::SaveScreenshot(&dialog, std::string("pad_space_range_") + pad.pad));
+            Press(dialog, "wxID_CANCEL");
+        };
+        ModalScenario<CInputPadDialog> scenario(steps);
+        if (pad.open) {
+            pad.open();
+            wxButton* keyboard = m_frame->m_pane->GetKeyboardButton();
+            guitest::Click(keyboard, Centre(keyboard));
+        } else {
+            m_frame->m_commands->OnKeyboard(2);  // the ribbon's Japanese keyboard
+        }
+        ASSERT_TRUE(guitest::WaitFor([&] { return ran && !m_frame->m_pane->GetLetterModel()->m_bPadOpen; }));
+        const std::u16string range = u"Please enter an integer between 1 and 40.";
+        ASSERT_EQ(messages.shown.size(), 2u);
+        EXPECT_EQ(messages.shown[0].text, range);
+        EXPECT_EQ(messages.shown[1].text, range);
+        EXPECT_EQ(messages.held, (std::vector<wxString>{"120", "0"}));  // shown before the width came back
+        EXPECT_EQ(m_frame->m_spaceText, u"12");
+        EXPECT_EQ(Model().m_nSpaceWidth, 12);
+    }
+}
+
+// A message shown while a pad runs is the pad's: it opens over the pad, and the pad stays in
+// front of the main window afterwards (also where no window manager keeps it there).
+TEST_F(InputPadsGui, APadsMessageBoxesLeaveItInFront) {
+    ToolkitMessageBoxes boxes(m_frame);
+    m_frame->ChooseFont(0);
+    OpenFromKeyboardButton<CKeyboardDialog>([&](CKeyboardDialog& pad) {
+        auto* space = XRCCTRL(pad, "IDC_SPACE_SIZE", wxTextCtrl);
+        guitest::Click(space, Centre(space));
+        space->SelectAll();
+        guitest::Type("50");
+        EXPECT_TRUE(guitest::WaitFor([&] { return space->GetValue() == "5" && boxes.owners.size() == 1; }));
+        EXPECT_EQ(boxes.owners, (std::vector<wxWindow*>{&pad}));
+        EXPECT_TRUE(guitest::IsShownAbove(&pad, m_frame));
+        ASSERT_TRUE(guitest::SaveScreenshot(m_frame, "pad_in_front_after_a_message"));
+        Press(pad, "wxID_CANCEL");
+    });
 }
 
 TEST_F(InputPadsGui, TheDesignFontPickersTypeTheirGlyphsAndGiveTheFontBack) {
@@ -362,6 +450,26 @@ TEST_F(InputPadsGui, TheInputBoxTypesItsTextAndRefusesMoreThanEightyCharacters) 
     });
     m_frame->Letter()->OpenInputBox();
     EXPECT_EQ(Model().LetterCount(), 4);
+}
+
+// The input method box owns its message too, and stays in front of the main window after it.
+TEST_F(InputPadsGui, TheInputBoxsMessageLeavesItInFront) {
+    ToolkitMessageBoxes boxes(m_frame);
+    ModalScenario<CInputDlg> scenario([&](CInputDlg& box) {
+        wxTextCtrl* text = box.TextCtrl();
+        EXPECT_TRUE(guitest::WaitFor([&] { return text->HasFocus(); }));
+        text->WriteText(wxString(81, wxUniChar(0x3042)));
+        guitest::Key(WXK_RETURN);
+        EXPECT_TRUE(guitest::WaitFor([&] { return boxes.owners.size() == 1; }));
+        guitest::Pump(100);
+        EXPECT_EQ(boxes.owners, (std::vector<wxWindow*>{&box}));
+        EXPECT_TRUE(box.IsModal());
+        EXPECT_TRUE(guitest::IsShownAbove(&box, m_frame));
+        guitest::Key(WXK_ESCAPE);
+    });
+    m_frame->Letter()->OpenInputBox();
+    ASSERT_TRUE(scenario.Ran());
+    EXPECT_EQ(Model().LetterCount(), 0);
 }
 
 // The input method of the letter window: the toolkit's own (GTK's built-in input method, which

@@ -8,6 +8,7 @@
 #include "tests/lettering/LetteringTestFonts.h"
 #include "tests/lettering/wx/LetteringTestFrame.h"
 #include "tests/lettering/wx/ModalScenario.h"
+#include "tests/lettering/wx/ToolkitMessageBoxes.h"
 #include "tests/support/RecordingMessages.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/wx/GuiTest.h"
@@ -79,6 +80,88 @@ TEST_F(MonoLettersGui, AFramedThreeLetterMonogramIsInserted) {
     EXPECT_EQ(sent->m_hasFrame, 1);
     EXPECT_EQ(sent->m_monogramKind, 2);
     EXPECT_TRUE(m_messages.shown.empty());
+}
+
+// Shift, Ctrl or both held with an editing key change nothing of what the key does.
+TEST_F(MonoLettersGui, TheEditingKeysActWithModifiersHeld) {
+    CMonoLettersDialog& dialog = Open(MONOGRAM_THREE_LETTERS);
+    CMonoLettersModel& model = dialog.Model();
+    Press("IDC_LETTER_A");
+    Press("IDC_LETTER_B");
+    Press("IDC_LETTER_C");
+    ASSERT_TRUE(guitest::WaitFor([&] { return model.Letters().size() == 3; }));
+    const struct {
+        int key;
+        int modifiers;
+        const char16_t* letters;  // afterwards
+        int caret;
+    } steps[] = {
+        {WXK_LEFT, wxMOD_SHIFT, u"ABC", 2},
+        {WXK_HOME, wxMOD_CONTROL, u"ABC", 0},
+        {WXK_RIGHT, wxMOD_SHIFT | wxMOD_CONTROL, u"ABC", 1},
+        {WXK_DELETE, wxMOD_SHIFT, u"AC", 1},
+        {WXK_END, wxMOD_SHIFT, u"AC", 2},
+        {WXK_BACK, wxMOD_CONTROL, u"A", 1},
+        {WXK_UP, wxMOD_SHIFT, u"A", 1},
+        {WXK_LEFT, wxMOD_CONTROL, u"A", 0},
+        {WXK_DELETE, wxMOD_SHIFT | wxMOD_CONTROL, u"", 0},
+    };
+    for (const auto& step : steps) {
+        guitest::Key(step.key, step.modifiers);
+        const std::vector<char16_t> letters(step.letters, step.letters + std::char_traits<char16_t>::length(step.letters));
+        EXPECT_TRUE(guitest::WaitFor([&] { return model.Letters() == letters && model.m_nCaret == step.caret; },
+                                     std::chrono::seconds(2)))
+            << "key " << step.key << " with " << step.modifiers << ": " << model.Letters().size() << " letters, caret "
+            << model.m_nCaret;
+    }
+    EXPECT_TRUE(dialog.IsShown());
+    EXPECT_TRUE(m_messages.shown.empty());
+}
+
+// Letters typed on the keyboard and Enter, with or without Shift or Ctrl, press OK: the monogram
+// goes into the layout and the dialog ends. Before the letters are complete Enter does nothing.
+TEST_F(MonoLettersGui, EnterPressesOKWhateverTheModifiersHeld) {
+    for (int modifiers : {int(wxMOD_NONE), int(wxMOD_SHIFT), int(wxMOD_CONTROL)}) {
+        SCOPED_TRACE(modifiers);
+        m_frame->m_document.m_layout.RemoveAll();
+        m_dialog = new CMonoLettersDialog(m_frame, MONOGRAM_TWO_LETTERS, m_frame, m_frame->m_dataFolder);
+        ModalScenario<CMonoLettersDialog> scenario([&](CMonoLettersDialog& dialog) {
+            guitest::Type("c");
+            ASSERT_TRUE(guitest::WaitFor([&] { return dialog.Model().Letters().size() == 1; }));
+            guitest::Key(WXK_RETURN, modifiers);  // OK is not enabled yet
+            EXPECT_TRUE(dialog.IsModal());
+            guitest::Type("d");
+            ASSERT_TRUE(guitest::WaitFor([&] { return dialog.Model().CanSend(); }));
+            guitest::Key(WXK_RETURN, modifiers);
+            EXPECT_TRUE(guitest::WaitFor([&] { return !dialog.IsModal(); }, std::chrono::seconds(3)));
+        });
+        EXPECT_EQ(m_dialog->ShowModal(), wxID_OK);
+        EXPECT_TRUE(scenario.Ran());
+        EXPECT_EQ(m_frame->m_document.m_layout.m_nodes.size(), 1u);
+        m_dialog->Destroy();
+        m_dialog = nullptr;
+    }
+    EXPECT_TRUE(m_messages.shown.empty());
+}
+
+// A message shown while the dialog runs is the dialog's: it opens over it, and the dialog stays
+// in front of the main window afterwards (also where no window manager keeps it there).
+TEST_F(MonoLettersGui, ItsMessageBoxesLeaveItInFront) {
+    ToolkitMessageBoxes boxes(m_frame);
+    m_dialog = new CMonoLettersDialog(m_frame, MONOGRAM_TWO_LETTERS, m_frame, m_frame->m_dataFolder);
+    ModalScenario<CMonoLettersDialog> scenario([&](CMonoLettersDialog& dialog) {
+        guitest::Type("ab");
+        ASSERT_TRUE(guitest::WaitFor([&] { return dialog.Model().CanSend(); }));
+        guitest::Type("c");  // one letter too many
+        EXPECT_TRUE(guitest::WaitFor([&] { return boxes.owners.size() == 1; }));
+        guitest::Pump(100);
+        EXPECT_EQ(boxes.owners, (std::vector<wxWindow*>{&dialog}));
+        EXPECT_TRUE(guitest::IsShownAbove(&dialog, m_frame));
+        EXPECT_EQ(dialog.Model().Letters(), (std::vector<char16_t>{u'A', u'B'}));
+        Press("wxID_CANCEL");
+    });
+    m_dialog->ShowModal();
+    EXPECT_TRUE(scenario.Ran());
 }
 
 TEST_F(MonoLettersGui, OKAfterARefusalEndsTheDialog) {

@@ -106,6 +106,45 @@ TEST_F(MonogramPaneGui, KeysAndClicksMoveTheCaretAndEditBothCopies) {
     EXPECT_EQ(Model().LetterCount(), 3);
 }
 
+// Shift, Ctrl or both held with an editing key change nothing of what the key does.
+TEST_F(MonogramPaneGui, TheEditingKeysActWithModifiersHeld) {
+    guitest::Type("ABCD");
+    ASSERT_TRUE(WaitForCount(4));
+    const struct {
+        int key;
+        int modifiers;
+        int count;  // letters afterwards
+        int caret;
+    } steps[] = {
+        {WXK_LEFT, wxMOD_SHIFT, 4, 3},
+        {WXK_LEFT, wxMOD_CONTROL, 4, 2},
+        {WXK_BACK, wxMOD_SHIFT, 3, 1},                  // B
+        {WXK_DELETE, wxMOD_CONTROL, 2, 1},              // C
+        {WXK_HOME, wxMOD_SHIFT, 2, 0},
+        {WXK_END, wxMOD_CONTROL, 2, 2},
+        {WXK_LEFT, wxMOD_SHIFT | wxMOD_CONTROL, 2, 1},
+        {WXK_RIGHT, wxMOD_SHIFT, 2, 2},
+        {WXK_UP, wxMOD_SHIFT, 2, 1},
+        {WXK_DOWN, wxMOD_CONTROL, 2, 2},
+        {WXK_BACK, wxMOD_SHIFT | wxMOD_CONTROL, 1, 1},  // D
+    };
+    for (const auto& step : steps) {
+        guitest::Key(step.key, step.modifiers);
+        EXPECT_TRUE(guitest::WaitFor([&] { return Model().LetterCount() == step.count && Model().m_nCaret == step.caret; },
+                                     std::chrono::seconds(2)))
+            << "key " << step.key << " with " << step.modifiers << ": " << Model().LetterCount() << " letters, caret "
+            << Model().m_nCaret;
+    }
+    EXPECT_EQ(Model().m_realText.m_chars.size(), 1u);
+    Letter()->Update();
+    ASSERT_TRUE(guitest::SaveScreenshot(m_frame, "monogram_pane_keys_with_modifiers"));
+
+    guitest::Key(WXK_RETURN, wxMOD_SHIFT);
+    ASSERT_TRUE(guitest::WaitFor([&] { return m_frame->m_document.m_layout.m_nodes.size() == 1; }));
+    EXPECT_TRUE(WaitForCount(0));
+    EXPECT_TRUE(m_messages.shown.empty());
+}
+
 TEST_F(MonogramPaneGui, ThePaneLaysOutByItsWidthAndTakesTheStyleContextAlong) {
     const int height = m_frame->GetClientSize().GetHeight();
     m_frame->SetClientSize(600, height);

@@ -98,6 +98,9 @@ public:
     ~MessageBoxes() override { m_timer.Stop(); }
 
     std::vector<Box> shown;
+    // Runs while a box is open, on each step before it is answered: the last time while it is
+    // on the screen.
+    std::function<void()> whileOpen;
 
 protected:
     int Enter(wxDialog* dialog) override {
@@ -115,6 +118,9 @@ protected:
 
 private:
     void AnswerOpenBox() {
+        if (m_open && whileOpen) {
+            whileOpen();
+        }
         if (m_open && guitest::AnswerMessageBox(m_open, m_key, m_screenshot)) {
             m_screenshot.clear();
         }

@@ -1,18 +1,22 @@
 // The transfer library loaded by a host: every export is there, the language switch works
-// through it, bad arguments come back as -1 without a window, and its Connection Settings
-// dialog runs inside the host's application.
+// through it, bad arguments come back as -1 without a window, its Connection Settings dialog
+// runs inside the host's application, and a language module that does not fit it is not used.
+#include <filesystem>
 #include <memory>
 
 #include <gtest/gtest.h>
 #include <wx/app.h>
 #include <wx/dialog.h>
 #include <wx/frame.h>
+#include <wx/radiobut.h>
 #include <wx/toplevel.h>
 
 #include "DLL/Sendora/SendoraApi.h"
 #include "platform/DynamicLibrary.h"
+#include "platform/Paths.h"
 #include "tests/sendora/host/HostDialogs.h"
 #include "tests/sendora/host/SendoraLibrary.h"
+#include "tests/support/TempFolder.h"
 #include "tests/support/wx/GuiTest.h"
 
 TEST(SendoraHost, LoadsByFullPathAndSwitchesLanguage) {
@@ -67,6 +71,44 @@ TEST(SendoraHost, ConnectionSettingsRunInsideTheHostsApplication) {
     });
     EXPECT_EQ(sendora.comSetDialog(frame, &settings), 1);
     EXPECT_EQ(settings, 1234);
+    frame->Destroy();
+    guitest::Pump(20);
+}
+
+// A Japanese module of the library whose Connection Settings template lacks a control the dialog
+// uses: the dialog opens from the library's own template, with no message.
+TEST(SendoraHost, ALanguageModuleTemplateLackingAControlIsNotUsed) {
+    TempFolder folder;
+    for (const char* library : {"Sendora", "Corvlink"}) {
+        const std::string file = platform::DynamicLibrary::FileName(library);
+        std::filesystem::copy_file(platform::ProgramFolder() / file, folder.Path() / file);
+    }
+    std::filesystem::copy_file(UNFIT_SENDORAJ, folder.Path() / platform::DynamicLibrary::FileName("SendoraJ"));
+    auto library = platform::DynamicLibrary::OpenByName(folder.Path(), "Sendora");
+    ASSERT_NE(library, nullptr);
+    SendoraChangeLanguageFn changeLanguage = nullptr;
+    SendoraComSetDialogFn comSetDialog = nullptr;
+    ASSERT_TRUE(library->Bind("ChangeLanguage", changeLanguage));
+    ASSERT_TRUE(library->Bind("ComSetDialog", comSetDialog));
+    ASSERT_EQ(changeLanguage(1041), 1);
+
+    auto* frame = new wxFrame(nullptr, wxID_ANY, "host", wxPoint(30, 30), wxSize(300, 200));
+    guitest::ShowAndWait(frame);
+    wxTheApp->CallAfter([] {
+        wxDialog* seen = nullptr;
+        guitest::WaitFor([&] { return (seen = OpenDialog()) != nullptr && seen->IsShownOnScreen(); });
+        ASSERT_NE(seen, nullptr);
+        EXPECT_EQ(seen->GetTitle(), "Connection Settings");
+        EXPECT_NE(dynamic_cast<wxRadioButton*>(seen->FindWindow(XRCID("IDC_COMSET_USB"))), nullptr);
+        guitest::Pump(300);
+        EXPECT_TRUE(guitest::SaveScreenshot(seen, "sendora_host_connection_settings_unfit_module"));
+        wxWindow* cancel = seen->FindWindow(wxID_CANCEL);
+        ASSERT_NE(cancel, nullptr);
+        guitest::Click(cancel, wxPoint(10, 10));
+    });
+    int settings = 1;
+    EXPECT_EQ(comSetDialog(frame, &settings), 2);
+    EXPECT_EQ(changeLanguage(1033), 1);
     frame->Destroy();
     guitest::Pump(20);
 }

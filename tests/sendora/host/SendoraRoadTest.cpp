@@ -197,6 +197,56 @@ TEST_F(SendoraRoad, TheFileManagerCopiesThreePatternsToTheMachineAndBack) {
     }
 }
 
+// The File Manager's Desktop is the desktop's own: the home folder's "Desktop" while the user's
+// folders file is missing (not the home folder), the folder the file names once it is there.
+TEST_F(SendoraRoad, TheFileManagersDesktopIsTheFolderTheDesktopNames) {
+    ASSERT_TRUE(m_sendora.Complete());
+    const fs::path home = m_temp.Path() / "home";
+    fs::create_directories(home / "Desktop");
+    const auto pattern = stximage::Zigzag();
+    const auto put = [&](const fs::path& file) {
+        std::ofstream(file, std::ios::binary)
+            .write(reinterpret_cast<const char*>(pattern.data()), static_cast<std::streamsize>(pattern.size()));
+    };
+    put(home / "Desktop" / "OnDesktop.stx");
+    put(home / "InHome.stx");
+    put(Desktop() / "Named.stx");
+    const std::string userDirs = (m_temp.Path() / "config" / "user-dirs.dirs").string();
+    fs::rename(userDirs, userDirs + ".kept");
+    const char* oldHome = std::getenv("HOME");
+    const std::string keptHome = oldHome ? oldHome : "";
+    ::setenv("HOME", home.c_str(), 1);
+    struct Case {
+        const char* what;
+        const char* shown;
+        const char* notShown;
+    } cases[] = {
+        {"without the user's folders file", "OnDesktop.stx", "InHome.stx"},
+        {"with the file", "Named.stx", "OnDesktop.stx"},
+    };
+    for (const Case& c : cases) {
+        if (&c != &cases[0]) {
+            fs::rename(userDirs + ".kept", userDirs);
+        }
+        wxTheApp->CallAfter([&] {
+            wxDialog* d = WaitForDialog();
+            ASSERT_NE(d, nullptr);
+            wxListCtrl* pc = ListIn(d, "IDC_FM_PC_LIST");
+            OpenRow(pc, "Desktop");
+            EXPECT_TRUE(guitest::WaitFor([&] { return pc->FindItem(-1, c.shown) >= 0; })) << c.what;
+            EXPECT_LT(pc->FindItem(-1, c.notShown), 0) << c.what;
+            Shot(d, std::string("sendora_file_manager_desktop_") + (&c == &cases[0] ? "default" : "named"));
+            d->EndModal(wxID_CANCEL);
+        });
+        EXPECT_EQ(m_sendora.manageStxDialog(m_frame, 1, 1), 2) << c.what;
+    }
+    if (oldHome) {
+        ::setenv("HOME", keptHome.c_str(), 1);
+    } else {
+        ::unsetenv("HOME");
+    }
+}
+
 TEST_F(SendoraRoad, TheJapaneseInterfaceOpensEveryDialogInJapanese) {
     ASSERT_TRUE(m_sendora.Complete());
     ASSERT_EQ(m_sendora.changeLanguage(1041), 1);

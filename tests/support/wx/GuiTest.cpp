@@ -289,6 +289,40 @@ bool SavePng(const wxImage& image, const std::string& name) {
 
 } // namespace
 
+namespace {
+
+// The child of the root window that holds an X window (its window manager's frame, if any).
+Window TopOfStack(Display* display, Window window) {
+    for (;;) {
+        Window root = 0, parent = 0, *children = nullptr;
+        unsigned count = 0;
+        if (!XQueryTree(display, window, &root, &parent, &children, &count)) return 0;
+        if (children) XFree(children);
+        if (parent == root || parent == 0) return window;
+        window = parent;
+    }
+}
+
+} // namespace
+
+bool IsShownAbove(wxWindow* upper, wxWindow* lower) {
+    Display* display = ToolkitDisplay();
+    if (!display || !upper || !lower) return false;
+    XSync(display, False);
+    const Window a = TopOfStack(display, XWindowOf(wxGetTopLevelParent(upper)->GetHandle()));
+    const Window b = TopOfStack(display, XWindowOf(wxGetTopLevelParent(lower)->GetHandle()));
+    Window root = 0, parent = 0, *children = nullptr;
+    unsigned count = 0;
+    if (!a || !b || !XQueryTree(display, DefaultRootWindow(display), &root, &parent, &children, &count)) return false;
+    int ia = -1, ib = -1;  // bottom to top
+    for (unsigned i = 0; i < count; ++i) {
+        if (children[i] == a) ia = static_cast<int>(i);
+        if (children[i] == b) ib = static_cast<int>(i);
+    }
+    if (children) XFree(children);
+    return ia >= 0 && ib >= 0 && ia > ib;
+}
+
 bool AnswerMessageBox(wxDialog* box, int key, const std::string& screenshot) {
     static const wxDialog* seen = nullptr;  // the box on the screen, and since when
     static std::chrono::steady_clock::time_point seenAt;

@@ -52,6 +52,10 @@ bool AnswerMessageBox(wxDialog* box, int key, const std::string& screenshot = {}
 // current folder; created when missing.
 std::string ScreenshotDir();
 
+// Whether the top-level window of `upper` lies above that of `lower` in the X server's stacking
+// order (false when either has no X window yet).
+bool IsShownAbove(wxWindow* upper, wxWindow* lower);
+
 // What the screen shows of the window's client area now, read from the window itself.
 wxImage GrabWindow(wxWindow* window);
 

@@ -6,6 +6,10 @@
 #include <chrono>
 #include <filesystem>
 
+#include <wx/dcclient.h>
+#include <wx/dcmemory.h>
+#include <wx/dcscreen.h>
+
 #include "Brodaline/views/wx/EmbSelectView.h"
 #include "Brodaline/res/BrodalineTexts.h"
 #include "Brodaline/res/Resource.h"
@@ -17,10 +21,47 @@
 #include "tests/views/wx/SelectTestFrame.h"
 #include "platform/EntryNames.h"
 #include "platform/Paths.h"
+#include "platform/wx/WxText.h"
 
 namespace fs = std::filesystem;
 
 namespace {
+
+bool IsInk(const wxImage& image, int x, int y) {
+    return image.GetRed(x, y) < 200 || image.GetGreen(x, y) < 200 || image.GetBlue(x, y) < 200;
+}
+
+// The box of the dark pixels in an image (or a rectangle of it).
+wxRect InkBox(const wxImage& image, wxRect area = {}) {
+    if (area.IsEmpty()) {
+        area = wxRect(image.GetSize());
+    }
+    wxRect box;
+    for (int y = area.GetTop(); y <= area.GetBottom(); ++y) {
+        for (int x = area.GetLeft(); x <= area.GetRight(); ++x) {
+            if (IsInk(image, x, y)) {
+                box = box.IsEmpty() ? wxRect(x, y, 1, 1) : box.Union(wxRect(x, y, 1, 1));
+            }
+        }
+    }
+    return box;
+}
+
+// The ink of a rectangle in bands of rows with ink, one band a line of text.
+std::vector<wxRect> InkBands(const wxImage& image, const wxRect& area) {
+    std::vector<wxRect> bands;
+    int top = -1;
+    for (int y = area.GetTop(); y <= area.GetBottom() + 1; ++y) {
+        const bool ink = y <= area.GetBottom() && !InkBox(image, wxRect(area.x, y, area.width, 1)).IsEmpty();
+        if (ink && top < 0) {
+            top = y;
+        } else if (!ink && top >= 0) {
+            bands.push_back(InkBox(image, wxRect(area.x, top, area.width, y - top)));
+            top = -1;
+        }
+    }
+    return bands;
+}
 
 class SelectScreen : public ::testing::Test {
 protected:
@@ -160,6 +201,108 @@ TEST_F(SelectScreen, OpensTheSampleFolderByClicksShowsEveryThumbnailAndTheTreeFo
     EXPECT_TRUE(guitest::SaveScreenshot(frame, "select-screen-information-scrolled"));
     View().FileList().Scroll(0, 0);
     EXPECT_TRUE(guitest::SaveScreenshot(frame, "select-screen-information"));
+}
+
+// The title line is set in Arial of a 20-pixel em (the font whose ascent and descent make 22).
+TEST_F(SelectScreen, TheTitleIsArialOfATwentyPixelEm) {
+    OpenSamples();
+    wxStaticText& title = View().Title();
+    const wxString text = title.GetLabel();
+    ASSERT_EQ(text, "( Desktop ) Samples");
+    const wxRect shown = InkBox(guitest::GrabWindow(&title));
+    const wxFont arial20(wxFontInfo(20 * 72.0 / wxScreenDC().GetPPI().y).FaceName("Arial"));
+    wxBitmap alone(title.GetSize().x, 40, 24);
+    {
+        wxMemoryDC dc(alone);
+        dc.SetBackground(wxBrush(wxColour(0xFC, 0xFC, 0xFC)));
+        dc.Clear();
+        dc.SetFont(arial20);
+        dc.SetTextForeground(*wxBLACK);
+        dc.DrawText(text, 0, 0);
+    }
+    const wxRect expected = InkBox(alone.ConvertToImage());
+    ASSERT_FALSE(expected.IsEmpty());
+    EXPECT_NEAR(shown.width, expected.width, 2);
+    EXPECT_NEAR(shown.height, expected.height, 1);
+}
+
+// A name wider than its cell is shown on two lines, broken at a space where one lets the first
+// line fit and anywhere else; only a name too long even for two lines ends in "...".
+TEST_F(SelectScreen, ANameWiderThanItsCellWrapsOverTwoLinesAndIsShortenedOnlyWhenTwoAreTooFew) {
+    const fs::path folder = places.desktop / "Long";
+    fs::create_directories(folder);
+    const std::u16string spaced = u"Diamond heightened.ovm", unspaced = u"Diamondheightenedwide.ovm",
+                         longest = u"Diamond heightened widened lengthened and turned.ovm";
+    for (const std::u16string& name : {spaced, unspaced, longest, std::u16string(u"star.ovm")}) {
+        auto design = samples::ShapeDesign(samples::Star, 300, 2, 10);
+        ASSERT_TRUE(samples::WriteDesign(folder / platform::PathFromUtf16(name), *design, 48));
+    }
+    OpenFolder(folder);
+    CEmbFileListCtrl& list = View().FileList();
+    const int room = list.GetRowRect(Row(spaced)).width - 8;
+    const auto label = [&](const std::u16string& name) { return list.GetRowLabel(Row(name)); };
+    EXPECT_EQ(label(u"star.ovm"), std::vector<wxString>{"star.ovm"});
+    EXPECT_EQ(label(spaced), (std::vector<wxString>{"Diamond", "heightened.ovm"}));
+    ASSERT_EQ(label(unspaced).size(), 2u);
+    EXPECT_EQ(label(unspaced)[0] + label(unspaced)[1], platform::ToWx(unspaced));
+    ASSERT_EQ(label(longest).size(), 2u);
+    EXPECT_EQ(label(longest)[0], "Diamond");
+    EXPECT_TRUE(label(longest)[1].StartsWith("heightened") && label(longest)[1].EndsWith("..."));
+    EXPECT_TRUE(platform::ToWx(longest).Contains(label(longest)[1].Left(label(longest)[1].length() - 3)));
+
+    // On the screen each line of a label is drawn whole, one under the other, inside its cell.
+    wxClientDC measure(&list);
+    measure.SetFont(list.GetFont());
+    const wxImage shot = guitest::GrabWindow(&list);
+    for (const std::u16string& name : {spaced, unspaced, longest}) {
+        SCOPED_TRACE(std::string(name.begin(), name.end()));
+        const wxRect cell = list.GetRowRect(Row(name));
+        // Inside the frames of a selected or focused cell.
+        const int labelTop = cell.y + 4 + List().GetImageHeight();
+        const std::vector<wxRect> bands =
+            InkBands(shot, wxRect(cell.x + 3, labelTop, cell.width - 6, cell.GetBottom() - 2 - labelTop));
+        ASSERT_EQ(bands.size(), 2u);
+        for (std::size_t i = 0; i < 2; ++i) {
+            const wxString line = label(name)[i];
+            EXPECT_LE(measure.GetTextExtent(line).x, room);
+            wxBitmap alone(cell.width, 40, 24);
+            {
+                wxMemoryDC dc(alone);
+                dc.SetBackground(wxBrush(wxColour(0xFC, 0xFC, 0xFC)));
+                dc.Clear();
+                dc.SetFont(list.GetFont());
+                dc.SetTextForeground(*wxBLACK);
+                dc.DrawText(line, 0, 0);
+            }
+            const wxRect expected = InkBox(alone.ConvertToImage());
+            EXPECT_NEAR(bands[i].width, expected.width, 1) << line;
+            EXPECT_EQ(bands[i].height, expected.height) << line;
+        }
+        EXPECT_LT(bands[1].GetBottom(), cell.GetBottom());
+    }
+    EXPECT_TRUE(guitest::SaveScreenshot(frame, "select-screen-long-names"));
+}
+
+// The tree's folders come in the list's order, which pays no regard to case.
+TEST_F(SelectScreen, TheTreeOrdersFoldersAsTheListDoesWithoutRegardToCase) {
+    for (const char* name : {"Zebra", "apple", "Mango"}) {
+        fs::create_directories(places.desktop / name);
+    }
+    const wxTreeItemId desktop = TreeChild(Tree().GetPcItem(), "Desktop");
+    ASSERT_TRUE(desktop.IsOk());
+    ClickTreeItem(desktop);
+    ASSERT_TRUE(guitest::WaitFor([&] { return List().GetKind() == FILE_KIND_DESKTOP && Tree().IsExpanded(desktop); }));
+    std::vector<wxString> tree, list;
+    wxTreeItemIdValue cookie;
+    for (auto c = Tree().GetFirstChild(desktop, cookie); c.IsOk(); c = Tree().GetNextChild(desktop, cookie)) {
+        tree.push_back(Tree().GetItemText(c));
+    }
+    for (const tagListRow& row : List().Rows()) {
+        list.push_back(platform::ToWx(row.text));
+    }
+    EXPECT_EQ(tree, (std::vector<wxString>{"apple", "Mango", "Samples", "Zebra"}));
+    EXPECT_EQ(list, tree);
+    EXPECT_TRUE(guitest::SaveScreenshot(frame, "select-screen-folders-without-case"));
 }
 
 TEST_F(SelectScreen, AClickedDesignIsAddedAndTheEditScreenReturnsAndOneUndoRemovesIt) {

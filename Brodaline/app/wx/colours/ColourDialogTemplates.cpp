@@ -5,12 +5,16 @@
 
 void InitColourDialogsXrc();
 
-bool LoadColourDialogTemplate(wxDialog* dialog, wxWindow* parent, const wxString& name) {
+void InitColourDialogTemplates() {
     static const bool registered = [] {
         wxXmlResource::Get()->InitAllHandlers();
         InitColourDialogsXrc();
         return true;
     }();
     (void)registered;
+}
+
+bool LoadColourDialogTemplate(wxDialog* dialog, wxWindow* parent, const wxString& name) {
+    InitColourDialogTemplates();
     return wxXmlResource::Get()->LoadDialog(dialog, parent, name);
 }
