@@ -46,6 +46,7 @@ bool FontSizeRule(const C& c) { return EditScreenDoc(c) && (c.fontGalleryItem !=
 bool LetteringPadRule(const C& c) { return ViewScreen(c) && c.monogramPaneVisible; }
 
 bool SewingOrderMark(const C& c) { return c.sewingOrderMode && c.designCount >= 2; }
+bool PrintPreviewMark(const C& c) { return c.printPreview; }
 bool FitMark(const C& c) { return c.fitToWindow; }
 bool DesignListMark(const C& c) { return c.designListVisible; }
 bool StatusBarMark(const C& c) { return c.statusBarVisible; }
@@ -86,8 +87,8 @@ const CommandInfo kCommands[] = {
     {ID_FILE_PRINT, Own(ID_FILE_PRINT), "wxART_PRINT", File, IDS_PANEL_PRINT, Button, 0, PrintRule, nullptr},
     {ID_FILE_PRINT_DIRECT, Own(ID_FILE_PRINT_DIRECT), "quick-print", File, IDS_PANEL_PRINT, Button, 0, PrintRule,
      nullptr},
-    {ID_FILE_PRINT_PREVIEW, Own(ID_FILE_PRINT_PREVIEW), "print-preview", File, IDS_PANEL_PRINT, Button, 0, PrintRule,
-     nullptr},
+    {ID_FILE_PRINT_PREVIEW, Own(ID_FILE_PRINT_PREVIEW), "print-preview", File, IDS_PANEL_PRINT, Toggle, 0, PrintRule,
+     PrintPreviewMark},
     {ID_FILE_PRINT_SETUP, Own(ID_FILE_PRINT_SETUP), "print-setup", File, IDS_PANEL_PRINT, Button, 0, Always, nullptr},
     {ID_STITCH_CHART, Own(ID_STITCH_CHART), "stitch-chart", File, IDS_PANEL_CHARTS, Button, 0, Always, nullptr},
     {ID_TEMPLATE_CHART, Own(ID_TEMPLATE_CHART), "template-chart", File, IDS_PANEL_CHARTS, Button, 0, Always, nullptr},

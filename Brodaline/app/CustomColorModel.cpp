@@ -69,6 +69,12 @@ void CCustomColorModel::ChooseRow(int row) {
     m_name = ColorNameText(color, m_codePage);
 }
 
+void CCustomColorModel::MarkRow(int row) {
+    if (row >= 0 && row < Count()) {
+        m_selection = row;
+    }
+}
+
 std::u16string CCustomColorModel::CountLabel() const {
     char text[32];
     std::snprintf(text, sizeof text, "   %2d / %2d  ", Count(), CUSTOM_COLOR_MAX);

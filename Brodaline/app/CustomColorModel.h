@@ -39,10 +39,12 @@ public:
     void SetCurrentColor(COLORREF color);
     std::uint8_t Channel(ColorChannel channel) const;
 
-    // The selection mark: the row last chosen, or -1.
+    // The selection mark: the row last chosen or moved to, or -1.
     int Selection() const { return m_selection; }
     // A row chosen in the list: its colour becomes the current colour and its name the name.
     void ChooseRow(int row);
+    // The list's selection mark moved to a row without choosing it: Modify and Delete act on it.
+    void MarkRow(int row);
     bool CanAdd() const { return Count() < CUSTOM_COLOR_MAX; }
     bool CanModify() const { return Count() > 0 && m_selection >= 0; }
     bool CanDelete() const { return CanModify(); }

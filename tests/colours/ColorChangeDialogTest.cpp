@@ -130,6 +130,35 @@ TEST_F(ColorsFixture, CancelLeavesTheDesignAndTheHistoryAsTheyWere) {
     EXPECT_FALSE(m_host.m_doc.m_modified);
 }
 
+// The up and down arrows give the colour of the row they move to, and the first or the last row's
+// again where they stay on it; the keys that move the list otherwise (End, the page keys) give none.
+TEST_F(ColorsFixture, TheArrowsGiveTheRowTheyReachAlsoAtTheEndsAndOtherKeysNone) {
+    WhenShown<CColorChangeDialog>([&](CColorChangeDialog& dialog) {
+        ClickRow(dialog.ColorList(), 0);  // White for the first layer, selected at the start
+        EXPECT_TRUE(guitest::WaitFor([&] { return m_design->m_layers[0].m_isCustom; }));
+        EXPECT_EQ(m_design->m_layers[0].m_customColor.m_threadCode, 1);
+
+        CColorLayerListCtrl* layers = dialog.LayerList();
+        guitest::Click(layers, layers->GetItemRect(1).GetPosition() + wxPoint(150, 30));
+        EXPECT_TRUE(guitest::WaitFor([&] { return layers->GetSelectedRows() == std::vector<int>{1}; }));
+        colourtest::RowPoint(dialog.ColorList(), 0).first->SetFocus();
+        guitest::Key(WXK_UP);  // on the first row
+        EXPECT_TRUE(guitest::WaitFor([&] { return m_design->m_layers[1].m_isCustom; }));
+        EXPECT_EQ(m_design->m_layers[1].m_customColor.m_threadCode, 1);
+
+        guitest::Key(WXK_END);
+        guitest::Pump(150);
+        EXPECT_EQ(m_design->m_layers[1].m_customColor.m_threadCode, 1) << "End gave a colour";
+        const int last = dialog.ColorList()->GetItemCount() - 1;
+        ASSERT_EQ(dialog.SelectionMark(), last);
+        guitest::Key(WXK_DOWN);  // on the last row
+        EXPECT_TRUE(guitest::WaitFor([&] { return m_design->m_layers[1].m_customColor.m_threadCode != 1; }));
+        EXPECT_EQ(std::string(m_design->m_layers[1].m_customColor.Name()), dialog.ColorList()->GetItemText(last, 2).ToStdString());
+        guitest::Click(dialog.FindWindow(wxID_CANCEL), wxPoint(10, 10));
+    });
+    EXPECT_FALSE(RunColorsCommand(m_frame, m_host));
+}
+
 TEST_F(ColorsFixture, SeveralSelectedDesignsAreRefusedWithAMessage) {
     RecordingMessages messages;
     m_host.GetLayout().m_nodes[0]->m_selected = true;

@@ -2,6 +2,7 @@
 // and typed numbers, added, modified and deleted; the file keeps them for the next start.
 #include <gtest/gtest.h>
 #include <wx/button.h>
+#include <wx/frame.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
@@ -15,6 +16,7 @@
 #include "platform/FileIO.h"
 #include "platform/Paths.h"
 #include "tests/colours/ColorDialogTestSupport.h"
+#include "tests/lettering/wx/ToolkitMessageBoxes.h"
 #include "tests/support/RecordingMessages.h"
 #include "tests/support/TempFolder.h"
 
@@ -190,4 +192,67 @@ TEST_F(CustomColorDialog, AnEmptyFileIsNoColoursAndIsSimplyWritten) {
     EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(file.string() + ".bak")));
     ASSERT_EQ(OnDisk().size(), 1u);
     EXPECT_EQ(OnDisk()[0].Name(), "Linen");
+}
+
+// The dialog's messages are its own: the range message and the question of Delete open over it,
+// and it stays in front of the main window afterwards, also where no window manager keeps it there.
+TEST_F(CustomColorDialog, ItsMessagesOpenOverItAndLeaveItInFront) {
+    std::vector<tagColorData> one(1);
+    one[0].SetName("Sand");
+    ASSERT_EQ(WriteCustomColorFile(GetCustomColorFilePath(), one), 0);
+    wxFrame* frame = new wxFrame(nullptr, wxID_ANY, "layout", wxPoint(20, 20), wxSize(700, 600));
+    guitest::ShowAndWait(frame);
+    {
+        ToolkitMessageBoxes boxes(frame);  // each answered with Return: OK, and Yes to the question
+        WhenShown<CCustomColorDialog>([&](CCustomColorDialog& dialog) {
+            TypeInto(dialog.ChannelEdit(ColorChannel::Red), "300");
+            EXPECT_TRUE(guitest::WaitFor([&] { return boxes.owners.size() == 1; }));
+            ClickRow(dialog.ColorList(), 0);
+            guitest::Click(dialog.DeleteButton(), wxPoint(10, 10));
+            EXPECT_TRUE(guitest::WaitFor([&] { return dialog.Model().Count() == 0; }));
+            guitest::Pump(100);
+            EXPECT_EQ(boxes.owners, (std::vector<wxWindow*>{&dialog, &dialog}));
+            EXPECT_TRUE(guitest::IsShownAbove(&dialog, frame));
+            guitest::SaveScreenshot(&dialog, "customcolor-after-messages");
+            guitest::Click(dialog.FindWindow(wxID_CANCEL), wxPoint(10, 10));
+        });
+        RunCustomColorCommand(frame);
+    }
+    frame->Destroy();
+    guitest::Pump(20);
+}
+
+// Choosing a row loads it, also the row chosen already: a click on it, or an arrow that stays on the
+// first or last row, drops what was typed over it. Home moves the selection mark without loading.
+TEST_F(CustomColorDialog, AClickOnTheChosenRowOrAnArrowAtTheEndLoadsItAgain) {
+    std::vector<tagColorData> two(2);
+    two[0].SetName("Sand");
+    two[0].m_red = 10;
+    two[1].SetName("Moss");
+    two[1].m_red = 20;
+    ASSERT_EQ(WriteCustomColorFile(GetCustomColorFilePath(), two), 0);
+    WhenShown<CCustomColorDialog>([&](CCustomColorDialog& dialog) {
+        wxTextCtrl* red = dialog.ChannelEdit(ColorChannel::Red);
+        ClickRow(dialog.ColorList(), 1);
+        EXPECT_TRUE(guitest::WaitFor([&] { return dialog.NameEdit()->GetValue() == "Moss"; }));
+        TypeInto(red, "99");
+        EXPECT_TRUE(guitest::WaitFor([&] { return dialog.Model().Channel(ColorChannel::Red) == 99; }));
+        ClickRow(dialog.ColorList(), 1);
+        EXPECT_TRUE(guitest::WaitFor([&] { return dialog.Model().Channel(ColorChannel::Red) == 20; }));
+        EXPECT_EQ(red->GetValue(), "20");
+
+        TypeInto(red, "77");
+        TypeInto(dialog.NameEdit(), "Fern");
+        colourtest::RowPoint(dialog.ColorList(), 1).first->SetFocus();
+        guitest::Key(WXK_DOWN);  // on the last row
+        EXPECT_TRUE(guitest::WaitFor([&] { return dialog.NameEdit()->GetValue() == "Moss"; }));
+        EXPECT_EQ(dialog.Model().Channel(ColorChannel::Red), 20);
+
+        guitest::Key(WXK_HOME);
+        guitest::Pump(150);
+        EXPECT_EQ(dialog.NameEdit()->GetValue(), "Moss");
+        EXPECT_EQ(dialog.Model().Selection(), 0) << "Modify and Delete act on the row the mark is on";
+        guitest::Click(dialog.FindWindow(wxID_CANCEL), wxPoint(10, 10));
+    });
+    RunCustomColorCommand(nullptr);
 }

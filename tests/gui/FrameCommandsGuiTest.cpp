@@ -529,6 +529,8 @@ TEST_F(FrameCommandsTest, PrintPreviewShowsTheLayoutsPagesUntilItIsClosed) {
     for (int id : {ID_FILE_NEW, ID_FILE_OPEN, ID_MONOGRAM, ID_HOOP_SIZE}) {
         EXPECT_FALSE(Frame()->GetCommandState(id).enabled) << id;
     }
+    EXPECT_TRUE(Frame()->GetCommandState(ID_FILE_PRINT_PREVIEW).checked);
+    EXPECT_TRUE(DrawnPressed(ID_FILE_PRINT_PREVIEW)) << "the preview shown is marked on its button";
     EXPECT_TRUE(guitest::SaveScreenshot(Frame(), "frame-commands-print-preview"));
     Click(ID_FILE_PRINT_PREVIEW);
     ASSERT_TRUE(guitest::WaitFor([&] { return !Frame()->m_bPrintPreview && ShownPreview() == nullptr; }));
@@ -538,8 +540,8 @@ TEST_F(FrameCommandsTest, PrintPreviewShowsTheLayoutsPagesUntilItIsClosed) {
 }
 
 // Whatever button is clicked, also the one already chosen, the ribbon afterwards draws every mark
-// as the rules say: the grid, the looks, the lettering layout, and Print Preview, which is never
-// drawn pressed.
+// as the rules say: the grid, the looks, the lettering layout, and Print Preview, which is drawn
+// pressed while the preview is shown only.
 TEST_F(FrameCommandsTest, EveryRibbonClickLeavesTheMarksTheRulesSay) {
     StartWithDesigns(1);
     m_messages.shown.clear();
@@ -550,7 +552,7 @@ TEST_F(FrameCommandsTest, EveryRibbonClickLeavesTheMarksTheRulesSay) {
     ASSERT_TRUE(guitest::WaitFor([&] { return Frame()->IsPaneVisible(ID_PANE_MONOGRAM); }));
     ClickEveryItemTwice({ID_LAYOUT_VERTICAL, ID_LAYOUT_HORIZONTAL});
 
-    OpenAndClosePreview([] {});
+    OpenAndClosePreview([&] { EXPECT_TRUE(DrawnPressed(ID_FILE_PRINT_PREVIEW)); });
     EXPECT_FALSE(DrawnPressed(ID_FILE_PRINT_PREVIEW));
     EXPECT_EQ(Texts(), std::vector<std::u16string>{});
 }

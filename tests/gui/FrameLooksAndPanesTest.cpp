@@ -151,3 +151,38 @@ TEST_F(ShellTest, EachLookColoursTheDockingPanesTheirCaptionsAndTheStatusBar) {
         EXPECT_TRUE(guitest::SaveScreenshot(Frame(), c.screenshot));
     }
 }
+
+// The Folders pane is resized and closed, never torn off or moved: its caption dragged into the
+// middle of the window leaves it docked at the left, as does a layout of an earlier run that kept
+// it floating.
+TEST_F(ShellTest, TheFoldersPaneStaysDockedAtTheLeftWhenItsCaptionIsDragged) {
+    ASSERT_EQ(Start(), StartResult::Running);
+    ASSERT_TRUE(Frame()->ExecuteCommand(ID_DESIGN_SELECT));
+    guitest::Pump(100);
+    wxWindow* pane = Frame()->GetPaneWindow(ID_PANE_FOLDERS);
+    ASSERT_TRUE(Frame()->IsPaneVisible(ID_PANE_FOLDERS));
+    const wxRect before = pane->GetScreenRect();
+    wxAuiManager& manager = Frame()->GetPaneManager();
+    const int caption = manager.GetArtProvider()->GetMetric(wxAUI_DOCKART_CAPTION_SIZE);
+    wxWindow* site = pane->GetParent();
+    const wxPoint grip = site->ScreenToClient(pane->GetScreenPosition()) + wxPoint(pane->GetSize().x / 3, -caption / 2);
+    guitest::Drag(site, grip, grip + wxPoint(450, 250));
+    guitest::Pump(200);
+    EXPECT_TRUE(guitest::SaveScreenshot(Frame(), "shell-folders-pane-dragged"));
+    EXPECT_TRUE(manager.GetPane(pane).IsDocked());
+    EXPECT_EQ(manager.GetPane(pane).dock_direction, wxAUI_DOCK_LEFT);
+    EXPECT_EQ(wxGetTopLevelParent(pane), Frame());
+    EXPECT_EQ(pane->GetScreenRect(), before);
+
+    // A layout stored with the pane floating.
+    manager.GetPane(pane).Float().FloatingPosition(400, 300);
+    manager.Update();
+    ASSERT_TRUE(Frame()->ExecuteCommand(ID_SELECT_EXIT));
+    Stop();
+    ASSERT_EQ(Start(), StartResult::Running);
+    ASSERT_TRUE(Frame()->ExecuteCommand(ID_DESIGN_SELECT));
+    guitest::Pump(100);
+    pane = Frame()->GetPaneWindow(ID_PANE_FOLDERS);
+    EXPECT_TRUE(Frame()->GetPaneManager().GetPane(pane).IsDocked());
+    EXPECT_EQ(wxGetTopLevelParent(pane), Frame());
+}

@@ -396,6 +396,40 @@ TEST_F(ScreensRibbonTest, TheRibbonKeepsItsHeightAcrossTheSelectScreen) {
 
 // Closing the print preview gives the Monogram pane back but leaves the ribbon on the page it
 // showed before (the File page of Print Preview), not on the pane's Style page.
+// The wheel over the ribbon turns its pages, one a notch (towards the user to the next page shown).
+// On the edit screen it does so only while the edit view, the Design List or the letter window has
+// the keyboard; with the keyboard in a number box of the ribbon it does nothing.
+TEST_F(ScreensRibbonTest, TheWheelOverTheRibbonTurnsItsPagesAsTheKeyboardAllows) {
+    ASSERT_EQ(StartWithDesigns(2, Options()), StartResult::Running);
+    Ribbon()->SetActivePage(Ribbon()->GetRibbonPage(RibbonPage::Home));
+    wxWindow* view = m_app->ViewEntry(VIEW_EDIT).window;
+    guitest::Click(view, wxPoint(5, 5));
+    ASSERT_TRUE(guitest::WaitFor([&] { return wxWindow::FindFocus() == view; }));
+    wxWindow* home = Ribbon()->GetRibbonPage(RibbonPage::Home);
+    ASSERT_TRUE(guitest::Wheel(home, wxPoint(home->GetClientSize().x - 20, home->GetClientSize().y / 2), -1));
+    EXPECT_TRUE(guitest::WaitFor([&] { return PageActive(RibbonPage::Edit); })) << "Select is hidden";
+    EXPECT_TRUE(guitest::SaveScreenshot(Frame(), "shell-ribbon-wheel-turned"));
+    ASSERT_TRUE(guitest::Wheel(Ribbon(), wxPoint(Ribbon()->GetClientSize().x - 20, 10), 1));
+    EXPECT_TRUE(guitest::WaitFor([&] { return PageActive(RibbonPage::Home); }));
+
+    ShowPageOf(ID_GRID_SIZE);
+    wxWindow* box = Ribbon()->GetEditBox(ID_GRID_SIZE);
+    guitest::Click(box, wxPoint(5, 5));
+    box->SetFocus();  // as the click gives it where a window manager hands the frame the keyboard
+    ASSERT_TRUE(guitest::WaitFor([&] { return wxWindow::FindFocus() == box; }));
+    ASSERT_TRUE(guitest::Wheel(box, wxPoint(5, 5), -1));
+    guitest::Pump(100);
+    EXPECT_TRUE(PageActive(RibbonPage::View));
+    EXPECT_EQ(Ribbon()->GetEditBox(ID_GRID_SIZE)->GetValue(), "10");
+
+    // The design-select screen: its own page and the File page, whatever has the keyboard.
+    ASSERT_TRUE(Frame()->ExecuteCommand(ID_DESIGN_SELECT));
+    guitest::Pump(100);
+    ASSERT_TRUE(PageActive(RibbonPage::Select));
+    ASSERT_TRUE(guitest::Wheel(Ribbon(), wxPoint(Ribbon()->GetClientSize().x - 20, 10), 2));
+    EXPECT_TRUE(guitest::WaitFor([&] { return PageActive(RibbonPage::File); }));
+}
+
 TEST_F(ScreensRibbonTest, ClosingThePrintPreviewShowsThePageShownBefore) {
     ASSERT_EQ(StartWithDesigns(1, Options()), StartResult::Running);
     Click(ID_MONOGRAM);

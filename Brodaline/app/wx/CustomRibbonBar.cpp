@@ -20,6 +20,7 @@
 #include "Brodaline/app/ApplicationLook.h"
 #include "Brodaline/app/BrodalineAppBase.h"
 #include "Brodaline/app/CommandIds.h"
+#include "Brodaline/app/MainFrameInterface.h"
 #include "Brodaline/app/RibbonEditValues.h"
 #include "Brodaline/app/wx/RibbonGalleryPictures.h"
 #include "Brodaline/app/wx/RibbonGalleryPopup.h"
@@ -188,6 +189,7 @@ void CCustomRibbonBar::Initialize() {
     SetActivePage(m_pages[RibbonPage::Home]);
     SizeGalleries();
     Realize();
+    TakeWheelFrom(this);
 }
 
 void CCustomRibbonBar::ApplyArt(wxRibbonArtProvider* art) {
@@ -676,10 +678,48 @@ void CCustomRibbonBar::SelectFontItem(int index) {
     SelectIndex(m_fontGallery, index);
 }
 
-// On the edit screen the wheel belongs to the edit view, the Design List and the letter window;
-// elsewhere over the ribbon it is dropped, so it never flips pages by accident.
+// Every window of the ribbon passes the wheel to it.
+void CCustomRibbonBar::TakeWheelFrom(wxWindow* window) {
+    for (wxWindow* child : window->GetChildren()) {
+        if (!child->IsTopLevel()) {
+            child->Bind(wxEVT_MOUSEWHEEL, &CCustomRibbonBar::OnMouseWheel, this);
+            TakeWheelFrom(child);
+        }
+    }
+}
+
+// The wheel over the ribbon turns its pages; on the edit screen outside print preview only while
+// a window that the rule names has the keyboard, and otherwise not at all.
 void CCustomRibbonBar::OnMouseWheel(wxMouseEvent& event) {
-    if (m_app.m_nScreenMode != ScreenModeEdit) {
-        event.Skip();
+    const IMainFrame* frame = m_app.m_pMainFrame;
+    const bool editScreen = m_app.m_nScreenMode == ScreenModeEdit && !(frame && frame->IsPrintPreview());
+    if (editScreen && !(m_keyboardTakesWheel && m_keyboardTakesWheel())) {
+        return;
+    }
+    const int delta = event.GetWheelDelta() > 0 ? event.GetWheelDelta() : 120;
+    m_wheelRotation += event.GetWheelRotation();
+    const int notches = m_wheelRotation / delta;
+    m_wheelRotation -= notches * delta;
+    TurnPages(-notches);
+}
+
+// Towards the user (steps > 0) to the next page shown, away to the one before; the first and the
+// last page stay.
+void CCustomRibbonBar::TurnPages(int steps) {
+    const int count = static_cast<int>(GetPageCount());
+    const int direction = steps > 0 ? 1 : -1;
+    int page = GetActivePage();
+    for (int n = std::abs(steps); n > 0; --n) {
+        int next = page + direction;
+        while (next >= 0 && next < count && !IsPageShown(static_cast<size_t>(next))) {
+            next += direction;
+        }
+        if (next < 0 || next >= count) {
+            break;
+        }
+        page = next;
+    }
+    if (page != GetActivePage()) {
+        SetActivePage(static_cast<size_t>(page));
     }
 }

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <map>
+#include <utility>
 #include <vector>
 
 #include <wx/ribbon/bar.h>
@@ -47,6 +48,9 @@ public:
     // The Style page is shown while the Monogram pane is (made the active page when shown, unless
     // `activate` is false).
     void ShowMonogramContext(bool show, bool activate = true);
+    // On the edit screen the wheel turns the pages only while the rule says the window with the
+    // keyboard lets it (the frame names the edit view, the Design List and the letter window).
+    void SetWheelRule(std::function<bool()> keyboardTakesWheel) { m_keyboardTakesWheel = std::move(keyboardTakesWheel); }
 
     // Runs a command clicked on one of the ribbon's controls (a button bar or a gallery). The
     // control's tooltip is taken down first, so that it does not stay over the dialog or menu the
@@ -106,7 +110,9 @@ private:
     void ColourFieldLabel(int commandId);
     static void FollowPointer(wxWindow* control);
     void Remember(int commandId, wxWindow* window);
+    void TakeWheelFrom(wxWindow* window);
     void OnMouseWheel(wxMouseEvent& event);
+    void TurnPages(int steps);
 
     CBrodalineAppBase& m_app;
     std::map<RibbonPage, wxRibbonPage*> m_pages;
@@ -128,6 +134,8 @@ private:
     std::vector<wxRibbonPage*> m_hiddenForContext;
     std::vector<wxRibbonPage*> m_shownContext;
     bool m_monogramContextShown = false;
+    std::function<bool()> m_keyboardTakesWheel;
+    int m_wheelRotation = 0;  // what the wheel turned short of a whole notch
 };
 
 // The label of a command as the ribbon shows it: its string without the "&" mnemonics.

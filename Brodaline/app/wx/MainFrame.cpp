@@ -30,6 +30,7 @@
 #include "Brodaline/app/wx/StatusBarPaneMenu.h"
 #include "Brodaline/app/wx/ToolkitTheme.h"
 #include "Brodaline/app/wx/WxCommandIds.h"
+#include "Brodaline/lettering/wx/EmbLetter.h"
 #include "Brodaline/lettering/wx/MonogramPane.h"
 #include "Brodaline/views/wx/LayoutPrinting.h"
 #include "Brodaline/res/BrodalineTexts.h"
@@ -108,6 +109,7 @@ bool CMainFrame::Create() {
     auto* column = new wxBoxSizer(wxVERTICAL);
     m_wndRibbonBar = new CCustomRibbonBar(root, m_app);
     m_wndRibbonBar->Initialize();
+    m_wndRibbonBar->SetWheelRule([this] { return KeyboardTakesRibbonWheel(); });
     m_dockSite = new wxPanel(root);
     column->Add(m_wndRibbonBar, 0, wxEXPAND);
     column->Add(m_dockSite, 1, wxEXPAND);
@@ -152,6 +154,11 @@ void CMainFrame::CreateDockingPanes() {
     m_mgr.GetPane(m_wndFolderPane).Hide();
 }
 
+// The Folders pane can be resized and closed only: it is neither torn off nor moved.
+void CMainFrame::KeepFoldersPaneDocked() {
+    m_mgr.GetPane(PaneName(ID_PANE_FOLDERS)).Floatable(false).Movable(false).Dock();
+}
+
 // A docking pane with its caption, able to float and to close.
 wxPanel* CMainFrame::AddDockingPane(int paneId, int direction, const wxSize& size) {
     auto* pane = new wxPanel(m_dockSite, paneId);
@@ -168,7 +175,7 @@ wxPanel* CMainFrame::AddDockingPane(int paneId, int direction, const wxSize& siz
 }
 
 // The pane layout of the last run, with this run's captions; the Folders pane always starts
-// hidden (it is shown with the design-select screen).
+// hidden (it is shown with the design-select screen) and docked.
 void CMainFrame::RestorePaneStates() {
     if (auto layout = platform::CurrentSettings().ReadString(kWorkspaceKey, kPaneLayoutValue)) {
         m_mgr.LoadPerspective(platform::ToWx(*layout), false);
@@ -178,6 +185,7 @@ void CMainFrame::RestorePaneStates() {
         pane.Caption(Text(PaneTitle(id)));
     }
     m_mgr.GetPane(PaneName(ID_PANE_FOLDERS)).Hide();
+    KeepFoldersPaneDocked();
     m_mgr.GetPane("Views").Show();
 }
 
@@ -464,6 +472,17 @@ void CMainFrame::OnPaneClose(wxAuiManagerEvent& event) {
         }
     }
     event.Skip();
+}
+
+// The edit view, the Design List and the letter window let the wheel over the ribbon turn its
+// pages while they have the keyboard.
+bool CMainFrame::KeyboardTakesRibbonWheel() {
+    wxWindow* focus = wxWindow::FindFocus();
+    const auto holds = [focus](wxWindow* window) {
+        return focus && window && (focus == window || window->IsDescendant(focus));
+    };
+    return holds(m_app.ViewEntry(VIEW_EDIT).window) || holds(m_wndDesignListPane) ||
+           (m_monogramPane && holds(m_monogramPane->GetLetterWindow()));
 }
 
 void CMainFrame::FocusActiveView() {

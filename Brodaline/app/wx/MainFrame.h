@@ -143,6 +143,7 @@ public:
 private:
     void KeepDockedSize(wxAuiPaneInfo& pane);
     void CreateDockingPanes();
+    void KeepFoldersPaneDocked();
     wxPanel* AddDockingPane(int paneId, int direction, const wxSize& size);
     void RestorePaneStates();
     void SavePaneStates();
@@ -160,6 +161,7 @@ private:
     void OnPaneClose(wxAuiManagerEvent& event);
     // The window of the active view takes the focus (the frame when there is none).
     void FocusActiveView();
+    bool KeyboardTakesRibbonWheel();
     void OnDropFiles(wxDropFilesEvent& event);
     void OnPaneVisibilityChanged(int paneId, bool visible);
     void OpenRecentFile(int index);

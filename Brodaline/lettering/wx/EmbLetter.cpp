@@ -4,10 +4,10 @@
 #include <wx/gdicmn.h>
 
 #include "Brodaline/lettering/MonogramPaneRules.h"
-#include "Brodaline/lettering/wx/DialogMessages.h"
 #include "Brodaline/lettering/wx/InputDlg.h"
 #include "Brodaline/lettering/wx/RasterBitmap.h"
 #include "embroidery/RasterCanvas.h"
+#include "platform/wx/DialogMessages.h"
 
 std::optional<LetterKey> LetterKeyOf(int code) {
     switch (code) {
@@ -99,7 +99,7 @@ void CEmbLetter::OpenInputBox(ImKeyPress startKey) {
         CInputDlg box(wxGetTopLevelParent(this), std::move(startKey));
         m_inputBox = &box;
         Refresh();
-        const CDialogMessages messages(&box);
+        const platform::DialogMessages messages(&box);
         if (box.ShowModal() == wxID_OK) {
             text = box.GetText();
         }

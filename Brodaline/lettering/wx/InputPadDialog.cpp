@@ -8,9 +8,9 @@
 #include <wx/xrc/xmlres.h>
 
 #include "Brodaline/lettering/PadPictureIds.h"
-#include "Brodaline/lettering/wx/DialogMessages.h"
 #include "Brodaline/lettering/wx/MonogramPane.h"
 #include "Brodaline/lettering/wx/PadPictures.h"
+#include "platform/wx/DialogMessages.h"
 #include "platform/wx/WxText.h"
 
 void CInputPadDialog::LoadTemplate(wxWindow* parent, const char* name) {
@@ -30,7 +30,7 @@ int CInputPadDialog::ShowModal() {
         GetSizer()->SetSizeHints(this);
     }
     CentreOnParent();
-    const CDialogMessages messages(this);
+    const platform::DialogMessages messages(this);
     return wxDialog::ShowModal();
 }
 

@@ -6,11 +6,11 @@
 #include <wx/stattext.h>
 #include <wx/xrc/xmlres.h>
 
-#include "Brodaline/lettering/wx/DialogMessages.h"
 #include "Brodaline/lettering/wx/EmbLetter.h"
 #include "Brodaline/lettering/wx/MonogramPane.h"
 #include "Brodaline/lettering/wx/RasterBitmap.h"
 #include "embroidery/RasterCanvas.h"
+#include "platform/wx/DialogMessages.h"
 
 // The dialog's preview: draws the model and moves the caret on a click.
 class CMonoPreview : public wxWindow {
@@ -69,7 +69,7 @@ CMonoLettersDialog::CMonoLettersDialog(wxWindow* parent, int kind, ILetteringFra
 }
 
 int CMonoLettersDialog::ShowModal() {
-    const CDialogMessages messages(this);
+    const platform::DialogMessages messages(this);
     return wxDialog::ShowModal();
 }
 

@@ -35,20 +35,8 @@ CColorChangeDialog::CColorChangeDialog(wxWindow* parent, CColorChangeModel& mode
     Bind(wxEVT_BUTTON, &CColorChangeDialog::OnCancel, this, wxID_CANCEL);
     Bind(wxEVT_BUTTON, &CColorChangeDialog::OnEditCustomColors, this, XRCID("IDC_EDIT_CUSTOM"));
     m_chart->Bind(wxEVT_CHOICE, [this](wxCommandEvent& event) { ChangeChart(event.GetSelection()); });
-    m_colorList->Bind(wxEVT_LIST_ITEM_SELECTED, [this](wxListEvent&) {
-        if (!m_marking) {
-            AssignColor();
-        }
-    });
     m_colorList->Bind(wxEVT_LIST_COL_CLICK, &CColorChangeDialog::OnColumnClick, this);
-    // A click on the row already selected gives its colour again (to other layers perhaps).
-    for (wxWindow* child : m_colorList->GetChildren()) {
-        if (child->GetClassInfo()->IsKindOf(wxCLASSINFO(wxHeaderCtrl)) ||
-            wxString(child->GetClassInfo()->GetClassName()).Contains("Header")) {
-            continue;
-        }
-        child->Bind(wxEVT_LEFT_DOWN, &CColorChangeDialog::OnListMouseDown, this);
-    }
+    BindRowChoice();
     Initialize();
     GetSizer()->SetSizeHints(this);
     CentreOnParent();
@@ -127,13 +115,10 @@ void CColorChangeDialog::AssignColor() {
     }
 }
 
-void CColorChangeDialog::OnListMouseDown(wxMouseEvent& event) {
-    event.Skip();
-    int flags = 0;
-    const long row = m_colorList->HitTest(event.GetPosition(), flags);
-    if (row >= 0 && m_colorList->GetItemState(row, wxLIST_STATE_SELECTED) != 0) {
-        CallAfter([this] { AssignColor(); });
-    }
+// A chosen colour goes to the selected layers, also the colour chosen already (to other layers
+// perhaps).
+void CColorChangeDialog::ChooseRow(int) {
+    AssignColor();
 }
 
 void CColorChangeDialog::OnColumnClick(wxListEvent& event) {

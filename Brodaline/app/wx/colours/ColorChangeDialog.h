@@ -31,7 +31,7 @@ private:
     void CreateLayerList();
     void ChangeChart(int item);
     void AssignColor();
-    void OnListMouseDown(wxMouseEvent& event);
+    void ChooseRow(int row) override;
     void OnCancel(wxCommandEvent& event);
     void OnEditCustomColors(wxCommandEvent& event);
     void OnColumnClick(wxListEvent& event);

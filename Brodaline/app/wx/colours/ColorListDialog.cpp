@@ -5,13 +5,23 @@
 
 #include "Brodaline/app/wx/colours/ColourDialogTemplates.h"
 #include "Brodaline/app/wx/colours/WxColour.h"
+#include "platform/wx/DialogMessages.h"
 #include "platform/wx/WxText.h"
 
 namespace {
 
 constexpr int kSwatchSide = 24;
 
+bool IsUpOrDown(int key) {
+    return key == WXK_UP || key == WXK_DOWN || key == WXK_NUMPAD_UP || key == WXK_NUMPAD_DOWN;
+}
+
 } // namespace
+
+int CColorListDialog::ShowModal() {
+    const platform::DialogMessages messages(this);
+    return wxDialog::ShowModal();
+}
 
 bool CColorListDialog::LoadTemplate(wxWindow* parent, const wxString& name) {
     if (!LoadColourDialogTemplate(this, parent, name)) {
@@ -88,9 +98,31 @@ void CColorListDialog::MarkRow(int row) {
     if (row < 0 || row >= m_colorList->GetItemCount()) {
         return;
     }
-    m_marking = true;
     m_colorList->SetItemState(row, wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED,
                               wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED);
     m_colorList->EnsureVisible(row);
-    m_marking = false;
+}
+
+// The choice follows the list's own handling of the click or key, which moves the selection.
+void CColorListDialog::BindRowChoice() {
+    const auto clicked = [this](wxMouseEvent& event) {
+        event.Skip();
+        int flags = 0;
+        const long row = m_colorList->HitTest(event.GetPosition(), flags);
+        if (row >= 0) {
+            CallAfter([this, row] { ChooseRow(static_cast<int>(row)); });
+        }
+    };
+    for (wxWindow* child : m_colorList->GetChildren()) {
+        if (!wxString(child->GetClassInfo()->GetClassName()).Contains("Header")) {
+            child->Bind(wxEVT_LEFT_DOWN, clicked);
+            child->Bind(wxEVT_LEFT_DCLICK, clicked);
+        }
+    }
+    m_colorList->Bind(wxEVT_LIST_KEY_DOWN, [this](wxListEvent& event) {
+        event.Skip();
+        if (IsUpOrDown(event.GetKeyCode())) {
+            CallAfter([this] { ChooseRow(SelectionMark()); });
+        }
+    });
 }

@@ -13,6 +13,9 @@
 // row's item data is its index in those rows.
 class CColorListDialog : public wxDialog {
 public:
+    // Modal, with the message boxes shown meanwhile its own.
+    int ShowModal() override;
+
     wxListCtrl* ColorList() const { return m_colorList; }
     // The list's selection mark (its focused row), or -1.
     int SelectionMark() const;
@@ -28,11 +31,15 @@ protected:
     void SetColumns(ColorListColumns kind);
     // The list shows the rows (swatches made again); a swatch that cannot be made ends it.
     void ShowRows(const CColorChartList& rows);
-    // Selects and focuses a row and scrolls it into view; the list's selection events meanwhile
-    // find m_marking set.
+    // Selects and focuses a row and scrolls it into view.
     void MarkRow(int row);
+    // Binds the ways a person chooses a row to ChooseRow: a click or double click on a row, also
+    // the row chosen already, and the up and down arrows, which choose the row they move the
+    // selection mark to, or the first or last row again where they stay. The other keys that move
+    // the selection mark (Home, End, the page keys) choose nothing.
+    void BindRowChoice();
+    virtual void ChooseRow(int row) = 0;
 
     wxListCtrl* m_colorList = nullptr;
     std::unique_ptr<wxImageList> m_swatches;
-    bool m_marking = false;
 };

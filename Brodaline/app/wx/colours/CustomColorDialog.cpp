@@ -43,7 +43,9 @@ CCustomColorDialog::CCustomColorDialog(wxWindow* parent, ICustomColorsListener* 
     wxXmlResource::Get()->AttachUnknownControl("IDC_PALETTE", m_palette, this);
     wxXmlResource::Get()->AttachUnknownControl("IDC_LUMINANCE", m_luminance, this);
 
-    m_colorList->Bind(wxEVT_LIST_ITEM_SELECTED, &CCustomColorDialog::OnRowChosen, this);
+    BindRowChoice();
+    m_colorList->Bind(wxEVT_LIST_ITEM_FOCUSED,
+                      [this](wxListEvent& event) { m_model.MarkRow(static_cast<int>(event.GetIndex())); });
     m_add->Bind(wxEVT_BUTTON, &CCustomColorDialog::OnAdd, this);
     m_modify->Bind(wxEVT_BUTTON, &CCustomColorDialog::OnModify, this);
     m_delete->Bind(wxEVT_BUTTON, &CCustomColorDialog::OnDelete, this);
@@ -121,11 +123,7 @@ void CCustomColorDialog::ShowList(int row) {
     }
 }
 
-void CCustomColorDialog::OnRowChosen(wxListEvent& event) {
-    if (m_marking) {
-        return;
-    }
-    const int row = static_cast<int>(event.GetIndex());
+void CCustomColorDialog::ChooseRow(int row) {
     m_model.ChooseRow(row);
     m_name->ChangeValue(platform::ToWx(m_model.m_name));
     ShowCurrentColor(true, true);

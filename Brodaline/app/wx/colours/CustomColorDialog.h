@@ -41,7 +41,7 @@ private:
     // The current colour to the preview, to the pickers named and to the edits.
     void ShowCurrentColor(bool palette, bool luminance, bool edits = true);
     void ShowList(int row);
-    void OnRowChosen(wxListEvent& event);
+    void ChooseRow(int row) override;
     void OnAdd(wxCommandEvent& event);
     // Add or Modify with the name edit's text; the list, the edit and the buttons follow.
     void StoreWithName(const std::function<int()>& store);
