@@ -379,6 +379,51 @@ TEST_F(SelectScreen, TypedLettersFindARowArrowsMoveAndEnterOpensTheFocusedRow) {
     EXPECT_EQ(Tree().GetItemText(Tree().GetSelection()), "More");
 }
 
+// Arrows with Shift select the rows from where the selection began to the focus, with Ctrl they
+// move the focus and leave the selection; Enter opens the focused row only while it is selected.
+TEST_F(SelectScreen, ShiftArrowsSelectARangeCtrlArrowsMoveTheFocusAloneAndEnterNeedsASelectedFocus) {
+    OpenSamples();
+    View().FileList().SetFocus();
+    guitest::Pump(20);
+    const auto selected = [&] {
+        std::vector<std::u16string> texts;
+        for (const tagListRow& row : List().Rows()) {
+            if (row.selected) {
+                texts.push_back(row.text);
+            }
+        }
+        return texts;
+    };
+    const std::size_t all = List().Rows().size();
+    guitest::Key(WXK_HOME);
+    ASSERT_TRUE(guitest::WaitFor([&] { return List().GetFocusRow() == Row(u"More"); }));
+    guitest::Key(WXK_END, wxMOD_SHIFT);
+    ASSERT_TRUE(guitest::WaitFor([&] { return selected().size() == all; }));
+    EXPECT_NE(List().GetFocusRow(), Row(u"More"));
+    EXPECT_TRUE(guitest::SaveScreenshot(frame, "select-screen-shift-end"));
+    guitest::Key(WXK_HOME, wxMOD_CONTROL);
+    ASSERT_TRUE(guitest::WaitFor([&] { return List().GetFocusRow() == Row(u"More"); }));
+    EXPECT_EQ(selected().size(), all);
+
+    guitest::Key(WXK_HOME);
+    ASSERT_TRUE(guitest::WaitFor([&] { return selected() == std::vector<std::u16string>{u"More"}; }));
+    guitest::Key(WXK_RIGHT, wxMOD_CONTROL);
+    ASSERT_TRUE(guitest::WaitFor([&] { return List().GetFocusRow() != Row(u"More"); }));
+    EXPECT_EQ(selected(), std::vector<std::u16string>{u"More"});
+    EXPECT_TRUE(guitest::SaveScreenshot(frame, "select-screen-ctrl-right"));
+    guitest::Key(WXK_RETURN);
+    guitest::Pump(200);
+    EXPECT_EQ(List().GetDepth(), 1);  // the focused row is not selected: nothing opens
+    EXPECT_TRUE(frame->m_document.m_layout.m_nodes.empty());
+    EXPECT_TRUE(View().IsShown());
+
+    guitest::Key(WXK_LEFT, wxMOD_CONTROL);
+    ASSERT_TRUE(guitest::WaitFor([&] { return List().GetFocusRow() == Row(u"More"); }));
+    guitest::Key(WXK_RETURN);
+    ASSERT_TRUE(guitest::WaitFor([&] { return List().GetDepth() == 2; }));
+    EXPECT_EQ(View().Title().GetLabel(), "( Desktop ) Samples/More");
+}
+
 // The list keeps its picture between paints and draws again only the cells that changed: a
 // selection that moves shows at once, and the list then looks exactly as when it is drawn anew.
 TEST_F(SelectScreen, ASelectionThatMovesRedrawsItsCellsAndTheKeptPictureEqualsAFreshOne) {
