@@ -9,6 +9,7 @@
 #include <wx/dcclient.h>
 #include <wx/dcmemory.h>
 #include <wx/dcscreen.h>
+#include <wx/toolbar.h>
 
 #include "Brodaline/views/wx/EmbSelectView.h"
 #include "Brodaline/res/BrodalineTexts.h"
@@ -422,6 +423,23 @@ TEST_F(SelectScreen, ShiftArrowsSelectARangeCtrlArrowsMoveTheFocusAloneAndEnterN
     guitest::Key(WXK_RETURN);
     ASSERT_TRUE(guitest::WaitFor([&] { return List().GetDepth() == 2; }));
     EXPECT_EQ(View().Title().GetLabel(), "( Desktop ) Samples/More");
+}
+
+// The Folders pane: its toolbar (without buttons) across the top, the tree below it in a frame.
+TEST_F(SelectScreen, TheFoldersPaneHoldsItsToolbarAboveTheTree) {
+    wxWindow* tree = &Tree();
+    CFolderPane* pane = frame->m_folders;
+    wxToolBar* bar = nullptr;
+    for (wxWindow* child : pane->GetChildren()) {
+        bar = bar ? bar : dynamic_cast<wxToolBar*>(child);
+    }
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar->GetToolsCount(), 0u);
+    EXPECT_EQ(bar->GetPosition(), wxPoint(0, 0));
+    EXPECT_EQ(bar->GetSize().x, pane->GetClientSize().x);
+    EXPECT_EQ(tree->GetPosition(), wxPoint(1, bar->GetSize().y + 1));
+    EXPECT_EQ(tree->GetPosition().y + tree->GetSize().y, pane->GetClientSize().y - 1);
+    EXPECT_TRUE(guitest::SaveScreenshot(frame, "select-screen-folders-pane"));
 }
 
 // The list keeps its picture between paints and draws again only the cells that changed: a
