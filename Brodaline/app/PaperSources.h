@@ -9,7 +9,8 @@
 // input slots of the queue's PPD ("InputSlot": each choice's keyword and text), else the IPP
 // media sources the destination supports ("media-source", shown as the server names them;
 // "auto" is left out, the automatic choice being offered by Print Setup itself). Empty when the
-// server does not know the queue or cannot be reached.
+// server does not know the queue or cannot be reached. Each reading waits at most 10 s for each
+// answer of the server; one that does not answer in that time gives an empty result.
 std::vector<tagPaperSource> ListPaperSources(std::string_view queue);
 
 // What the print server tells of a queue besides what GTK lists: its place ("printer-location"),

@@ -1,5 +1,6 @@
 #include "Brodaline/setup/PrintSetupModel.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "Brodaline/res/BrodalineTexts.h"
@@ -19,9 +20,16 @@ tagPaperSource AutomaticPaperSource() {
 
 CPrintSetupModel::CPrintSetupModel(std::vector<tagPrinterInfo> printers, const tagPrinterChoice& current,
                                    const CPrintSetupValues& values)
-    : m_landscape(current.landscape), m_values(values), m_printers(std::move(printers)) {
+    : m_landscape(current.landscape), m_values(values), m_printers(std::move(printers)), m_asked(current) {
+    ChooseAsked();
+}
+
+// The printer chosen in the dialog while the print system names it; else the printer asked
+// for, else the system's default printer, else the first.
+void CPrintSetupModel::ChooseAsked() {
+    m_printer = -1;
     for (std::size_t i = 0; i < m_printers.size(); ++i) {
-        if (m_printers[i].name == current.printer) {
+        if (m_printers[i].name == m_asked.printer) {
             m_printer = static_cast<int>(i);
         }
     }
@@ -33,8 +41,13 @@ CPrintSetupModel::CPrintSetupModel(std::vector<tagPrinterInfo> printers, const t
     if (m_printer < 0 && !m_printers.empty()) {
         m_printer = 0;
     }
-    ChoosePaperOfSize(current.paperWidth, current.paperHeight);
-    ChooseSourceNamed(current.source);
+    ChoosePaperOfSize(m_asked.paperWidth, m_asked.paperHeight);
+    ChooseSourceNamed(m_asked.source);
+}
+
+void CPrintSetupModel::UpdatePrinters(std::vector<tagPrinterInfo> printers) {
+    m_printers = std::move(printers);
+    ChooseAsked();
 }
 
 const tagPrinterInfo* CPrintSetupModel::Printer() const {
@@ -49,12 +62,23 @@ void CPrintSetupModel::ChoosePrinter(int index) {
     m_printer = index;
     ChoosePaperOfSize(before.paperWidth, before.paperHeight);
     ChooseSourceNamed(before.source);
+    // What the printer offers is asked for from now on; a source only once the printer has
+    // told its sources (the automatic choice is all it offers until then).
+    const tagPrinterChoice chosen = Choice();
+    m_asked.printer = chosen.printer;
+    m_asked.paperWidth = chosen.paperWidth;
+    m_asked.paperHeight = chosen.paperHeight;
+    if (Printer()->sources.size() > 1) {
+        m_asked.source = chosen.source;
+    }
 }
 
 void CPrintSetupModel::ChoosePaper(int index) {
     if (const tagPrinterInfo* printer = Printer(); printer && index >= 0 &&
                                                    index < static_cast<int>(printer->papers.size())) {
         m_paper = index;
+        m_asked.paperWidth = printer->papers[static_cast<std::size_t>(index)].width;
+        m_asked.paperHeight = printer->papers[static_cast<std::size_t>(index)].height;
     }
 }
 
@@ -62,6 +86,7 @@ void CPrintSetupModel::ChooseSource(int index) {
     if (const tagPrinterInfo* printer = Printer(); printer && index >= 0 &&
                                                    index < static_cast<int>(printer->sources.size())) {
         m_source = index;
+        m_asked.source = printer->sources[static_cast<std::size_t>(index)].name;
     }
 }
 
@@ -103,4 +128,18 @@ tagPrinterChoice CPrintSetupModel::Choice() const {
         }
     }
     return choice;
+}
+
+std::u16string QuickPrintPrinter(const std::u16string& chosen, const std::vector<tagPrinterInfo>& printers) {
+    const auto named = [&](const std::u16string& name) {
+        return std::find_if(printers.begin(), printers.end(), [&](const tagPrinterInfo& p) { return p.name == name; });
+    };
+    if (!chosen.empty()) {
+        const bool intoFile = named(chosen) != printers.end() && named(chosen)->printsToFile;
+        return intoFile ? std::u16string() : chosen;
+    }
+    const auto standard = std::find_if(printers.begin(), printers.end(), [](const tagPrinterInfo& p) {
+        return p.isDefault && !p.printsToFile;
+    });
+    return standard != printers.end() ? standard->name : std::u16string();
 }

@@ -38,6 +38,7 @@ struct tagPrinterInfo {
     bool isDefault = false;
     std::vector<tagPrinterPaper> papers;
     std::vector<tagPaperSource> sources;
+    bool printsToFile = false;  // the print system's own printer into a file, which asks for its file
 };
 
 // The printer settings Print Setup starts from and hands back: the printer by name, the paper
@@ -72,6 +73,11 @@ public:
 
     // Another printer keeps the paper size and source when it offers them.
     void ChoosePrinter(int index);
+    // The print system named more printers, dropped some or told more of them: the dialog
+    // stays on the printer chosen in it (until one is chosen, the opening rule picks again) and
+    // on the paper and source asked for (those of the settings, or as chosen since) where that
+    // printer offers them.
+    void UpdatePrinters(std::vector<tagPrinterInfo> printers);
     void ChoosePaper(int index);
     void ChooseSource(int index);
     bool m_landscape = false;
@@ -81,11 +87,19 @@ public:
     tagPrinterChoice Choice() const;
 
 private:
+    void ChooseAsked();
     void ChoosePaperOfSize(int width, int height);
     void ChooseSourceNamed(const std::u16string& name);
 
     std::vector<tagPrinterInfo> m_printers;
+    tagPrinterChoice m_asked;  // printer, paper and source asked for
     int m_printer = -1;
     int m_paper = -1;
     int m_source = -1;
 };
+
+// The printer Quick Print prints to at once: the one the settings name (`chosen`), else the print
+// system's default printer among those named so far. Empty, and Quick Print then asks in the
+// print dialog, when there is neither or the settings name the printer into a file (which asks
+// for its file).
+std::u16string QuickPrintPrinter(const std::u16string& chosen, const std::vector<tagPrinterInfo>& printers);

@@ -90,3 +90,56 @@ TEST(PrintSetupModel, WithoutPrintersTheChoiceNamesNone) {
     EXPECT_EQ(choice.paperWidth, 0);
     EXPECT_TRUE(choice.landscape);
 }
+
+// Printers come into an open dialog as the print system names them: until a printer is chosen
+// the opening rule picks again (the settings' printer, else the default one); a chosen printer
+// stays; the source asked for is chosen once the printer tells its sources.
+TEST(PrintSetupModel, PrintersNamedLaterComeIntoTheChoice) {
+    const std::vector<tagPrinterInfo> all = Printers();
+    tagPrinterInfo officeWithoutSources = all[1];
+    officeWithoutSources.sources = {kAutomatic};
+
+    CPrintSetupModel model({all[0]}, {u"", 2970, 4200, u"Manual", false, u"InputSlot"}, {});
+    EXPECT_EQ(model.Choice().printer, u"Print to File");
+    model.UpdatePrinters({all[0], officeWithoutSources});
+    EXPECT_EQ(model.Choice().printer, u"Office");  // the default printer, now named
+    EXPECT_EQ(model.Choice().paperWidth, 2970);    // A3, asked for and offered
+    EXPECT_EQ(model.Choice().source, u"");
+    model.UpdatePrinters(all);  // its sources told
+    EXPECT_EQ(model.Choice().source, u"Manual");
+
+    // A printer chosen in the dialog stays while others come; gone, the rule picks again.
+    model.ChoosePrinter(0);
+    model.UpdatePrinters(all);
+    EXPECT_EQ(model.Choice().printer, u"Print to File");
+    model.UpdatePrinters({all[1]});
+    EXPECT_EQ(model.Choice().printer, u"Office");
+    model.UpdatePrinters({});
+    EXPECT_EQ(model.Printer(), nullptr);
+}
+
+// Quick Print's printer: the settings' printer, else the print system's default printer; none
+// (the print dialog then) when there is neither or the settings' printer prints into a file.
+TEST(PrintSetupModel, QuickPrintPrintsToTheSettingsPrinterElseTheDefaultOne) {
+    std::vector<tagPrinterInfo> printers = Printers();
+    printers[0].printsToFile = true;
+    std::vector<tagPrinterInfo> noDefault = printers;
+    noDefault[1].isDefault = false;
+    struct Case {
+        std::u16string chosen;
+        std::vector<tagPrinterInfo> printers;
+        std::u16string printer;
+    };
+    const Case cases[] = {
+        {u"Office", printers, u"Office"},
+        {u"", printers, u"Office"},
+        {u"Print to File", printers, u""},
+        {u"Not named yet", printers, u"Not named yet"},
+        {u"", noDefault, u""},
+        {u"Print to File", noDefault, u""},
+        {u"", {}, u""},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(QuickPrintPrinter(c.chosen, c.printers), c.printer);
+    }
+}

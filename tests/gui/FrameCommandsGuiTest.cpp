@@ -505,27 +505,35 @@ TEST_F(FrameCommandsTest, ALayoutOpenedThroughALinkIsSavedIntoTheFileItLeadsTo) 
     EXPECT_EQ(Doc().m_layout.m_nodes.size(), 3u);
 }
 
-// Print Preview from the ribbon covers the frame with the pages of the layout and keeps the
-// frame to itself until it is closed.
+// Print Preview from the ribbon shows the pages of the layout in the frame, in place of the
+// screens and panes and under the ribbon, which stays at work with the commands that work in the
+// preview: Print Preview (checked) closes it again.
 TEST_F(FrameCommandsTest, PrintPreviewShowsTheLayoutsPagesUntilItIsClosed) {
     StartWithDesigns(2);
     m_messages.shown.clear();
+    wxWindow* screens = Frame()->GetViewHost();
+    const wxRect screensArea = Frame()->GetViewHost()->GetParent()->GetScreenRect();
     Click(ID_FILE_PRINT_PREVIEW);
-    CLayoutPreviewFrame* preview = nullptr;
-    ASSERT_TRUE(guitest::WaitFor([&] {
-        for (wxWindow* window : wxTopLevelWindows) {
-            auto* shown = dynamic_cast<CLayoutPreviewFrame*>(window);
-            preview = shown && shown->IsShown() ? shown : preview;
-        }
-        return preview != nullptr;
-    }));
+    ASSERT_TRUE(guitest::WaitFor([&] { return ShownPreview() != nullptr; }));
+    CLayoutPreviewPane* preview = ShownPreview();
     guitest::Pump(300);
     EXPECT_TRUE(Frame()->m_bPrintPreview);
     EXPECT_GE(preview->Preview()->GetMaxPage(), 1);
-    EXPECT_FALSE(Frame()->IsEnabled());
-    EXPECT_TRUE(guitest::SaveScreenshot(preview, "frame-commands-print-preview"));
-    preview->Close();
-    ASSERT_TRUE(guitest::WaitFor([&] { return !Frame()->m_bPrintPreview && Frame()->IsEnabled(); }));
+    EXPECT_EQ(preview->GetScreenRect(), screensArea);
+    EXPECT_FALSE(screens->IsShownOnScreen());
+    EXPECT_TRUE(Frame()->IsEnabled());
+    EXPECT_TRUE(Ribbon()->IsShownOnScreen());
+    for (int id : {ID_FILE_PRINT_SETUP, ID_FILE_PRINT, ID_FILE_PRINT_PREVIEW}) {
+        EXPECT_TRUE(Frame()->GetCommandState(id).enabled) << id;
+    }
+    for (int id : {ID_FILE_NEW, ID_FILE_OPEN, ID_MONOGRAM, ID_HOOP_SIZE}) {
+        EXPECT_FALSE(Frame()->GetCommandState(id).enabled) << id;
+    }
+    EXPECT_TRUE(guitest::SaveScreenshot(Frame(), "frame-commands-print-preview"));
+    Click(ID_FILE_PRINT_PREVIEW);
+    ASSERT_TRUE(guitest::WaitFor([&] { return !Frame()->m_bPrintPreview && ShownPreview() == nullptr; }));
+    guitest::Pump(100);
+    EXPECT_TRUE(screens->IsShownOnScreen());
     EXPECT_TRUE(m_messages.shown.empty());
 }
 

@@ -63,14 +63,8 @@ TEST_F(ShellTest, PrintSetupChoosesAPrinterOfThePrintSystemAndItsPaperForPrintin
     const auto image = layoutfiles::LayoutImage(EMB_FILE_OVMPLUS, layoutfiles::Boxes(1, 200, 100));
     ASSERT_TRUE(Doc().InsertDesignImage(image.data(), image.size(), EMB_FILE_OVMPLUS));
     ASSERT_TRUE(Frame()->ExecuteCommand(ID_FILE_PRINT_PREVIEW));
-    ASSERT_TRUE(guitest::WaitFor([&] { return Frame()->IsPrintPreview(); }));
-    CLayoutPreviewFrame* preview = nullptr;
-    for (wxWindow* window : wxTopLevelWindows) {
-        if (auto* p = dynamic_cast<CLayoutPreviewFrame*>(window)) {
-            preview = p;
-        }
-    }
-    ASSERT_NE(preview, nullptr);
+    ASSERT_TRUE(guitest::WaitFor([&] { return Frame()->IsPrintPreview() && ShownPreview(); }));
+    CLayoutPreviewPane* preview = ShownPreview();
     const wxPrintData& previewed = preview->Preview()->GetPrintDialogData().GetPrintData();
     EXPECT_EQ(previewed.GetOrientation(), wxLANDSCAPE);
     EXPECT_EQ(previewed.GetPrinterName(), data.GetPrinterName());

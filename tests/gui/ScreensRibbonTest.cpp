@@ -414,10 +414,11 @@ TEST_F(ScreensRibbonTest, ClosingThePrintPreviewShowsThePageShownBefore) {
     EXPECT_TRUE(guitest::SaveScreenshot(Frame(), "screens-after-print-preview"));
 }
 
-// A button or gallery item that opens a dialog (also through an item of its menu) or a window:
-// while that is up no tooltip of the ribbon stays over it, also when the pointer passes over the
-// button again; once it is gone and the pointer is elsewhere, the button is no longer drawn
-// highlighted.
+// A button or gallery item that opens a dialog (also through an item of its menu): while that
+// is up no tooltip of the ribbon stays over it, also when the pointer passes over the button
+// again; Print Preview opens the preview under the ribbon, whose button shows its tip again when
+// passed over. Once the dialog or preview is gone and the pointer is elsewhere, the button is no
+// longer drawn highlighted.
 TEST_F(ScreensRibbonTest, AButtonThatOpenedADialogKeepsNeitherTooltipNorHighlight) {
     StartupOptions options = Options();
     options.programFolder = BRODALINE_HELP_DIR;  // the program's folder in the build, with its libraries
@@ -496,7 +497,9 @@ TEST_F(ScreensRibbonTest, AButtonThatOpenedADialogKeepsNeitherTooltipNorHighligh
             ASSERT_TRUE(guitest::WaitFor([&] { return !Frame()->m_bPrintPreview && Frame()->IsEnabled(); }));
         }
         guitest::Pump(300);
-        EXPECT_EQ(tooltipsWhileOpen, 0) << c.id;
+        // The print preview stands in the frame under the ribbon, whose buttons go on working
+        // and showing their tips; a dialog stands over them.
+        EXPECT_EQ(tooltipsWhileOpen, c.opens == Opens::Preview ? 1 : 0) << c.id;
         EXPECT_EQ(Hovered(target.control), ButtonUnderPointer(target.control)) << c.id;
     }
     EXPECT_TRUE(guitest::SaveScreenshot(Frame(), "screens-after-dialogs"));

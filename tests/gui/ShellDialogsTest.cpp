@@ -22,6 +22,7 @@
 #include "Brodaline/app/wx/CustomRibbonBar.h"
 #include "Brodaline/app/wx/LanguageSelectDialog.h"
 #include "Brodaline/app/wx/ModelSelectCmbDialog.h"
+#include "Brodaline/app/wx/GtkPrinterList.h"
 #include "Brodaline/app/wx/PrintSetupDialog.h"
 #include "Brodaline/lettering/wx/JpnFontDialog.h"
 #include "Brodaline/lettering/wx/PictureListCtrl.h"
@@ -140,7 +141,7 @@ TEST_F(ShellTest, PrintSetupKeepsTheHeaderTemplateAndPaper) {
     ASSERT_EQ(Start(), StartResult::Running);
     CPrintSetupValues values{1, std::u16string(u"Roses")};
     {
-        CPrintSetupDialog dialog(Frame(), m_app->PrintData(), values);
+        CPrintSetupDialog dialog(Frame(), m_app->PrintData(), values, m_app->Printers());
         Open(dialog);
         EXPECT_TRUE(Control<wxRadioButton>(dialog, "IDC_COLOR_TEMPLATE")->GetValue());
         EXPECT_EQ(Control<wxTextCtrl>(dialog, "IDC_HEADER_TEXT")->GetValue(), "Roses");
@@ -155,7 +156,7 @@ TEST_F(ShellTest, PrintSetupKeepsTheHeaderTemplateAndPaper) {
         ASSERT_TRUE(guitest::WaitFor([&] { return !dialog.IsShown(); }));
         EXPECT_EQ(values.m_nTemplateMode, 1);
     }
-    CPrintSetupDialog dialog(Frame(), m_app->PrintData(), values);
+    CPrintSetupDialog dialog(Frame(), m_app->PrintData(), values, m_app->Printers());
     Open(dialog);
     ClickRadio(Control<wxRadioButton>(dialog, "IDC_OUTLINE_TEMPLATE"));
     ClickRadio(Control<wxRadioButton>(dialog, "IDC_LANDSCAPE"));

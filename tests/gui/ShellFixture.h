@@ -72,15 +72,10 @@ protected:
     }
 
     CMainFrame* Frame() const { return m_app ? m_app->GetMainFrame() : nullptr; }
-    // The print preview's window while it is shown.
-    static CLayoutPreviewFrame* ShownPreview() {
-        for (wxWindow* window : wxTopLevelWindows) {
-            auto* shown = dynamic_cast<CLayoutPreviewFrame*>(window);
-            if (shown && shown->IsShown()) {
-                return shown;
-            }
-        }
-        return nullptr;
+    // The print preview while it is shown in the frame.
+    CLayoutPreviewPane* ShownPreview() const {
+        CLayoutPreviewPane* shown = Frame() ? Frame()->GetPrintPreview() : nullptr;
+        return shown && shown->IsShownOnScreen() ? shown : nullptr;
     }
     CBrodalineDoc& Doc() const { return *m_app->m_pDocument; }
     std::vector<std::u16string> Texts() const {

@@ -18,6 +18,7 @@
 #include "Brodaline/app/InstanceChannel.h"
 #include "Brodaline/setup/ShellSettings.h"
 #include "Brodaline/app/wx/AboutDlg.h"
+#include "Brodaline/app/wx/GtkPrinterList.h"
 #include "Brodaline/app/wx/InstanceServer.h"
 #include "Brodaline/app/wx/MainFrame.h"
 #include "Brodaline/app/wx/colours/ColourDialogTemplates.h"
@@ -70,7 +71,8 @@ protected:
 
 } // namespace
 
-CBrodalineApp::CBrodalineApp(StartupOptions options) : m_options(std::move(options)) {
+CBrodalineApp::CBrodalineApp(StartupOptions options)
+    : m_options(std::move(options)), m_printers(std::make_unique<CGtkPrinterList>()) {
     std::error_code ec;
     m_launchFolder = fs::current_path(ec);  // before the sample folder becomes current
     m_programFolder = m_options.programFolder.empty() ? platform::ProgramFolder() : m_options.programFolder;
@@ -214,7 +216,10 @@ void CBrodalineApp::BuildMachineHoops() {
     ReadMachineType();
 }
 
+// The print system's default printer is looked for from here on; the settings name no printer
+// until Print Setup chooses one, and printing goes to the default printer until then.
 void CBrodalineApp::SetPrinterDefaults() {
+    m_printers->Refresh();
     m_printData.SetOrientation(wxPORTRAIT);
     m_printData.SetPaperId(DefaultPaperFor(m_nLanguage, m_bLanguageModuleLoaded) == PaperKind::A4 ? wxPAPER_A4
                                                                                                    : wxPAPER_LETTER);
@@ -423,6 +428,7 @@ void CBrodalineApp::ExitInstance() {
     m_instance.reset();
     m_document.reset();
     m_pDocument = nullptr;
+    m_printers = std::make_unique<CGtkPrinterList>();  // a listing that runs on goes nowhere
     if (m_started || m_ownSettings || m_options.settings) {
         platform::SetCurrentMessages(nullptr);
         SetCurrentFileDialogs(nullptr);

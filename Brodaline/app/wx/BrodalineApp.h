@@ -15,6 +15,7 @@
 #include "platform/wx/WxMessageService.h"
 
 class CBrodalineDoc;
+class CGtkPrinterList;
 class CInstanceServer;
 class CMainFrame;
 class wxHtmlHelpController;
@@ -52,6 +53,8 @@ public:
     wxPrintData& PrintData() { return m_printData; }
     // Sets the default printer settings' orientation.
     void SetDefaultPrinterOrientation(bool landscape);
+    // The printers of the print system, listed from the start on without waiting for them.
+    CGtkPrinterList& Printers() { return *m_printers; }
 
     // Called by the frame when it is destroyed.
     void OnFrameDestroyed();
@@ -101,6 +104,7 @@ private:
     std::filesystem::path m_helpFile;
     std::unique_ptr<wxHtmlHelpController> m_help;
     wxPrintData m_printData;
+    std::unique_ptr<CGtkPrinterList> m_printers;
     std::filesystem::path m_launchFolder;  // the current folder when the program started
     std::filesystem::path m_commandLineFile;
     bool m_commandLineFileOpened = false;

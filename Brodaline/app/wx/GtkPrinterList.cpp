@@ -2,7 +2,11 @@
 
 #include <dlfcn.h>
 
+#include <algorithm>
+#include <mutex>
+#include <set>
 #include <string>
+#include <thread>
 
 #include <wx/gtk/print.h>
 
@@ -58,6 +62,11 @@ struct GtkPrinting {
     }
 };
 
+const GtkPrinting& Gtk() {
+    static const GtkPrinting gtk;
+    return gtk;
+}
+
 std::u16string Text(const char* utf8) {
     return utf8 ? platform::Utf8ToUtf16(utf8) : std::u16string();
 }
@@ -101,14 +110,8 @@ std::u16string TypeOf(const GtkPrinting& gtk, void* printer) {
     return type;
 }
 
-struct Listing {
-    const GtkPrinting& gtk;
-    std::vector<tagPrinterInfo>& printers;
-};
-
-Gboolean AddPrinter(void* printer, void* data) {
-    auto& listing = *static_cast<Listing*>(data);
-    const GtkPrinting& gtk = listing.gtk;
+// What GTK knows of a printer; the queue's details come from the print server later.
+tagPrinterInfo InfoOf(const GtkPrinting& gtk, void* printer) {
     tagPrinterInfo info;
     info.name = Text(gtk.name(printer));
     info.status = Text(gtk.state(printer));
@@ -121,29 +124,151 @@ Gboolean AddPrinter(void* printer, void* data) {
     info.isDefault = gtk.isDefault(printer) != 0;
     info.papers = PapersOf(gtk, printer);
     info.sources = {AutomaticPaperSource()};
-    if (!gtk.isVirtual(printer)) {
-        tagQueueDetails queue = ReadQueueDetails(gtk.name(printer));
-        info.where = info.where.empty() ? queue.where : info.where;
-        info.comment = info.comment.empty() ? queue.comment : info.comment;
-        for (tagPaperSource& source : queue.sources) {
-            info.sources.push_back(std::move(source));
-        }
-    }
-    listing.printers.push_back(std::move(info));
-    return 0;  // go on listing
+    info.printsToFile = gtk.isVirtual(printer) != 0;
+    return info;
 }
 
 } // namespace
 
-std::vector<tagPrinterInfo> ListToolkitPrinters() {
-    static const GtkPrinting gtk;
-    std::vector<tagPrinterInfo> printers;
-    if (!gtk.Complete()) {
-        return printers;
+// One listing of GTK's backends. GTK holds it until every backend has ended its list, which
+// with a print server that never answers is never; the printer list leaves it (owner null)
+// when it goes first, and what GTK tells afterwards goes nowhere.
+struct CGtkPrinterList::Listing {
+    CGtkPrinterList* owner;
+    std::set<std::u16string> named;
+
+    static Gboolean Added(void* printer, void* data) {
+        auto& listing = *static_cast<Listing*>(data);
+        if (listing.owner) {
+            const GtkPrinting& gtk = Gtk();
+            tagPrinterInfo info = InfoOf(gtk, printer);
+            listing.named.insert(info.name);
+            const bool readQueue = !info.printsToFile;
+            listing.owner->OnPrinterNamed(std::move(info), readQueue);
+        }
+        return 0;  // go on listing
     }
-    Listing listing{gtk, printers};
-    gtk.enumerate(&AddPrinter, &listing, nullptr, 1);
-    return printers;
+    static void Ended(void* data) {
+        auto* listing = static_cast<Listing*>(data);
+        if (listing->owner) {
+            listing->owner->OnListingEnded(*listing);
+        }
+        delete listing;
+    }
+};
+
+// The queue details, read on threads of their own, come back through here; the list closes it
+// when it goes, and a reading that ends later is dropped.
+struct CGtkPrinterList::DetailsMailbox {
+    std::mutex mutex;
+    CGtkPrinterList* owner = nullptr;
+
+    void Deliver(const std::u16string& printer, tagQueueDetails details) {
+        const std::lock_guard lock(mutex);
+        if (owner) {
+            owner->CallAfter([list = owner, printer, details = std::move(details)] {
+                list->OnQueueDetails(printer, details);
+            });
+        }
+    }
+};
+
+CGtkPrinterList::CGtkPrinterList() : m_mailbox(std::make_shared<DetailsMailbox>()) {
+    m_mailbox->owner = this;
+}
+
+CGtkPrinterList::~CGtkPrinterList() {
+    if (m_listing) {
+        m_listing->owner = nullptr;
+    }
+    const std::lock_guard lock(m_mailbox->mutex);
+    m_mailbox->owner = nullptr;
+}
+
+void CGtkPrinterList::Refresh() {
+    const GtkPrinting& gtk = Gtk();
+    if (m_listing || !gtk.Complete()) {
+        return;
+    }
+    // GTK ends the listing before it returns when no backend waits for a server.
+    m_listing = new Listing{this, {}};
+    gtk.enumerate(&Listing::Added, m_listing, &Listing::Ended, 0);
+}
+
+const tagPrinterInfo* CGtkPrinterList::DefaultPrinter() const {
+    const auto found = std::find_if(m_printers.begin(), m_printers.end(),
+                                    [](const tagPrinterInfo& printer) { return printer.isDefault; });
+    return found != m_printers.end() ? &*found : nullptr;
+}
+
+int CGtkPrinterList::Listen(std::function<void()> changed) {
+    m_listeners.emplace(m_nextListener, std::move(changed));
+    return m_nextListener++;
+}
+
+void CGtkPrinterList::Unlisten(int id) {
+    m_listeners.erase(id);
+}
+
+// A printer named again keeps what the server told of its queue until the server tells again.
+void CGtkPrinterList::OnPrinterNamed(tagPrinterInfo printer, bool readQueue) {
+    const std::u16string name = printer.name;
+    const auto known = std::find_if(m_printers.begin(), m_printers.end(),
+                                    [&](const tagPrinterInfo& p) { return p.name == name; });
+    if (known == m_printers.end()) {
+        m_printers.push_back(std::move(printer));
+    } else {
+        printer.where = printer.where.empty() ? known->where : printer.where;
+        printer.comment = printer.comment.empty() ? known->comment : printer.comment;
+        printer.sources = known->sources;
+        *known = std::move(printer);
+    }
+    if (readQueue) {
+        std::thread([mailbox = m_mailbox, name] {
+            mailbox->Deliver(name, ReadQueueDetails(platform::Utf16ToUtf8(name)));
+        }).detach();
+    }
+    Changed();
+}
+
+void CGtkPrinterList::OnListingEnded(const Listing& listing) {
+    m_listing = nullptr;
+    const auto gone = std::remove_if(m_printers.begin(), m_printers.end(), [&](const tagPrinterInfo& printer) {
+        return !listing.named.contains(printer.name);
+    });
+    if (gone != m_printers.end()) {
+        m_printers.erase(gone, m_printers.end());
+        Changed();
+    }
+}
+
+// The server's place and description stand in for those GTK leaves empty; its sources follow
+// the automatic choice.
+void CGtkPrinterList::OnQueueDetails(const std::u16string& name, const tagQueueDetails& details) {
+    const auto printer = std::find_if(m_printers.begin(), m_printers.end(),
+                                      [&](const tagPrinterInfo& p) { return p.name == name; });
+    if (printer == m_printers.end()) {
+        return;
+    }
+    printer->where = printer->where.empty() ? details.where : printer->where;
+    printer->comment = printer->comment.empty() ? details.comment : printer->comment;
+    printer->sources = {AutomaticPaperSource()};
+    printer->sources.insert(printer->sources.end(), details.sources.begin(), details.sources.end());
+    Changed();
+}
+
+// A listener may end its listening (or another's) while it hears.
+void CGtkPrinterList::Changed() {
+    std::vector<int> ids;
+    for (const auto& [id, listener] : m_listeners) {
+        ids.push_back(id);
+    }
+    for (int id : ids) {
+        if (const auto listener = m_listeners.find(id); listener != m_listeners.end()) {
+            const std::function<void()> changed = listener->second;
+            changed();
+        }
+    }
 }
 
 namespace {

@@ -93,6 +93,9 @@ CMainFrame::CMainFrame(CBrodalineApp& app, CBrodalineDoc& doc)
 }
 
 CMainFrame::~CMainFrame() {
+    for (CGtkPrintJob* job : m_printJobs) {
+        job->Abandon();
+    }
     if (m_monogramPane) {
         m_monogramPane->SetCommands(nullptr);
     }
@@ -354,6 +357,12 @@ void CMainFrame::OpenFileAsked(const std::filesystem::path& path) {
 // ---- Closing ----
 
 void CMainFrame::OnClose(wxCloseEvent& event) {
+    // GTK's print dialog of a job is up: it is answered first.
+    if (event.CanVeto() && std::any_of(m_printJobs.begin(), m_printJobs.end(),
+                                       [](const CGtkPrintJob* job) { return job->WaitsForItsDialog(); })) {
+        event.Veto();
+        return;
+    }
     if (m_bSelectScreen && event.CanVeto()) {
         if (!m_bPrintPreview && m_app.m_nScreenMode == ScreenModeSelect &&
             m_app.GetActiveView() == m_app.m_pViews[VIEW_SELECT]) {
@@ -369,7 +378,12 @@ void CMainFrame::OnClose(wxCloseEvent& event) {
     m_doc.SetModifiedFlag(false);
     m_closing = true;
     if (m_preview) {
-        m_preview->Close(true);  // gone before the frame is
+        m_preview->ClosePreview();  // gone before the frame is
+    }
+    // Print jobs that still run (their printer not found, their server slow) end without the
+    // program.
+    for (CGtkPrintJob* job : std::exchange(m_printJobs, {})) {
+        job->Abandon();
     }
     SavePaneStates();
     Destroy();

@@ -3,6 +3,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 
 #include <wx/aui/framemanager.h>
 #include <wx/frame.h>
@@ -19,7 +20,8 @@ class CBrodalineApp;
 class CBrodalineDoc;
 class CCustomRibbonBar;
 class CFrameCommands;
-class CLayoutPreviewFrame;
+class CGtkPrintJob;
+class CLayoutPreviewPane;
 class CMainFrameLettering;
 class CMainFrameWindows;
 class CMonogramPane;
@@ -66,6 +68,8 @@ public:
     void SetMonogramFont(int fontType) override;
     wxWindow* MainWindow() override { return this; }
     bool IsPrintPreview() const override { return m_bPrintPreview; }
+    // The print preview while it is open (null otherwise).
+    CLayoutPreviewPane* GetPrintPreview() const { return m_preview; }
     bool ShowsNormalCategories() const override;
     void ShowContextCategories(int key) override;
     void OnDocumentTitleChanged() override;
@@ -164,6 +168,7 @@ private:
 
     // Handlers of this window's own commands.
     void OnPrint(bool prompt);
+    void Print(bool dialog, const std::u16string& printer);
     void OnPrintPreview();
     void OnPrintSetup();
     void OnModelSelect();
@@ -191,8 +196,9 @@ private:
     std::unique_ptr<CMainFrameLettering> m_lettering;
     std::unique_ptr<IOrdDialogHost> m_shapeDialogHost;
     CRecentFileList m_recentFiles;
-    CLayoutPreviewFrame* m_preview = nullptr;  // while the print preview is open
-    bool m_reopenPreview = false;              // Print Setup rebuilds an open preview
+    CLayoutPreviewPane* m_preview = nullptr;  // while the print preview is open
+    bool m_reopenPreview = false;             // Print Setup rebuilds an open preview
+    std::set<CGtkPrintJob*> m_printJobs;      // the print jobs that run on
     std::unique_ptr<CMainFrameWindows> m_commandWindows;
     std::unique_ptr<CFrameCommands> m_commands;
     std::map<int, CommandHandler> m_handlers;

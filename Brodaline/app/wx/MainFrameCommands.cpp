@@ -18,6 +18,7 @@
 #include "Brodaline/app/WriteDesignImage.h"
 #include "Brodaline/app/wx/BrodalineApp.h"
 #include "Brodaline/app/wx/CustomRibbonBar.h"
+#include "Brodaline/app/wx/GtkPrinterList.h"
 #include "Brodaline/app/wx/LanguageSelectDialog.h"
 #include "Brodaline/app/wx/MainFrame.h"
 #include "Brodaline/app/wx/ModelSelectCmbDialog.h"
@@ -35,6 +36,7 @@
 #include "Brodaline/views/ReferenceCharts.h"
 #include "Brodaline/views/wx/LayoutPrinting.h"
 #include "platform/SettingsStore.h"
+#include "platform/wx/WxText.h"
 
 // The table's actions first, then the handlers of this window's own commands (dialogs of the
 // shell, printing, Write a Design, looks, help, panes, the shape conversion).
@@ -182,27 +184,48 @@ void CMainFrame::ShowFoldersPane(bool show) {
     ShowPane(ID_PANE_FOLDERS, show);
 }
 
-// Print and Quick Print; in the print preview both print the previewed job.
+// Print asks in the print dialog; Quick Print prints at once to the printer of the settings or
+// the print system's default printer, and asks only when there is none. In the print preview
+// both print the previewed job through the print dialog. The jobs run on while the program
+// goes on; the settings chosen in the dialog are kept for the next print.
 void CMainFrame::OnPrint(bool prompt) {
     if (m_preview) {
         m_preview->PrintFromPreview();
     } else if (m_app.m_nScreenMode == ScreenModeEdit) {
-        PrintLayout(this, std::make_shared<CDocumentPrintSource>(m_doc), m_app.PrintData(), prompt);
+        const std::u16string printer =
+            prompt ? u"" : QuickPrintPrinter(platform::FromWx(m_app.PrintData().GetPrinterName()),
+                                             m_app.Printers().Printers());
+        Print(printer.empty(), printer);
     }
 }
 
-// Print Preview opens the preview of the layout, or closes the open one. The Monogram pane is
-// set aside while the preview is shown; afterwards the ribbon shows the page it showed before.
+void CMainFrame::Print(bool dialog, const std::u16string& printer) {
+    const auto started = std::make_shared<CGtkPrintJob*>(nullptr);
+    *started = PrintLayout(this, std::make_shared<CDocumentPrintSource>(m_doc), m_app.PrintData(), dialog, printer,
+                           [this, dialog, started](CGtkPrintJob::Outcome outcome, const wxPrintData& used) {
+        m_printJobs.erase(*started);
+        if (dialog && outcome == CGtkPrintJob::Outcome::Printed) {
+            m_app.PrintData() = used;
+        }
+    });
+    if (*started) {
+        m_printJobs.insert(*started);
+    }
+}
+
+// Print Preview opens the preview of the layout in place of the screens, or closes the open
+// one. The Monogram pane is set aside while the preview is shown; afterwards the ribbon shows
+// the page it showed before.
 void CMainFrame::OnPrintPreview() {
     if (m_preview) {
-        m_preview->Close(true);
+        m_preview->ClosePreview();
         return;
     }
     const bool monogram = IsPaneVisible(ID_PANE_MONOGRAM);
     wxRibbonPage* shownPage = m_wndRibbonBar->GetPage(m_wndRibbonBar->GetActivePage());
     ShowPane(ID_PANE_MONOGRAM, false);
-    m_preview = PrintPreviewLayout(this, std::make_shared<CDocumentPrintSource>(m_doc), m_app.PrintData(),
-                                   [this, monogram, shownPage] {
+    m_preview = PrintPreviewLayout(m_dockSite, std::make_shared<CDocumentPrintSource>(m_doc), m_app.PrintData(),
+                                   [this] { Print(true, u""); }, [this, monogram, shownPage] {
         m_preview = nullptr;
         m_bPrintPreview = false;
         if (monogram) {
@@ -210,6 +233,7 @@ void CMainFrame::OnPrintPreview() {
         }
         if (shownPage && !m_closing) {
             m_wndRibbonBar->SetActivePage(shownPage);
+            FocusActiveView();
         }
         if (std::exchange(m_reopenPreview, false) && !m_closing) {
             CallAfter([this] { ExecuteCommand(ID_FILE_PRINT_PREVIEW); });
@@ -225,12 +249,12 @@ void CMainFrame::OnPrintPreview() {
 // open preview is closed and made again with them.
 void CMainFrame::OnPrintSetup() {
     CPrintSetupValues values = GetEmbPrint().SetupValues();
-    CPrintSetupDialog dialog(this, m_app.PrintData(), values);
+    CPrintSetupDialog dialog(this, m_app.PrintData(), values, m_app.Printers());
     if (dialog.ShowModal() == wxID_OK) {
         GetEmbPrint().ApplySetup(values);
         if (m_preview) {
             m_reopenPreview = true;
-            m_preview->Close(true);
+            m_preview->ClosePreview();
         }
     }
 }

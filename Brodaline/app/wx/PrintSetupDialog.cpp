@@ -25,6 +25,7 @@ tagPrinterInfo PrintToFilePrinter() {
     printer.status = LoadResString(IDS_PRINTER_READY);
     printer.type = u"PDF";
     printer.isDefault = true;
+    printer.printsToFile = true;
     for (wxPaperSize id : {wxPAPER_LETTER, wxPAPER_A4, wxPAPER_LEGAL, wxPAPER_A5, wxPAPER_B5, wxPAPER_A3}) {
         if (const wxPrintPaperType* type = wxThePrintPaperDatabase->FindPaperType(id)) {
             const std::u16string name = platform::FromWx(type->GetName());
@@ -33,6 +34,14 @@ tagPrinterInfo PrintToFilePrinter() {
     }
     printer.sources = {AutomaticPaperSource()};
     return printer;
+}
+
+// The printers the dialog offers: those named, else the print-to-file printer.
+std::vector<tagPrinterInfo> Offered(std::vector<tagPrinterInfo> printers) {
+    if (printers.empty()) {
+        printers.push_back(PrintToFilePrinter());
+    }
+    return printers;
 }
 
 } // namespace
@@ -64,15 +73,16 @@ void ApplyPrinterChoice(const tagPrinterChoice& choice, wxPrintData& printData) 
     printData.SetOrientation(choice.landscape ? wxLANDSCAPE : wxPORTRAIT);
 }
 
-CPrintSetupDialog::CPrintSetupDialog(wxWindow* parent, wxPrintData& printData, CPrintSetupValues& values)
-    : CPrintSetupDialog(parent, printData, values, ListToolkitPrinters()) {}
+CPrintSetupDialog::CPrintSetupDialog(wxWindow* parent, wxPrintData& printData, CPrintSetupValues& values,
+                                     CGtkPrinterList& printers)
+    : CPrintSetupDialog(parent, printData, values, (printers.Refresh(), printers.Printers())) {
+    m_list = &printers;
+    m_listening = printers.Listen([this] { OnPrintersChanged(); });
+}
 
 CPrintSetupDialog::CPrintSetupDialog(wxWindow* parent, wxPrintData& printData, CPrintSetupValues& values,
                                      std::vector<tagPrinterInfo> printers)
-    : m_printData(printData), m_values(values), m_printers(std::move(printers)) {
-    if (m_printers.empty()) {
-        m_printers.push_back(PrintToFilePrinter());
-    }
+    : m_printData(printData), m_values(values) {
     InitBrodalineResources();
     wxXmlResource::Get()->LoadDialog(this, parent, "IDD_PRINT_SETUP");
     m_printer = XRCCTRL(*this, "IDC_PRINTER_NAME", wxChoice);
@@ -87,7 +97,8 @@ CPrintSetupDialog::CPrintSetupDialog(wxWindow* parent, wxPrintData& printData, C
     m_header = XRCCTRL(*this, "IDC_HEADER_TEXT", wxTextCtrl);
     m_outline = XRCCTRL(*this, "IDC_OUTLINE_TEMPLATE", wxRadioButton);
     m_color = XRCCTRL(*this, "IDC_COLOR_TEMPLATE", wxRadioButton);
-    m_model = std::make_unique<CPrintSetupModel>(m_printers, PrinterChoiceOf(m_printData), m_values);
+    m_model = std::make_unique<CPrintSetupModel>(Offered(std::move(printers)), PrinterChoiceOf(m_printData),
+                                                 m_values);
     m_printer->Bind(wxEVT_CHOICE, [this](wxCommandEvent&) { OnPrinterChosen(); });
     m_paper->Bind(wxEVT_CHOICE, [this](wxCommandEvent&) { m_model->ChoosePaper(m_paper->GetSelection()); });
     m_source->Bind(wxEVT_CHOICE, [this](wxCommandEvent&) { m_model->ChooseSource(m_source->GetSelection()); });
@@ -97,20 +108,39 @@ CPrintSetupDialog::CPrintSetupDialog(wxWindow* parent, wxPrintData& printData, C
     CentreOnParent();
 }
 
-CPrintSetupDialog::~CPrintSetupDialog() = default;
+CPrintSetupDialog::~CPrintSetupDialog() {
+    if (m_list) {
+        m_list->Unlisten(m_listening);
+    }
+}
 
 bool CPrintSetupDialog::TransferDataToWindow() {
-    m_printer->Clear();
-    for (const tagPrinterInfo& printer : m_model->Printers()) {
-        m_printer->Append(platform::ToWx(printer.name));
-    }
-    ShowPrinter();
+    ShowPrinters();
     m_portrait->SetValue(!m_model->m_landscape);
     m_landscape->SetValue(m_model->m_landscape);
     m_header->ChangeValue(platform::ToWx(m_model->m_values.m_strHeader));
     m_outline->SetValue(m_model->m_values.m_nTemplateMode == 0);
     m_color->SetValue(m_model->m_values.m_nTemplateMode == 1);
     return true;
+}
+
+void CPrintSetupDialog::ShowPrinters() {
+    wxArrayString names;
+    for (const tagPrinterInfo& printer : m_model->Printers()) {
+        names.Add(platform::ToWx(printer.name));
+    }
+    if (names != m_printer->GetStrings()) {
+        m_printer->Set(names);
+    }
+    ShowPrinter();
+}
+
+// The printers named since the dialog opened are added, the details the server told are shown;
+// the header and template typed so far stay.
+void CPrintSetupDialog::OnPrintersChanged() {
+    m_model->UpdatePrinters(Offered(m_list->Printers()));
+    ShowPrinters();
+    Layout();
 }
 
 // The chosen printer's details and the papers and sources it offers.
@@ -164,7 +194,7 @@ void CPrintSetupDialog::OnProperties() {
     choice.source = m_model->Choice().source;  // the page setup has no paper sources
     choice.sourceOption = m_model->Choice().sourceOption;
     const CPrintSetupValues values = m_model->m_values;
-    m_model = std::make_unique<CPrintSetupModel>(m_printers, choice, values);
+    m_model = std::make_unique<CPrintSetupModel>(m_model->Printers(), choice, values);
     TransferDataToWindow();
 }
 

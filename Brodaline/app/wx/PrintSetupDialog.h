@@ -7,6 +7,7 @@
 
 #include "Brodaline/setup/PrintSetupModel.h"
 
+class CGtkPrinterList;
 class wxChoice;
 class wxPrintData;
 class wxRadioButton;
@@ -21,9 +22,12 @@ class wxTextCtrl;
 // template into the values; Cancel changes nothing.
 class CPrintSetupDialog : public wxDialog {
 public:
-    // The printers are the toolkit's (ListToolkitPrinters); with none listed, GTK's
-    // print-to-file printer is offered.
-    CPrintSetupDialog(wxWindow* parent, wxPrintData& printData, CPrintSetupValues& values);
+    // The printers of the print system's list, which is asked to list them again: the dialog
+    // opens at once with the printers named so far and adds the others as they are named;
+    // with none named, GTK's print-to-file printer is offered.
+    CPrintSetupDialog(wxWindow* parent, wxPrintData& printData, CPrintSetupValues& values,
+                      CGtkPrinterList& printers);
+    // A fixed list of printers.
     CPrintSetupDialog(wxWindow* parent, wxPrintData& printData, CPrintSetupValues& values,
                       std::vector<tagPrinterInfo> printers);
     ~CPrintSetupDialog() override;
@@ -33,14 +37,17 @@ public:
     const CPrintSetupModel& Model() const { return *m_model; }
 
 private:
+    void ShowPrinters();
     void ShowPrinter();
+    void OnPrintersChanged();
     void ReadTexts();
     void OnPrinterChosen();
     void OnProperties();
 
     wxPrintData& m_printData;
     CPrintSetupValues& m_values;
-    std::vector<tagPrinterInfo> m_printers;
+    CGtkPrinterList* m_list = nullptr;
+    int m_listening = 0;
     std::unique_ptr<CPrintSetupModel> m_model;
     wxChoice* m_printer = nullptr;
     wxStaticText* m_status = nullptr;

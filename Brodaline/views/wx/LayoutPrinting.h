@@ -2,12 +2,16 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 
+#include <wx/panel.h>
 #include <wx/print.h>
 
 #include "Brodaline/views/EmbPrint.h"
+#include "Brodaline/views/wx/GtkPrintJob.h"
 
 class CEmbPrintout;
+class CPreviewBar;
 class IPrintableLayout;
 class wxPrintData;
 class wxWindow;
@@ -22,36 +26,49 @@ class wxWindow;
 std::unique_ptr<CEmbPrintout> MakeLayoutPrintout(std::shared_ptr<IPrintableLayout> layout,
                                                  const wxPrintData& printData, const CEmbPrint& state = GetEmbPrint());
 
-// Print (with the print dialog) and Quick Print (prompt false: the current settings; the
-// dialog all the same while the settings name no printer yet, or GTK's "Print to File" printer,
-// which GTK does not print to without it). The settings chosen in the dialog are kept in
-// printData. True when the job was printed.
-bool PrintLayout(wxWindow* frame, std::shared_ptr<IPrintableLayout> layout, wxPrintData& printData,
-                 bool prompt = true, const CEmbPrint& state = GetEmbPrint());
+// Print (dialog: GTK's print dialog first) and Quick Print (straight to `printer`, a printer of
+// the print system). The job runs while the program goes on (CGtkPrintJob); `done` hears how it
+// ended, with the settings it printed with. The running job, or null when none could start.
+CGtkPrintJob* PrintLayout(wxWindow* frame, std::shared_ptr<IPrintableLayout> layout, const wxPrintData& printData,
+                          bool dialog, const std::u16string& printer = {}, CGtkPrintJob::Done done = {},
+                          const CEmbPrint& state = GetEmbPrint());
 
-// The print preview window: the pages of the job with the preview's own controls (Print,
-// page choice, zoom, Close); it keeps the rest of the program disabled while it is open.
-class CLayoutPreviewFrame : public wxPreviewFrame {
+// The print preview, shown in the program's window in place of its screens: the pages of the
+// job under the preview's own bar (Print, page choice, zoom, Close). The rest of the window (the
+// ribbon, the status bar) stays as it is, for the commands that work with the preview.
+class CLayoutPreviewPane : public wxPanel {
 public:
-    CLayoutPreviewFrame(wxPrintPreview* preview, wxWindow* parent, const wxString& title,
-                        std::function<void()> onClosed);
-    ~CLayoutPreviewFrame() override;
+    // `print` runs for the bar's Print and Enter; `closed` when the preview closes (the Close
+    // button, Escape, ClosePreview or a close event), after the window it stood in for is back.
+    CLayoutPreviewPane(wxWindow* inPlaceOf, wxPrintPreview* preview, std::function<void()> print,
+                       std::function<void()> closed);
+    ~CLayoutPreviewPane() override;
 
-    // Covers the parent's window and shows whole pages: the largest zoom step at which a page
-    // fits the window's height.
-    void Initialize() override;
-
-    // Print from the preview: the print dialog for the previewed job. True when printed.
-    bool PrintFromPreview();
+    // Shows whole pages: the largest zoom step at which a page fits the pane's height.
+    void FitPage();
+    // Print from the preview (as the bar's Print button).
+    void PrintFromPreview();
+    // Gives the window it stood in for back and goes (once the event that asked for it is
+    // over).
+    void ClosePreview();
+    bool IsClosing() const { return m_closing; }
     // The preview shown (its pages and the current one).
-    wxPrintPreviewBase* Preview() const { return m_printPreview; }
+    wxPrintPreviewBase* Preview() const { return m_preview; }
 
 private:
-    std::function<void()> m_onClosed;
+    void OnCanvasKey(wxKeyEvent& event);
+    void OnCanvasWheel(wxMouseEvent& event);
+
+    wxWindow* m_inPlaceOf;
+    wxPrintPreview* m_preview;
+    CPreviewBar* m_bar = nullptr;
+    std::function<void()> m_print;
+    std::function<void()> m_closed;
+    bool m_closing = false;
 };
 
-// Print Preview: opens the preview of the layout over frame and returns its window (it
-// destroys itself when closed; onClosed runs then), or null when no preview could be made.
-CLayoutPreviewFrame* PrintPreviewLayout(wxWindow* frame, std::shared_ptr<IPrintableLayout> layout,
-                                        wxPrintData& printData, std::function<void()> onClosed = {},
-                                        const CEmbPrint& state = GetEmbPrint());
+// Print Preview: opens the preview of the layout in place of `inPlaceOf` (a window laid out by
+// its parent's sizer) and returns it, or null when no preview could be made.
+CLayoutPreviewPane* PrintPreviewLayout(wxWindow* inPlaceOf, std::shared_ptr<IPrintableLayout> layout,
+                                       const wxPrintData& printData, std::function<void()> print = {},
+                                       std::function<void()> closed = {}, const CEmbPrint& state = GetEmbPrint());

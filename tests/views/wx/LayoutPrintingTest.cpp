@@ -6,12 +6,15 @@
 #include <cstdio>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include <wx/cmndata.h>
 #include <wx/dcmemory.h>
 #include <wx/frame.h>
 #include <wx/image.h>
+#include <wx/panel.h>
+#include <wx/sizer.h>
 
 #include "Brodaline/views/EmbPrint.h"
 #include "Brodaline/views/PrintableLayout.h"
@@ -132,6 +135,12 @@ protected:
         saved = GetEmbPrint();
         wxInitAllImageHandlers();
         frame = new wxFrame(nullptr, wxID_ANY, "Brodaline", wxPoint(0, 0), wxSize(1000, 900));
+        // The frame's screens under a bar, as the program's window holds them.
+        auto* column = new wxBoxSizer(wxVERTICAL);
+        column->Add(new wxPanel(frame, wxID_ANY, wxDefaultPosition, wxSize(-1, 80)), 0, wxEXPAND);
+        screens = new wxPanel(frame);
+        column->Add(screens, 1, wxEXPAND);
+        frame->SetSizer(column);
         guitest::ShowAndWait(frame);
     }
     void TearDown() override {
@@ -142,6 +151,7 @@ protected:
 
     CEmbPrint saved;
     wxFrame* frame = nullptr;
+    wxPanel* screens = nullptr;
 };
 
 } // namespace
@@ -191,8 +201,12 @@ TEST_F(LayoutPrinting, PrintDialogPrintsToAPdfFile) {
     set(settings, "output-uri", ("file://" + fs::absolute(pdf).string()).c_str());
     set(settings, "output-file-format", "pdf");
     printdialog::Driver driver;
-    // Quick Print: no printer named yet.
-    ASSERT_TRUE(PrintLayout(frame, std::make_shared<CDocumentPrintSource>(doc.doc), data, false));
+    std::optional<CGtkPrintJob::Outcome> outcome;
+    ASSERT_NE(PrintLayout(frame, std::make_shared<CDocumentPrintSource>(doc.doc), data, true, u"",
+                          [&](CGtkPrintJob::Outcome ended, const wxPrintData&) { outcome = ended; }),
+              nullptr);
+    ASSERT_TRUE(guitest::WaitFor([&] { return outcome.has_value(); }));
+    EXPECT_EQ(outcome, CGtkPrintJob::Outcome::Printed);
     EXPECT_EQ(driver.answered, 1);
     ASSERT_TRUE(guitest::WaitFor([&] { return fs::exists(pdf) && fs::file_size(pdf) > 0; }));
     guitest::Pump(200);
@@ -245,12 +259,13 @@ TEST_F(LayoutPrinting, PreviewOpensWithThePagesOfTheJob) {
     wxPrintData data;
     data.SetPaperId(wxPAPER_A4);
     bool closed = false;
-    CLayoutPreviewFrame* preview =
-        PrintPreviewLayout(frame, std::make_shared<CDocumentPrintSource>(doc.doc), data, [&] { closed = true; });
+    CLayoutPreviewPane* preview = PrintPreviewLayout(screens, std::make_shared<CDocumentPrintSource>(doc.doc), data,
+                                                     {}, [&] { closed = true; });
     ASSERT_NE(preview, nullptr);
-    ASSERT_TRUE(guitest::WaitFor([&] { return preview->IsShown(); }));
+    ASSERT_TRUE(guitest::WaitFor([&] { return preview->IsShownOnScreen(); }));
     guitest::Pump(500);
-    EXPECT_EQ(preview->GetSize(), frame->GetSize());
+    EXPECT_EQ(preview->GetRect(), screens->GetRect());  // in the place of the window it stands in for
+    EXPECT_FALSE(screens->IsShown());
     EXPECT_EQ(preview->Preview()->GetMaxPage(), 2);
     EXPECT_TRUE(guitest::SaveScreenshot(preview, "print-preview-colour"));
     EXPECT_GT(ColouredPixels(guitest::GrabWindow(preview->Preview()->GetCanvas())), 500);
@@ -259,13 +274,15 @@ TEST_F(LayoutPrinting, PreviewOpensWithThePagesOfTheJob) {
     guitest::Pump(300);
     EXPECT_GT(ColouredPixels(guitest::GrabWindow(preview->Preview()->GetCanvas())), 100);
     EXPECT_TRUE(guitest::SaveScreenshot(preview, "print-preview-colour-page2"));
-    EXPECT_FALSE(frame->IsEnabled());  // the preview keeps the program to itself
-    preview->Close();
+    EXPECT_TRUE(frame->IsEnabled());  // the window around the preview goes on working
+    // Escape closes it; the window it stood in for is back.
+    preview->Preview()->GetCanvas()->SetFocus();
+    guitest::Key(WXK_ESCAPE);
     ASSERT_TRUE(guitest::WaitFor([&] { return closed; }));
-    EXPECT_TRUE(frame->IsEnabled());
+    EXPECT_TRUE(screens->IsShown());
 
     GetEmbPrint().ApplySetup(PRINT_TEMPLATE_OUTLINE, u"Cushion, front");
-    preview = PrintPreviewLayout(frame, std::make_shared<CDocumentPrintSource>(doc.doc), data);
+    preview = PrintPreviewLayout(screens, std::make_shared<CDocumentPrintSource>(doc.doc), data);
     ASSERT_NE(preview, nullptr);
     guitest::Pump(500);
     EXPECT_TRUE(guitest::SaveScreenshot(preview, "print-preview-outline"));

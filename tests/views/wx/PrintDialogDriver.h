@@ -1,8 +1,9 @@
 #pragma once
 
-// Answers GTK's print dialog from inside its own modal loop: once the dialog has selected the
-// printer its settings name, it is told to print (as a click on its Print button would). The
-// GTK functions are looked up in the running process, so the tests need no GTK headers.
+// Answers GTK's print dialog: once the dialog has selected the printer its settings name, it is
+// told to print (as a click on its Print button would), or, for a driver that cancels, it is
+// cancelled as soon as it shows. The GTK functions are looked up in the running process, so the
+// tests need no GTK headers.
 
 #include <dlfcn.h>
 
@@ -10,9 +11,11 @@
 
 namespace printdialog {
 
+enum class Answer { Print, Cancel };
+
 class Driver : public wxTimer {
 public:
-    Driver() { Start(100); }
+    explicit Driver(Answer answer = Answer::Print) : m_answer(answer) { Start(100); }
     ~Driver() override { Stop(); }
 
     void Notify() override {
@@ -38,9 +41,10 @@ public:
         }
         auto* windows = static_cast<List*>(toplevels());
         for (List* w = windows; w; w = w->next) {
-            if (isA(w->data, dialogType()) && selected(w->data)) {
-                constexpr int kResponseOk = -5;  // GTK_RESPONSE_OK: the Print button
-                respond(w->data, kResponseOk);
+            if (isA(w->data, dialogType()) && (m_answer == Answer::Cancel || selected(w->data))) {
+                constexpr int kResponseOk = -5;      // GTK_RESPONSE_OK: the Print button
+                constexpr int kResponseCancel = -6;  // GTK_RESPONSE_CANCEL
+                respond(w->data, m_answer == Answer::Print ? kResponseOk : kResponseCancel);
                 ++answered;
             }
         }
@@ -50,6 +54,7 @@ public:
     int answered = 0;
 
 private:
+    Answer m_answer;
     template <typename F>
     static F Find(const char* name) {
         return reinterpret_cast<F>(dlsym(RTLD_DEFAULT, name));

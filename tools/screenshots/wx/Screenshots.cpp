@@ -25,6 +25,7 @@
 #include "Brodaline/app/wx/LanguageSelectDialog.h"
 #include "Brodaline/app/wx/MainFrame.h"
 #include "Brodaline/app/wx/ModelSelectCmbDialog.h"
+#include "Brodaline/app/wx/GtkPrinterList.h"
 #include "Brodaline/app/wx/PrintSetupDialog.h"
 #include "platform/MemorySettingsStore.h"
 #include "platform/MessageService.h"
@@ -144,7 +145,7 @@ public:
         {
             CPrintSetupValues values;
             values.m_strHeader = u"Garden Layout";
-            CPrintSetupDialog print(frame, app.PrintData(), values);
+            CPrintSetupDialog print(frame, app.PrintData(), values, app.Printers());
             failures += !SaveDialog(print, "dialog-print-setup");
         }
         {
