@@ -193,6 +193,9 @@ int WriteFileReplacing(const std::u16string& path, std::span<const std::uint8_t>
     if (platform::IsFolderType(folder.TypeOf(name))) {
         return EISDIR;
     }
+    if (IsReadOnlyFileAt(folder.Get(), name)) {
+        return EACCES;
+    }
     errno = 0;
     if (platform::WriteFileAtomicAt(folder.Get(), name, bytes)) {
         return 0;

@@ -52,9 +52,10 @@ bool CreateFolderTold(const std::u16string& path);
 std::optional<std::u16string> ExistingEntryName(const std::u16string& folder, std::u16string_view name);
 
 // Writes bytes into a file through a temporary file renamed over it when complete, so that
-// a file already there stays whole until then. 0 or the system's error code.
+// a file already there stays whole until then. A read-only file is not replaced: EACCES, as
+// the system refuses to open it for writing. 0 or the system's error code.
 int WriteFileReplacing(const std::u16string& path, std::span<const std::uint8_t> bytes);
-// Copies a file over another the same way; the copy is writable. 0, or the error code and
+// Copies a file over another the same way (never over a read-only one); the copy is writable. 0, or the error code and
 // whether reading the source failed.
 struct CopyFailure {
     int error = 0;

@@ -23,6 +23,14 @@ char16_t SeparatorOf(std::u16string_view path) {
     return (!path.empty() && path.front() == u'\\') || IsDrivePath(path) ? u'\\' : u'/';
 }
 
+// Deletes a file (or a link) of an open folder; a read-only file stays. 0 or the error code.
+int UnlinkFileAt(int folderFd, const char* name) {
+    if (IsReadOnlyFileAt(folderFd, name)) {
+        return EACCES;
+    }
+    return unlinkat(folderFd, name, 0) == 0 ? 0 : errno;
+}
+
 struct DirCloser {
     void operator()(DIR* d) const { closedir(d); }
 };
@@ -53,8 +61,8 @@ bool RemoveTreeAt(int parentFd, const char* name, int& error) {
             if (!RemoveTreeAt(dirfd(dir.get()), e->d_name, subError)) {
                 error = subError;
             }
-        } else if (unlinkat(dirfd(dir.get()), e->d_name, 0) != 0) {
-            error = errno;
+        } else if (const int failed = UnlinkFileAt(dirfd(dir.get()), e->d_name)) {
+            error = failed;
             return false;
         }
     }
@@ -73,6 +81,14 @@ bool Fail(FolderLocation& location, int error) {
 }
 
 } // namespace
+
+bool IsReadOnlyFileAt(int folderFd, const std::string& name) {
+    struct stat entry {};
+    if (fstatat(folderFd, name.c_str(), &entry, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(entry.st_mode)) {
+        return false;
+    }
+    return (entry.st_mode & S_IWUSR) == 0 || faccessat(folderFd, name.c_str(), W_OK, AT_EACCESS) != 0;
+}
 
 std::u16string GetPathDisplayName(std::u16string_view path, const DriveRootName& driveRootName) {
     const char16_t sep = SeparatorOf(path);
@@ -123,8 +139,8 @@ bool DeletePath(FolderLocation& location, std::u16string_view name) {
         int error = 0;
         return RemoveTreeAt(folder.Get(), entry.c_str(), error) ? true : Fail(location, error != 0 ? error : EIO);
     }
-    if (unlinkat(folder.Get(), entry.c_str(), 0) != 0) {
-        return Fail(location, errno);
+    if (const int failed = UnlinkFileAt(folder.Get(), entry.c_str())) {
+        return Fail(location, failed);
     }
     return true;
 }
@@ -180,8 +196,8 @@ bool DeleteFileIn(FolderLocation& location, std::u16string_view name) {
     if (platform::IsFolderType(type)) {
         return Fail(location, EISDIR);
     }
-    if (unlinkat(folder.Get(), entry.c_str(), 0) != 0) {
-        return Fail(location, errno);
+    if (const int failed = UnlinkFileAt(folder.Get(), entry.c_str())) {
+        return Fail(location, failed);
     }
     return true;
 }

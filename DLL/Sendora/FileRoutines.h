@@ -38,18 +38,24 @@ std::u16string ParentPathOf(std::u16string_view path);
 // Joins a folder and one entry name with the folder's separator.
 std::u16string JoinPath(std::u16string_view folder, std::u16string_view name);
 
+// A read-only file of an open folder: a regular file without its owner's write permission
+// (which the system would let its administrator write all the same), or one this user may
+// not write. Such a file is neither replaced nor deleted: the attempt fails with EACCES.
+bool IsReadOnlyFileAt(int folderFd, const std::string& name);
+
 // Deletes the entry `name` of the location's current folder: a folder with everything in it,
-// anything else (a symbolic link too, never what it points to) as a file. The name must be a
-// single safe path component. False with the system's error code in location.lastError.
+// anything else (a symbolic link too, never what it points to) as a file; a read-only file
+// stays. The name must be a single safe path component. False with the system's error code
+// in location.lastError.
 bool DeletePath(FolderLocation& location, std::u16string_view name);
 
 // Deletes a folder and everything in it without following symbolic links. Stops at the first
-// file that cannot be deleted; a sub-folder that cannot be emptied leaves its parents in
+// file that cannot be deleted (a read-only one among them); a sub-folder that cannot be emptied leaves its parents in
 // place. False with the error code of the first failure in location.lastError.
 bool DeleteFolderTree(FolderLocation& location, std::u16string_view folder);
 
 // Deletes the file `name` of the location's current folder (a symbolic link itself, never
-// what it points to); a folder is refused. False with the error code in location.lastError.
+// what it points to); a folder and a read-only file are refused. False with the error code in location.lastError.
 bool DeleteFileIn(FolderLocation& location, std::u16string_view name);
 
 // Renames a file or folder unless the new name is taken: an existing entry is never

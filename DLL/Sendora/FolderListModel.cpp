@@ -8,17 +8,20 @@
 #include "DLL/Sendora/EntryNames.h"
 #include "DLL/Sendora/NameRules.h"
 #include "platform/Paths.h"
-#include "platform/TextCodec.h"
 
 namespace {
 
-// Letters upper-cased for the list order; letters beyond ASCII are only made to compare
-// without regard to case (they sort after every ASCII character either way).
+// A letter upper-cased for the list order: the small letters of ASCII, Latin-1, Greek,
+// Cyrillic and the full-width Latin letters, the same letters FoldCase knows.
 char16_t SortUpper(char16_t c) {
-    if (c >= u'a' && c <= u'z') {
-        return static_cast<char16_t>(c - u'a' + u'A');
+    if ((c >= u'a' && c <= u'z') || (c >= 0xE0 && c <= 0xFE && c != 0xF7) ||
+        (c >= 0x3B1 && c <= 0x3CB && c != 0x3C2) || (c >= 0x430 && c <= 0x44F) || (c >= 0xFF41 && c <= 0xFF5A)) {
+        return static_cast<char16_t>(c - 0x20);
     }
-    return c < 0x80 ? c : platform::FoldCase(c);
+    if (c >= 0x450 && c <= 0x45F) {
+        return static_cast<char16_t>(c - 0x50);
+    }
+    return c;
 }
 
 bool NameBefore(std::u16string_view a, std::u16string_view b) {

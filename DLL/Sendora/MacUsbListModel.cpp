@@ -532,12 +532,9 @@ EditEnd CMacUsbListModel::EndLabelEdit(int index, std::u16string_view typed, boo
     if (item.kind != ItemKind::File && item.kind != ItemKind::Folder) {
         return EditEnd::Unchanged;
     }
+    // A renamed row keeps its place until the next sort.
     if (InDriveFolder()) {
-        const EditEnd end = RenameOnDisk(m_list, index, typed);
-        if (end == EditEnd::Renamed) {
-            m_list.Sort();
-        }
-        return end;
+        return RenameOnDisk(m_list, index, typed);
     }
     std::u16string name = TrimBlanks(typed);
     if (name == item.text) {
@@ -575,7 +572,6 @@ EditEnd CMacUsbListModel::EndLabelEdit(int index, std::u16string_view typed, boo
         return EditEnd::Unchanged;
     }
     m_list.items[index].text = name;
-    m_list.Sort();
     return EditEnd::Renamed;
 }
 

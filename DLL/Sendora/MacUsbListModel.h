@@ -56,7 +56,8 @@ public:
     // Deletes a row (asked before): on a drive the file with its companion, or the folder
     // with everything in it; on the machine the file with its companion, or the folder tree.
     void DeleteRow(int selected);
-    // The end of a label edit of row `index` (cancelled: by Escape).
+    // The end of a label edit of row `index` (cancelled: by Escape); the row renamed keeps
+    // its place until the next sort.
     EditEnd EndLabelEdit(int index, std::u16string_view typed, bool cancelled);
 
     // Device changes: the connected machine again (a machine the library does not support

@@ -213,9 +213,5 @@ EditEnd CPcListModel::EndLabelEdit(int index, std::u16string_view typed, bool ca
     if (cancelled || Depth() == 0 || Place() == PC_PLACE_COMPUTER) {
         return EditEnd::Unchanged;
     }
-    const EditEnd end = RenameOnDisk(m_list, index, typed);
-    if (end == EditEnd::Renamed) {
-        m_list.Sort();
-    }
-    return end;
+    return RenameOnDisk(m_list, index, typed);  // the row keeps its place until the next sort
 }

@@ -35,6 +35,7 @@ public:
     bool OnPlaceChanged(int row);
     // The parent folder, the drive list or the places view; false when nothing changed.
     bool GoUp();
+    // The end of a label edit: the row renamed keeps its place until the next sort.
     EditEnd EndLabelEdit(int index, std::u16string_view typed, bool cancelled);
     // Lists the current folder again.
     bool Refill();

@@ -156,3 +156,30 @@ TEST(FileRoutines, RenamesNeverReplaceAnExistingEntry) {
     EXPECT_EQ(CreateFolderAt(p("New")), EEXIST);
     EXPECT_FALSE(SystemErrorText(ENOENT).empty());
 }
+
+// A read-only file is not deleted, alone or in a folder: the tree stops at it with the
+// system's access-denied code, the entries before it gone and its folder left in place.
+TEST(FileRoutines, AReadOnlyFileIsNotDeleted) {
+    TempFolder temp;
+    const auto readOnly = fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
+    Touch(temp.Path() / "alone.ovm");
+    fs::permissions(temp.Path() / "alone.ovm", readOnly);
+    FolderLocation location = At(temp.Path());
+    EXPECT_FALSE(DeleteFileIn(location, u"alone.ovm"));
+    EXPECT_EQ(location.lastError, EACCES);
+    EXPECT_FALSE(DeletePath(location, u"alone.ovm"));
+    EXPECT_EQ(location.lastError, EACCES);
+    EXPECT_TRUE(fs::exists(temp.Path() / "alone.ovm"));
+
+    const fs::path kept = temp.Path() / "tree" / "kept.ovm";
+    Touch(kept);
+    fs::permissions(kept, readOnly);
+    location.lastError = 0;
+    EXPECT_FALSE(DeletePath(location, u"tree"));
+    EXPECT_EQ(location.lastError, EACCES);
+    EXPECT_TRUE(fs::exists(kept));
+
+    std::error_code gone;
+    fs::permissions(kept, fs::perms::owner_write, fs::perm_options::add, gone);
+    EXPECT_TRUE(DeletePath(location, u"tree")) << "writable again, it goes";
+}

@@ -10,6 +10,7 @@
 #include "DLL/Sendora/TransferTypes.h"
 #include "DLL/Sendora/wx/DialogSupport.h"
 #include "DLL/Sendora/wx/MacUsbListCtrl.h"
+#include "DLL/Sendora/wx/PlacesComboBox.h"
 #include "DLL/Sendora/wx/PcListCtrl.h"
 #include "DLL/Sendora/wx/SendoraPictures.h"
 #include "DLL/Sendora/wx/SendoraWx.h"
@@ -32,8 +33,8 @@ CFileManagerDlg::CFileManagerDlg(const ManageStxRequest& request, wxWindow* pare
     SendoraXrc().AttachUnknownControl("IDC_FM_PC_LIST", m_pcList, this);
     m_deviceList = new CMacUsbListCtrl(this, wxID_ANY);
     SendoraXrc().AttachUnknownControl("IDC_FM_DEVICE_LIST", m_deviceList, this);
-    m_pcPlaces = XRCCTRL(*this, "IDC_FM_PC_PLACES", wxBitmapComboBox);
-    m_devicePlaces = XRCCTRL(*this, "IDC_FM_DEVICE_PLACES", wxBitmapComboBox);
+    m_pcPlaces = CPlacesComboBox::Replace(XRCCTRL(*this, "IDC_FM_PC_PLACES", wxBitmapComboBox));
+    m_devicePlaces = CPlacesComboBox::Replace(XRCCTRL(*this, "IDC_FM_DEVICE_PLACES", wxBitmapComboBox));
     m_pc = LoadPane("IDC_FM_PC_");
     m_device = LoadPane("IDC_FM_DEVICE_");
     m_send = Button(this, "IDC_FM_SEND");

@@ -316,10 +316,15 @@ bool CFolderListCtrl::CreateFolder(const std::u16string& path) {
 
 void CFolderListCtrl::StartLabelEdit(long index) {
     SetFocus();
-    if (index >= 0 && index < GetItemCount()) {
-        EnsureVisible(index);
-        EditLabel(index);
+    if (index < 0 || index >= GetItemCount()) {
+        return;
     }
+    EnsureVisible(index);
+    CallAfter([this, index] {
+        if (index < GetItemCount()) {
+            EditLabel(index);
+        }
+    });
 }
 
 void CFolderListCtrl::ReopenLabelEdit(long index) {

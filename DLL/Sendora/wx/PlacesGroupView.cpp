@@ -1,6 +1,7 @@
 #include "DLL/Sendora/wx/PlacesGroupView.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 #include <wx/dcbuffer.h>
 #include <wx/imaglist.h>
@@ -36,6 +37,11 @@ CPlacesGroupView::CPlacesGroupView(CFolderListCtrl* list) : m_list(list) {
     list->Bind(wxEVT_LIST_ITEM_SELECTED, &CPlacesGroupView::OnListSelection, this);
     list->Bind(wxEVT_LIST_ITEM_DESELECTED, &CPlacesGroupView::OnListSelection, this);
     list->Bind(wxEVT_LIST_ITEM_FOCUSED, &CPlacesGroupView::OnListSelection, this);
+    // The keys reach the list's window of rows (its first), which lays its rows out as it
+    // would without groups: the keys that move over rows are taken here while the groups show.
+    for (wxWindow* child : list->GetChildren()) {
+        child->Bind(wxEVT_KEY_DOWN, &CPlacesGroupView::OnListKey, this);
+    }
 }
 
 void CPlacesGroupView::ShowGroups(std::vector<CMacUsbListModel::Group> groups, const wxRect& area) {
@@ -182,6 +188,65 @@ void CPlacesGroupView::Select(long row) {
     }
     m_list->SetFocus();
     Refresh();
+}
+
+long CPlacesGroupView::RowAfterKey(long row, int key) const {
+    if (m_cells.empty()) {
+        return -1;
+    }
+    const auto at = std::find_if(m_cells.begin(), m_cells.end(), [row](const Cell& c) { return c.row == row; });
+    if (key == WXK_HOME || key == WXK_NUMPAD_HOME || (at == m_cells.end() && key != WXK_END && key != WXK_NUMPAD_END)) {
+        return m_cells.front().row;
+    }
+    const std::size_t index = static_cast<std::size_t>(at - m_cells.begin());
+    switch (key) {
+    case WXK_END:
+    case WXK_NUMPAD_END: return m_cells.back().row;
+    case WXK_LEFT:
+    case WXK_NUMPAD_LEFT: return index > 0 && m_cells[index - 1].rect.y == at->rect.y ? m_cells[index - 1].row : row;
+    case WXK_RIGHT:
+    case WXK_NUMPAD_RIGHT:
+        return index + 1 < m_cells.size() && m_cells[index + 1].rect.y == at->rect.y ? m_cells[index + 1].row : row;
+    default: break;
+    }
+    // Left and right stay in the line; up and down go to the nearest cell across in the line
+    // above or below.
+    const bool down = key == WXK_DOWN || key == WXK_NUMPAD_DOWN;
+    const int y = at->rect.y;
+    const int middle = at->rect.x + at->rect.width / 2;
+    const Cell* best = nullptr;
+    for (const Cell& c : m_cells) {
+        const bool beyond = down ? c.rect.y > y : c.rect.y < y;
+        if (!beyond) {
+            continue;
+        }
+        const bool nearerLine = !best || (down ? c.rect.y < best->rect.y : c.rect.y > best->rect.y);
+        const bool sameLine = best && c.rect.y == best->rect.y;
+        const auto distance = [middle](const Cell& cell) { return std::abs(cell.rect.x + cell.rect.width / 2 - middle); };
+        if (nearerLine || (sameLine && distance(c) < distance(*best))) {
+            best = &c;
+        }
+    }
+    return best ? best->row : row;
+}
+
+void CPlacesGroupView::OnListKey(wxKeyEvent& event) {
+    static constexpr int kMoves[] = {WXK_LEFT, WXK_RIGHT, WXK_UP, WXK_DOWN, WXK_HOME, WXK_END,
+                                     WXK_NUMPAD_LEFT, WXK_NUMPAD_RIGHT, WXK_NUMPAD_UP, WXK_NUMPAD_DOWN,
+                                     WXK_NUMPAD_HOME, WXK_NUMPAD_END};
+    const int key = event.GetKeyCode();
+    if (!IsShown() || event.AltDown() || std::find(std::begin(kMoves), std::end(kMoves), key) == std::end(kMoves)) {
+        event.Skip();
+        return;
+    }
+    const long row = RowAfterKey(m_list->GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED), key);
+    if (row >= 0) {
+        Select(row);
+        const wxRect shown = RowRect(row);
+        if (!shown.IsEmpty() && !wxRect(GetClientSize()).Contains(shown)) {
+            Scroll(-1, CalcUnscrolledPosition(shown.GetPosition()).y / 8);
+        }
+    }
 }
 
 void CPlacesGroupView::Notify(wxEventType type, long row, const wxPoint& at) {

@@ -17,6 +17,7 @@ class wxListEvent;
 // report view. The rows stay the list's own: a click selects the list's row and gives the
 // list the focus (its keys work as ever), a double click opens the row through the list's
 // own notification, and a right click chooses the row and goes on to the list's context menu.
+// The arrow keys, Home and End move the list's selection over the rows as they are drawn here.
 class CPlacesGroupView : public wxScrolled<wxWindow> {
 public:
     explicit CPlacesGroupView(CFolderListCtrl* list);
@@ -50,6 +51,9 @@ private:
     void DrawHeading(wxDC& dc, const Heading& heading) const;
     void DrawCell(wxDC& dc, const Cell& cell) const;
     void Select(long row);
+    // The row a key moves the selection to from `row` (-1: none chosen), or -1 for a key
+    // that does not move it.
+    long RowAfterKey(long row, int key) const;
     void Notify(wxEventType type, long row, const wxPoint& at);
 
     void OnPaint(wxPaintEvent& event);
@@ -58,6 +62,7 @@ private:
     void OnLeftDoubleClick(wxMouseEvent& event);
     void OnRightDown(wxMouseEvent& event);
     void OnListSelection(wxListEvent& event);
+    void OnListKey(wxKeyEvent& event);
 
     CFolderListCtrl* m_list;
     std::vector<CMacUsbListModel::Group> m_groups;

@@ -10,6 +10,7 @@
 #include "DLL/Sendora/TransferTypes.h"
 #include "DLL/Sendora/wx/DialogSupport.h"
 #include "DLL/Sendora/wx/MacUsbListCtrl.h"
+#include "DLL/Sendora/wx/PlacesComboBox.h"
 #include "DLL/Sendora/wx/RenameDlg.h"
 #include "DLL/Sendora/wx/SendoraPictures.h"
 #include "DLL/Sendora/wx/SendoraWx.h"
@@ -23,7 +24,7 @@ CWriteDesignDlg::CWriteDesignDlg(const WriteDesignRequest& request, wxWindow* pa
     }
     m_list = new CMacUsbListCtrl(this, wxID_ANY);
     SendoraXrc().AttachUnknownControl("IDC_WRITE_LIST", m_list, this);
-    m_places = XRCCTRL(*this, "IDC_WRITE_PLACES", wxBitmapComboBox);
+    m_places = CPlacesComboBox::Replace(XRCCTRL(*this, "IDC_WRITE_PLACES", wxBitmapComboBox));
     m_fileName = XRCCTRL(*this, "IDC_WRITE_FILE_NAME", wxTextCtrl);
     m_write = XRCCTRL(*this, "IDC_WRITE_SEND", wxBitmapButton);
     m_rename = XRCCTRL(*this, "IDC_WRITE_RENAME", wxButton);

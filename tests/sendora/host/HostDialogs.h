@@ -51,18 +51,27 @@ inline wxWindow* GroupedPlaces(wxListCtrl* list) {
 }
 
 // Chooses a row with the keys, as a person may: a click on an empty spot of the places gives
-// the list the focus, Home goes to the first row and Down on to the row.
+// the list the focus, Home goes to the first place, and the places are read on as they are
+// drawn: Right along a line, at its end Down to the next line and Left back to its start.
 inline void ChooseByKeys(wxListCtrl* list, wxWindow* groups, const wxString& text) {
     const wxSize size = groups->GetClientSize();
     guitest::WaitApartFromLastClick(groups, wxPoint(size.x - 3, size.y - 3));
     guitest::Click(groups, wxPoint(size.x - 3, size.y - 3));
-    guitest::Key(WXK_HOME);
-    const auto chosen = [&] {
-        const long row = list->GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED);
-        return row >= 0 && list->GetItemText(row) == text;
+    const auto selected = [&] { return list->GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED); };
+    const auto chosen = [&] { return selected() >= 0 && list->GetItemText(selected()) == text; };
+    // A key that moves the choice; false when it stays where it was.
+    const auto moves = [&](int key) {
+        const long before = selected();
+        guitest::Key(key);
+        return guitest::WaitFor([&] { return selected() != before; }, std::chrono::milliseconds(500));
     };
-    for (int i = 0; i < list->GetItemCount() && !guitest::WaitFor(chosen, std::chrono::milliseconds(500)); ++i) {
-        guitest::Key(WXK_DOWN);
+    guitest::Key(WXK_HOME);
+    guitest::WaitFor([&] { return selected() >= 0; }, std::chrono::milliseconds(500));
+    for (int i = 0; i < list->GetItemCount() && !chosen(); ++i) {
+        if (!moves(WXK_RIGHT) && moves(WXK_DOWN)) {
+            while (moves(WXK_LEFT)) {
+            }
+        }
     }
     ASSERT_TRUE(chosen()) << text;
 }

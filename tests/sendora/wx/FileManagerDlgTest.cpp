@@ -807,3 +807,162 @@ TEST_F(FileManagerWindow, AMachineFolderOfTheFilesNameIsAskedAbout) {
     EXPECT_EQ(messages.shown[0].caption, u"Save As");
     EXPECT_TRUE(fs::is_directory(machine.Storage(2) / "ORD" / "Mine" / "Wave.stx"));
 }
+
+// A read-only pattern of the same name is not replaced, on the drive nor on the PC: after the
+// replace question the copy fails with the system's access-denied text and the name (under
+// "Error" on the way to the drive, "Receive Designs" on the way back); the file keeps its
+// bytes and stays read-only, and the other checked pattern is copied.
+TEST_F(FileManagerWindow, AReadOnlyPatternOfTheSameNameIsNotReplaced) {
+    const fs::path stick = AddStick();
+    const fs::path onStick = stick / "ORD" / "Ordf" / "Wave.stx";
+    const fs::path onPc = drives.places.desktop / "Lily.stx";
+    auto before = stximage::Zigzag();
+    before.push_back('x');  // an older pattern, listed as any other
+    for (const fs::path& path : {onStick, onPc}) {
+        fs::create_directories(path.parent_path());
+        std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(before.data()), before.size());
+    }
+    WritePattern(stick / "ORD" / "Ordf" / "Lily.stx");
+    const auto readOnly = fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
+    fs::permissions(onStick, readOnly);
+    fs::permissions(onPc, readOnly);
+    messages.answer = platform::MessageResult::Yes;
+    CFileManagerDlg dialog(Request(TRANSFER_MODE_DRIVES), nullptr);
+    RunModalWith<CFileManagerDlg>(dialog, [&](CFileManagerDlg& d) {
+        OpenRow(d.PcList(), u"Desktop");
+        ASSERT_NO_FATAL_FAILURE(OpenRightFolder(d, u"STICK (E:)", u"Ordf"));
+        ClickRow(d.PcList(), u"Wave.stx");
+        ClickRow(d.PcList(), u"Ripple.stx");
+        ASSERT_TRUE(guitest::WaitFor([&] { return d.PcCount()->GetLabel() == " 2"; }));
+        Press(d.SendButton());
+        ASSERT_TRUE(guitest::WaitFor([&] { return messages.shown.size() == 2; }));
+        ASSERT_TRUE(guitest::WaitFor([&] { return d.DeviceList()->FindItem(-1, "Ripple.stx") >= 0; }));
+        Press(d.FindWindow(XRCID("IDC_FM_DEVICE_STYLE")));
+        ClickRow(d.DeviceList(), u"Lily.stx");
+        ASSERT_TRUE(guitest::WaitFor([&] { return d.DeviceCount()->GetLabel() == " 1"; }));
+        Press(d.ReceiveButton());
+        ASSERT_TRUE(guitest::WaitFor([&] { return messages.shown.size() == 4; }));
+        guitest::Pump(100);
+        Snap(&d, "sendora_file_manager_read_only");
+    });
+    ASSERT_EQ(messages.shown.size(), 4u);
+    const std::u16string denied = SystemErrorText(EACCES);
+    EXPECT_EQ(messages.shown[0].caption, u"Save As");
+    EXPECT_EQ(messages.shown[1].text, denied + u"\nWave.stx");
+    EXPECT_EQ(messages.shown[1].caption, u"Error");
+    EXPECT_EQ(messages.shown[2].caption, u"Save As");
+    EXPECT_EQ(messages.shown[3].text, denied + u"\nLily.stx");
+    EXPECT_EQ(messages.shown[3].caption, u"Receive Designs");
+    for (const fs::path& path : {onStick, onPc}) {
+        EXPECT_EQ(platform::ReadWholeFile(path), std::optional(before)) << path;
+        EXPECT_EQ(fs::status(path).permissions() & fs::perms::all, readOnly) << path;
+    }
+    EXPECT_EQ(platform::ReadWholeFile(stick / "ORD" / "Ordf" / "Ripple.stx"), std::optional(stximage::Zigzag()));
+}
+
+// A read-only pattern is not deleted: the right "Delete" on two checked patterns of a drive
+// deletes the writable one and tells the system's access-denied text under "Error" for the
+// other, which stays listed and checked; the PC menu's "Delete" on a folder that holds a
+// read-only pattern stops there, and the folder stays.
+TEST_F(FileManagerWindow, AReadOnlyPatternIsNotDeleted) {
+    const fs::path stick = AddStick();
+    const auto readOnly = fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
+    for (const char* name : {"Kept.stx", "Gone.stx"}) {
+        WritePattern(stick / "ORD" / "Ordf" / name);
+    }
+    fs::permissions(stick / "ORD" / "Ordf" / "Kept.stx", readOnly);
+    WritePattern(drives.places.desktop / "Roses" / "Kept.stx");
+    fs::permissions(drives.places.desktop / "Roses" / "Kept.stx", readOnly);
+    messages.answer = platform::MessageResult::Yes;
+    CFileManagerDlg dialog(Request(TRANSFER_MODE_DRIVES), nullptr);
+    RunModalWith<CFileManagerDlg>(dialog, [&](CFileManagerDlg& d) {
+        ASSERT_NO_FATAL_FAILURE(OpenRightFolder(d, u"STICK (E:)", u"Ordf"));
+        ClickRow(d.DeviceList(), u"Kept.stx");
+        ClickRow(d.DeviceList(), u"Gone.stx");
+        ASSERT_TRUE(guitest::WaitFor([&] { return d.DeviceCount()->GetLabel() == " 2"; }));
+        Press(d.FindWindow(XRCID("IDC_FM_DEVICE_DELETE")));
+        ASSERT_TRUE(guitest::WaitFor([&] { return d.DeviceList()->FindItem(-1, "Gone.stx") < 0; }));
+        EXPECT_EQ(ItemTexts(d.DeviceList()->Model()), Texts{u"Kept.stx"});
+        EXPECT_EQ(d.DeviceCount()->GetLabel(), " 1");
+        MenuWatch menus(&d);
+        menus.choose = "Delete";
+        OpenRow(d.PcList(), u"Desktop");
+        RightClickRow(d.PcList(), u"Roses");
+        ASSERT_TRUE(guitest::WaitFor([&] { return messages.shown.size() == 4; }));
+        guitest::Pump(100);
+        EXPECT_GE(d.PcList()->FindItem(-1, "Roses"), 0);
+        Snap(&d, "sendora_file_manager_read_only_kept");
+    });
+    ASSERT_EQ(messages.shown.size(), 4u);
+    const std::u16string denied = SystemErrorText(EACCES);
+    EXPECT_EQ(messages.shown[0].caption, u"Confirm Deleting");
+    EXPECT_EQ(messages.shown[1].text, denied);
+    EXPECT_EQ(messages.shown[1].caption, u"Error");
+    EXPECT_EQ(messages.shown[1].icon, platform::MessageIcon::Information);
+    EXPECT_EQ(messages.shown[2].caption, u"Confirm Deleting");
+    EXPECT_EQ(messages.shown[3].text, denied);
+    EXPECT_EQ(messages.shown[3].caption, u"Error");
+    EXPECT_TRUE(fs::exists(stick / "ORD" / "Ordf" / "Kept.stx"));
+    EXPECT_FALSE(fs::exists(stick / "ORD" / "Ordf" / "Gone.stx"));
+    EXPECT_TRUE(fs::exists(drives.places.desktop / "Roses" / "Kept.stx"));
+}
+
+// A row renamed with the menu's "Rename" keeps its place in the list until the list is
+// sorted again (the next listing): on the PC, on a drive and on the machine.
+TEST_F(FileManagerWindow, ARenamedRowKeepsItsPlace) {
+    const fs::path stick = AddStick();
+    for (const char* name : {"a.stx", "b.stx"}) {
+        WritePattern(stick / "ORD" / "Ordf" / name);
+        WritePattern(machine.Storage(2) / "ORD" / "Mine" / name);
+    }
+    CFileManagerDlg dialog(Request(TRANSFER_MODE_BOTH), nullptr);
+    RunModalWith<CFileManagerDlg>(dialog, [&](CFileManagerDlg& d) {
+        MenuWatch menus(&d);
+        auto rename = [&](CFolderListCtrl* list, std::u16string_view row, const std::string& typed,
+                          std::u16string_view renamed) {
+            menus.choose = "Rename";
+            RightClickRow(list, row);
+            ASSERT_TRUE(guitest::WaitFor([&] { return list->GetEditControl() != nullptr; }));
+            guitest::Type(typed);
+            guitest::Key(WXK_RETURN);
+            ASSERT_TRUE(guitest::WaitFor([&] { return list->FindItem(-1, platform::ToWx(std::u16string(renamed))) >= 0; }));
+        };
+        OpenRow(d.PcList(), u"Desktop");
+        rename(d.PcList(), u"Ripple.stx", "Zz", u"Zz.stx");
+        EXPECT_EQ(ItemTexts(d.PcList()->Model()), (Texts{u"Zz.stx", u"Wave.stx", u"Zigzag.stx"}));
+        ASSERT_NO_FATAL_FAILURE(OpenRightFolder(d, u"STICK (E:)", u"Ordf"));
+        rename(d.DeviceList(), u"a.stx", "c", u"c.stx");
+        EXPECT_EQ(ItemTexts(d.DeviceList()->Model()), (Texts{u"c.stx", u"b.stx"})) << "on a drive";
+        for (int i = 0; i < 3; ++i) {
+            Press(d.FindWindow(XRCID("IDC_FM_DEVICE_UP")));
+        }
+        ASSERT_TRUE(guitest::WaitFor([&] { return d.DeviceList()->Mac().Depth() == 0; }));
+        ASSERT_NO_FATAL_FAILURE(OpenRightFolder(d, u"USB flash drive 1", u"Mine"));
+        rename(d.DeviceList(), u"a.stx", "c", u"c.stx");
+        EXPECT_EQ(ItemTexts(d.DeviceList()->Model()), (Texts{u"c.stx", u"b.stx"})) << "on the machine";
+        Snap(&d, "sendora_file_manager_renamed_in_place");
+        Press(d.FindWindow(XRCID("IDC_FM_DEVICE_UP")));
+        OpenRow(d.DeviceList(), u"Mine");
+        ASSERT_TRUE(guitest::WaitFor([&] { return d.DeviceList()->Mac().Depth() == 3; }));
+        EXPECT_EQ(ItemTexts(d.DeviceList()->Model()), (Texts{u"b.stx", u"c.stx"})) << "sorted when listed again";
+    });
+    EXPECT_TRUE(fs::exists(drives.places.desktop / "Zz.stx"));
+    EXPECT_TRUE(fs::exists(stick / "ORD" / "Ordf" / "c.stx"));
+    EXPECT_TRUE(machine.Has("ORD/Mine/c.stx", 2));
+    EXPECT_TRUE(messages.shown.empty());
+}
+
+// Keys pressed in a places box (the focus is on the PC's when the dialog opens, Tab goes on)
+// reach it without a critical message of the toolkit; Escape closes the dialog.
+TEST_F(FileManagerWindow, KeysInThePlacesBoxesAreTakenQuietly) {
+    CFileManagerDlg dialog(Request(TRANSFER_MODE_MACHINE), nullptr);
+    const int result = RunModalWith<CFileManagerDlg>(dialog, [&](CFileManagerDlg&) {
+        for (int i = 0; i < 3; ++i) {
+            guitest::Key(WXK_TAB);
+            guitest::Pump(100);
+        }
+        guitest::Key(WXK_ESCAPE);
+        guitest::Pump(300);
+    });
+    EXPECT_EQ(result, SENDORA_IDCANCEL);
+}

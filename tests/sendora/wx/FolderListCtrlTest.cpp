@@ -242,3 +242,16 @@ TEST(FolderList, ARowThatTakesALongerNameShowsAllOfIt) {
         Snap(w.frame, report ? "sendora_folder_list_longer_names_report" : "sendora_folder_list_longer_names");
     }
 }
+
+// Files are listed by their names upper-cased and compared code unit by code unit, letters
+// beyond ASCII upper-cased too: À (from à) before ß, which has no capital, and Ё before А
+// (as capitals they stand in that order; as small letters the other way round).
+TEST(FolderList, NamesBeyondAsciiSortUpperCased) {
+    TempFolder temp;
+    for (const char* name : {"Аист.stx", "ßeta.stx", "Ёлка.stx", "àpple.stx"}) {
+        WriteBytes(temp.Path() / name, stximage::Zigzag());
+    }
+    ListWindow w(FOLDER_LIST_STX);
+    w.list->FillFromFolder(platform::PathToUtf16(temp.Path()), 1, 0, LISTING_ALL, true);
+    EXPECT_EQ(w.Texts(), (Texts{u"àpple.stx", u"ßeta.stx", u"Ёлка.stx", u"Аист.stx"}));
+}

@@ -3,6 +3,7 @@
 // its views, one context menu for one right click (also on a place of the places view in
 // its groups), "Open" only for a row chosen and off after every update of the buttons, and
 // a machine the library does not support, opened through the export and plugged in later.
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 
@@ -11,18 +12,22 @@
 #include <wx/bmpcbox.h>
 #include <wx/textctrl.h>
 
+#include "DLL/Sendora/FileRoutines.h"
 #include "DLL/Sendora/MachineComm.h"
 #include "DLL/Sendora/TransferTypes.h"
 #include "DLL/Sendora/wx/DialogSupport.h"
 #include "DLL/Sendora/wx/MacUsbListCtrl.h"
 #include "DLL/Sendora/wx/SendoraDialogs.h"
+#include "DLL/Sendora/wx/SendoraWx.h"
 #include "DLL/Sendora/wx/WriteDesignDlg.h"
 #include "platform/FileIO.h"
+#include "platform/TextCodec.h"
 #include "platform/wx/WxText.h"
 #include "tests/sendora/HeadlessHost.h"
 #include "tests/sendora/StandInMachine.h"
 #include "tests/sendora/wx/ListClicks.h"
 #include "tests/sendora/wx/MenuWatch.h"
+#include "tests/sendora/wx/MessageBoxAnswers.h"
 #include "tests/sendora/wx/ModalScript.h"
 #include "tests/support/RecordingMessages.h"
 
@@ -421,4 +426,132 @@ TEST_F(WriteDesignWindow, TheEnterKeyOpensTheChosenRowAndTheDialogStays) {
         EXPECT_NE(d.List()->FindItem(-1, "Roses"), -1);
     });
     EXPECT_TRUE(messages.shown.empty());
+}
+
+// A read-only design of the same name in the folder is not replaced: after the replace
+// question the write fails with the system's access-denied text and the file's path, under
+// "Error"; the file keeps its bytes and stays read-only, and the dialog stays open. The
+// same with the toolkit's own boxes, looked at.
+TEST_F(WriteDesignWindow, AReadOnlyDesignOfTheSameNameIsNotReplaced) {
+    const fs::path older = machine.Temp() / "stick" / "EMB" / "Embf" / "Rose.ovz";
+    fs::create_directories(older.parent_path());
+    const std::string before = "an older design";
+    std::ofstream(older) << before;
+    const auto readOnly = fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
+    fs::permissions(older, readOnly);
+    WriteDesignRequest r = Request(TRANSFER_MODE_DRIVES);
+    r.startFolder = u"E:\\EMB\\Embf";
+    messages.answer = platform::MessageResult::Yes;
+    CWriteDesignDlg dialog(r, nullptr);
+    const int result = RunModalWith<CWriteDesignDlg>(dialog, [&](CWriteDesignDlg& d) {
+        ASSERT_TRUE(guitest::WaitFor([&] { return d.WriteButton()->IsEnabled(); }));
+        Press(d.WriteButton());
+        ASSERT_TRUE(guitest::WaitFor([&] { return messages.shown.size() == 2; }));
+        guitest::Pump(100);
+        EXPECT_TRUE(d.IsModal());
+        {
+            CSendoraMessageScope realBoxes(nullptr);
+            MessageBoxAnswers answers(gtkwindows::kResponseYes);
+            answers.screenshots = {"sendora_write_design_replace_read_only", "sendora_write_design_read_only"};
+            Press(d.WriteButton());
+            ASSERT_TRUE(guitest::WaitFor([&] { return answers.seen.size() == 2 && gtkwindows::MessageBoxes().empty(); }));
+            EXPECT_NE(answers.seen[1].text.find(platform::Utf16ToUtf8(SystemErrorText(EACCES))), std::string::npos)
+                << answers.seen[1].text;
+        }
+        guitest::Pump(100);
+        EXPECT_TRUE(d.IsModal());
+        Snap(&d, "sendora_write_design_after_read_only");
+    });
+    EXPECT_EQ(result, SENDORA_IDCANCEL);
+    ASSERT_EQ(messages.shown.size(), 2u);
+    EXPECT_EQ(messages.shown[0].caption, u"Save As");
+    EXPECT_EQ(messages.shown[1].text, SystemErrorText(EACCES) + u"\nE:\\EMB\\Embf\\Rose.ovz");
+    EXPECT_EQ(messages.shown[1].caption, u"Error");
+    EXPECT_EQ(messages.shown[1].icon, platform::MessageIcon::Warning);
+    EXPECT_EQ(platform::ReadWholeFile(older), std::optional(std::vector<std::uint8_t>(before.begin(), before.end())));
+    EXPECT_EQ(fs::status(older).permissions() & fs::perms::all, readOnly);
+    EXPECT_TRUE(dialog.ChosenFolder().empty());
+}
+
+// "Rename" of the context menu opens the row's name for editing and the edit stays once the
+// menu has gone, also without a window manager: the name typed renames the folder; "Make a
+// Folder" likewise leaves the new folder's name open to be typed.
+TEST_F(WriteDesignWindow, TheMenusRenameAndMakeAFolderLeaveTheNameOpenToType) {
+    fs::create_directories(machine.Temp() / "stick" / "EMB" / "Roses");
+    WriteDesignRequest r = Request(TRANSFER_MODE_DRIVES);
+    r.startFolder = u"E:\\EMB";
+    CWriteDesignDlg dialog(r, nullptr);
+    RunModalWith<CWriteDesignDlg>(dialog, [&](CWriteDesignDlg& d) {
+        MenuWatch menus(&d);
+        auto typeName = [&](const std::string& typed, const char* shown) {
+            ASSERT_TRUE(guitest::WaitFor([&] { return d.List()->GetEditControl() != nullptr; }));
+            guitest::Pump(300);
+            ASSERT_NE(d.List()->GetEditControl(), nullptr) << "the edit stays";
+            guitest::Key('A', wxMOD_CONTROL);
+            guitest::Type(typed);
+            guitest::Key(WXK_RETURN);
+            ASSERT_TRUE(guitest::WaitFor([&] { return d.List()->FindItem(-1, shown) >= 0; }));
+        };
+        menus.choose = "Rename";
+        RightClickRow(d.List(), u"Roses");
+        typeName("Lily", "Lily");
+        menus.choose = "Make a Folder";
+        RightClickAt(d.List(), wxPoint(d.List()->GetClientSize().x - 12, d.List()->GetClientSize().y - 12));
+        typeName("Tulips", "Tulips");
+        EXPECT_TRUE(d.IsModal());
+    });
+    EXPECT_TRUE(fs::is_directory(machine.Temp() / "stick" / "EMB" / "Lily"));
+    EXPECT_FALSE(fs::exists(machine.Temp() / "stick" / "EMB" / "Roses"));
+    EXPECT_TRUE(fs::is_directory(machine.Temp() / "stick" / "EMB" / "Tulips"));
+    EXPECT_TRUE(messages.shown.empty());
+}
+
+// In the places view in its groups the keys move over the places as they are drawn: Right
+// and Left along the machine's storages, Down to the drive in the line below and Up back to
+// the storage above it, Home and End to the first and last place, with or without Shift;
+// Enter then opens the place chosen.
+TEST_F(WriteDesignWindow, TheKeysMoveOverThePlacesAsTheyAreDrawnInTheirGroups) {
+    machine.Folders("EMB");
+    CWriteDesignDlg dialog(Request(TRANSFER_MODE_BOTH), nullptr);
+    RunModalWith<CWriteDesignDlg>(dialog, [&](CWriteDesignDlg& d) {
+        CMacUsbListCtrl* list = d.List();
+        ASSERT_TRUE(guitest::WaitFor([&] { return !ShownRect(list, u"STICK (E:)").IsEmpty(); }));
+        ClickRow(list, u"Built-in");
+        ASSERT_TRUE(guitest::WaitFor([&] { return list->Selected() == list->FindItem(-1, "Built-in"); }));
+        const struct {
+            int key;
+            int modifiers;
+            const char* chosen;
+        } steps[] = {
+            {WXK_RIGHT, 0, "USB flash drive 1"}, {WXK_RIGHT, 0, "USB flash drive 2"},
+            {WXK_RIGHT, 0, "USB flash drive 2"}, {WXK_LEFT, wxMOD_SHIFT, "USB flash drive 1"},
+            {WXK_DOWN, 0, "STICK (E:)"},         {WXK_UP, 0, "Built-in"},
+            {WXK_END, 0, "STICK (E:)"},          {WXK_HOME, wxMOD_SHIFT, "Built-in"},
+            {WXK_DOWN, 0, "STICK (E:)"},
+        };
+        for (const auto& step : steps) {
+            guitest::Key(step.key, step.modifiers);
+            EXPECT_TRUE(guitest::WaitFor([&] { return list->Selected() == list->FindItem(-1, step.chosen); },
+                                         std::chrono::milliseconds(1500)))
+                << step.key << " to " << step.chosen;
+        }
+        Snap(&d, "sendora_write_design_places_keys");
+        guitest::Key(WXK_RETURN);
+        EXPECT_TRUE(guitest::WaitFor([&] { return list->Mac().Depth() == 2; }));
+        EXPECT_EQ(list->Mac().CurrentFolder(), u"E:\\EMB");
+    });
+    EXPECT_TRUE(messages.shown.empty());
+}
+
+// The places box has the focus when the dialog opens: a key pressed there (Down, Escape to
+// close) reaches it without a critical message of the toolkit; Escape closes the dialog.
+TEST_F(WriteDesignWindow, KeysInThePlacesBoxAreTakenQuietly) {
+    CWriteDesignDlg dialog(Request(TRANSFER_MODE_BOTH), nullptr);
+    const int result = RunModalWith<CWriteDesignDlg>(dialog, [&](CWriteDesignDlg&) {
+        guitest::Key(WXK_DOWN);
+        guitest::Pump(100);
+        guitest::Key(WXK_ESCAPE);
+        guitest::Pump(300);
+    });
+    EXPECT_EQ(result, SENDORA_IDCANCEL);
 }
