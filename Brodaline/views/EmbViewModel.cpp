@@ -122,12 +122,17 @@ ViewPoint CEmbViewModel::WheelScrollTarget(int rotation, int delta, int linesPer
     if (delta == 0) {
         return m_scroll;
     }
+    const int roomX = m_scrollSize.cx - m_client.cx;
+    const int roomY = m_scrollSize.cy - m_client.cy;
+    if (!horizontal && roomY <= 0 && roomX > 0) {
+        horizontal = true;  // only the width overflows: the wheel scrolls that
+    }
     const long long lines = static_cast<long long>(rotation) * linesPerAction / delta;
     const int extent = horizontal ? m_scrollSize.cx : m_scrollSize.cy;
     const long long by = lines * std::max(1, extent / 100);
     ViewPoint target = m_scroll;
     int& along = horizontal ? target.x : target.y;
-    const int room = horizontal ? m_scrollSize.cx - m_client.cx : m_scrollSize.cy - m_client.cy;
+    const int room = horizontal ? roomX : roomY;
     along = static_cast<int>(std::clamp<long long>(along - by, 0, std::max(0, room)));
     return target;
 }

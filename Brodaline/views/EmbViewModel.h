@@ -63,7 +63,9 @@ public:
     // The window scrolled to a position: the background follows. True when it moved.
     bool OnScrollTo(const ViewPoint& position);
     // Where a turn of the mouse wheel without Ctrl scrolls to: lines of a hundredth of the
-    // scroll area (at least a pixel) per notch, up for a positive rotation.
+    // scroll area (at least a pixel) per notch, up for a positive rotation. A turn up or down
+    // scrolls sideways (left for a positive rotation) when only the width of the scroll area
+    // is larger than the client.
     ViewPoint WheelScrollTarget(int rotation, int delta, int linesPerAction, bool horizontal) const;
 
     // A client point in design units, truncated toward zero.

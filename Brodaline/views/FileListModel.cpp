@@ -85,25 +85,32 @@ void CFileListModel::ContinueReading() {
             selected.push_back(row.text);
         }
     }
-    const std::u16string focus = m_focus >= 0 && m_focus < static_cast<int>(m_rows.size())
-                                     ? m_rows[static_cast<std::size_t>(m_focus)].text
-                                     : std::u16string();
-    const bool focused = m_focus >= 0;
+    const std::u16string focus = RowText(m_focus);
+    const std::u16string anchor = RowText(m_anchor);
     ReadEntries();
     FillRows();
-    RestoreChoice(selected, focused ? focus : std::u16string());
+    RestoreChoice(selected, focus, anchor);
     if (m_view) {
         m_view->OnRowsAdded();
     }
     OnEntriesRead();
 }
 
-void CFileListModel::RestoreChoice(const std::vector<std::u16string>& selected, const std::u16string& focus) {
+std::u16string CFileListModel::RowText(int row) const {
+    return row >= 0 && row < static_cast<int>(m_rows.size()) ? m_rows[static_cast<std::size_t>(row)].text
+                                                             : std::u16string();
+}
+
+void CFileListModel::RestoreChoice(const std::vector<std::u16string>& selected, const std::u16string& focus,
+                                   const std::u16string& anchor) {
     for (std::size_t i = 0; i < m_rows.size(); ++i) {
         tagListRow& row = m_rows[i];
         row.selected = std::find(selected.begin(), selected.end(), row.text) != selected.end();
         if (!focus.empty() && row.text == focus) {
             m_focus = static_cast<int>(i);
+        }
+        if (!anchor.empty() && row.text == anchor) {
+            m_anchor = static_cast<int>(i);
         }
     }
 }
@@ -199,6 +206,7 @@ void CFileListModel::InsertRow(tagListRow row) {
 void CFileListModel::DeleteAllRows() {
     m_rows.clear();
     m_focus = -1;
+    m_anchor = -1;
 }
 
 void CFileListModel::SortRows() {
@@ -307,6 +315,17 @@ void CFileListModel::OnChar(char16_t c) {
 void CFileListModel::SelectOnly(int row) {
     for (std::size_t i = 0; i < m_rows.size(); ++i) {
         m_rows[i].selected = static_cast<int>(i) == row;
+    }
+}
+
+void CFileListModel::SelectRows(const std::vector<int>& rows, bool keepOthers) {
+    if (!keepOthers) {
+        SelectOnly(-1);
+    }
+    for (int row : rows) {
+        if (row >= 0 && row < static_cast<int>(m_rows.size())) {
+            m_rows[static_cast<std::size_t>(row)].selected = true;
+        }
     }
 }
 

@@ -62,8 +62,13 @@ public:
     // Selection and focus of the rows, as the window changes them.
     void SelectOnly(int row);
     void ToggleSelected(int row);
+    // Selects the rows, alone or besides the rows selected already.
+    void SelectRows(const std::vector<int>& rows, bool keepOthers);
     void SetFocusRow(int row) { m_focus = row; }
     int GetFocusRow() const { return m_focus; }
+    // Where a selection of a range of rows starts (-1: none).
+    void SetAnchorRow(int row) { m_anchor = row; }
+    int GetAnchorRow() const { return m_anchor; }
 
     const std::vector<tagListRow>& Rows() const { return m_rows; }
     int GetKind() const { return m_kind; }
@@ -116,7 +121,9 @@ private:
     void ListFolder();
     void ReadEntries();
     void FillRows();
-    void RestoreChoice(const std::vector<std::u16string>& selected, const std::u16string& focus);
+    std::u16string RowText(int row) const;
+    void RestoreChoice(const std::vector<std::u16string>& selected, const std::u16string& focus,
+                       const std::u16string& anchor);
 
     IPlacesProvider& m_places;
     IFolderTreeLink* m_tree = nullptr;
@@ -125,6 +132,7 @@ private:
     std::u16string m_path;
     std::vector<tagListRow> m_rows;
     int m_focus = -1;
+    int m_anchor = -1;
     bool m_groupView = false;
     std::vector<PendingEntry> m_entries;  // the folder's entries in name order
     std::size_t m_nextEntry = 0;          // the first not read yet

@@ -8,6 +8,7 @@
 #include "Brodaline/views/wx/EmbEditView.h"
 #include "tests/app/LayoutFiles.h"
 #include "tests/embroidery/LayoutBuilder.h"
+#include "tests/gui/RibbonClick.h"
 #include "tests/gui/ShellFixture.h"
 #include "tests/views/ConvertedDesigns.h"
 
@@ -60,4 +61,32 @@ TEST_F(ShellTest, TheEditScreenShowsAndEditsTheLayoutInTheMainFrame) {
     EXPECT_EQ(Doc().m_undo.m_records.back()->m_operation, UNDO_MOVE);
     EXPECT_TRUE(Doc().IsModified());
     EXPECT_TRUE(guitest::SaveScreenshot(Frame(), "edit-screen-in-frame"));
+}
+
+// The screen a command shows takes the keyboard: the select screen's list after the Design
+// command, the edit view after Exit, where the arrows then move the selected design at once.
+TEST_F(ShellTest, TheScreenACommandShowsTakesTheKeyboard) {
+    StartWithDesigns(1);
+    auto* view = dynamic_cast<CEmbEditView*>(m_app->ViewEntry(VIEW_EDIT).window);
+    ASSERT_NE(view, nullptr);
+    CEmbNode* design = Doc().m_layout.m_nodes[0];
+    const ViewPoint at = view->Model().DesignToClient(static_cast<int>(design->m_posX), static_cast<int>(design->m_posY));
+    guitest::Click(view, wxPoint(at.x, at.y));
+    ASSERT_TRUE(guitest::WaitFor([&] { return design->m_selected && view->Model().m_state == GESTURE_IDLE; }));
+
+    ClickRibbonCommand(Frame(), ID_DESIGN_SELECT);
+    ASSERT_TRUE(guitest::WaitFor([&] { return m_app->m_nScreenMode == ScreenModeSelect; }));
+    wxWindow* select = m_app->ViewEntry(VIEW_SELECT).window;
+    EXPECT_TRUE(guitest::WaitFor([&] {
+        wxWindow* focus = wxWindow::FindFocus();
+        return focus && (focus == select || select->IsDescendant(focus));
+    }));
+
+    ClickRibbonCommand(Frame(), ID_SELECT_EXIT);
+    ASSERT_TRUE(guitest::WaitFor([&] { return m_app->m_nScreenMode == ScreenModeEdit; }));
+    EXPECT_TRUE(guitest::WaitFor([&] { return wxWindow::FindFocus() == view; }));
+    const double x0 = design->m_posX;
+    guitest::Key(WXK_RIGHT);
+    EXPECT_TRUE(guitest::WaitFor([&] { return design->m_posX == x0 + 1; }));
+    EXPECT_TRUE(guitest::SaveScreenshot(Frame(), "edit-screen-keys-after-select-screen"));
 }

@@ -189,6 +189,12 @@ TEST(EmbViewModel, WheelScrollsByLinesOfAHundredthOfTheScrollArea) {
     EXPECT_EQ(view.model.WheelScrollTarget(-1200, 120, 30, false), (ViewPoint{0, 720}));  // at the end
     EXPECT_EQ(view.model.WheelScrollTarget(-120, 120, 3, true), (ViewPoint{33, 300}));
     EXPECT_EQ(view.model.WheelScrollTarget(120, 0, 3, false), (ViewPoint{0, 300}));
+
+    // Only the width overflows the client: a turn up or down scrolls sideways.
+    HoopView narrow({600, 1200});
+    EXPECT_EQ(narrow.model.WheelScrollTarget(-120, 120, 3, false), (ViewPoint{33, 0}));
+    narrow.model.OnScrollTo({100, 0});
+    EXPECT_EQ(narrow.model.WheelScrollTarget(120, 120, 3, false), (ViewPoint{67, 0}));
 }
 
 TEST(EmbViewModel, ABackgroundIsBuiltOncePerChangeAndNeverByAPaint) {

@@ -358,6 +358,8 @@ void CBrodalineApp::ExchangeViewWindows(int oldIndex, int newIndex) {
     next->Show();
     next->GetParent()->Layout();
     next->Refresh();
+    // The view shown takes the keyboard, as an activated view does.
+    next->SetFocus();
 }
 
 void CBrodalineApp::RaiseMainWindow() {

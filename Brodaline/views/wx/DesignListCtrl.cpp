@@ -45,13 +45,9 @@ private:
 CDesignListCtrl::CDesignListCtrl(wxWindow* parent, IEditScreenFrame* frame, wxWindowID id)
     : CEmbListCtrl(parent, id, wxDefaultPosition, wxDefaultSize, wxBORDER_NONE | wxLB_MULTIPLE), m_frame(frame),
       m_scrollTimer(this) {
-    // White on black, with a highlight of its own: the system's highlight colour can be
-    // unreadable on a black list.
+    // White on black; a selected row in the system's highlight with its text colour.
     SetBackgroundColour(*wxBLACK);
     m_textColour = *wxWHITE;
-    m_highlightColour = wxColour(0, 84, 166);
-    m_highlightTextColour = *wxWHITE;
-    m_frameColour = wxColour(220, 220, 220);
     Bind(wxEVT_LEFT_DOWN, &CDesignListCtrl::OnLeftDown, this);
     Bind(wxEVT_LEFT_UP, &CDesignListCtrl::OnLeftUp, this);
     Bind(wxEVT_MOTION, &CDesignListCtrl::OnMotion, this);

@@ -384,6 +384,7 @@ void CFileListCtrl::OnLeftDown(wxMouseEvent& event) {
         } else {
             m_model->SelectOnly(m_pressedRow);
         }
+        m_model->SetAnchorRow(m_pressedRow);
         m_model->SetFocusRow(m_pressedRow);
         Refresh();
     }
@@ -415,13 +416,21 @@ void CFileListCtrl::OnLeftUp(wxMouseEvent& event) {
     event.Skip();
 }
 
-void CFileListCtrl::MoveFocus(int row) {
+// Alone a move selects the row it reaches; with Shift the rows from the anchor to it; with Ctrl
+// the focus moves and the selection stays (Ctrl+Shift adds the range to the selection).
+void CFileListCtrl::MoveFocus(int row, int keys) {
     const int count = static_cast<int>(m_model->Rows().size());
     if (count == 0) {
         return;
     }
     row = std::clamp(row, 0, count - 1);
-    m_model->SelectOnly(row);
+    const int anchor = m_model->GetAnchorRow();
+    if ((keys & wxMOD_SHIFT) && anchor >= 0 && anchor < count) {
+        m_model->SelectRows(ShownRange(anchor, row), (keys & wxMOD_CONTROL) != 0);
+    } else if (!(keys & wxMOD_CONTROL)) {
+        m_model->SelectOnly(row);
+        m_model->SetAnchorRow(row);
+    }
     m_model->SetFocusRow(row);
     EnsureRowVisible(row);
     Refresh();
@@ -444,15 +453,33 @@ int CFileListCtrl::LineStep(int focus, int delta) const {
     return focus;
 }
 
+std::vector<int> CFileListCtrl::ShownOrder() const {
+    std::vector<int> order;
+    for (const Line& l : m_lines) {
+        order.insert(order.end(), l.rows.begin(), l.rows.end());
+    }
+    return order;
+}
+
+std::vector<int> CFileListCtrl::ShownRange(int from, int to) const {
+    const std::vector<int> order = ShownOrder();
+    auto a = std::find(order.begin(), order.end(), from);
+    auto b = std::find(order.begin(), order.end(), to);
+    if (a == order.end() || b == order.end()) {
+        return {to};
+    }
+    if (b < a) {
+        std::swap(a, b);
+    }
+    return std::vector<int>(a, b + 1);
+}
+
 // The row delta places away in the order the grid shows the rows (clamped to the ends).
 int CFileListCtrl::LinearStep(int focus, int delta) const {
     if (focus < 0) {
         return 0;
     }
-    std::vector<int> order;
-    for (const Line& l : m_lines) {
-        order.insert(order.end(), l.rows.begin(), l.rows.end());
-    }
+    const std::vector<int> order = ShownOrder();
     const auto at = std::find(order.begin(), order.end(), focus) - order.begin();
     const auto next = std::clamp<std::ptrdiff_t>(at + delta, 0, static_cast<std::ptrdiff_t>(order.size()) - 1);
     return order[static_cast<std::size_t>(next)];
@@ -465,6 +492,7 @@ void CFileListCtrl::OnKeyDown(wxKeyEvent& event) {
     }
     const int focus = m_model->GetFocusRow();
     const int all = static_cast<int>(m_model->Rows().size());
+    const int keys = event.GetModifiers();
     switch (event.GetKeyCode()) {
     case WXK_RETURN:
     case WXK_NUMPAD_ENTER: {
@@ -473,17 +501,17 @@ void CFileListCtrl::OnKeyDown(wxKeyEvent& event) {
         return;
     }
     case WXK_LEFT:
-        return MoveFocus(LinearStep(focus, -1));
+        return MoveFocus(LinearStep(focus, -1), keys);
     case WXK_RIGHT:
-        return MoveFocus(LinearStep(focus, 1));
+        return MoveFocus(LinearStep(focus, 1), keys);
     case WXK_UP:
-        return MoveFocus(LineStep(focus, -1));
+        return MoveFocus(LineStep(focus, -1), keys);
     case WXK_DOWN:
-        return MoveFocus(LineStep(focus, 1));
+        return MoveFocus(LineStep(focus, 1), keys);
     case WXK_HOME:
-        return MoveFocus(LinearStep(focus, -all));
+        return MoveFocus(LinearStep(focus, -all), keys);
     case WXK_END:
-        return MoveFocus(LinearStep(focus, all));
+        return MoveFocus(LinearStep(focus, all), keys);
     default:
         event.Skip();
     }

@@ -14,7 +14,8 @@
 // The window of a browser list: an icon grid of the model's rows, in groups with a header
 // each when the model asks for the group view (the platform's list control has no groups
 // here). A click opens a row; Enter and Space open the focused selected row, Backspace goes
-// up, arrows move the focus, typed letters find a row by its text.
+// up, arrows move the focus (with Shift selecting a range, with Ctrl leaving the selection
+// alone), typed letters find a row by its text.
 class CFileListCtrl : public wxScrolled<wxWindow> {
 public:
     CFileListCtrl();
@@ -90,7 +91,10 @@ private:
     int LineTop(std::size_t line) const;
     int LineHeight(const Line& line) const;
     wxRect CellRect(int row) const;  // in unscrolled coordinates
-    void MoveFocus(int row);
+    void MoveFocus(int row, int keys = 0);
+    // The rows in the order the grid shows them, and those from one row to another in it.
+    std::vector<int> ShownOrder() const;
+    std::vector<int> ShownRange(int from, int to) const;
     int LineStep(int focus, int delta) const;
     int LinearStep(int focus, int delta) const;
     void OnPaint(wxPaintEvent& event);

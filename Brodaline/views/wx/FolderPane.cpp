@@ -8,7 +8,9 @@
 
 CFolderPane::CFolderPane(wxWindow* parent, IPlacesProvider& places)
     : wxPanel(parent, wxID_ANY, wxDefaultPosition, wxSize(200, 200), wxTAB_TRAVERSAL | wxCLIP_CHILDREN),
+      m_toolBar(new wxToolBar(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTB_HORIZONTAL | wxTB_FLAT)),
       m_tree(new CEmbFolderTreeCtrl(places)) {
+    m_toolBar->Realize();
     m_tree->Create(this, kTreeId);
     m_tree->SetForegroundColour(*wxBLACK);
     m_tree->SetBackgroundColour(wxColour(0xFC, 0xFC, 0xFC));
@@ -38,8 +40,11 @@ wxAuiPaneInfo CFolderPane::PaneInfo() {
 }
 
 void CFolderPane::OnSize(wxSizeEvent& event) {
+    // The toolbar across the top at its own height, the tree below it inside a one-pixel frame.
     const wxSize client = GetClientSize();
-    m_tree->SetSize(1, 1, std::max(0, client.x - 2), std::max(0, client.y - 2));
+    const int bar = m_toolBar->GetBestSize().y;
+    m_toolBar->SetSize(0, 0, client.x, bar);
+    m_tree->SetSize(1, bar + 1, std::max(0, client.x - 2), std::max(0, client.y - bar - 2));
     Refresh();
     event.Skip();
 }

@@ -2,11 +2,13 @@
 
 #include <wx/aui/framemanager.h>
 #include <wx/panel.h>
+#include <wx/toolbar.h>
 
 #include "Brodaline/views/wx/EmbFolderTreeCtrl.h"
 
-// The Folders pane of the design-select screen: the folder tree framed by a thin line. The
-// main frame docks it with PaneInfo() (hidden: the select view shows it while it is shown).
+// The Folders pane of the design-select screen: the pane's toolbar (it holds no buttons) and
+// below it the folder tree framed by a thin line. The main frame docks it with PaneInfo()
+// (hidden: the select view shows it while it is shown).
 class CFolderPane : public wxPanel {
 public:
     static constexpr int kTreeId = 1140;
@@ -15,6 +17,7 @@ public:
     CFolderPane(wxWindow* parent, IPlacesProvider& places);
 
     CEmbFolderTreeCtrl& Tree() { return *m_tree; }
+    wxToolBar& ToolBar() { return *m_toolBar; }
 
     // The pane's docking: "Folders" on the left, 200 by 200, resizable and closable only,
     // hidden at first.
@@ -26,5 +29,6 @@ private:
     void OnPaint(wxPaintEvent& event);
     void OnSetFocus(wxFocusEvent& event);
 
+    wxToolBar* m_toolBar;
     CEmbFolderTreeCtrl* m_tree;
 };

@@ -8,6 +8,7 @@
 
 #include <wx/image.h>
 #include <wx/popupwin.h>
+#include <wx/settings.h>
 #include <wx/uiaction.h>
 #include <wx/utils.h>
 
@@ -53,16 +54,19 @@ TEST(DesignListGui, RowsFollowTheLayoutAndClicksSelectInTheView) {
     ASSERT_TRUE(guitest::WaitFor([&] { return s.doc.m_layout.m_nodes[3]->m_selected; }));
     EXPECT_EQ(layouttest::Selection(s.doc.m_layout), (std::vector<bool>{false, true, false, true}));
     ASSERT_TRUE(guitest::SaveScreenshot(s.frameWindow, "design_list"));
-    // Selected rows in the list's own highlight, other rows black: readable white text on both.
+    // Selected rows in the system's highlight inside a dotted frame of its button face, with
+    // its highlight text; other rows white on black.
     const wxImage shot((std::filesystem::path(guitest::ScreenshotDir()) / "design_list.png").string(), wxBITMAP_TYPE_PNG);
     ASSERT_TRUE(shot.IsOk());
-    auto colourAt = [&](int row) {
-        const wxPoint p = s.frameWindow->ScreenToClient(list.ClientToScreen(wxPoint(list.GetClientSize().x - 20, RowPoint(list, row).y + 40)));
+    auto colourAt = [&](int x, int y) {
+        const wxPoint p = s.frameWindow->ScreenToClient(list.ClientToScreen(wxPoint(x, y)));
         return wxColour(shot.GetRed(p.x, p.y), shot.GetGreen(p.x, p.y), shot.GetBlue(p.x, p.y));
     };
-    EXPECT_EQ(colourAt(1), list.m_highlightColour);
-    EXPECT_EQ(colourAt(0), *wxBLACK);
-    EXPECT_EQ(list.m_highlightTextColour, *wxWHITE);
+    const int right = list.GetClientSize().x - 20;
+    EXPECT_EQ(colourAt(right, RowPoint(list, 1).y + 40), wxSystemSettings::GetColour(wxSYS_COLOUR_HIGHLIGHT));
+    EXPECT_EQ(colourAt(right, RowPoint(list, 0).y + 40), *wxBLACK);
+    EXPECT_EQ(list.m_frameColour, wxSystemSettings::GetColour(wxSYS_COLOUR_BTNFACE));
+    EXPECT_EQ(list.m_highlightTextColour, wxSystemSettings::GetColour(wxSYS_COLOUR_HIGHLIGHTTEXT));
     EXPECT_EQ(list.m_textColour, *wxWHITE);
 
     // A click in the view: the list follows.

@@ -71,6 +71,29 @@ TEST(EditViewGui, CtrlWheelZoomsAndAPlainWheelScrolls) {
     EXPECT_EQ(s.view->Model().m_zoom, 200);
 }
 
+// A hoop wider than the window but not taller: there is only a horizontal scroll bar, and the
+// wheel turned down scrolls right, up scrolls back left.
+TEST(EditViewGui, APlainWheelScrollsSidewaysWhenOnlyTheWidthOverflows) {
+    EditScreen s;
+    s.frameWindow->SetClientSize(s.view->Model().m_scrollSize.cx * 3 / 4, s.view->Model().m_scrollSize.cy * 3 / 2);
+    ASSERT_TRUE(guitest::WaitFor([&] {
+        const ViewSize client = s.view->Model().m_client;
+        return client.cx < s.view->Model().m_scrollSize.cx && client.cy > s.view->Model().m_scrollSize.cy;
+    }));
+    guitest::Pump(100);
+    ASSERT_EQ(s.view->GetViewStart(), wxPoint(0, 0));
+    if (!guitest::Wheel(s.view, wxPoint(100, 100), -2)) {
+        GTEST_SKIP() << "no X test extension";
+    }
+    ASSERT_TRUE(guitest::WaitFor([&] { return s.view->GetViewStart().x > 0; }));
+    EXPECT_EQ(s.view->GetViewStart().y, 0);
+    EXPECT_EQ(s.view->Model().m_scroll.x, s.view->GetViewStart().x);
+    EXPECT_EQ(s.view->Model().m_zoom, 100);
+    ASSERT_TRUE(guitest::SaveScreenshot(s.frameWindow, "edit_view_wheel_sideways"));
+    guitest::Wheel(s.view, wxPoint(100, 100), 2);
+    EXPECT_TRUE(guitest::WaitFor([&] { return s.view->GetViewStart().x == 0; }));
+}
+
 TEST(EditViewGui, HeldArrowKeyMovesTheSelectionAndDeleteRemovesIt) {
     EditScreen s;
     guitest::Click(s.view, s.At(s.b));

@@ -9,6 +9,7 @@
 #include <wx/dcclient.h>
 #include <wx/dcmemory.h>
 #include <wx/dcscreen.h>
+#include <wx/toolbar.h>
 
 #include "Brodaline/views/wx/EmbSelectView.h"
 #include "Brodaline/res/BrodalineTexts.h"
@@ -377,6 +378,68 @@ TEST_F(SelectScreen, TypedLettersFindARowArrowsMoveAndEnterOpensTheFocusedRow) {
     ASSERT_TRUE(guitest::WaitFor([&] { return List().GetDepth() == 2; }));
     EXPECT_EQ(View().Title().GetLabel(), "( Desktop ) Samples/More");
     EXPECT_EQ(Tree().GetItemText(Tree().GetSelection()), "More");
+}
+
+// Arrows with Shift select the rows from where the selection began to the focus, with Ctrl they
+// move the focus and leave the selection; Enter opens the focused row only while it is selected.
+TEST_F(SelectScreen, ShiftArrowsSelectARangeCtrlArrowsMoveTheFocusAloneAndEnterNeedsASelectedFocus) {
+    OpenSamples();
+    View().FileList().SetFocus();
+    guitest::Pump(20);
+    const auto selected = [&] {
+        std::vector<std::u16string> texts;
+        for (const tagListRow& row : List().Rows()) {
+            if (row.selected) {
+                texts.push_back(row.text);
+            }
+        }
+        return texts;
+    };
+    const std::size_t all = List().Rows().size();
+    guitest::Key(WXK_HOME);
+    ASSERT_TRUE(guitest::WaitFor([&] { return List().GetFocusRow() == Row(u"More"); }));
+    guitest::Key(WXK_END, wxMOD_SHIFT);
+    ASSERT_TRUE(guitest::WaitFor([&] { return selected().size() == all; }));
+    EXPECT_NE(List().GetFocusRow(), Row(u"More"));
+    EXPECT_TRUE(guitest::SaveScreenshot(frame, "select-screen-shift-end"));
+    guitest::Key(WXK_HOME, wxMOD_CONTROL);
+    ASSERT_TRUE(guitest::WaitFor([&] { return List().GetFocusRow() == Row(u"More"); }));
+    EXPECT_EQ(selected().size(), all);
+
+    guitest::Key(WXK_HOME);
+    ASSERT_TRUE(guitest::WaitFor([&] { return selected() == std::vector<std::u16string>{u"More"}; }));
+    guitest::Key(WXK_RIGHT, wxMOD_CONTROL);
+    ASSERT_TRUE(guitest::WaitFor([&] { return List().GetFocusRow() != Row(u"More"); }));
+    EXPECT_EQ(selected(), std::vector<std::u16string>{u"More"});
+    EXPECT_TRUE(guitest::SaveScreenshot(frame, "select-screen-ctrl-right"));
+    guitest::Key(WXK_RETURN);
+    guitest::Pump(200);
+    EXPECT_EQ(List().GetDepth(), 1);  // the focused row is not selected: nothing opens
+    EXPECT_TRUE(frame->m_document.m_layout.m_nodes.empty());
+    EXPECT_TRUE(View().IsShown());
+
+    guitest::Key(WXK_LEFT, wxMOD_CONTROL);
+    ASSERT_TRUE(guitest::WaitFor([&] { return List().GetFocusRow() == Row(u"More"); }));
+    guitest::Key(WXK_RETURN);
+    ASSERT_TRUE(guitest::WaitFor([&] { return List().GetDepth() == 2; }));
+    EXPECT_EQ(View().Title().GetLabel(), "( Desktop ) Samples/More");
+}
+
+// The Folders pane: its toolbar (without buttons) across the top, the tree below it in a frame.
+TEST_F(SelectScreen, TheFoldersPaneHoldsItsToolbarAboveTheTree) {
+    wxWindow* tree = &Tree();
+    CFolderPane* pane = frame->m_folders;
+    wxToolBar* bar = nullptr;
+    for (wxWindow* child : pane->GetChildren()) {
+        bar = bar ? bar : dynamic_cast<wxToolBar*>(child);
+    }
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar->GetToolsCount(), 0u);
+    EXPECT_EQ(bar->GetPosition(), wxPoint(0, 0));
+    EXPECT_EQ(bar->GetSize().x, pane->GetClientSize().x);
+    EXPECT_EQ(tree->GetPosition(), wxPoint(1, bar->GetSize().y + 1));
+    EXPECT_EQ(tree->GetPosition().y + tree->GetSize().y, pane->GetClientSize().y - 1);
+    EXPECT_TRUE(guitest::SaveScreenshot(frame, "select-screen-folders-pane"));
 }
 
 // The list keeps its picture between paints and draws again only the cells that changed: a
