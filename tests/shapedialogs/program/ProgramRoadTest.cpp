@@ -25,6 +25,7 @@
 #include "platform/TextCodec.h"
 #include "tests/app/ShellFakes.h"
 #include "tests/gui/ShellFixture.h"
+#include "tests/lettering/wx/ToolkitMessageBoxes.h"
 #include "tests/shapedialogs/wx/DialogDriving.h"
 #include "tools/samplepatterns/SamplePatterns.h"
 
@@ -316,4 +317,29 @@ TEST_F(ProgramRoad, EveryConvertedSampleReopensShowingItsStitchFilesName) {
         }
     }
     EXPECT_EQ(reopened, 2);
+}
+
+// A message the template dialog shows while it runs is its own: with the toolkit's message boxes
+// and no window manager, the dialog stays in front of the main window after it and answers
+// clicks (so every shape dialog, which runs the same way).
+TEST_F(ProgramRoad, TheTemplateDialogsMessageLeavesItInFrontAndAnswering) {
+    ASSERT_EQ(StartScripted(), StartResult::Running);
+    const std::filesystem::path notATemplate = m_temp.Path() / "patterns" / "not-a-template.vrw";
+    m_files.openAnswers = {Sample(SampleTemplates(), "oval-frame.vrw"), Sample(SampleStitches(), "scallop.stx"),
+                           notATemplate};
+    ASSERT_TRUE(platform::WriteFileAtomic(notATemplate, std::vector<std::uint8_t>(64, 'x')));
+    ToolkitMessageBoxes boxes(Frame());
+    WhenShown<COrdTemplateDialog> run([&](COrdTemplateDialog& dialog) {
+        ClickControl(&dialog, 1273);  // Change the template: the file is refused with a message
+        EXPECT_EQ(boxes.owners, (std::vector<wxWindow*>{&dialog}));
+        guitest::Pump(200);
+        EXPECT_TRUE(guitest::IsShownAbove(&dialog, Frame()));
+        EXPECT_TRUE(guitest::SaveScreenshot(Frame(), "program-template-after-message"));
+        TypeInto(&dialog, 1288, "77");
+        EXPECT_TRUE(guitest::WaitFor([&] { return dialog.GetModel().m_templateSizePercent == 77; }));
+        ClickControl(&dialog, wxID_CANCEL);
+    });
+    ClickRibbonButton(ID_TEMPLATE_CONVERT);
+    ASSERT_TRUE(guitest::WaitFor([&] { return run.Done(); }));
+    EXPECT_TRUE(Doc().m_layout.m_nodes.empty());
 }
