@@ -90,14 +90,33 @@ void CPrintSetupModel::ChooseSource(int index) {
     }
 }
 
-void CPrintSetupModel::ChoosePaperOfSize(int width, int height) {
+void CPrintSetupModel::TakePageSetup(const tagPrinterChoice& setup) {
+    m_landscape = setup.landscape;
+    for (std::size_t i = 0; i < m_printers.size(); ++i) {
+        if (!setup.printer.empty() && m_printers[i].name == setup.printer) {
+            ChoosePrinter(static_cast<int>(i));
+        }
+    }
+    if (const int paper = PaperIndexOfSize(setup.paperWidth, setup.paperHeight); paper >= 0) {
+        ChoosePaper(paper);
+    }
+}
+
+int CPrintSetupModel::PaperIndexOfSize(int width, int height) const {
     const tagPrinterInfo* printer = Printer();
-    m_paper = printer && !printer->papers.empty() ? 0 : -1;
     for (std::size_t i = 0; printer && i < printer->papers.size(); ++i) {
         if (SameSize(printer->papers[i], width, height)) {
-            m_paper = static_cast<int>(i);
-            return;
+            return static_cast<int>(i);
         }
+    }
+    return -1;
+}
+
+void CPrintSetupModel::ChoosePaperOfSize(int width, int height) {
+    const tagPrinterInfo* printer = Printer();
+    m_paper = PaperIndexOfSize(width, height);
+    if (m_paper < 0 && printer && !printer->papers.empty()) {
+        m_paper = 0;
     }
 }
 

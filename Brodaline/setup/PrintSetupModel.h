@@ -80,6 +80,11 @@ public:
     void UpdatePrinters(std::vector<tagPrinterInfo> printers);
     void ChoosePaper(int index);
     void ChooseSource(int index);
+    // What the printer's page setup (Properties) hands back: its printer, when the print system
+    // names it (another printer keeps the paper and source as ChoosePrinter does), its
+    // orientation, and its paper where the printer offers one of that size; a size the printer
+    // does not offer is not added: the paper chosen before stays. The source stays.
+    void TakePageSetup(const tagPrinterChoice& setup);
     bool m_landscape = false;
     CPrintSetupValues m_values;
 
@@ -89,6 +94,8 @@ public:
 private:
     void ChooseAsked();
     void ChoosePaperOfSize(int width, int height);
+    // The row of the chosen printer's paper of that size, -1 when it offers none.
+    int PaperIndexOfSize(int width, int height) const;
     void ChooseSourceNamed(const std::u16string& name);
 
     std::vector<tagPrinterInfo> m_printers;

@@ -83,6 +83,39 @@ TEST(PrintSetupModel, AnotherPrinterKeepsThePaperAndSourceItOffers) {
     EXPECT_TRUE(choice.landscape);
 }
 
+// What the printer's page setup hands back: its orientation always, its paper where the printer
+// offers that size, its printer when the print system names it; a size the printer lacks is not
+// added and leaves the paper chosen before, as "Any Printer" (no name) leaves the printer.
+TEST(PrintSetupModel, ThePageSetupsPaperOrientationAndPrinterAreTakenWhereOffered) {
+    struct Case {
+        const char* what;
+        tagPrinterChoice setup;
+        int printer;
+        int paper;
+        bool landscape;
+    };
+    const Case cases[] = {
+        {"offered", {u"Print to File", 2159, 2794, u"", true, u""}, 0, 0, true},
+        {"lacked", {u"Print to File", 1000, 1500, u"", true, u""}, 0, 1, true},
+        {"any printer", {u"", 2159, 2794, u"", false, u""}, 0, 0, false},
+        {"another printer", {u"Office", 2970, 4200, u"", true, u""}, 1, 1, true},
+        {"another printer, a size it lacks", {u"Office", 2159, 2794, u"", false, u""}, 1, 0, false},
+    };
+    for (const Case& c : cases) {
+        CPrintSetupModel model(Printers(), {u"Print to File", 2100, 2970, u"", false, u""}, {1, u"Roses"});
+        model.TakePageSetup(c.setup);
+        EXPECT_EQ(model.PrinterIndex(), c.printer) << c.what;
+        EXPECT_EQ(model.PaperIndex(), c.paper) << c.what;
+        EXPECT_EQ(model.m_landscape, c.landscape) << c.what;
+        EXPECT_EQ(model.m_values.m_strHeader, u"Roses") << c.what;
+    }
+    // The source stays.
+    CPrintSetupModel office(Printers(), {u"Office", 2100, 2970, u"Manual", false, u"InputSlot"}, {});
+    office.TakePageSetup({u"Office", 2970, 4200, u"", true, u""});
+    EXPECT_EQ(office.Choice().source, u"Manual");
+    EXPECT_EQ(office.Choice().paperWidth, 2970);
+}
+
 TEST(PrintSetupModel, WithoutPrintersTheChoiceNamesNone) {
     const CPrintSetupModel model({}, {u"Office", 2100, 2970, u"", true, u""}, {});
     const tagPrinterChoice choice = model.Choice();

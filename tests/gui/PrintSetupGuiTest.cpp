@@ -1,11 +1,15 @@
 // Print Setup on the real program: the printers of GTK's print system (its print-to-file printer
 // when no other is installed) with their details, the papers the chosen printer offers, and the
 // choice carried into the print settings that Print Preview (and Print, Quick Print) use.
+#include <memory>
+
 #include <wx/choice.h>
 #include <wx/cmndata.h>
 #include <wx/paper.h>
 #include <wx/radiobut.h>
 #include <wx/stattext.h>
+#include <wx/timer.h>
+#include <wx/xrc/xmlres.h>
 
 #include "Brodaline/app/CommandIds.h"
 #include "Brodaline/app/wx/PrintSetupDialog.h"
@@ -14,6 +18,8 @@
 #include "platform/wx/WxText.h"
 #include "tests/app/LayoutFiles.h"
 #include "tests/gui/DialogDriver.h"
+#include "tests/gui/PageSetupDriver.h"
+#include "tests/gui/RibbonClick.h"
 #include "tests/gui/ShellFixture.h"
 #include "tests/support/TestPrintServer.h"
 
@@ -162,4 +168,65 @@ TEST_F(ShellTest, PrintSetupListsThePrintersPaperSourcesAndPrintsFromTheChosenOn
     ASSERT_TRUE(guitest::WaitFor([&] { return server.JobAttribute("InputSlot").size() == 2; }, std::chrono::seconds(20)));
     EXPECT_EQ(server.JobAttribute("InputSlot"), (std::vector<std::string>{"Lower", ""}));
     Stop();  // before the server goes
+}
+
+// Properties opens the toolkit's page setup for the chosen printer; the paper and orientation
+// chosen there and applied come back into Print Setup's Size box and Orientation radios, and
+// after OK Print Preview uses them. So with no print server and with one that never answers.
+TEST_F(ShellTest, PaperAndOrientationChosenUnderPropertiesComeBackAndArePrintedWith) {
+    for (const bool silentServer : {false, true}) {
+        SCOPED_TRACE(silentServer ? "a print server that never answers" : "no print server");
+        std::unique_ptr<HeldPrintServer> server;
+        if (silentServer) {
+            server = std::make_unique<HeldPrintServer>();
+            ASSERT_TRUE(server->Running());
+        }
+        StartWithDesigns(1);
+        ASSERT_EQ(m_app->PrintData().GetPaperId(), wxPAPER_LETTER);
+        ASSERT_EQ(m_app->PrintData().GetOrientation(), wxPORTRAIT);
+        bool applied = false;
+        wxTimer pageSetup;
+        pageSetup.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+            void* gtkDialog = pagesetup::Shown();
+            if (!gtkDialog) {
+                return;
+            }
+            pageSetup.Stop();
+            guitest::Pump(300);
+            EXPECT_EQ(pagesetup::PaperName(gtkDialog), "na_letter");
+            EXPECT_TRUE(pagesetup::WheelToPaper(gtkDialog, "iso_a4"));
+            guitest::ClickOnScreen(pagesetup::Middle(pagesetup::Control(gtkDialog, "landscape_radio")));
+            EXPECT_TRUE(guitest::WaitFor([&] { return pagesetup::Landscape(gtkDialog); }));
+            guitest::Pump(200);
+            guitest::SaveScreenArea(pagesetup::ScreenRect(gtkDialog), "print-setup-properties-a4-landscape");
+            constexpr int kApply = -5;  // GTK_RESPONSE_OK
+            guitest::ClickOnScreen(pagesetup::Middle(pagesetup::Button(gtkDialog, kApply)));
+            applied = true;
+        });
+        WhenADialogOpens setup([&](wxDialog& dialog) {
+            pageSetup.Start(50);
+            ClickCentre(dialog.FindWindow(XRCID("IDC_PRINTER_PROPERTIES")));
+            ASSERT_TRUE(guitest::WaitFor([&] { return applied && !pagesetup::Shown(); }, std::chrono::seconds(30)));
+            guitest::Pump(100);
+            EXPECT_EQ(Control<wxChoice>(dialog, "IDC_PAPER_SIZE")->GetStringSelection(), "A4");
+            EXPECT_TRUE(Control<wxRadioButton>(dialog, "IDC_LANDSCAPE")->GetValue());
+            EXPECT_FALSE(Control<wxRadioButton>(dialog, "IDC_PORTRAIT")->GetValue());
+            EXPECT_TRUE(guitest::SaveScreenshot(&dialog, "print-setup-after-properties"));
+            ClickCentre(dialog.FindWindow(wxID_OK));
+        });
+        ClickRibbonCommand(Frame(), ID_FILE_PRINT_SETUP);
+        ASSERT_TRUE(guitest::WaitFor([&] { return setup.Done(); }, std::chrono::seconds(40)));
+
+        EXPECT_EQ(m_app->PrintData().GetPaperId(), wxPAPER_A4);
+        EXPECT_EQ(m_app->PrintData().GetOrientation(), wxLANDSCAPE);
+        ClickRibbonCommand(Frame(), ID_FILE_PRINT_PREVIEW);
+        ASSERT_TRUE(guitest::WaitFor([&] { return ShownPreview() != nullptr; }));
+        const wxPrintData& previewed = ShownPreview()->Preview()->GetPrintDialogData().GetPrintData();
+        EXPECT_EQ(previewed.GetPaperId(), wxPAPER_A4);
+        EXPECT_EQ(previewed.GetOrientation(), wxLANDSCAPE);
+        EXPECT_TRUE(guitest::SaveScreenshot(Frame(), "print-preview-a4-landscape"));
+        ClickRibbonCommand(Frame(), ID_FILE_PRINT_PREVIEW);
+        EXPECT_TRUE(guitest::WaitFor([&] { return ShownPreview() == nullptr; }));
+        Stop();
+    }
 }

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "Brodaline/shapeconv/BuiltinStitch.h"
@@ -24,8 +25,11 @@ inline std::vector<std::uint8_t> BuiltinStitch(int kind) {
 
 // The converted design image (ovz form, with its settings record and pattern) of a gallery
 // shape at its dialog's default size in a square hoop of `hoopSize` (0.1 mm); empty on failure.
+// The record names the pattern's file `stxPath`, as a conversion in the program names the file
+// it was given.
 inline std::vector<std::uint8_t> ConvertShape(int shapeType, const std::vector<std::uint8_t>& stx,
-                                              int hoopSize = 1000, int hoopCode = 5) {
+                                              int hoopSize = 1000, int hoopCode = 5,
+                                              const std::u16string& stxPath = {}) {
     std::unique_ptr<COrdShapeModel> model = CreateShapeModel(shapeType, hoopCode);
     if (!model) {
         return {};
@@ -34,6 +38,7 @@ inline std::vector<std::uint8_t> ConvertShape(int shapeType, const std::vector<s
     if (!model->LoadStitchData(stx)) {
         return {};
     }
+    model->m_stxPath = stxPath;
     model->m_widthPercent = std::clamp(model->m_widthPercent, 10, 120);
     model->m_lengthPercent = std::clamp(model->m_lengthPercent, 10, 120);
     if (auto* sized = dynamic_cast<COrdSizedShapeModel*>(model.get())) {

@@ -1,6 +1,10 @@
 // Writes the sample designs that an installation copies into a user's sample folder at the first
-// start: real conversions of gallery shapes with the built-in stitches, saved by our own writers
-// as single designs (ovz, ovm) and as a layout of several designs (ovm+).
+// start: real conversions of gallery shapes, saved by our own writers as single designs (ovz,
+// ovm) and as a layout of several designs (ovm+). A converted design saved as it is handed over
+// (ovz) is made from a sample stitch installed beside it (in "Stitches") and names that file as a
+// conversion in the program names the file it was given: by its path from the sample folder,
+// which the program makes its current folder, so that the reopened dialog shows the file's name
+// and Change opens in its folder.
 //
 //   sampledesigns OUTDIR
 #include <cstdio>
@@ -12,12 +16,32 @@
 #include "embroidery/EmbConvert.h"
 #include "platform/FileIO.h"
 #include "tools/gallerypictures/GalleryShapes.h"
+#include "tools/samplepatterns/SamplePatterns.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
 constexpr int kLayoutHoop = 47;  // 280 x 280 mm
+
+// A sample stitch by its file name, and its path from the sample folder.
+struct Pattern {
+    std::vector<std::uint8_t> bytes;
+    std::u16string path;
+};
+
+Pattern SampleStitch(const std::string& name) {
+    for (SampleFile& file : SampleStitches()) {
+        if (file.name == name) {
+            return {std::move(file.bytes), u"Stitches/" + std::u16string(name.begin(), name.end())};
+        }
+    }
+    return {};
+}
+
+std::vector<std::uint8_t> ConvertShape(int shapeType, const Pattern& pattern) {
+    return gallery::ConvertShape(shapeType, pattern.bytes, 1000, 5, pattern.path);
+}
 
 struct Placed {
     int shapeType;
@@ -79,14 +103,15 @@ int main(int argc, char** argv) {
 
     int failures = 0;
     // A converted design is saved exactly as the conversion hands it over.
-    const auto circle = gallery::ConvertShape(0, gallery::BuiltinStitch(BUILTIN_STITCH_ZIGZAG));
+    const auto circle = ConvertShape(0, SampleStitch("wide-zigzag.stx"));
     if (circle.empty() || !platform::WriteFileAtomic(outDir / "Circle Zigzag.ovz", circle)) {
         ++failures;
     }
-    const auto spiral = gallery::ConvertShape(19, gallery::BuiltinStitch(BUILTIN_STITCH_TRIPLE));
-    if (spiral.empty() || !platform::WriteFileAtomic(outDir / "Spiral Triple.ovz", spiral)) {
+    const auto spiral = ConvertShape(19, SampleStitch("three-step-zigzag.stx"));
+    if (spiral.empty() || !platform::WriteFileAtomic(outDir / "Spiral Three-step Zigzag.ovz", spiral)) {
         ++failures;
     }
+    // The files of layouts keep no conversion settings: their designs are of the built-in stitches.
     failures += !WriteSample(outDir / "Diamond Straight.ovm", EMB_FILE_OVM, {{11, BUILTIN_STITCH_STRAIGHT, 0, 0, 12}}, 5);
     failures += !WriteSample(outDir / "Garden Layout.ovm+", EMB_FILE_OVMPLUS,
                              {{17, BUILTIN_STITCH_ZIGZAG, -750, 350, 5},

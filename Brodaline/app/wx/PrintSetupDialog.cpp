@@ -176,8 +176,9 @@ void CPrintSetupDialog::OnPrinterChosen() {
     ShowPrinter();
 }
 
-// Properties: the toolkit's page setup for the chosen printer; what it returns becomes the
-// dialog's choice.
+// Properties: the toolkit's page setup for the chosen printer; the printer, paper and
+// orientation applied there become the dialog's choice (the page setup dialog works on a copy
+// of the settings it is given and hands back its own).
 void CPrintSetupDialog::OnProperties() {
     ReadTexts();
     wxPrintData data(m_printData);
@@ -187,14 +188,7 @@ void CPrintSetupDialog::OnProperties() {
     if (dialog.ShowModal() != wxID_OK) {
         return;
     }
-    tagPrinterChoice choice = PrinterChoiceOf(setup.GetPrintData());
-    if (choice.printer.empty()) {
-        choice.printer = m_model->Choice().printer;
-    }
-    choice.source = m_model->Choice().source;  // the page setup has no paper sources
-    choice.sourceOption = m_model->Choice().sourceOption;
-    const CPrintSetupValues values = m_model->m_values;
-    m_model = std::make_unique<CPrintSetupModel>(m_model->Printers(), choice, values);
+    m_model->TakePageSetup(PrinterChoiceOf(dialog.GetPageSetupDialogData().GetPrintData()));
     TransferDataToWindow();
 }
 

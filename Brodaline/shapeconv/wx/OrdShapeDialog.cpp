@@ -28,7 +28,7 @@
 #include "Brodaline/shapeconv/wx/OrdSpinArrows.h"
 #include "embroidery/RasterCanvas.h"
 #include "platform/Paths.h"
-#include "platform/wx/WxMessageService.h"
+#include "platform/wx/DialogMessages.h"
 #include "platform/wx/WxText.h"
 
 void InitShapeDialogTemplates();  // generated from the dialog templates
@@ -206,19 +206,8 @@ bool COrdShapeDialog::Initialise() {
 }
 
 int COrdShapeDialog::ShowModal() {
-    // The dialog owns the message boxes it shows while it runs (a stand-in service of a test
-    // is left as it is).
-    platform::MessageService* previous = &platform::CurrentMessages();
-    platform::WxMessageService own;
-    if (dynamic_cast<platform::WxMessageService*>(previous) != nullptr) {
-        own.SetOwner(this);
-        platform::SetCurrentMessages(&own);
-    }
-    const int result = Initialise() ? wxDialog::ShowModal() : wxID_CANCEL;
-    if (&platform::CurrentMessages() == &own) {
-        platform::SetCurrentMessages(previous);
-    }
-    return result;
+    const platform::DialogMessages messages(this);  // the dialog owns the boxes it shows while it runs
+    return Initialise() ? wxDialog::ShowModal() : wxID_CANCEL;
 }
 
 bool COrdShapeDialog::ShowModeless() {

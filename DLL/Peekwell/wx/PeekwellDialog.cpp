@@ -8,6 +8,7 @@
 #include <wx/checkbox.h>
 #include <wx/filectrl.h>
 #include <wx/generic/filectrlg.h>
+#include <wx/listctrl.h>
 #include <wx/msgdlg.h>
 #include <wx/mstream.h>
 #include <wx/scrolbar.h>
@@ -70,6 +71,27 @@ wxString StartFolder(const std::u16string& text) {
     return ControlTextOf(std::filesystem::current_path(ec));
 }
 
+// A link that leads to a file or a folder is shown as what it leads to is (the file control
+// draws every link grey, as if it led nowhere); a dangling link or a loop keeps its grey.
+void ShowLinkAsItsTarget(wxFileListCtrl& list, long row) {
+    auto* entry = static_cast<wxFileData*>(wxUIntToPtr(list.GetItemData(row)));
+    if (entry == nullptr || !entry->IsLink()) {
+        return;
+    }
+    std::error_code ec;
+    const std::filesystem::path target = std::filesystem::canonical(PathOfControl(entry->GetFilePath()), ec);
+    if (ec) {
+        return;
+    }
+    const bool folder = std::filesystem::is_directory(target, ec);
+    wxFileData shown(ControlTextOf(target), entry->GetFileName(),
+                     folder ? wxFileData::is_dir : wxFileData::is_file, entry->GetImageId());
+    wxListItem look;
+    shown.MakeItem(look);
+    // A plain file has no colour of its own: the list's text colour.
+    list.SetItemTextColour(row, look.GetTextColour().IsOk() ? look.GetTextColour() : list.GetForegroundColour());
+}
+
 } // namespace
 
 CPeekwellDialog::CPeekwellDialog(wxWindow* parent, const Arguments& arguments) : m_arguments(arguments) {
@@ -129,6 +151,14 @@ void CPeekwellDialog::SetTexts() {
 }
 
 void CPeekwellDialog::BindEvents() {
+    wxFileListCtrl* list = m_files->GetFileList();
+    list->Bind(wxEVT_LIST_INSERT_ITEM, [list](wxListEvent& event) {
+        ShowLinkAsItsTarget(*list, event.GetIndex());
+        event.Skip();
+    });
+    for (long row = 0; row < list->GetItemCount(); ++row) {  // the start folder, listed already
+        ShowLinkAsItsTarget(*list, row);
+    }
     m_files->Bind(wxEVT_FILECTRL_SELECTIONCHANGED, &CPeekwellDialog::OnSelectionChanged, this);
     m_files->Bind(wxEVT_FILECTRL_FOLDERCHANGED, &CPeekwellDialog::OnFolderChanged, this);
     m_files->Bind(wxEVT_FILECTRL_FILEACTIVATED, &CPeekwellDialog::OnFileActivated, this);

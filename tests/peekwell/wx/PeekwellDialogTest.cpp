@@ -301,3 +301,66 @@ TEST_F(PeekwellDialogTest, ALayoutWithABadPictureShowsOneReadErrorBox) {
     EXPECT_EQ(boxes.shown[0].text, "Read error");
     EXPECT_EQ(boxes.shown[0].caption, wxTheApp->GetAppDisplayName().utf8_string());
 }
+
+namespace {
+
+// The darkest pixel of the name of a row as the list draws it (its text colour, whatever the
+// shading of the letters' edges), as the sum of its three channels.
+int DarkestInk(wxDialog& dialog, const std::string& name) {
+    wxFileListCtrl* list = Files(dialog)->GetFileList();
+    const long row = list->FindItem(-1, ShownName(name));
+    wxRect rect;
+    if (row < 0 || !list->GetItemRect(row, rect, wxLIST_RECT_LABEL)) {
+        return -1;
+    }
+    wxWindow* drawn = DrawnRows(list);
+    rect.SetPosition(drawn->ScreenToClient(list->ClientToScreen(rect.GetPosition())));
+    const wxImage image = guitest::GrabWindow(drawn);
+    rect.Intersect(wxRect(image.GetSize()));
+    int darkest = 3 * 255;
+    for (int y = rect.y; y < rect.GetBottom(); ++y) {
+        for (int x = rect.x; x < rect.GetRight(); ++x) {
+            darkest = std::min(darkest, image.GetRed(x, y) + image.GetGreen(x, y) + image.GetBlue(x, y));
+        }
+    }
+    return darkest;
+}
+
+} // namespace
+
+// A link that leads to a file or a folder is drawn as what it leads to, and previews and opens
+// as that file does; only a dangling link and a loop are drawn as broken (grey).
+TEST_F(PeekwellDialogTest, ALinkIsDrawnAsWhatItLeadsToAndOnlyABrokenOneGrey) {
+    namespace fs = std::filesystem;
+    fs::create_directory(m_folder.Path() / "more");
+    fs::create_symlink("flower.ovm+", m_folder.Path() / "link.ovm+");
+    fs::create_directory_symlink("more", m_folder.Path() / "linked");
+    fs::create_symlink("gone.ovm+", m_folder.Path() / "dangling.ovm+");
+    fs::create_symlink("loop.ovm+", m_folder.Path() / "loop.ovm+");
+    fs::copy_file(m_samples.design, m_folder.Path() / "more" / "plain.ovm+");
+    fs::create_symlink("../flower.ovm+", m_folder.Path() / "more" / "back.ovm+");
+    fs::create_symlink("nowhere", m_folder.Path() / "more" / "nowhere.ovm+");
+    WhenShown([&](wxDialog& dialog) {
+        const int file = DarkestInk(dialog, "flower.ovm+"), broken = DarkestInk(dialog, "dangling.ovm+");
+        EXPECT_EQ(DarkestInk(dialog, "link.ovm+"), file);
+        EXPECT_EQ(DarkestInk(dialog, "linked"), DarkestInk(dialog, "more"));
+        EXPECT_GT(broken, file + 60) << "a broken link is drawn lighter";
+        EXPECT_EQ(DarkestInk(dialog, "loop.ovm+"), broken);
+        EXPECT_TRUE(guitest::SaveScreenshot(&dialog, "peekwell-links"));
+        // So in a folder entered later.
+        ClickFile(dialog, "more", true);
+        ASSERT_TRUE(guitest::WaitFor([&] { return Files(dialog)->GetFileList()->FindItem(-1, "back.ovm+") >= 0; }));
+        EXPECT_EQ(DarkestInk(dialog, "back.ovm+"), DarkestInk(dialog, "plain.ovm+"));
+        EXPECT_EQ(DarkestInk(dialog, "nowhere.ovm+"), broken);
+        ClickFile(dialog, "..", true);
+        ASSERT_TRUE(guitest::WaitFor([&] { return Files(dialog)->GetFileList()->FindItem(-1, "link.ovm+") >= 0; }));
+        EXPECT_EQ(DarkestInk(dialog, "link.ovm+"), file);
+        ClickFile(dialog, "link.ovm+");
+        EXPECT_TRUE(guitest::WaitFor([&] { return Caption(dialog) == "Stitch Information"; })) << Caption(dialog);
+        EXPECT_GT(PictureInk(dialog), 100);
+        ClickButton(dialog.FindWindow(wxID_OK));
+    });
+    const Call call = ShowDialog(0, Folder());
+    EXPECT_EQ(call.result, kPeekwellOk);
+    EXPECT_EQ(call.Text(), platform::PathToUtf16(m_folder.Path() / "link.ovm+"));
+}

@@ -187,6 +187,16 @@ inline wxString ShownName(const std::string& name) {
     return wxString(name.c_str(), wxConvFile);
 }
 
+// The window the list draws its rows in.
+inline wxWindow* DrawnRows(wxFileListCtrl* list) {
+    for (wxWindow* child : list->GetChildren()) {
+        if (wxString(child->GetClassInfo()->GetClassName()) == "wxListMainWindow") {
+            return child;
+        }
+    }
+    return list;
+}
+
 // Clicks the row of a file in the file control's list, as a person would.
 inline void ClickFile(wxWindow& dialog, const std::string& name, bool twice = false) {
     wxFileListCtrl* list = Files(dialog)->GetFileList();
@@ -196,12 +206,7 @@ inline void ClickFile(wxWindow& dialog, const std::string& name, bool twice = fa
     guitest::Pump(50);
     wxRect rect;
     list->GetItemRect(row, rect, wxLIST_RECT_LABEL);
-    wxWindow* target = list;
-    for (wxWindow* child : list->GetChildren()) {
-        if (wxString(child->GetClassInfo()->GetClassName()) == "wxListMainWindow") {
-            target = child;
-        }
-    }
+    wxWindow* target = DrawnRows(list);
     const wxPoint at = target->ScreenToClient(list->ClientToScreen(rect.GetPosition() + wxPoint(8, rect.height / 2)));
     twice ? guitest::DoubleClick(target, at) : guitest::Click(target, at);
     guitest::Pump(100);

@@ -22,8 +22,10 @@
 #include "embroidery/RecordList.h"
 #include "platform/FileIO.h"
 #include "platform/Paths.h"
+#include "platform/TextCodec.h"
 #include "tests/app/ShellFakes.h"
 #include "tests/gui/ShellFixture.h"
+#include "tests/lettering/wx/ToolkitMessageBoxes.h"
 #include "tests/shapedialogs/wx/DialogDriving.h"
 #include "tools/samplepatterns/SamplePatterns.h"
 
@@ -276,4 +278,68 @@ TEST_F(ProgramRoad, TemplateCommandConvertsAlongATemplateAndReopens) {
     EXPECT_EQ(WordsOf(0), first);
     EXPECT_EQ(WordsOf(1), first);
     EXPECT_TRUE(m_messages.shown.empty());
+}
+
+// The converted sample designs (the single designs: a layout's file keeps no conversion settings),
+// copied into the sample folder at the first start as a user gets them: each reopens with a double click in its dialog showing the name of the sample stitch it
+// was made from; its path, from the sample folder (the program's folder from the next start on),
+// names the sample stitch file that holds the pattern the design keeps.
+TEST_F(ProgramRoad, EveryConvertedSampleReopensShowingItsStitchFilesName) {
+    StartupOptions options = Options();
+    options.fileDialogs = &m_files;
+    options.sampleSourceFolder = BRODALINE_SAMPLES_DIR;
+    ASSERT_EQ(Start(std::move(options)), StartResult::Running);
+    const std::filesystem::path samples = m_temp.Path() / "samples";
+    const std::pair<const char*, std::vector<const char*>> files[] = {
+        {"Circle Zigzag.ovz", {"wide-zigzag.stx"}},
+        {"Spiral Three-step Zigzag.ovz", {"three-step-zigzag.stx"}},
+    };
+    int reopened = 0;
+    for (const auto& [file, stitches] : files) {
+        ASSERT_TRUE(m_app->OpenDocumentFile(samples / file)) << file;
+        ASSERT_EQ(Doc().m_layout.m_nodes.size(), stitches.size()) << file;
+        for (std::size_t i = 0; i < stitches.size(); ++i) {
+            SCOPED_TRACE(std::string(file) + " #" + std::to_string(i));
+            std::string shown;
+            WhenShown<COrdShapeDialog> reedit([&](COrdShapeDialog& dialog) {
+                shown = dynamic_cast<wxTextCtrl*>(dialog.FindWindow(1169))->GetValue().utf8_string();
+                EXPECT_TRUE(guitest::SaveScreenshot(&dialog, "program-sample-" + std::filesystem::path(file).stem().string()));
+                ClickControl(&dialog, wxID_CANCEL);
+            });
+            DoubleClickDesign(i);
+            ASSERT_TRUE(guitest::WaitFor([&] { return reedit.Done(); }));
+            ++reopened;
+            EXPECT_EQ(shown, stitches[i]);
+            const std::u16string stored(RecordOf(i).stxPath);
+            const auto kept = platform::ReadWholeFile(samples / platform::PathFromUtf16(stored));
+            ASSERT_TRUE(kept.has_value()) << platform::Utf16ToUtf8(stored);
+            EXPECT_EQ(*kept, Design(i).m_stxBytes);
+        }
+    }
+    EXPECT_EQ(reopened, 2);
+}
+
+// A message the template dialog shows while it runs is its own: with the toolkit's message boxes
+// and no window manager, the dialog stays in front of the main window after it and answers
+// clicks (so every shape dialog, which runs the same way).
+TEST_F(ProgramRoad, TheTemplateDialogsMessageLeavesItInFrontAndAnswering) {
+    ASSERT_EQ(StartScripted(), StartResult::Running);
+    const std::filesystem::path notATemplate = m_temp.Path() / "patterns" / "not-a-template.vrw";
+    m_files.openAnswers = {Sample(SampleTemplates(), "oval-frame.vrw"), Sample(SampleStitches(), "scallop.stx"),
+                           notATemplate};
+    ASSERT_TRUE(platform::WriteFileAtomic(notATemplate, std::vector<std::uint8_t>(64, 'x')));
+    ToolkitMessageBoxes boxes(Frame());
+    WhenShown<COrdTemplateDialog> run([&](COrdTemplateDialog& dialog) {
+        ClickControl(&dialog, 1273);  // Change the template: the file is refused with a message
+        EXPECT_EQ(boxes.owners, (std::vector<wxWindow*>{&dialog}));
+        guitest::Pump(200);
+        EXPECT_TRUE(guitest::IsShownAbove(&dialog, Frame()));
+        EXPECT_TRUE(guitest::SaveScreenshot(Frame(), "program-template-after-message"));
+        TypeInto(&dialog, 1288, "77");
+        EXPECT_TRUE(guitest::WaitFor([&] { return dialog.GetModel().m_templateSizePercent == 77; }));
+        ClickControl(&dialog, wxID_CANCEL);
+    });
+    ClickRibbonButton(ID_TEMPLATE_CONVERT);
+    ASSERT_TRUE(guitest::WaitFor([&] { return run.Done(); }));
+    EXPECT_TRUE(Doc().m_layout.m_nodes.empty());
 }

@@ -153,14 +153,18 @@ void WaitApartFromLastClick(wxWindow* window, const wxPoint& at) {
     }
 }
 
-void Click(wxWindow* window, const wxPoint& at) {
+void ClickOnScreen(const wxPoint& screen) {
     wxUIActionSimulator sim;
-    sim.MouseMove(ToScreen(window, at));
+    sim.MouseMove(screen);
     Pump(30);
     sim.MouseClick();
-    RememberClick(ToScreen(window, at));
+    RememberClick(screen);
     Settle();
     Pump(50);
+}
+
+void Click(wxWindow* window, const wxPoint& at) {
+    ClickOnScreen(ToScreen(window, at));
 }
 
 void DoubleClick(wxWindow* window, const wxPoint& at) {
@@ -222,9 +226,11 @@ void KeyUp(int keyCode) {
     Pump(30);
 }
 
+namespace {
+
 // The wheel is X buttons 4 (away) and 5 (towards), which the simulator does not offer: they go
 // through the X test extension, loaded at run time.
-bool Wheel(wxWindow* window, const wxPoint& at, int notches, int keyModifiers) {
+bool WheelAt(const wxPoint& screen, int notches, int keyModifiers) {
     using FakeButton = int (*)(void*, unsigned, int, unsigned long);
     using Flush = int (*)(void*);
     static void* xtst = dlopen("libXtst.so.6", RTLD_NOW | RTLD_GLOBAL);
@@ -235,7 +241,7 @@ bool Wheel(wxWindow* window, const wxPoint& at, int notches, int keyModifiers) {
         return false;
     }
     wxUIActionSimulator sim;
-    sim.MouseMove(ToScreen(window, at));
+    sim.MouseMove(screen);
     Pump(30);
     if (keyModifiers & wxMOD_CONTROL) sim.KeyDown(WXK_CONTROL);
     if (keyModifiers & wxMOD_SHIFT) sim.KeyDown(WXK_SHIFT);
@@ -251,6 +257,16 @@ bool Wheel(wxWindow* window, const wxPoint& at, int notches, int keyModifiers) {
     if (keyModifiers & wxMOD_CONTROL) sim.KeyUp(WXK_CONTROL);
     Pump(50);
     return true;
+}
+
+} // namespace
+
+bool WheelOnScreen(const wxPoint& screen, int notches) {
+    return WheelAt(screen, notches, 0);
+}
+
+bool Wheel(wxWindow* window, const wxPoint& at, int notches, int keyModifiers) {
+    return WheelAt(ToScreen(window, at), notches, keyModifiers);
 }
 
 std::string ScreenshotDir() {

@@ -40,6 +40,9 @@ void KeyUp(int keyCode);
 // Turns the mouse wheel over a client point: notches > 0 away from the user, < 0 towards; the
 // modifiers (wxMOD_CONTROL, wxMOD_SHIFT) are held meanwhile. False without the X test extension.
 bool Wheel(wxWindow* window, const wxPoint& at, int notches, int keyModifiers = 0);
+// The same at a point of the screen, for what the toolkit shows of its own (its page setup).
+void ClickOnScreen(const wxPoint& screen);
+bool WheelOnScreen(const wxPoint& screen, int notches);
 void Type(const std::string& text);
 
 // A message box of the toolkit's own (wx's message dialogs on GTK run the toolkit's loop), as
