@@ -506,6 +506,15 @@ wxRibbonPage* CCustomRibbonBar::GetRibbonPage(RibbonPage page) const {
     return it == m_pages.end() ? nullptr : it->second;
 }
 
+wxRect CCustomRibbonBar::GetTabRect(RibbonPage page) const {
+    const int index = GetPageNumber(GetRibbonPage(page));
+    if (index < 0) {
+        return wxRect();
+    }
+    const wxRibbonPageTabInfo& tab = wxRibbonBar::m_pages[static_cast<size_t>(index)];
+    return tab.shown ? tab.rect : wxRect();
+}
+
 bool CCustomRibbonBar::HasControl(int commandId) const {
     return m_buttonBars.contains(commandId) || m_windows.contains(commandId);
 }
