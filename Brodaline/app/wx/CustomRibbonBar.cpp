@@ -329,8 +329,8 @@ void CCustomRibbonBar::AddControl(PanelParts& parts, const CommandInfo& c) {
 }
 
 // A number box: the edit, and beside it the spin arrows of its range. Typing and Enter run the
-// command with the typed number; an arrow steps the number within the range and runs the
-// command as Enter does, and does nothing at its end of the range.
+// command with the typed number; an arrow, or Up and Down in the edit, steps the number within
+// the range and runs the command as Enter does, and does nothing at its end of the range.
 void CCustomRibbonBar::AddNumberBox(PanelParts& parts, int commandId) {
     auto* box = new wxBoxSizer(wxHORIZONTAL);
     auto* edit = new wxTextCtrl(parts.panel, wxID_ANY, wxString(), wxDefaultPosition,
@@ -349,6 +349,7 @@ void CCustomRibbonBar::AddNumberBox(PanelParts& parts, int commandId) {
                 edit->ProcessWindowEvent(enter);
             }
         });
+        arrows->TakeArrowKeysOf(*edit);
         box->Add(arrows, 0, wxEXPAND | wxLEFT, 1);
         m_spinArrows[commandId] = arrows;
     }
