@@ -140,6 +140,17 @@ void NameItemsInTooltip(wxRibbonGallery* gallery, std::vector<wxString> names) {
     });
 }
 
+// What the pointer on a ribbon button shows: the tooltip of the command's prompt (else the
+// button's label) with the prompt's description on the next line.
+wxString ButtonTip(int commandId, const wxString& label) {
+    const CommandPrompt prompt = LoadResPrompt(static_cast<std::uint32_t>(commandId));
+    wxString tip = prompt.tooltip.empty() ? label : platform::ToWx(prompt.tooltip);
+    if (!prompt.description.empty()) {
+        tip += "\n" + platform::ToWx(prompt.description);
+    }
+    return tip;
+}
+
 } // namespace
 
 wxString CommandLabel(std::uint32_t textId) {
@@ -318,12 +329,13 @@ void CCustomRibbonBar::AddControl(PanelParts& parts, const CommandInfo& c) {
                         .GetBitmap(wxSize(kButtonPicture, kButtonPicture))
                   : wxBitmap();
     const wxString label = CommandLabel(c.textId);
+    const wxString tip = ButtonTip(c.id, label);
     const int id = WxIdOfCommand(c.id);
     switch (c.control) {
-    case CommandControl::Toggle: parts.buttons->AddToggleButton(id, label, picture, label); break;
-    case CommandControl::Menu: parts.buttons->AddDropdownButton(id, label, picture, label); break;
-    case CommandControl::Hybrid: parts.buttons->AddHybridButton(id, label, picture, label); break;
-    default: parts.buttons->AddButton(id, label, picture, label); break;
+    case CommandControl::Toggle: parts.buttons->AddToggleButton(id, label, picture, tip); break;
+    case CommandControl::Menu: parts.buttons->AddDropdownButton(id, label, picture, tip); break;
+    case CommandControl::Hybrid: parts.buttons->AddHybridButton(id, label, picture, tip); break;
+    default: parts.buttons->AddButton(id, label, picture, tip); break;
     }
     m_buttonBars[c.id] = parts.buttons;
 }
