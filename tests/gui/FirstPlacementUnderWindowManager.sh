@@ -13,11 +13,7 @@ if [ -z "${BRODALINE_OWN_DISPLAY:-}" ]; then
 fi
 source "$(dirname "$0")/ProgramFolder.sh"
 make_program_folder "$@"
-command -v openbox >/dev/null || { echo "openbox is missing (scripts/setup.sh installs it)"; exit 1; }
-openbox --sm-disable >/dev/null 2>&1 &
-wm=$!
-trap 'kill $wm 2>/dev/null || true; rm -rf "$home"' EXIT
-sleep 0.5  # the window manager takes the screen
+start_window_manager
 
 read -r screen_w screen_h < <(xwininfo -root | awk '/^  Width:/ {w=$2} /^  Height:/ {h=$2} END {print w, h}')
 run_program >"$home/program.log" 2>&1 &
