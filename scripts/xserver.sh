@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # xserver.sh COMMAND [ARGS...]
-# Runs COMMAND under an X server of its own (Xvfb, 1280x1024, 24 bits), with DISPLAY and
+# Runs COMMAND under an X server of its own (Xvfb, 1280x1024 unless BRODALINE_XSERVER_SCREEN
+# names another size, 24 bits), with DISPLAY and
 # XAUTHORITY set for it and everything it starts, and ends the server afterwards; the status is
 # COMMAND's. What the test command's suite and the GUI tests share:
 # - The server never resets. An X server resets when its last client leaves and drops a client
@@ -43,7 +44,7 @@ for (( n = first; n < first + 1000; n++ )); do
   : >"$dir/ready"
   # The server writes its number to descriptor 3 once it takes clients; it ends at once when
   # another server holds the number.
-  Xvfb ":$n" -displayfd 3 -noreset -nolisten tcp -auth "$XAUTHORITY" -screen 0 1280x1024x24 \
+  Xvfb ":$n" -displayfd 3 -noreset -nolisten tcp -auth "$XAUTHORITY" -screen 0 "${BRODALINE_XSERVER_SCREEN:-1280x1024}x24" \
     3>"$dir/ready" >"$dir/server.log" 2>&1 &
   server=$!
   while kill -0 "$server" 2>/dev/null && [ ! -s "$dir/ready" ]; do sleep 0.02; done

@@ -236,10 +236,11 @@ bool CBrodalineDoc::OnOpenDocument(const fs::path& path) {
     } else {
         m_nLoadError = LOAD_WRONG_TYPE;
     }
+    // The views and the Design List show what is left before a failure is told.
+    AfterFileLoaded();
     if (!ok) {
         ShowDesignLoadError(m_nLoadError, m_app.StitchLimit());
     }
-    AfterFileLoaded();
     return ok;
 }
 

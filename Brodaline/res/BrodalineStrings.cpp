@@ -328,8 +328,19 @@ const platform::TextEntry kEnglish[] = {
     {61715, "Please enter a number."},
 };
 
+// The prompts of commands, under the command's id: the description, "\n", then the tooltip.
+const platform::TextEntry kEnglishPrompts[] = {
+    {57607, "Print the displayed embroidery data.\nPrint"},
+    {57608, "Print the displayed data with the current print settings.\nQuick Print"},
+    {57609, "Display full pages.\nPrint Preview"},
+};
+
 } // namespace
 
 std::span<const platform::TextEntry> BrodalineEnglishTexts() {
     return kEnglish;
+}
+
+std::span<const platform::TextEntry> BrodalineEnglishPrompts() {
+    return kEnglishPrompts;
 }

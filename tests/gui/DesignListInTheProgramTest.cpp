@@ -1,9 +1,13 @@
 // The Design List of the real program: clicks on a row that the list must scroll to select the
 // same designs in the edit view and in the ribbon's commands, and the list fills its pane at a
 // start with a file and while a message box of the start is shown.
+#include <fstream>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
+
+#include <sys/stat.h>
 
 #include <wx/image.h>
 
@@ -12,7 +16,10 @@
 #include "Brodaline/app/wx/CustomRibbonBar.h"
 #include "Brodaline/views/wx/DesignListCtrl.h"
 #include "Brodaline/views/wx/DesignListPane.h"
+#include "Brodaline/res/BrodalineTexts.h"
 #include "platform/Paths.h"
+#include "tests/app/ShellFakes.h"
+#include "tests/gui/RibbonClick.h"
 #include "tests/gui/ShellFixture.h"
 #include "tests/peekwell/wx/PeekwellHost.h"
 
@@ -173,5 +180,70 @@ TEST_F(ShellTest, TheDesignListFillsItsPaneAtAStartWithAFile) {
                                 wxBITMAP_TYPE_PNG);
         }
         Stop();
+    }
+}
+
+namespace {
+
+// Recorded messages that let the test look at the program while each one is shown, as a modal
+// message box lets the program paint meanwhile.
+class LookingMessages : public RecordingMessages {
+public:
+    platform::MessageResult Show(std::u16string_view text, std::u16string_view caption, platform::MessageIcon icon,
+                                 platform::MessageButtons buttons) override {
+        if (whileShown) {
+            whileShown(text);
+        }
+        return RecordingMessages::Show(text, caption, icon, buttons);
+    }
+    std::function<void(std::u16string_view)> whileShown;
+};
+
+} // namespace
+
+// File > Open of a file that fails (a FIFO, a file of odd bytes) over a layout of three designs:
+// while "Failed to open the file." is shown, the Design List already shows what the edit view
+// shows, the empty layout.
+TEST_F(ShellTest, TheDesignListAgreesWithTheViewWhileAFailedOpenIsTold) {
+    const fs::path fifo = m_temp.Path() / "pipe.ovm+";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const fs::path odd = m_temp.Path() / "odd.ovm";
+    std::ofstream(odd, std::ios::binary) << std::string(200, '\xEE');
+    ScriptedFileDialogs files;
+    LookingMessages messages;
+    messages.answer = platform::MessageResult::No;  // the layout's changes are not saved
+    StartupOptions options = Options();
+    options.fileDialogs = &files;
+    options.messages = &messages;
+    ASSERT_EQ(Start(std::move(options)), StartResult::Running);
+    if (!Frame()->IsPaneVisible(ID_PANE_DESIGN_LIST)) {
+        ASSERT_TRUE(Frame()->ExecuteCommand(ID_VIEW_DESIGN_LIST));
+    }
+    CDesignListCtrl& list = *DesignListPane(*Frame())->GetList();
+    const std::u16string failed = LoadResString(IDS_OPEN_FAILED);
+    for (const fs::path& file : {fifo, odd}) {
+        SCOPED_TRACE(file.filename().string());
+        const auto image = layoutfiles::LayoutImage(EMB_FILE_OVMPLUS, layoutfiles::Boxes(3, 200, 100));
+        ASSERT_TRUE(Doc().InsertDesignImage(image.data(), image.size(), EMB_FILE_OVMPLUS));
+        ASSERT_TRUE(guitest::WaitFor([&] { return list.GetItemCount() == Doc().m_layout.m_nodes.size(); }));
+        ASSERT_GE(list.GetItemCount(), 3u);
+        files.openAnswers.push_back(file);
+        int told = 0;
+        messages.whileShown = [&](std::u16string_view text) {
+            if (text != failed) {
+                return;
+            }
+            ++told;
+            guitest::Pump(200);
+            EXPECT_TRUE(Doc().m_layout.m_nodes.empty());
+            EXPECT_EQ(list.GetItemCount(), 0u) << "rows while the message is shown";
+            guitest::GrabWindow(Frame()).SaveFile(
+                guitest::ScreenshotDir() + "/design-list-failed-open-" + file.stem().string() + ".png",
+                wxBITMAP_TYPE_PNG);
+        };
+        ClickRibbonCommand(Frame(), ID_FILE_OPEN);
+        ASSERT_TRUE(guitest::WaitFor([&] { return told == 1; }));
+        messages.whileShown = nullptr;
+        EXPECT_TRUE(guitest::WaitFor([&] { return list.GetItemCount() == 0; }));
     }
 }

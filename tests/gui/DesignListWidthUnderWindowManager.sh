@@ -11,10 +11,7 @@ if [ -z "${BRODALINE_OWN_DISPLAY:-}" ]; then
 fi
 source "$(dirname "$0")/ProgramFolder.sh"
 make_program_folder "$@"
-command -v openbox >/dev/null || { echo "openbox is missing (scripts/setup.sh installs it)"; exit 1; }
-openbox --sm-disable >/dev/null 2>&1 &
-wm=$!
-trap 'kill $wm 2>/dev/null || true; rm -rf "$home"' EXIT
+start_window_manager
 settings=$home/.config/Brodaline/settings
 
 # One start without a file that closes itself; prints the Design List dock's stored width.
@@ -25,7 +22,6 @@ start_and_exit() {
   grep -o 'dock_size(2,0,0)=[0-9]*' "$settings" | cut -d= -f2
 }
 
-sleep 0.5  # the window manager takes the screen
 first=$(start_and_exit)
 [ "$first" = 252 ] || { echo "a first start stored the Design List $first pixels wide, not 252"; exit 1; }
 sed -i 's/dock_size(2,0,0)=252/dock_size(2,0,0)=300/' "$settings"

@@ -16,6 +16,7 @@
 #include <wx/ribbon/buttonbar.h>
 #include <wx/ribbon/page.h>
 #include <wx/textctrl.h>
+#include <wx/uiaction.h>
 
 #include "Brodaline/app/CommandIds.h"
 #include "Brodaline/app/CommandTable.h"
@@ -30,6 +31,9 @@
 #include "Brodaline/lettering/wx/EmbLetter.h"
 #include "Brodaline/lettering/wx/MonogramPane.h"
 #include "Brodaline/views/FolderEntry.h"
+#include "Brodaline/views/wx/DesignListCtrl.h"
+#include "Brodaline/views/wx/DesignListPane.h"
+#include "Brodaline/views/wx/EmbEditView.h"
 #include "Brodaline/views/wx/EmbSelectView.h"
 #include "Brodaline/views/wx/LayoutPrinting.h"
 #include "embroidery/EmbData.h"
@@ -385,6 +389,84 @@ TEST_F(FrameCommandsTest, ADoubleClickedFolderOpensOnce) {
     ASSERT_TRUE(guitest::WaitFor([&] { return m_app->m_nScreenMode == ScreenModeEdit; }));
     guitest::Pump(300);
     EXPECT_EQ(Doc().m_layout.m_nodes.size(), 1u);
+    EXPECT_TRUE(m_messages.shown.empty());
+}
+
+// A design chosen on the select screen is the one selected design on the edit screen, as after
+// Open: the Design List shows its row selected, the commands on a selection take it, and the
+// arrows move it. It is chosen by a click, by a double click whose presses both reach the list,
+// and by a double click at a person's pace, whose second press comes when the edit screen is
+// already shown under the pointer: over the edit view, and over the Design List.
+TEST_F(FrameCommandsTest, TheDesignChosenOnTheSelectScreenIsTheSelectedOne) {
+    StartWithDesigns(1);
+    if (!Frame()->IsPaneVisible(ID_PANE_DESIGN_LIST)) {
+        ASSERT_TRUE(Frame()->ExecuteCommand(ID_VIEW_DESIGN_LIST));
+    }
+    CDesignListCtrl* list = nullptr;
+    for (wxWindow* child : Frame()->GetPaneWindow(ID_PANE_DESIGN_LIST)->GetChildren()) {
+        if (auto* pane = dynamic_cast<CDesignListPane*>(child)) {
+            list = pane->GetList();
+        }
+    }
+    ASSERT_NE(list, nullptr);
+    guitest::Pump(100);
+    const wxRect listOnScreen = list->GetScreenRect();
+    m_messages.shown.clear();
+    const std::filesystem::path folder = m_temp.Path() / "designs";
+    std::filesystem::create_directories(folder);
+    std::vector<std::u16string> names;
+    for (int i = 1; i <= 9; ++i) {
+        names.push_back(u"star" + platform::PathToUtf16(std::to_string(i)) + u".ovm");
+        ASSERT_TRUE(samples::WriteDesign(folder / platform::PathFromUtf16(names.back()),
+                                         *samples::ShapeDesign(samples::Star, 420, 3, 4), 40));
+    }
+    auto* select = dynamic_cast<CEmbSelectView*>(m_app->ViewEntry(VIEW_SELECT).window);
+    wxWindow* edit = m_app->ViewEntry(VIEW_EDIT).window;
+    ASSERT_NE(select, nullptr);
+    for (const char* how : {"click", "double-click", "paced-double-click", "paced-double-click-over-the-list"}) {
+        const std::string name = how;
+        Click(ID_DESIGN_SELECT);
+        ASSERT_EQ(m_app->m_nScreenMode, ScreenModeSelect);
+        ASSERT_TRUE(select->List().SetFolder(FILE_KIND_FIXED, platform::PathToUtf16(folder), 1));
+        wxPoint at = RowPoint(*select, names.front());
+        if (name == "paced-double-click-over-the-list") {
+            for (const std::u16string& row : names) {
+                at = RowPoint(*select, row);
+                if (listOnScreen.Contains(select->FileList().ClientToScreen(at))) {
+                    break;
+                }
+            }
+            ASSERT_TRUE(listOnScreen.Contains(select->FileList().ClientToScreen(at))) << "no row where the list shows";
+        }
+        guitest::WaitApartFromLastClick(&select->FileList(), at);
+        const std::size_t before = Doc().m_layout.m_nodes.size();
+        if (name == "double-click") {
+            guitest::DoubleClick(&select->FileList(), at);
+        } else {
+            guitest::Click(&select->FileList(), at);
+        }
+        ASSERT_TRUE(guitest::WaitFor([&] { return m_app->m_nScreenMode == ScreenModeEdit; }));
+        if (name.starts_with("paced")) {
+            wxUIActionSimulator().MouseClick();  // where the pointer stayed
+        }
+        guitest::Pump(300);
+        const std::vector<CEmbNode*>& nodes = Doc().m_layout.m_nodes;
+        ASSERT_EQ(nodes.size(), before + 1) << how;
+        const int chosen = static_cast<int>(before);
+        for (int i = 0; i < static_cast<int>(nodes.size()); ++i) {
+            EXPECT_EQ(nodes[static_cast<std::size_t>(i)]->m_selected, i == chosen) << i << " " << how;
+        }
+        EXPECT_TRUE(guitest::WaitFor([&] { return list->GetSelectedRows() == std::vector<int>{chosen}; })) << how;
+        for (int id : {ID_EDIT_COPY_PASTE, ID_MIRROR_VERTICAL, ID_ARRANGE_CENTER, ID_ARRANGE_CORNER}) {
+            EXPECT_TRUE(Frame()->GetCommandState(id).enabled) << id << " " << how;
+        }
+        EXPECT_TRUE(guitest::WaitFor([&] { return wxWindow::FindFocus() == edit; })) << how;
+        CEmbNode* design = nodes.back();
+        const double x0 = design->m_posX;
+        guitest::Key(WXK_RIGHT);
+        EXPECT_TRUE(guitest::WaitFor([&] { return design->m_posX == x0 + 1; })) << how;
+        EXPECT_TRUE(guitest::SaveScreenshot(Frame(), "frame-commands-design-chosen-by-" + name));
+    }
     EXPECT_TRUE(m_messages.shown.empty());
 }
 

@@ -23,6 +23,15 @@ make_program_folder() {
   program=$home/install/bin/brodaline
 }
 
+# start_window_manager: openbox on the display, ended with the test (after make_program_folder).
+start_window_manager() {
+  command -v openbox >/dev/null || { echo "openbox is missing (scripts/setup.sh installs it)"; exit 1; }
+  openbox --sm-disable >/dev/null 2>&1 &
+  wm=$!
+  trap 'kill $wm 2>/dev/null || true; rm -rf "$home"' EXIT
+  sleep 0.5  # the window manager takes the screen
+}
+
 # run_program [ARGS...] &: the program in the test's home, in the background (or a subshell of
 # its own), which it replaces, so that $! is the program's own pid and killing it ends the
 # program rather than leaving it running on the display.

@@ -181,3 +181,50 @@ TEST_F(RibbonNumberBoxTest, GridAndSpaceSizeStepWithinTheirRanges) {
     EXPECT_EQ(spaceWidth(), 40);
     EXPECT_TRUE(guitest::SaveScreenshot(Frame(), "ribbon-number-space-size"));
 }
+
+// With the keyboard in a number box, Up and Down step the number as the arrows do: the command
+// runs with each step, the ends of the range stop it, and the keyboard stays in the box.
+TEST_F(RibbonNumberBoxTest, UpAndDownInTheBoxStepAsItsArrowsDo) {
+    StartWithDesigns(1);
+    Enter(ID_EDIT_RESIZE, "118");
+    ASSERT_TRUE(guitest::WaitFor([&] { return Node().m_scalePercent == 118; }));
+    wxTextCtrl* resize = Ribbon()->GetEditBox(ID_EDIT_RESIZE);
+    ASSERT_EQ(wxWindow::FindFocus(), resize);
+    guitest::Key(WXK_UP);
+    EXPECT_TRUE(guitest::WaitFor([&] { return Node().m_scalePercent == 119; }));
+    EXPECT_EQ(Text(ID_EDIT_RESIZE), u"119");
+    EXPECT_EQ(Doc().m_undo.m_records.back()->m_operation, UNDO_RESIZE);
+    guitest::Key(WXK_UP);
+    EXPECT_TRUE(guitest::WaitFor([&] { return Node().m_scalePercent == 120; }));
+    const int records = Records();
+    const int current = CurrentRecord();
+    guitest::Key(WXK_UP);  // beyond the end
+    guitest::Pump(100);
+    EXPECT_EQ(Node().m_scalePercent, 120);
+    EXPECT_EQ(Text(ID_EDIT_RESIZE), u"120");
+    EXPECT_EQ(Records(), records);
+    EXPECT_EQ(CurrentRecord(), current);
+    guitest::Key(WXK_DOWN);
+    EXPECT_TRUE(guitest::WaitFor([&] { return Node().m_scalePercent == 119; }));
+    EXPECT_EQ(Text(ID_EDIT_RESIZE), u"119");
+    EXPECT_EQ(wxWindow::FindFocus(), resize);
+    EXPECT_TRUE(guitest::SaveScreenshot(Frame(), "ribbon-number-resize-keys"));
+
+    Enter(ID_EDIT_ROTATE, "0");  // Rotate turns round through 0 as its arrows do
+    guitest::Key(WXK_DOWN);
+    EXPECT_TRUE(guitest::WaitFor([&] { return Node().m_angle == 359; }));
+    EXPECT_EQ(Text(ID_EDIT_ROTATE), u"359");
+
+    Enter(ID_GRID_SIZE, "2");
+    guitest::Key(WXK_DOWN);
+    guitest::Key(WXK_DOWN);
+    guitest::Pump(100);
+    EXPECT_EQ(Text(ID_GRID_SIZE), u"1");
+    EXPECT_EQ(Display().GetGridInterval(), 10);
+    EXPECT_EQ(wxWindow::FindFocus(), Ribbon()->GetEditBox(ID_GRID_SIZE));
+    // Other keys still edit the text.
+    guitest::Key(WXK_END);
+    guitest::Type("5");
+    guitest::Pump(50);
+    EXPECT_EQ(Text(ID_GRID_SIZE), u"15");
+}

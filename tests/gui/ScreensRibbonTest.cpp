@@ -448,6 +448,34 @@ TEST_F(ScreensRibbonTest, ClosingThePrintPreviewShowsThePageShownBefore) {
     EXPECT_TRUE(guitest::SaveScreenshot(Frame(), "screens-after-print-preview"));
 }
 
+// The pointer resting on a print button shows the command's tooltip with its description below;
+// a command without a prompt shows its label.
+TEST_F(ScreensRibbonTest, ThePrintButtonsShowTheirPrompts) {
+    ASSERT_EQ(StartWithDesigns(1, Options()), StartResult::Running);
+    const struct {
+        int id;
+        const char* tip;
+    } cases[] = {
+        {ID_FILE_PRINT, "Print\nPrint the displayed embroidery data."},
+        {ID_FILE_PRINT_DIRECT, "Quick Print\nPrint the displayed data with the current print settings."},
+        {ID_FILE_PRINT_PREVIEW, "Print Preview\nDisplay full pages."},
+        {ID_FILE_PRINT_SETUP, "Print Setup..."},
+    };
+    for (const auto& c : cases) {
+        const Target target = TargetOf(c.id);
+        guitest::MoveMouse(target.control, target.at);
+        guitest::MoveMouse(target.control, target.at + wxPoint(1, 1));
+        EXPECT_TRUE(guitest::WaitFor([&] { return ShownTooltips(Frame()->GetHandle()) == 1; })) << c.id;
+        EXPECT_EQ(target.control->GetToolTipText(), wxString::FromUTF8(c.tip)) << c.id;
+        if (c.id == ID_FILE_PRINT) {
+            const wxRect shown(Frame()->GetScreenPosition(), wxSize(600, 260));
+            EXPECT_TRUE(guitest::SaveScreenArea(shown, "ribbon-print-prompt"));
+        }
+        wxUIActionSimulator().MouseMove(Frame()->GetScreenPosition() + wxPoint(300, 400));
+        guitest::Pump(300);
+    }
+}
+
 // A button or gallery item that opens a dialog (also through an item of its menu): while that
 // is up no tooltip of the ribbon stays over it, also when the pointer passes over the button
 // again; Print Preview opens the preview under the ribbon, whose button shows its tip again when

@@ -140,6 +140,17 @@ void NameItemsInTooltip(wxRibbonGallery* gallery, std::vector<wxString> names) {
     });
 }
 
+// What the pointer on a ribbon button shows: the tooltip of the command's prompt (else the
+// button's label) with the prompt's description on the next line.
+wxString ButtonTip(int commandId, const wxString& label) {
+    const CommandPrompt prompt = LoadResPrompt(static_cast<std::uint32_t>(commandId));
+    wxString tip = prompt.tooltip.empty() ? label : platform::ToWx(prompt.tooltip);
+    if (!prompt.description.empty()) {
+        tip += "\n" + platform::ToWx(prompt.description);
+    }
+    return tip;
+}
+
 } // namespace
 
 wxString CommandLabel(std::uint32_t textId) {
@@ -318,19 +329,20 @@ void CCustomRibbonBar::AddControl(PanelParts& parts, const CommandInfo& c) {
                         .GetBitmap(wxSize(kButtonPicture, kButtonPicture))
                   : wxBitmap();
     const wxString label = CommandLabel(c.textId);
+    const wxString tip = ButtonTip(c.id, label);
     const int id = WxIdOfCommand(c.id);
     switch (c.control) {
-    case CommandControl::Toggle: parts.buttons->AddToggleButton(id, label, picture, label); break;
-    case CommandControl::Menu: parts.buttons->AddDropdownButton(id, label, picture, label); break;
-    case CommandControl::Hybrid: parts.buttons->AddHybridButton(id, label, picture, label); break;
-    default: parts.buttons->AddButton(id, label, picture, label); break;
+    case CommandControl::Toggle: parts.buttons->AddToggleButton(id, label, picture, tip); break;
+    case CommandControl::Menu: parts.buttons->AddDropdownButton(id, label, picture, tip); break;
+    case CommandControl::Hybrid: parts.buttons->AddHybridButton(id, label, picture, tip); break;
+    default: parts.buttons->AddButton(id, label, picture, tip); break;
     }
     m_buttonBars[c.id] = parts.buttons;
 }
 
 // A number box: the edit, and beside it the spin arrows of its range. Typing and Enter run the
-// command with the typed number; an arrow steps the number within the range and runs the
-// command as Enter does, and does nothing at its end of the range.
+// command with the typed number; an arrow, or Up and Down in the edit, steps the number within
+// the range and runs the command as Enter does, and does nothing at its end of the range.
 void CCustomRibbonBar::AddNumberBox(PanelParts& parts, int commandId) {
     auto* box = new wxBoxSizer(wxHORIZONTAL);
     auto* edit = new wxTextCtrl(parts.panel, wxID_ANY, wxString(), wxDefaultPosition,
@@ -349,6 +361,7 @@ void CCustomRibbonBar::AddNumberBox(PanelParts& parts, int commandId) {
                 edit->ProcessWindowEvent(enter);
             }
         });
+        arrows->TakeArrowKeysOf(*edit);
         box->Add(arrows, 0, wxEXPAND | wxLEFT, 1);
         m_spinArrows[commandId] = arrows;
     }
@@ -504,6 +517,15 @@ wxRibbonButtonBar* CCustomRibbonBar::GetButtonBar(int commandId) const {
 wxRibbonPage* CCustomRibbonBar::GetRibbonPage(RibbonPage page) const {
     auto it = m_pages.find(page);
     return it == m_pages.end() ? nullptr : it->second;
+}
+
+wxRect CCustomRibbonBar::GetTabRect(RibbonPage page) const {
+    const int index = GetPageNumber(GetRibbonPage(page));
+    if (index < 0) {
+        return wxRect();
+    }
+    const wxRibbonPageTabInfo& tab = wxRibbonBar::m_pages[static_cast<size_t>(index)];
+    return tab.shown ? tab.rect : wxRect();
 }
 
 bool CCustomRibbonBar::HasControl(int commandId) const {

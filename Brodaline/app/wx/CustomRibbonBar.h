@@ -79,6 +79,8 @@ public:
     wxRibbonButtonBar* GetButtonBar(int commandId) const;
     wxComboBox* GetSizeCombo() const { return m_sizeCombo; }
     wxRibbonPage* GetRibbonPage(RibbonPage page) const;
+    // Where the page's tab is drawn (empty while the page is not shown).
+    wxRect GetTabRect(RibbonPage page) const;
     wxRibbonGallery* GetHoopGallery() const { return m_hoopGallery; }
     wxRibbonGallery* GetShapeGallery() const { return m_shapeGallery; }
     wxRibbonGallery* GetFontGallery() const { return m_fontGallery; }
@@ -91,6 +93,9 @@ public:
     // As high as the tallest page, whichever pages are shown: a screen's pages never squeeze
     // the galleries of another.
     wxSize GetMinSize() const override;
+    // The bar itself never takes the keyboard: a click on a page tab leaves it where it was.
+    bool AcceptsFocus() const override { return false; }
+    void SetFocus() override {}
 
 private:
     struct PanelParts;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include <wx/aui/aui.h>
+#include <wx/display.h>
 #include <wx/menu.h>
 #include <wx/panel.h>
 #include <wx/ribbon/art.h>
@@ -42,6 +43,15 @@
 #include "platform/wx/WxText.h"
 
 namespace {
+
+// Where the main window first appears: its usual size, no larger than the primary screen's work
+// area, centred on that area, so that it lies wholly on the screen whatever the window manager
+// would choose.
+wxRect FirstPlacement(const wxSize& usual) {
+    const wxRect area = wxDisplay().GetClientArea();
+    const wxSize size(std::min(usual.x, area.width), std::min(usual.y, area.height));
+    return {area.x + (area.width - size.x) / 2, area.y + (area.height - size.y) / 2, size.x, size.y};
+}
 
 constexpr int kStatusPaneCount = static_cast<int>(kStatusPanes.size());
 constexpr std::u16string_view kPaneLayoutValue = u"PaneLayout";
@@ -90,6 +100,7 @@ CMainFrame::CMainFrame(CBrodalineApp& app, CBrodalineDoc& doc)
         platform::CurrentSettings().ReadDword(kWorkspaceKey, kApplicationLookValue, kDefaultAppLook)));
     app.m_pMainFrame = this;
     SetMinSize(wxSize(320, 280));
+    SetSize(FirstPlacement(GetSize()));
     SetIcons(wxIconBundle(ProgramIcon().GetIcon(wxSize(32, 32))));
 }
 

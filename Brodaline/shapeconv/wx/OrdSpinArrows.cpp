@@ -62,6 +62,18 @@ void COrdSpinArrows::Step(int direction) {
     }
 }
 
+void COrdSpinArrows::TakeArrowKeysOf(wxWindow& edit) {
+    edit.Bind(wxEVT_KEY_DOWN, [this](wxKeyEvent& event) {
+        switch (event.GetKeyCode()) {
+        case WXK_UP:
+        case WXK_NUMPAD_UP: Step(1); break;
+        case WXK_DOWN:
+        case WXK_NUMPAD_DOWN: Step(-1); break;
+        default: event.Skip(); break;
+        }
+    });
+}
+
 void COrdSpinArrows::OnPaint(wxPaintEvent&) {
     wxAutoBufferedPaintDC dc(this);
     const wxSize size = GetClientSize();

@@ -26,6 +26,8 @@ public:
     void SetStepHandler(std::function<void(int)> handler) { m_onStep = std::move(handler); }
     // One step as a press would make it (also used by the edit's arrow keys).
     void Step(int direction);
+    // Up and Down pressed in `edit` step as the arrows do; every other key goes on to the edit.
+    void TakeArrowKeysOf(wxWindow& edit);
 
     bool AcceptsFocus() const override { return false; }
 

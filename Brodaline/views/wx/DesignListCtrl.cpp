@@ -12,6 +12,7 @@
 #include "Brodaline/views/EmbListThumbnail.h"
 #include "embroidery/EmbNode.h"
 #include "Brodaline/views/wx/EmbEditView.h"
+#include "Brodaline/views/wx/OpeningClick.h"
 #include "Brodaline/views/wx/RasterBitmap.h"
 #include "embroidery/EmbNode.h"
 
@@ -124,7 +125,12 @@ tagListHit CDesignListCtrl::HitAt(const wxPoint& point) const {
     return hit;
 }
 
+// The second press of a double click that chose a design on the select screen is not the list's
+// (the list took the select screen's place under the pointer).
 void CDesignListCtrl::OnLeftDown(wxMouseEvent& event) {
+    if (COpeningClick::TakeSecondPress(event, *this)) {
+        return;
+    }
     SetFocus();
     m_pressPoint = event.GetPosition();
     // The click's row is the one under the press: the list then scrolls a row it shows only in

@@ -5,6 +5,7 @@
 #include <wx/weakref.h>
 
 #include "Brodaline/views/wx/DesignListCtrl.h"
+#include "Brodaline/views/wx/OpeningClick.h"
 #include "Brodaline/views/wx/ViewCursors.h"
 
 namespace {
@@ -103,7 +104,12 @@ WheelAction CEmbEditView::OnWheel(int rotation, unsigned keys) {
     return m_edit->OnMouseWheel(rotation, keys);
 }
 
+// The second press of a double click that chose a design on the select screen comes here, as
+// this screen took the select screen's place under the pointer: it was never meant for the view.
 void CEmbEditView::OnLeftDown(wxMouseEvent& event) {
+    if (COpeningClick::TakeSecondPress(event, *this)) {
+        return;
+    }
     SetFocus();
     m_edit->OnLeftDown(PointOf(event), EditKeysOf(event));
 }

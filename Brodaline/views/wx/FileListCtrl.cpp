@@ -10,6 +10,7 @@
 
 #include "Brodaline/views/FolderPath.h"
 #include "Brodaline/views/LabelLines.h"
+#include "Brodaline/views/wx/OpeningClick.h"
 #include "platform/EntryNames.h"
 #include "platform/wx/WxText.h"
 
@@ -410,6 +411,7 @@ void CFileListCtrl::OnLeftUp(wxMouseEvent& event) {
     m_pressedRow = -1;
     m_openedByLastClick = row >= 0 && row == pressed;
     if (m_openedByLastClick) {
+        COpeningClick::Remember(event, *this);
         wxBusyCursor wait;
         m_model->ActivateItem(row);
     }
