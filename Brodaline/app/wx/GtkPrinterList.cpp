@@ -1,7 +1,5 @@
 #include "Brodaline/app/wx/GtkPrinterList.h"
 
-#include <dlfcn.h>
-
 #include <algorithm>
 #include <mutex>
 #include <set>
@@ -14,10 +12,13 @@
 #include "Brodaline/res/BrodalineTexts.h"
 #include "Brodaline/res/Resource.h"
 #include "platform/TextCodec.h"
+#include "platform/wx/ToolkitFunction.h"
 
 // The few GTK printing functions used here are looked up in the toolkit that the program runs
 // on (the build has no GTK headers); their types are the ones GTK documents.
 namespace {
+
+using platform::ToolkitFunction;
 
 struct GList {
     void* data;
@@ -28,32 +29,27 @@ using Gboolean = int;
 using PrinterFunc = Gboolean (*)(void* printer, void* data);
 constexpr int kGtkUnitMm = 3;
 
-template <typename F>
-F Lookup(const char* name) {
-    return reinterpret_cast<F>(dlsym(RTLD_DEFAULT, name));
-}
-
 struct GtkPrinting {
-    void (*enumerate)(PrinterFunc, void*, void (*)(void*), Gboolean) = Lookup<decltype(enumerate)>("gtk_enumerate_printers");
-    const char* (*name)(void*) = Lookup<decltype(name)>("gtk_printer_get_name");
-    const char* (*state)(void*) = Lookup<decltype(state)>("gtk_printer_get_state_message");
-    const char* (*location)(void*) = Lookup<decltype(location)>("gtk_printer_get_location");
-    const char* (*description)(void*) = Lookup<decltype(description)>("gtk_printer_get_description");
-    Gboolean (*isDefault)(void*) = Lookup<decltype(isDefault)>("gtk_printer_is_default");
-    Gboolean (*isVirtual)(void*) = Lookup<decltype(isVirtual)>("gtk_printer_is_virtual");
-    Gboolean (*acceptsPdf)(void*) = Lookup<decltype(acceptsPdf)>("gtk_printer_accepts_pdf");
-    Gboolean (*acceptsPs)(void*) = Lookup<decltype(acceptsPs)>("gtk_printer_accepts_ps");
-    Gboolean (*hasDetails)(void*) = Lookup<decltype(hasDetails)>("gtk_printer_has_details");
-    GList* (*listPapers)(void*) = Lookup<decltype(listPapers)>("gtk_printer_list_papers");
-    void* (*setupPaper)(void*) = Lookup<decltype(setupPaper)>("gtk_page_setup_get_paper_size");
-    GList* (*standardPapers)(Gboolean) = Lookup<decltype(standardPapers)>("gtk_paper_size_get_paper_sizes");
-    const char* (*paperName)(void*) = Lookup<decltype(paperName)>("gtk_paper_size_get_name");
-    const char* (*paperDisplayName)(void*) = Lookup<decltype(paperDisplayName)>("gtk_paper_size_get_display_name");
-    double (*paperWidth)(void*, int) = Lookup<decltype(paperWidth)>("gtk_paper_size_get_width");
-    double (*paperHeight)(void*, int) = Lookup<decltype(paperHeight)>("gtk_paper_size_get_height");
-    void (*paperFree)(void*) = Lookup<decltype(paperFree)>("gtk_paper_size_free");
-    void (*unref)(void*) = Lookup<decltype(unref)>("g_object_unref");
-    void (*listFree)(GList*) = Lookup<decltype(listFree)>("g_list_free");
+    void (*enumerate)(PrinterFunc, void*, void (*)(void*), Gboolean) = ToolkitFunction<decltype(enumerate)>("gtk_enumerate_printers");
+    const char* (*name)(void*) = ToolkitFunction<decltype(name)>("gtk_printer_get_name");
+    const char* (*state)(void*) = ToolkitFunction<decltype(state)>("gtk_printer_get_state_message");
+    const char* (*location)(void*) = ToolkitFunction<decltype(location)>("gtk_printer_get_location");
+    const char* (*description)(void*) = ToolkitFunction<decltype(description)>("gtk_printer_get_description");
+    Gboolean (*isDefault)(void*) = ToolkitFunction<decltype(isDefault)>("gtk_printer_is_default");
+    Gboolean (*isVirtual)(void*) = ToolkitFunction<decltype(isVirtual)>("gtk_printer_is_virtual");
+    Gboolean (*acceptsPdf)(void*) = ToolkitFunction<decltype(acceptsPdf)>("gtk_printer_accepts_pdf");
+    Gboolean (*acceptsPs)(void*) = ToolkitFunction<decltype(acceptsPs)>("gtk_printer_accepts_ps");
+    Gboolean (*hasDetails)(void*) = ToolkitFunction<decltype(hasDetails)>("gtk_printer_has_details");
+    GList* (*listPapers)(void*) = ToolkitFunction<decltype(listPapers)>("gtk_printer_list_papers");
+    void* (*setupPaper)(void*) = ToolkitFunction<decltype(setupPaper)>("gtk_page_setup_get_paper_size");
+    GList* (*standardPapers)(Gboolean) = ToolkitFunction<decltype(standardPapers)>("gtk_paper_size_get_paper_sizes");
+    const char* (*paperName)(void*) = ToolkitFunction<decltype(paperName)>("gtk_paper_size_get_name");
+    const char* (*paperDisplayName)(void*) = ToolkitFunction<decltype(paperDisplayName)>("gtk_paper_size_get_display_name");
+    double (*paperWidth)(void*, int) = ToolkitFunction<decltype(paperWidth)>("gtk_paper_size_get_width");
+    double (*paperHeight)(void*, int) = ToolkitFunction<decltype(paperHeight)>("gtk_paper_size_get_height");
+    void (*paperFree)(void*) = ToolkitFunction<decltype(paperFree)>("gtk_paper_size_free");
+    void (*unref)(void*) = ToolkitFunction<decltype(unref)>("g_object_unref");
+    void (*listFree)(GList*) = ToolkitFunction<decltype(listFree)>("g_list_free");
 
     bool Complete() const {
         return enumerate && name && state && location && description && isDefault && isVirtual && acceptsPdf &&
@@ -274,9 +270,9 @@ void CGtkPrinterList::Changed() {
 namespace {
 
 struct GtkSettings {
-    void (*set)(void*, const char*, const char*) = Lookup<decltype(set)>("gtk_print_settings_set");
-    const char* (*get)(void*, const char*) = Lookup<decltype(get)>("gtk_print_settings_get");
-    void (*unset)(void*, const char*) = Lookup<decltype(unset)>("gtk_print_settings_unset");
+    void (*set)(void*, const char*, const char*) = ToolkitFunction<decltype(set)>("gtk_print_settings_set");
+    const char* (*get)(void*, const char*) = ToolkitFunction<decltype(get)>("gtk_print_settings_get");
+    void (*unset)(void*, const char*) = ToolkitFunction<decltype(unset)>("gtk_print_settings_unset");
 
     bool Complete() const { return set && get && unset; }
 };

@@ -1,24 +1,20 @@
 #include "Brodaline/app/wx/ToolkitTheme.h"
 
-#include <dlfcn.h>
-
 #include <cstdlib>
 
 #include "platform/TextCodec.h"
+#include "platform/wx/ToolkitFunction.h"
 
 // The toolkit's settings object and the property reader are looked up in the toolkit the
 // program runs on (the build has no GTK headers); their types are the ones GTK documents.
 namespace {
 
-template <typename F>
-F Lookup(const char* name) {
-    return reinterpret_cast<F>(dlsym(RTLD_DEFAULT, name));
-}
+using platform::ToolkitFunction;
 
 std::string SettingsThemeName() {
-    const auto settings = Lookup<void* (*)()>("gtk_settings_get_default");
-    const auto get = Lookup<void (*)(void*, const char*, ...)>("g_object_get");
-    const auto release = Lookup<void (*)(void*)>("g_free");
+    const auto settings = ToolkitFunction<void* (*)()>("gtk_settings_get_default");
+    const auto get = ToolkitFunction<void (*)(void*, const char*, ...)>("g_object_get");
+    const auto release = ToolkitFunction<void (*)(void*)>("g_free");
     void* object = settings ? settings() : nullptr;
     if (!object || !get || !release) {
         return {};

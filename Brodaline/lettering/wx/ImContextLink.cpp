@@ -1,28 +1,25 @@
 #include "Brodaline/lettering/wx/ImContextLink.h"
 
-#include <dlfcn.h>
-
 #include <wx/window.h>
+
+#include "platform/wx/ToolkitFunction.h"
 
 // The GLib, GDK and GTK functions used here, with the types that GTK 3 documents.
 namespace {
 
-template <typename F>
-F Lookup(const char* name) {
-    return reinterpret_cast<F>(dlsym(RTLD_DEFAULT, name));
-}
+using platform::ToolkitFunction;
 
 constexpr int kGdkKeyPress = 8;  // GDK_KEY_PRESS
 
 struct Toolkit {
     unsigned long (*connect)(void*, const char*, void (*)(), void*, void (*)(void*, void*), int) =
-        Lookup<decltype(connect)>("g_signal_connect_data");
-    void (*disconnect)(void*, unsigned long) = Lookup<decltype(disconnect)>("g_signal_handler_disconnect");
-    void (*reset)(void*) = Lookup<decltype(reset)>("gtk_im_context_reset");
-    void* (*currentEvent)() = Lookup<decltype(currentEvent)>("gtk_get_current_event");
-    int (*eventType)(const void*) = Lookup<decltype(eventType)>("gdk_event_get_event_type");
-    void* (*copyEvent)(const void*) = Lookup<decltype(copyEvent)>("gdk_event_copy");
-    void (*freeEvent)(void*) = Lookup<decltype(freeEvent)>("gdk_event_free");
+        ToolkitFunction<decltype(connect)>("g_signal_connect_data");
+    void (*disconnect)(void*, unsigned long) = ToolkitFunction<decltype(disconnect)>("g_signal_handler_disconnect");
+    void (*reset)(void*) = ToolkitFunction<decltype(reset)>("gtk_im_context_reset");
+    void* (*currentEvent)() = ToolkitFunction<decltype(currentEvent)>("gtk_get_current_event");
+    int (*eventType)(const void*) = ToolkitFunction<decltype(eventType)>("gdk_event_get_event_type");
+    void* (*copyEvent)(const void*) = ToolkitFunction<decltype(copyEvent)>("gdk_event_copy");
+    void (*freeEvent)(void*) = ToolkitFunction<decltype(freeEvent)>("gdk_event_free");
 
     bool HasSignals() const { return connect && disconnect && reset; }
     bool HasEvents() const { return currentEvent && eventType && copyEvent && freeEvent; }

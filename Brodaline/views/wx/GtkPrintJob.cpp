@@ -1,7 +1,5 @@
 #include "Brodaline/views/wx/GtkPrintJob.h"
 
-#include <dlfcn.h>
-
 #include <algorithm>
 
 #include <wx/app.h>
@@ -11,10 +9,13 @@
 #include <wx/window.h>
 
 #include "platform/TextCodec.h"
+#include "platform/wx/ToolkitFunction.h"
 
 // The GTK printing functions used here are looked up in the toolkit that the program runs on
 // (the build has no GTK headers); their types and values are the ones GTK documents.
 namespace {
+
+using platform::ToolkitFunction;
 
 using Gboolean = int;
 using Callback = void (*)();
@@ -32,45 +33,40 @@ struct PageRange {
     int end;
 };
 
-template <typename F>
-F Lookup(const char* name) {
-    return reinterpret_cast<F>(dlsym(RTLD_DEFAULT, name));
-}
-
 struct GtkPrinting {
-    void* (*create)() = Lookup<decltype(create)>("gtk_print_operation_new");
-    void (*setSettings)(void*, void*) = Lookup<decltype(setSettings)>("gtk_print_operation_set_print_settings");
-    void* (*settings)(void*) = Lookup<decltype(settings)>("gtk_print_operation_get_print_settings");
-    void (*setPageSetup)(void*, void*) = Lookup<decltype(setPageSetup)>("gtk_print_operation_set_default_page_setup");
-    void* (*pageSetup)(void*) = Lookup<decltype(pageSetup)>("gtk_print_operation_get_default_page_setup");
-    void (*setFullPage)(void*, Gboolean) = Lookup<decltype(setFullPage)>("gtk_print_operation_set_use_full_page");
+    void* (*create)() = ToolkitFunction<decltype(create)>("gtk_print_operation_new");
+    void (*setSettings)(void*, void*) = ToolkitFunction<decltype(setSettings)>("gtk_print_operation_set_print_settings");
+    void* (*settings)(void*) = ToolkitFunction<decltype(settings)>("gtk_print_operation_get_print_settings");
+    void (*setPageSetup)(void*, void*) = ToolkitFunction<decltype(setPageSetup)>("gtk_print_operation_set_default_page_setup");
+    void* (*pageSetup)(void*) = ToolkitFunction<decltype(pageSetup)>("gtk_print_operation_get_default_page_setup");
+    void (*setFullPage)(void*, Gboolean) = ToolkitFunction<decltype(setFullPage)>("gtk_print_operation_set_use_full_page");
     void (*setEmbedSetup)(void*, Gboolean) =
-        Lookup<decltype(setEmbedSetup)>("gtk_print_operation_set_embed_page_setup");
-    void (*setAsync)(void*, Gboolean) = Lookup<decltype(setAsync)>("gtk_print_operation_set_allow_async");
-    void (*setPages)(void*, int) = Lookup<decltype(setPages)>("gtk_print_operation_set_n_pages");
-    int (*run)(void*, int, void*, void**) = Lookup<decltype(run)>("gtk_print_operation_run");
-    void (*cancel)(void*) = Lookup<decltype(cancel)>("gtk_print_operation_cancel");
-    void* (*copySettings)(void*) = Lookup<decltype(copySettings)>("gtk_print_settings_copy");
-    void (*setPrinter)(void*, const char*) = Lookup<decltype(setPrinter)>("gtk_print_settings_set_printer");
-    int (*printPages)(void*) = Lookup<decltype(printPages)>("gtk_print_settings_get_print_pages");
-    PageRange* (*pageRanges)(void*, int*) = Lookup<decltype(pageRanges)>("gtk_print_settings_get_page_ranges");
-    int (*orientation)(void*) = Lookup<decltype(orientation)>("gtk_print_settings_get_orientation");
-    void (*setOrientation)(void*, int) = Lookup<decltype(setOrientation)>("gtk_print_settings_set_orientation");
-    void* (*paperSize)(void*) = Lookup<decltype(paperSize)>("gtk_print_settings_get_paper_size");
-    void (*setPaperSize)(void*, void*) = Lookup<decltype(setPaperSize)>("gtk_print_settings_set_paper_size");
-    void* (*newSetup)() = Lookup<decltype(newSetup)>("gtk_page_setup_new");
-    void (*setupSetOrientation)(void*, int) = Lookup<decltype(setupSetOrientation)>("gtk_page_setup_set_orientation");
-    int (*setupOrientation)(void*) = Lookup<decltype(setupOrientation)>("gtk_page_setup_get_orientation");
+        ToolkitFunction<decltype(setEmbedSetup)>("gtk_print_operation_set_embed_page_setup");
+    void (*setAsync)(void*, Gboolean) = ToolkitFunction<decltype(setAsync)>("gtk_print_operation_set_allow_async");
+    void (*setPages)(void*, int) = ToolkitFunction<decltype(setPages)>("gtk_print_operation_set_n_pages");
+    int (*run)(void*, int, void*, void**) = ToolkitFunction<decltype(run)>("gtk_print_operation_run");
+    void (*cancel)(void*) = ToolkitFunction<decltype(cancel)>("gtk_print_operation_cancel");
+    void* (*copySettings)(void*) = ToolkitFunction<decltype(copySettings)>("gtk_print_settings_copy");
+    void (*setPrinter)(void*, const char*) = ToolkitFunction<decltype(setPrinter)>("gtk_print_settings_set_printer");
+    int (*printPages)(void*) = ToolkitFunction<decltype(printPages)>("gtk_print_settings_get_print_pages");
+    PageRange* (*pageRanges)(void*, int*) = ToolkitFunction<decltype(pageRanges)>("gtk_print_settings_get_page_ranges");
+    int (*orientation)(void*) = ToolkitFunction<decltype(orientation)>("gtk_print_settings_get_orientation");
+    void (*setOrientation)(void*, int) = ToolkitFunction<decltype(setOrientation)>("gtk_print_settings_set_orientation");
+    void* (*paperSize)(void*) = ToolkitFunction<decltype(paperSize)>("gtk_print_settings_get_paper_size");
+    void (*setPaperSize)(void*, void*) = ToolkitFunction<decltype(setPaperSize)>("gtk_print_settings_set_paper_size");
+    void* (*newSetup)() = ToolkitFunction<decltype(newSetup)>("gtk_page_setup_new");
+    void (*setupSetOrientation)(void*, int) = ToolkitFunction<decltype(setupSetOrientation)>("gtk_page_setup_set_orientation");
+    int (*setupOrientation)(void*) = ToolkitFunction<decltype(setupOrientation)>("gtk_page_setup_get_orientation");
     void (*setupSetPaper)(void*, void*) =
-        Lookup<decltype(setupSetPaper)>("gtk_page_setup_set_paper_size_and_default_margins");
-    void* (*setupPaper)(void*) = Lookup<decltype(setupPaper)>("gtk_page_setup_get_paper_size");
-    void (*paperFree)(void*) = Lookup<decltype(paperFree)>("gtk_paper_size_free");
-    void* (*toplevel)(void*) = Lookup<decltype(toplevel)>("gtk_widget_get_toplevel");
+        ToolkitFunction<decltype(setupSetPaper)>("gtk_page_setup_set_paper_size_and_default_margins");
+    void* (*setupPaper)(void*) = ToolkitFunction<decltype(setupPaper)>("gtk_page_setup_get_paper_size");
+    void (*paperFree)(void*) = ToolkitFunction<decltype(paperFree)>("gtk_paper_size_free");
+    void* (*toplevel)(void*) = ToolkitFunction<decltype(toplevel)>("gtk_widget_get_toplevel");
     unsigned long (*connect)(void*, const char*, Callback, void*, void*, int) =
-        Lookup<decltype(connect)>("g_signal_connect_data");
-    void (*unref)(void*) = Lookup<decltype(unref)>("g_object_unref");
-    void (*freeMemory)(void*) = Lookup<decltype(freeMemory)>("g_free");
-    void (*freeError)(void*) = Lookup<decltype(freeError)>("g_error_free");
+        ToolkitFunction<decltype(connect)>("g_signal_connect_data");
+    void (*unref)(void*) = ToolkitFunction<decltype(unref)>("g_object_unref");
+    void (*freeMemory)(void*) = ToolkitFunction<decltype(freeMemory)>("g_free");
+    void (*freeError)(void*) = ToolkitFunction<decltype(freeError)>("g_error_free");
 
     bool Complete() const {
         return create && setSettings && settings && setPageSetup && pageSetup && setFullPage && setEmbedSetup &&
