@@ -17,7 +17,6 @@ public:
     CFolderPane(wxWindow* parent, IPlacesProvider& places);
 
     CEmbFolderTreeCtrl& Tree() { return *m_tree; }
-    wxToolBar& ToolBar() { return *m_toolBar; }
 
     // The pane's docking: "Folders" on the left, 200 by 200, resizable and closable only,
     // hidden at first.

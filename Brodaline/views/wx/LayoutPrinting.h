@@ -51,7 +51,6 @@ public:
     // Gives the window it stood in for back and goes (once the event that asked for it is
     // over).
     void ClosePreview();
-    bool IsClosing() const { return m_closing; }
     // The preview shown (its pages and the current one).
     wxPrintPreviewBase* Preview() const { return m_preview; }
 
