@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <utility>
 
 #include "Brodaline/res/BrodalineTexts.h"
 
@@ -13,6 +14,16 @@ bool SameSize(const tagPrinterPaper& paper, int width, int height) {
 }
 
 } // namespace
+
+const tagPrinterInfo* FindPrinter(const std::vector<tagPrinterInfo>& printers, const std::u16string& name) {
+    const auto found = std::find_if(printers.begin(), printers.end(),
+                                    [&](const tagPrinterInfo& printer) { return printer.name == name; });
+    return found != printers.end() ? &*found : nullptr;
+}
+
+tagPrinterInfo* FindPrinter(std::vector<tagPrinterInfo>& printers, const std::u16string& name) {
+    return const_cast<tagPrinterInfo*>(FindPrinter(std::as_const(printers), name));
+}
 
 tagPaperSource AutomaticPaperSource() {
     return {u"", LoadResString(IDS_PAPER_SOURCE_AUTOMATIC), u""};
@@ -27,12 +38,8 @@ CPrintSetupModel::CPrintSetupModel(std::vector<tagPrinterInfo> printers, const t
 // The printer chosen in the dialog while the print system names it; else the printer asked
 // for, else the system's default printer, else the first.
 void CPrintSetupModel::ChooseAsked() {
-    m_printer = -1;
-    for (std::size_t i = 0; i < m_printers.size(); ++i) {
-        if (m_printers[i].name == m_asked.printer) {
-            m_printer = static_cast<int>(i);
-        }
-    }
+    const tagPrinterInfo* asked = FindPrinter(m_printers, m_asked.printer);
+    m_printer = asked ? static_cast<int>(asked - m_printers.data()) : -1;
     for (std::size_t i = 0; m_printer < 0 && i < m_printers.size(); ++i) {
         if (m_printers[i].isDefault) {
             m_printer = static_cast<int>(i);
@@ -92,10 +99,8 @@ void CPrintSetupModel::ChooseSource(int index) {
 
 void CPrintSetupModel::TakePageSetup(const tagPrinterChoice& setup) {
     m_landscape = setup.landscape;
-    for (std::size_t i = 0; i < m_printers.size(); ++i) {
-        if (!setup.printer.empty() && m_printers[i].name == setup.printer) {
-            ChoosePrinter(static_cast<int>(i));
-        }
+    if (const tagPrinterInfo* named = setup.printer.empty() ? nullptr : FindPrinter(m_printers, setup.printer)) {
+        ChoosePrinter(static_cast<int>(named - m_printers.data()));
     }
     if (const int paper = PaperIndexOfSize(setup.paperWidth, setup.paperHeight); paper >= 0) {
         ChoosePaper(paper);
@@ -150,12 +155,9 @@ tagPrinterChoice CPrintSetupModel::Choice() const {
 }
 
 std::u16string QuickPrintPrinter(const std::u16string& chosen, const std::vector<tagPrinterInfo>& printers) {
-    const auto named = [&](const std::u16string& name) {
-        return std::find_if(printers.begin(), printers.end(), [&](const tagPrinterInfo& p) { return p.name == name; });
-    };
     if (!chosen.empty()) {
-        const bool intoFile = named(chosen) != printers.end() && named(chosen)->printsToFile;
-        return intoFile ? std::u16string() : chosen;
+        const tagPrinterInfo* named = FindPrinter(printers, chosen);
+        return named && named->printsToFile ? std::u16string() : chosen;
     }
     const auto standard = std::find_if(printers.begin(), printers.end(), [](const tagPrinterInfo& p) {
         return p.isDefault && !p.printsToFile;

@@ -41,6 +41,10 @@ struct tagPrinterInfo {
     bool printsToFile = false;  // the print system's own printer into a file, which asks for its file
 };
 
+// The printer of that name among `printers`, null when none has it.
+const tagPrinterInfo* FindPrinter(const std::vector<tagPrinterInfo>& printers, const std::u16string& name);
+tagPrinterInfo* FindPrinter(std::vector<tagPrinterInfo>& printers, const std::u16string& name);
+
 // The printer settings Print Setup starts from and hands back: the printer by name, the paper
 // by its size (0.1 mm, portrait), the source by its print-system name (empty: the automatic
 // choice) with the option that takes it, the orientation.

@@ -124,6 +124,12 @@ tagPrinterInfo InfoOf(const GtkPrinting& gtk, void* printer) {
     return info;
 }
 
+// A printer's place and description stay; where one is empty, the other's stands in.
+void KeepPlace(tagPrinterInfo& printer, const std::u16string& where, const std::u16string& comment) {
+    printer.where = printer.where.empty() ? where : printer.where;
+    printer.comment = printer.comment.empty() ? comment : printer.comment;
+}
+
 } // namespace
 
 // One listing of GTK's backends. GTK holds it until every backend has ended its list, which
@@ -209,13 +215,11 @@ void CGtkPrinterList::Unlisten(int id) {
 // A printer named again keeps what the server told of its queue until the server tells again.
 void CGtkPrinterList::OnPrinterNamed(tagPrinterInfo printer, bool readQueue) {
     const std::u16string name = printer.name;
-    const auto known = std::find_if(m_printers.begin(), m_printers.end(),
-                                    [&](const tagPrinterInfo& p) { return p.name == name; });
-    if (known == m_printers.end()) {
+    tagPrinterInfo* known = FindPrinter(m_printers, name);
+    if (!known) {
         m_printers.push_back(std::move(printer));
     } else {
-        printer.where = printer.where.empty() ? known->where : printer.where;
-        printer.comment = printer.comment.empty() ? known->comment : printer.comment;
+        KeepPlace(printer, known->where, known->comment);
         printer.sources = known->sources;
         *known = std::move(printer);
     }
@@ -241,13 +245,11 @@ void CGtkPrinterList::OnListingEnded(const Listing& listing) {
 // The server's place and description stand in for those GTK leaves empty; its sources follow
 // the automatic choice.
 void CGtkPrinterList::OnQueueDetails(const std::u16string& name, const tagQueueDetails& details) {
-    const auto printer = std::find_if(m_printers.begin(), m_printers.end(),
-                                      [&](const tagPrinterInfo& p) { return p.name == name; });
-    if (printer == m_printers.end()) {
+    tagPrinterInfo* printer = FindPrinter(m_printers, name);
+    if (!printer) {
         return;
     }
-    printer->where = printer->where.empty() ? details.where : printer->where;
-    printer->comment = printer->comment.empty() ? details.comment : printer->comment;
+    KeepPlace(*printer, details.where, details.comment);
     printer->sources = {AutomaticPaperSource()};
     printer->sources.insert(printer->sources.end(), details.sources.begin(), details.sources.end());
     Changed();

@@ -97,26 +97,42 @@ void* PageSetupOf(const GtkPrinting& gtk, void* settings) {
     return setup;
 }
 
-// The pages the settings ask for, within the printout's pages.
-int PagesToPrint(const GtkPrinting& gtk, void* settings, int first, int last) {
+// The pages the settings ask for, within the printout's pages `first`..`last`: how many GTK is
+// to draw, and the pages of the document drawn (those of the first range when the settings ask
+// for ranges), which GTK's page numbers, from 0, count on from.
+struct PagesAsked {
+    int count;
+    int from;
+    int to;
+};
+
+PagesAsked PagesToPrint(const GtkPrinting& gtk, void* settings, int first, int last) {
+    PagesAsked asked{last - first + 1, first, last};
     switch (gtk.printPages(settings)) {
     case kPagesCurrent:
-        return 1;
+        asked.count = 1;
+        break;
     case kPagesRanges: {
         int count = 0;
-        int pages = 0;
         PageRange* ranges = gtk.pageRanges(settings, &count);
+        asked.count = 0;
         for (int i = 0; i < count; ++i) {
             const int start = std::clamp(ranges[i].start, first - 1, last - 1);
             const int end = std::clamp(std::max(ranges[i].end, ranges[i].start), first - 1, last - 1);
-            pages += end - start + 1;
+            asked.count += end - start + 1;
+        }
+        asked.count = std::max(asked.count, 1);
+        if (count > 0) {
+            asked.from = std::clamp(ranges[0].start + 1, first, last);
+            asked.to = std::clamp(ranges[0].end + 1, asked.from, last);
         }
         gtk.freeMemory(ranges);
-        return std::max(pages, 1);
+        break;
     }
     default:
-        return last - first + 1;
+        break;
     }
+    return asked;
 }
 
 } // namespace
@@ -223,36 +239,26 @@ void CGtkPrintJob::BeginPrint(void* context) {
     m_printout->GetPageInfo(&m_firstPage, &m_lastPage, &from, &to);
     m_lastPage = std::max(m_lastPage, m_firstPage);
     m_printout->OnBeginPrinting();
-    gtk.setPages(m_operation, PagesToPrint(gtk, gtk.settings(m_operation), m_firstPage, m_lastPage));
+    const PagesAsked asked = PagesToPrint(gtk, gtk.settings(m_operation), m_firstPage, m_lastPage);
+    m_fromPage = asked.from;
+    m_toPage = asked.to;
+    gtk.setPages(m_operation, asked.count);
 }
 
 void CGtkPrintJob::DrawPage(int pageIndex) {
     if (m_abandoned || !m_dc) {
         return;
     }
-    const GtkPrinting& gtk = Gtk();
-    void* settings = gtk.settings(m_operation);
-    int first = m_firstPage;
-    int last = m_lastPage;
-    if (gtk.printPages(settings) == kPagesRanges) {
-        int count = 0;
-        PageRange* ranges = gtk.pageRanges(settings, &count);
-        if (count > 0) {
-            first = std::clamp(ranges[0].start + 1, m_firstPage, m_lastPage);
-            last = std::clamp(ranges[0].end + 1, first, m_lastPage);
-        }
-        gtk.freeMemory(ranges);
-    }
-    const int page = std::clamp(pageIndex + first, m_firstPage, m_lastPage);
-    if (page == first) {
-        m_printout->OnBeginDocument(first, last);
+    const int page = std::clamp(pageIndex + m_fromPage, m_firstPage, m_lastPage);
+    if (page == m_fromPage) {
+        m_printout->OnBeginDocument(m_fromPage, m_toPage);
     }
     if (m_printout->HasPage(page)) {
         m_dc->StartPage();
         m_printout->OnPrintPage(page);
         m_dc->EndPage();
     }
-    if (page == last) {
+    if (page == m_toPage) {
         m_printout->OnEndDocument();
     }
 }

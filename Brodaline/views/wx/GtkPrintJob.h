@@ -53,8 +53,10 @@ private:
     std::unique_ptr<wxPrintout> m_printout;
     std::unique_ptr<wxPrinterDC> m_dc;
     Done m_done;
-    int m_firstPage = 1;
+    int m_firstPage = 1;  // the printout's pages
     int m_lastPage = 1;
+    int m_fromPage = 1;  // the pages of the document drawn, as the settings ask
+    int m_toPage = 1;
     bool m_dialog = false;
     bool m_begun = false;
     bool m_abandoned = false;
