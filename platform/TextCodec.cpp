@@ -176,16 +176,46 @@ std::string EncodeCodePage(std::u16string_view text, CodePage page) {
     return out;
 }
 
+namespace {
+
+// The capitals that FoldCase and UpperCase know, each range with the distance to its small
+// letters and the one character inside it that is no letter (0 for none).
+struct CaseRange {
+    char16_t first;
+    char16_t last;
+    char16_t except;
+    char16_t offset;
+};
+
+constexpr CaseRange kCaseRanges[] = {
+    {u'A', u'Z', 0, 0x20},          // ASCII
+    {0xC0, 0xDE, 0xD7, 0x20},       // Latin-1, without the multiplication sign
+    {0x391, 0x3AB, 0x3A2, 0x20},    // Greek, without the unassigned place of the final sigma
+    {0x410, 0x42F, 0, 0x20},        // Cyrillic
+    {0x400, 0x40F, 0, 0x50},        // Cyrillic letters with marks
+    {0xFF21, 0xFF3A, 0, 0x20},      // full-width Latin
+};
+
+bool IsCapital(const CaseRange& range, char16_t c) {
+    return c >= range.first && c <= range.last && c != range.except;
+}
+
+} // namespace
+
 char16_t FoldCase(char16_t c) {
-    if ((c >= u'A' && c <= u'Z') || (c >= 0xC0 && c <= 0xDE && c != 0xD7) ||
-        (c >= 0x391 && c <= 0x3AB && c != 0x3A2) || (c >= 0x410 && c <= 0x42F)) {
-        return static_cast<char16_t>(c + 0x20);
+    for (const CaseRange& range : kCaseRanges) {
+        if (IsCapital(range, c)) {
+            return static_cast<char16_t>(c + range.offset);
+        }
     }
-    if (c >= 0x400 && c <= 0x40F) {
-        return static_cast<char16_t>(c + 0x50);
-    }
-    if (c >= 0xFF21 && c <= 0xFF3A) {
-        return static_cast<char16_t>(c + 0x20);
+    return c;
+}
+
+char16_t UpperCase(char16_t c) {
+    for (const CaseRange& range : kCaseRanges) {
+        if (c >= range.offset && IsCapital(range, static_cast<char16_t>(c - range.offset))) {
+            return static_cast<char16_t>(c - range.offset);
+        }
     }
     return c;
 }

@@ -22,6 +22,8 @@ std::string EncodeCodePage(std::u16string_view text, CodePage page);
 // including the full-width Latin ones); other characters stay as they are.
 char16_t FoldCase(char16_t c);
 std::u16string FoldCase(std::u16string_view text);
+// The reverse of FoldCase: the same small letters made capitals.
+char16_t UpperCase(char16_t c);
 bool EqualsNoCase(std::u16string_view a, std::u16string_view b);
 
 } // namespace platform

@@ -8,25 +8,13 @@
 #include "DLL/Sendora/EntryNames.h"
 #include "DLL/Sendora/NameRules.h"
 #include "platform/Paths.h"
+#include "platform/TextCodec.h"
 
 namespace {
 
-// A letter upper-cased for the list order: the small letters of ASCII, Latin-1, Greek,
-// Cyrillic and the full-width Latin letters, the same letters FoldCase knows.
-char16_t SortUpper(char16_t c) {
-    if ((c >= u'a' && c <= u'z') || (c >= 0xE0 && c <= 0xFE && c != 0xF7) ||
-        (c >= 0x3B1 && c <= 0x3CB && c != 0x3C2) || (c >= 0x430 && c <= 0x44F) || (c >= 0xFF41 && c <= 0xFF5A)) {
-        return static_cast<char16_t>(c - 0x20);
-    }
-    if (c >= 0x450 && c <= 0x45F) {
-        return static_cast<char16_t>(c - 0x50);
-    }
-    return c;
-}
-
 bool NameBefore(std::u16string_view a, std::u16string_view b) {
     return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(),
-                                        [](char16_t x, char16_t y) { return SortUpper(x) < SortUpper(y); });
+                                        [](char16_t x, char16_t y) { return platform::UpperCase(x) < platform::UpperCase(y); });
 }
 
 } // namespace

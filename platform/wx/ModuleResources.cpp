@@ -3,13 +3,13 @@
 #include <map>
 #include <vector>
 
-#include <wx/image.h>
 #include <wx/log.h>
 #include <wx/mstream.h>
 #include <wx/xml/xml.h>
 #include <wx/xrc/xmlres.h>
 
 #include "platform/ModuleBounds.h"
+#include "platform/wx/PngImage.h"
 
 namespace platform {
 
@@ -105,12 +105,8 @@ wxBitmapBundle DecodeModulePicture(std::span<const unsigned char> bytes, const w
     if (!IsPngPicture(bytes)) {
         return wxBitmapBundle::FromSVG(bytes.data(), bytes.size(), svgSize);
     }
-    if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG)) {
-        wxImage::AddHandler(new wxPNGHandler);
-    }
-    wxMemoryInputStream stream(bytes.data(), bytes.size());
-    wxImage image;
-    return image.LoadFile(stream, wxBITMAP_TYPE_PNG) ? wxBitmapBundle(wxBitmap(image)) : wxBitmapBundle();
+    const wxImage image = DecodePng(bytes);
+    return image.IsOk() ? wxBitmapBundle(wxBitmap(image)) : wxBitmapBundle();
 }
 
 } // namespace platform

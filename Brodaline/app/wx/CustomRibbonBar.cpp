@@ -25,6 +25,7 @@
 #include "Brodaline/app/wx/RibbonGalleryPictures.h"
 #include "Brodaline/app/wx/RibbonGalleryPopup.h"
 #include "Brodaline/app/wx/WxCommandIds.h"
+#include "Brodaline/app/wx/colours/WxColour.h"
 #include "Brodaline/lettering/LetterFontTypes.h"
 #include "Brodaline/res/BrodalineTexts.h"
 #include "Brodaline/res/wx/ResPictures.h"
@@ -218,17 +219,14 @@ void CCustomRibbonBar::ApplyArt(wxRibbonArtProvider* art) {
 }
 
 wxRibbonArtProvider* CCustomRibbonBar::ToolkitArt() {
-    const auto value = [](const wxColour& colour) {
-        return static_cast<std::uint32_t>(colour.Red() << 16 | colour.Green() << 8 | colour.Blue());
-    };
     auto* art = new wxRibbonDefaultArtProvider;
     const wxColour text = wxSystemSettings::GetColour(wxSYS_COLOUR_BTNTEXT);
     const wxColour background = art->GetColour(wxRIBBON_ART_PAGE_BACKGROUND_COLOUR);
     const std::uint32_t greyed =
-        ToolkitDisabledLabel(value(wxSystemSettings::GetColour(wxSYS_COLOUR_GRAYTEXT)), value(text), value(background));
+        ToolkitDisabledLabel(RgbValue(wxSystemSettings::GetColour(wxSYS_COLOUR_GRAYTEXT)), RgbValue(text), RgbValue(background));
     art->SetColour(wxRIBBON_ART_BUTTON_BAR_LABEL_COLOUR, text);
     art->SetColour(wxRIBBON_ART_BUTTON_BAR_LABEL_DISABLED_COLOUR,
-                   wxColour((greyed >> 16) & 0xFF, (greyed >> 8) & 0xFF, greyed & 0xFF));
+                   Rgb(greyed));
     return art;
 }
 

@@ -31,6 +31,7 @@
 #include "Brodaline/app/wx/StatusBarPaneMenu.h"
 #include "Brodaline/app/wx/ToolkitTheme.h"
 #include "Brodaline/app/wx/WxCommandIds.h"
+#include "Brodaline/app/wx/colours/WxColour.h"
 #include "Brodaline/lettering/wx/EmbLetter.h"
 #include "Brodaline/lettering/wx/MonogramPane.h"
 #include "Brodaline/views/wx/LayoutPrinting.h"
@@ -77,10 +78,6 @@ std::uint32_t PaneTitle(int paneId) {
 
 wxString Text(std::uint32_t id) {
     return platform::ToWx(LoadResString(id));
-}
-
-wxColour Rgb(std::uint32_t rgb) {
-    return wxColour((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF);
 }
 
 LookDisplay CurrentLookDisplay() {

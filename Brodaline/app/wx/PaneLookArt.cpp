@@ -4,13 +4,7 @@
 #include <wx/settings.h>
 #include <wx/statusbr.h>
 
-namespace {
-
-wxColour Rgb(std::uint32_t rgb) {
-    return wxColour((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF);
-}
-
-} // namespace
+#include "Brodaline/app/wx/colours/WxColour.h"
 
 void ApplyPaneLook(wxAuiManager& panes, wxStatusBar* bar, const PaneLook& look) {
     if (wxAuiDockArt* art = panes.GetArtProvider()) {

@@ -5,11 +5,11 @@
 #include <wx/artprov.h>
 #include <wx/dcmemory.h>
 #include <wx/image.h>
-#include <wx/mstream.h>
 
 #include "Brodaline/res/LanguageModule.h"
 #include "Brodaline/res/wx/EmbeddedFiles.h"
 #include "platform/wx/ModuleResources.h"
+#include "platform/wx/PngImage.h"
 
 extern const EmbeddedFile kSvgPictures[];
 extern const std::size_t kSvgPicturesCount;
@@ -25,11 +25,7 @@ const EmbeddedFile* FindSvg(std::string_view name) {
 }
 
 wxBitmap PngBitmap(const unsigned char* data, std::size_t size) {
-    if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG)) {
-        wxImage::AddHandler(new wxPNGHandler);
-    }
-    wxMemoryInputStream stream(data, size);
-    wxImage image(stream, wxBITMAP_TYPE_PNG);
+    const wxImage image = platform::DecodePng(std::span(data, size));
     return image.IsOk() ? wxBitmap(image) : wxBitmap();
 }
 

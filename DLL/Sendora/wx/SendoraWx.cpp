@@ -20,36 +20,36 @@ extern const int kSendoraXrcCount;
 
 namespace {
 
-// A resource object holding templates parsed from their texts (the parsed documents are
-// its own: nothing of the texts' module stays in it).
-wxXmlResource* ParseTemplates(const std::vector<std::string_view>& templates, const char* prefix) {
+// A resource object holding the documents, each under a name numbered by its place (the
+// resource object owns them from then on); places left empty are passed over.
+wxXmlResource* ResourceOf(std::vector<std::unique_ptr<wxXmlDocument>> documents, const char* prefix) {
     auto* own = new wxXmlResource(wxXRC_NO_RELOADING);
     own->InitAllHandlers();
-    for (std::size_t i = 0; i < templates.size(); ++i) {
-        wxMemoryInputStream text(templates[i].data(), templates[i].size());
-        auto* document = new wxXmlDocument(text);
-        if (document->IsOk()) {
-            own->LoadDocument(document, wxString::Format("%s%zu.xrc", prefix, i));
-        } else {
-            delete document;
+    for (std::size_t i = 0; i < documents.size(); ++i) {
+        if (documents[i]) {
+            own->LoadDocument(documents[i].release(), wxString::Format("%s%zu.xrc", prefix, i));
         }
     }
     return own;
+}
+
+// A resource object holding templates parsed from their texts (the parsed documents are
+// its own: nothing of the texts' module stays in it).
+wxXmlResource* ParseTemplates(const std::vector<std::string_view>& templates, const char* prefix) {
+    std::vector<std::unique_ptr<wxXmlDocument>> documents;
+    for (const std::string_view text : templates) {
+        wxMemoryInputStream stream(text.data(), text.size());
+        auto document = std::make_unique<wxXmlDocument>(stream);
+        documents.push_back(document->IsOk() ? std::move(document) : nullptr);
+    }
+    return ResourceOf(std::move(documents), prefix);
 }
 
 // A resource object holding the language module's templates that may stand for the built-in
 // ones; null when none may.
 wxXmlResource* FittingLanguageTemplates(const std::vector<std::string_view>& templates) {
     std::vector<std::unique_ptr<wxXmlDocument>> fitting = platform::FittingModuleTemplates(templates, SendoraXrc());
-    if (fitting.empty()) {
-        return nullptr;
-    }
-    auto* own = new wxXmlResource(wxXRC_NO_RELOADING);
-    own->InitAllHandlers();
-    for (std::size_t i = 0; i < fitting.size(); ++i) {
-        own->LoadDocument(fitting[i].release(), wxString::Format("language%zu.xrc", i));
-    }
-    return own;
+    return fitting.empty() ? nullptr : ResourceOf(std::move(fitting), "language");
 }
 
 // The templates of the language module in force, made again whenever the language changes;
